@@ -1,0 +1,25 @@
+# Warnings and sanitizers shared by every target of the project.
+add_library(qdl_options INTERFACE)
+target_compile_options(qdl_options INTERFACE -Wall -Wextra)
+target_compile_definitions(qdl_options INTERFACE QT_NO_KEYWORDS)
+
+if(QDL_SANITIZE)
+  target_compile_options(qdl_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(qdl_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(QDL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang: configure with the 'fuzz' preset")
+  endif()
+  # Instrument the libraries for coverage; only the fuzz executables link the libFuzzer driver.
+  target_compile_options(qdl_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(qdl_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds a library for one folder of src/: sources are the arguments after the name.
+function(qdl_add_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC qdl_options)
+endfunction()

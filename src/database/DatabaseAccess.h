@@ -1,0 +1,83 @@
+#pragma once
+
+#include "database/Field.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace qdl::db {
+
+// A field definition as the program reads it: name, type code 0 to 16 and size (characters for
+// text fields, 0 where the type has none).
+struct FieldDefinition {
+  QString name;
+  int typeCode = 0;
+  int size = 0;
+};
+
+// The table types an export can create.
+enum class ExportKind { Paradox, DBase, Text };
+
+// Everything the program asks of the database engine. A database is an alias name or a
+// directory path; a table location is a directory path and file name, or ":ALIAS:TABLE".
+// Every operation reports failure by throwing DatabaseError with a message for the user.
+class DatabaseAccess {
+ public:
+  virtual ~DatabaseAccess() = default;
+
+  // Every configured database alias.
+  virtual QStringList ListAliases() = 0;
+  // The tables of a directory or alias: names with their file extensions, no system tables.
+  virtual QStringList ListTables(const QString& database) = 0;
+  // One line "NAME=value" per parameter; a local (standard) alias gives exactly "PATH=dir".
+  virtual QStringList AliasParameters(const QString& alias) = 0;
+  // Closes the table read before and reads the fields of this one, in table order.
+  virtual std::vector<FieldDefinition> OpenFieldDefinitions(const QString& database,
+                                                            const QString& table) = 0;
+
+  // Closing a closed query does nothing.
+  virtual void CloseQuery() = 0;
+  // Only while the query is closed; empty means the statement names its tables by path.
+  virtual void SetQueryDatabase(const QString& database) = 0;
+  // The query's text becomes exactly these lines.
+  virtual void SetQueryText(const QStringList& lines) = 0;
+  // Runs the text; a syntax or engine fault throws with the engine's message.
+  virtual void OpenQuery() = 0;
+  virtual bool QueryIsOpen() const = 0;
+
+  // Identifies the open result; a new number after every successful open.
+  virtual std::uint64_t ResultId() const = 0;
+
+  virtual int RecordCount() = 0;
+  virtual int ResultColumnCount() = 0;
+  // Record movement; moving costs the same anywhere in the result.
+  virtual void FirstRecord() = 0;
+  virtual void MoveBy(int records) = 0;
+  virtual void NextRecord() = 0;
+  // True after moving past the last record.
+  virtual bool AtEnd() const = 0;
+
+  // Columns are numbered from 0 in select-list order.
+  virtual int ColumnType(int column) = 0;
+  // The column alias of the select list, else the field name.
+  virtual QString ColumnLabel(int column) = 0;
+  // The value as text; empty for NULL.
+  virtual QString ColumnText(int column) = 0;
+  // The value as a number; 0 for NULL and for text that is not a number.
+  virtual double ColumnNumber(int column) = 0;
+  // The value as a date and time; nothing for NULL.
+  virtual std::optional<QDateTime> ColumnDateTime(int column) = 0;
+  // At most count characters of a memo.
+  virtual QString ReadMemoText(int column, int count) = 0;
+
+  // Creates (or replaces) a table in a directory holding every record of the open query.
+  virtual void CopyQueryToTable(ExportKind kind, const QString& directory,
+                                const QString& tableName) = 0;
+};
+
+}  // namespace qdl::db

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "database/Field.h"
+#include "database/Value.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace qdl::db {
+
+// Reads one table record by record. Memory use does not depend on the number of records.
+// Every method may throw TableError naming the file and what is wrong with it.
+class TableReader {
+ public:
+  virtual ~TableReader() = default;
+
+  // The fields in the table's own order.
+  virtual const FieldList& Fields() const = 0;
+
+  // Moves to the next live record (deleted records are skipped); false after the last one.
+  virtual bool Next() = 0;
+
+  // The value of a field of the current record, decoded when asked for.
+  virtual Value Get(int field) = 0;
+
+  // The record count the header announces, when the format has one.
+  virtual std::optional<std::int64_t> RecordCountHint() const = 0;
+};
+
+// Writes a new table. Records go to a temporary file that Commit renames into place, so a
+// failure leaves an earlier table of the same name whole.
+class TableWriter {
+ public:
+  virtual ~TableWriter() = default;
+
+  // Appends a record: one value per field, in field order. Throws TableError when a value does
+  // not fit its field (a text longer than the field, a number too wide), naming the field.
+  virtual void Append(const std::vector<Value>& record) = 0;
+
+  // Finishes the files and renames them into place.
+  virtual void Commit() = 0;
+};
+
+}  // namespace qdl::db

@@ -1,0 +1,26 @@
+#include "platform/ConsolePrompter.h"
+
+namespace qdl {
+
+void ConsolePrompter::Write(const QString& text) {
+  ++messageCount_;
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out_);
+  std::fputc('\n', out_);
+  std::fflush(out_);
+}
+
+void ConsolePrompter::ShowMessage(const QString& text, MessageIcon) { Write(text); }
+void ConsolePrompter::ShowError(const QString& text) { Write(text); }
+
+bool ConsolePrompter::AskYesNo(const QString& text) {
+  Write(text + QStringLiteral(" [No]"));
+  return false;
+}
+
+Answer ConsolePrompter::AskYesNoCancel(const QString& text) {
+  Write(text + QStringLiteral(" [Cancel]"));
+  return Answer::Cancel;
+}
+
+}  // namespace qdl

@@ -1,0 +1,24 @@
+#include "platform/Conversion.h"
+
+namespace qdl {
+
+int StrToInt(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok, 10);
+  if (!ok) {
+    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+  }
+  return value;
+}
+
+double StrToFloat(const QString& text) {
+  bool ok = false;
+  const QString trimmed = text.trimmed();
+  const double value = trimmed.toDouble(&ok);
+  if (!ok || trimmed.isEmpty()) {
+    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+  }
+  return value;
+}
+
+}  // namespace qdl
