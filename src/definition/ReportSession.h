@@ -1,0 +1,111 @@
+#pragma once
+
+#include "definition/ReportDefinition.h"
+#include "definition/ViewSwitches.h"
+#include "platform/Prompter.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+namespace qdl::db {
+class DatabaseAccess;
+}
+
+namespace qdl {
+
+// Everything the main window owns, without a widget: the report definition, the SQL view's text
+// and modified flag, the status label, the page box, the current view, the window caption and
+// the remembered state of the file dialogs. Operations work on it; the forms show it.
+class ReportSession : public QObject {
+  Q_OBJECT
+
+ public:
+  ReportSession(db::DatabaseAccess& database, Prompter& prompter, QObject* parent = nullptr);
+
+  ReportDefinition& Definition() { return definition_; }
+  StringGrid& FieldGrid() { return definition_.fieldGrid; }
+  StringGrid& LinkGrid() { return definition_.linkGrid; }
+  SettingsList& Settings() { return definition_.settings; }
+  TablesOutline& Tables() { return definition_.tables; }
+  const QString& Setting(SettingIndex index) const { return definition_.settings.Get(index); }
+  db::DatabaseAccess& Database() { return database_; }
+  Prompter& Ui() { return prompter_; }
+
+  // The SQL view (memViewCode): its lines and whether the user edited them since the last rebuild.
+  const QStringList& SqlLines() const { return sqlLines_; }
+  bool SqlModified() const { return sqlModified_; }
+  void SetSqlModified(bool modified);
+  void ClearSql();
+  // Adds a generated line, cut to 255 characters.
+  void AddSqlLine(const QString& line);
+  // Appends text to the last line (no effect on an empty view).
+  void AppendToLastLine(const QString& text);
+  // Takes the text the user typed or pasted: it counts as a manual change.
+  void SetSqlFromEditor(const QString& text);
+
+  // The status label labPage; listeners repaint it at once.
+  const QString& Status() const { return status_; }
+  void SetStatus(const QString& text);
+  // The hidden page box txtPage, holding the preview page number as decimal text.
+  const QString& PageBox() const { return pageBox_; }
+  void SetPageBox(const QString& text);
+  // The integer value of the page box (0 when it holds no number).
+  int CurrentPage() const;
+
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+  // Views. SelectView lays the view out; from the notebook (fromMenu false) it rebuilds the SQL
+  // for View SQL and rebuilds and runs it for Preview Report; from the menu it then moves the
+  // notebook, which regenerates only when the page actually changes.
+  void SelectView(View view, bool fromMenu);
+  // The notebook's page change event.
+  void NotebookPageChanged(int page);
+  View LaidOutView() const { return laidOutView_; }
+  int NotebookPage() const { return notebookPage_; }
+  const ViewSwitches& Switches() const { return switches_; }
+  // Who rebuilds (and with true also runs) the SQL when a view asks for it.
+  void SetSqlRegenerator(std::function<void(bool run)> regenerate) { regenerate_ = std::move(regenerate); }
+
+  // Asks the preview to scroll back to its top left corner.
+  void ResetPreviewScroll() { Q_EMIT PreviewScrollReset(); }
+
+  // The file dialogs keep their file name and directory between uses.
+  FileDialogRequest& OpenDialog() { return openDialog_; }
+  FileDialogRequest& SaveDialog() { return saveDialog_; }
+
+ Q_SIGNALS:
+  void SqlChanged();
+  void StatusChanged();
+  void PageBoxChanged();
+  void CaptionChanged();
+  void ViewLaidOut();
+  void NotebookPageMoved();
+  void PreviewScrollReset();
+
+ private:
+  ReportDefinition definition_;
+  db::DatabaseAccess& database_;
+  Prompter& prompter_;
+  QStringList sqlLines_;
+  bool sqlModified_ = false;
+  QString status_ = QStringLiteral("Page");
+  QString pageBox_;
+  QString caption_;
+  View laidOutView_ = View::DefineSearch;
+  int notebookPage_ = 0;
+  ViewSwitches switches_ = SwitchesFor(View::DefineSearch);
+  std::function<void(bool)> regenerate_;
+  FileDialogRequest openDialog_;
+  FileDialogRequest saveDialog_;
+};
+
+// Empties the definition and returns to a new, untitled report: every data cell of both grids
+// becomes one space (the column count stays), the outline, hidden list and SQL view are emptied,
+// the report settings take their defaults, the caption becomes "<product>: Untitled" and the
+// Define Search view is shown. Never asks anything.
+void ClearDefinition(ReportSession& session);
+
+}  // namespace qdl
