@@ -81,6 +81,28 @@ void StringGrid::SetCurrent(int column, int row) {
   Q_EMIT CurrentChanged();
 }
 
+void StringGrid::MoveColumn(int from, int to) {
+  if (from == to) return;
+  auto cells = std::move(cells_.at(static_cast<size_t>(from)));
+  const int width = columnWidths_.at(static_cast<size_t>(from));
+  cells_.erase(cells_.begin() + from);
+  columnWidths_.erase(columnWidths_.begin() + from);
+  cells_.insert(cells_.begin() + to, std::move(cells));
+  columnWidths_.insert(columnWidths_.begin() + to, width);
+  Q_EMIT ShapeChanged();
+}
+
+void StringGrid::MoveRowCells(int from, int to, int firstColumn, int lastColumn) {
+  if (from == to) return;
+  for (int column = firstColumn; column <= lastColumn; ++column) {
+    auto& rows = cells_.at(static_cast<size_t>(column));
+    QString moved = std::move(rows.at(static_cast<size_t>(from)));
+    rows.erase(rows.begin() + from);
+    rows.insert(rows.begin() + to, std::move(moved));
+  }
+  Q_EMIT ShapeChanged();
+}
+
 void StringGrid::SetScrollPosition(int leftColumn, int topRow) {
   leftColumn_ = std::max(leftColumn, fixedColumns_);
   topRow_ = std::max(topRow, fixedRows_);

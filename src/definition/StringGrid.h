@@ -57,6 +57,11 @@ class StringGrid : public QObject {
   void SetCurrentColumn(int column) { SetCurrent(column, current_.row); }
   void SetCurrentRow(int row) { SetCurrent(current_.column, row); }
 
+  // Moves a column to another position, cells and width together (the user dragged it).
+  void MoveColumn(int from, int to);
+  // Moves the cells of columns first to last of a row to another row position.
+  void MoveRowCells(int from, int to, int firstColumn, int lastColumn);
+
   // The first column and row shown after the fixed ones (the scroll position).
   int LeftColumn() const { return leftColumn_; }
   int TopRow() const { return topRow_; }

@@ -1,0 +1,85 @@
+#include "main/Application.h"
+
+#include "definition/ReportDefinition.h"
+#include "main/CommandLine.h"
+#include "main/QdlMain.h"
+#include "main/Qdlabout.h"
+#include "main/QtPrompter.h"
+#include "main/UnavailableEngine.h"
+
+#include <QApplication>
+#include <QProcessEnvironment>
+
+#include <cstdio>
+
+namespace qdl {
+
+namespace {
+
+constexpr const char* HelpFile = "QDLHELP.HLP";
+
+void Print(std::FILE* out, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+}
+
+QString ProgramVersion() {
+  ReportDefinition definition;
+  InitDefinition(definition);
+  return definition.Setting(SettingIndex::Version);
+}
+
+bool HasDisplay() {
+  const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  return environment.contains(QStringLiteral("DISPLAY")) || environment.contains(QStringLiteral("WAYLAND_DISPLAY")) ||
+         environment.contains(QStringLiteral("QT_QPA_PLATFORM"));
+}
+
+int RunWindow(int& argc, char** argv, const CommandLineOptions&) {
+  if (!HasDisplay()) {
+    Print(stderr, QStringLiteral("quendel: there is no display to open the window on.\n"
+                                 "Run it under a virtual display, for example: xvfb-run -a quendel\n"));
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("quendel"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quendel"));
+
+  UnavailableEngine engine;
+  QtPrompter prompter;
+  ReportSession session(engine, prompter);
+  TfrmQdlMain window(session);
+  prompter.SetParentWindow(&window);
+  window.show();
+
+  TfrmQdlAbout about(session.Setting(SettingIndex::Version),
+                     [&prompter] { prompter.OpenHelp(QString::fromLatin1(HelpFile), 1002); }, &window);
+  about.exec();
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int RunApplication(int& argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  const auto parsed = ParseCommandLine(arguments);
+  if (const auto* error = std::get_if<QString>(&parsed)) {
+    Print(stderr, QStringLiteral("quendel: ") + *error + QLatin1Char('\n'));
+    return 2;
+  }
+  const auto& options = std::get<CommandLineOptions>(parsed);
+  switch (options.mode) {
+    case CommandLineOptions::Mode::Version:
+      Print(stdout, QStringLiteral("Quendel ") + ProgramVersion() + QLatin1Char('\n'));
+      return 0;
+    case CommandLineOptions::Mode::Help:
+      Print(stdout, UsageText());
+      return 0;
+    case CommandLineOptions::Mode::Window:
+      break;
+  }
+  return RunWindow(argc, argv, options);
+}
+
+}  // namespace qdl

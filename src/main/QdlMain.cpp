@@ -1,0 +1,347 @@
+#include "main/QdlMain.h"
+
+#include "main/MainLayout.h"
+#include "main/PreviewPaintBox.h"
+#include "main/SplitterBar.h"
+#include "main/StringGridView.h"
+#include "main/TablesOutlineView.h"
+#include "main/ToolbarIcons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace qdl {
+
+TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
+  setObjectName(QStringLiteral("frmQdlMain"));
+  setMinimumSize(590, 304);
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("frmQdlMainClient"));
+  setCentralWidget(central);
+  CreateMenus();
+  CreateToolbar();
+  CreateViews();
+  statusBar()->setSizeGripEnabled(true);
+
+  connect(&session_, &ReportSession::ViewLaidOut, this, [this] {
+    ApplySwitches();
+    LayoutViewPanel();
+  });
+  connect(&session_, &ReportSession::NotebookPageMoved, this, [this] {
+    syncing_ = true;
+    tabMain_->setCurrentIndex(session_.NotebookPage());
+    syncing_ = false;
+  });
+  connect(&session_, &ReportSession::CaptionChanged, this, [this] { setWindowTitle(session_.Caption()); });
+  connect(&session_, &ReportSession::SqlChanged, this, [this] { ShowSqlText(); });
+  connect(&session_, &ReportSession::StatusChanged, this, [this] { ShowStatus(); });
+  connect(&session_, &ReportSession::PageBoxChanged, this, [this] { txtPage_->setText(session_.PageBox()); });
+  connect(&session_, &ReportSession::PreviewScrollReset, this, [this] {
+    scrCanvas_->horizontalScrollBar()->setValue(0);
+    scrCanvas_->verticalScrollBar()->setValue(0);
+  });
+
+  // The creation order of the original window: views first, then the definition.
+  ApplySwitches();
+  session_.SelectView(View::DefineSearch, true);
+  InitDefinition(session_.Definition());
+  ClearDefinition(session_);
+  session_.SetPageBox(QStringLiteral("1"));
+  setWindowTitle(session_.Caption());
+  ShowStatus();
+  resize(780, 520);
+}
+
+TfrmQdlMain::~TfrmQdlMain() = default;
+
+QAction* TfrmQdlMain::AddAction(QMenu* menu, const QString& name, const QString& caption) {
+  auto* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+void TfrmQdlMain::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("mnuMain"));
+
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  AddAction(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"))->setShortcut(QKeySequence::New);
+  AddAction(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"))->setShortcut(QKeySequence::Open);
+  AddAction(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"))->setShortcut(QKeySequence::Save);
+  AddAction(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("&Save As"));
+  file->addSeparator();
+  AddAction(file, QStringLiteral("mnuFileExport"), QStringLiteral("Export"));
+  file->addSeparator();
+  AddAction(file, QStringLiteral("mnuFilePrintReport"), QStringLiteral("Print Report"))
+      ->setShortcut(QKeySequence::Print);
+  AddAction(file, QStringLiteral("mnuFilePrinterSetup"), QStringLiteral("Printer Setup"));
+  file->addSeparator();
+  QAction* closeReport = AddAction(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close Report"));
+  connect(closeReport, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  AddAction(edit, QStringLiteral("mnuEditCut"), QStringLiteral("&Cut"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+  AddAction(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copy"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+  AddAction(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+  edit->addSeparator();
+  AddAction(edit, QStringLiteral("mnuEditFormat"), QStringLiteral("&Format Report"));
+  AddAction(edit, QStringLiteral("mnuEditProperties"), QStringLiteral("Edit &Field"));
+  edit->addSeparator();
+  AddAction(edit, QStringLiteral("mnuEditAddTable"), QStringLiteral("&Add Table"));
+  AddAction(edit, QStringLiteral("mnuEditDropTable"), QStringLiteral("&Drop Table"));
+  edit->addSeparator();
+  AddAction(edit, QStringLiteral("mnuEditInsertCol"), QStringLiteral("&Insert Column"));
+  AddAction(edit, QStringLiteral("mnuEditDeleteCol"), QStringLiteral("&Delete Column"));
+
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("mnuView"));
+  const std::pair<const char*, const char*> views[] = {{"mnuViewDefine", "&Define Search"},
+                                                       {"mnuViewLink", "&Link Tables"},
+                                                       {"mnuViewSql", "View &SQL"},
+                                                       {"mnuViewPreview", "&Preview Report"}};
+  for (int page = 0; page < 4; ++page) {
+    QAction* action = AddAction(view, QString::fromLatin1(views[page].first), QString::fromLatin1(views[page].second));
+    connect(action, &QAction::triggered, this, [this, page] { session_.SelectView(static_cast<View>(page), true); });
+  }
+  view->addSeparator();
+  AddAction(view, QStringLiteral("mnuViewFirst"), QStringLiteral("&First Page"));
+  AddAction(view, QStringLiteral("mnuViewNext"), QStringLiteral("&Next Page"));
+  AddAction(view, QStringLiteral("mnuViewPrevious"), QStringLiteral("&Previous Page"));
+  AddAction(view, QStringLiteral("mnuViewLast"), QStringLiteral("&Last Page"));
+
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  AddAction(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"))->setShortcut(QKeySequence::HelpContents);
+  AddAction(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search Help"));
+  help->addSeparator();
+  AddAction(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+}
+
+QToolButton* TfrmQdlMain::AddButton(const QString& name, const QString& caption, const QString& hint,
+                                    int x, int width, const QIcon& icon) {
+  auto* button = new QToolButton(panTools_);
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setToolTip(hint);
+  button->setStatusTip(hint);
+  button->setIcon(icon);
+  button->setIconSize(QSize(16, 16));
+  button->setAutoRaise(true);
+  button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+  button->setGeometry(x, 0, width, 25);
+  QFont font = button->font();
+  font.setPointSizeF(std::min(font.pointSizeF(), 8.5));
+  button->setFont(font);
+  return button;
+}
+
+void TfrmQdlMain::CreateToolbar() {
+  panTools_ = new QWidget(centralWidget());
+  panTools_->setObjectName(QStringLiteral("panTools"));
+  struct ButtonSpec {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    int x;
+    int width;
+    ToolbarIcon icon;
+  };
+  const ButtonSpec buttons[] = {
+      {"cmdNew", "&New", "Clear current report", 0, 65, ToolbarIcon::New},
+      {"cmdOpen", "&Open", "Load a saved report", 64, 65, ToolbarIcon::Open},
+      {"cmdSave", "&Save", "Store current report in a file", 128, 65, ToolbarIcon::Save},
+      {"cmdFormat", "&Format", "Change report settings", 192, 65, ToolbarIcon::Format},
+      {"cmdAddTable", "&Add", "Select tables included in report", 256, 65, ToolbarIcon::AddTable},
+      {"cmdDropTable", "&Drop", "Remove highlighted table from report", 320, 65, ToolbarIcon::DropTable},
+      {"cmdEditCol", "&Edit", "Edit current field's properties", 384, 65, ToolbarIcon::Edit},
+      {"cmdInsertCol", "&Insert", "Add a blank field", 448, 65, ToolbarIcon::Insert},
+      {"cmdDeleteCol", "&Delete", "Remove the current field", 512, 65, ToolbarIcon::Delete},
+      {"cmdFirst", "", "View first page", 256, 33, ToolbarIcon::First},
+      {"cmdPrevious", "", "View previous page", 288, 33, ToolbarIcon::Previous},
+      {"cmdNext", "", "View next page", 448, 33, ToolbarIcon::Next},
+      {"cmdLast", "", "View last page", 480, 33, ToolbarIcon::Last},
+      {"cmdPrint", "&Print", "Print report", 512, 65, ToolbarIcon::Print},
+  };
+  // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
+  const QString takenLetters = QStringLiteral("FEVHDLQP");
+  for (const ButtonSpec& spec : buttons) {
+    QToolButton* button = AddButton(QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption),
+                                    QString::fromLatin1(spec.hint), spec.x, spec.width, MakeToolbarIcon(spec.icon));
+    const QString caption = QString::fromLatin1(spec.caption);
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper())) button->setShortcut(QKeySequence());
+  }
+  labPage_ = new QLabel(QStringLiteral("Page"), panTools_);
+  labPage_->setObjectName(QStringLiteral("labPage"));
+  labPage_->setAlignment(Qt::AlignCenter);
+  QFont bold = labPage_->font();
+  bold.setBold(true);
+  labPage_->setFont(bold);
+  labPage_->setGeometry(328, 0, 113, 25);
+  txtPage_ = new QLineEdit(panTools_);
+  txtPage_->setObjectName(QStringLiteral("txtPage"));
+  txtPage_->setVisible(false);
+  panTools_->setGeometry(0, 0, 600, 25);
+}
+
+void TfrmQdlMain::CreateViews() {
+  tabMain_ = new QTabWidget(centralWidget());
+  tabMain_->setObjectName(QStringLiteral("tabMain"));
+  for (const char* caption : {"&Define Search", "&Link Tables", "View S&QL", "&Preview Report"}) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tabPage%1").arg(tabMain_->count()));
+    tabMain_->addTab(page, QString::fromLatin1(caption));
+  }
+  connect(tabMain_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (!syncing_) session_.NotebookPageChanged(page);
+  });
+
+  panTab_ = new QWidget(centralWidget());
+  panTab_->setObjectName(QStringLiteral("panTab"));
+
+  outTables_ = new TablesOutlineView(session_.Tables(), panTab_);
+  outTables_->setObjectName(QStringLiteral("outTables"));
+
+  panSplit_ = new SplitterBar(panTab_);
+  panSplit_->setObjectName(QStringLiteral("panSplit"));
+  panSplit_->SetDragHandler([this](int x) { DragSplitterTo(x); });
+
+  grdQuery_ = new StringGridView(session_.FieldGrid(), StringGridView::Moving::Columns, panTab_);
+  grdQuery_->setObjectName(QStringLiteral("grdQuery"));
+  grdQuery_->SetDragSource(outTables_);
+  grdLink_ = new StringGridView(session_.LinkGrid(), StringGridView::Moving::Rows, panTab_);
+  grdLink_->setObjectName(QStringLiteral("grdLink"));
+  grdLink_->SetDragSource(outTables_);
+
+  memViewCode_ = new QPlainTextEdit(panTab_);
+  memViewCode_->setObjectName(QStringLiteral("memViewCode"));
+  QFont fixed(QStringLiteral("Courier New"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  fixed.setPointSize(10);
+  memViewCode_->setFont(fixed);
+  memViewCode_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memViewCode_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memViewCode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(memViewCode_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!syncing_) session_.SetSqlFromEditor(memViewCode_->toPlainText());
+  });
+
+  scrCanvas_ = new QScrollArea(panTab_);
+  scrCanvas_->setObjectName(QStringLiteral("scrCanvas"));
+  scrCanvas_->setBackgroundRole(QPalette::Base);
+  QPalette white = scrCanvas_->palette();
+  white.setColor(QPalette::Base, Qt::white);
+  white.setColor(QPalette::Window, Qt::white);
+  scrCanvas_->setPalette(white);
+  scrCanvas_->horizontalScrollBar()->setSingleStep(40);
+  scrCanvas_->verticalScrollBar()->setSingleStep(40);
+  pntCanvas_ = new PreviewPaintBox;
+  pntCanvas_->setObjectName(QStringLiteral("pntCanvas"));
+  pntCanvas_->resize(864, 1104);
+  scrCanvas_->setWidget(pntCanvas_);
+  scrCanvas_->setWidgetResizable(false);
+}
+
+void TfrmQdlMain::ApplySwitches() {
+  const ViewSwitches& s = session_.Switches();
+  auto find = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
+  auto action = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+
+  for (const char* name : {"cmdAddTable", "cmdDropTable", "cmdEditCol", "cmdInsertCol", "cmdDeleteCol"}) {
+    find(name)->setVisible(s.editingButtonsVisible);
+  }
+  for (const char* name : {"cmdPrint", "cmdFirst", "cmdNext", "labPage", "cmdPrevious", "cmdLast"}) {
+    find(name)->setVisible(s.previewControlsVisible);
+  }
+  for (const char* name : {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast"}) {
+    action(name)->setEnabled(s.previewControlsVisible);
+  }
+  for (const char* name : {"cmdAddTable", "cmdDropTable", "cmdInsertCol", "cmdDeleteCol"}) {
+    find(name)->setEnabled(s.tableCommandsEnabled);
+  }
+  for (const char* name : {"mnuEditAddTable", "mnuEditDropTable", "mnuEditInsertCol", "mnuEditDeleteCol"}) {
+    action(name)->setEnabled(s.tableCommandsEnabled);
+  }
+  for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste"}) action(name)->setEnabled(s.clipboardEnabled);
+  find("cmdEditCol")->setEnabled(s.editFieldEnabled);
+  action("mnuEditProperties")->setEnabled(s.editFieldEnabled);
+}
+
+void TfrmQdlMain::LayoutViewPanel() {
+  for (QWidget* child : {static_cast<QWidget*>(outTables_), static_cast<QWidget*>(panSplit_),
+                         static_cast<QWidget*>(grdQuery_), static_cast<QWidget*>(grdLink_),
+                         static_cast<QWidget*>(memViewCode_), static_cast<QWidget*>(scrCanvas_)}) {
+    child->setVisible(false);
+  }
+  const QRect area = panTab_->rect();
+  const View view = session_.LaidOutView();
+  QRect rest = area;
+  if (view == View::DefineSearch || view == View::LinkTables) {
+    outTables_->setGeometry(0, 0, outlineWidth_, area.height());
+    panSplit_->setGeometry(outlineWidth_, 0, 9, area.height());
+    rest = QRect(outlineWidth_ + 9, 0, std::max(area.width() - outlineWidth_ - 9, 0), area.height());
+    outTables_->setVisible(true);
+    panSplit_->setVisible(true);
+  }
+  QWidget* filler = nullptr;
+  switch (view) {
+    case View::DefineSearch: filler = grdQuery_; break;
+    case View::LinkTables: filler = grdLink_; break;
+    case View::ViewSql: filler = memViewCode_; break;
+    case View::PreviewReport: filler = scrCanvas_; break;
+  }
+  filler->setGeometry(rest);
+  filler->setVisible(true);
+  panTab_->update();
+}
+
+void TfrmQdlMain::DragSplitterTo(int panelX) {
+  if (const auto width = AcceptedSplitterWidth(panelX, panTab_->width())) {
+    outlineWidth_ = *width;
+    LayoutViewPanel();
+  }
+}
+
+void TfrmQdlMain::ShowSqlText() {
+  const QString text = session_.SqlLines().join(QLatin1Char('\n'));
+  if (memViewCode_->toPlainText() != text) {
+    syncing_ = true;
+    memViewCode_->setPlainText(text);
+    syncing_ = false;
+  }
+  memViewCode_->document()->setModified(session_.SqlModified());
+}
+
+void TfrmQdlMain::ShowStatus() {
+  labPage_->setText(session_.Status());
+  labPage_->repaint();
+}
+
+void TfrmQdlMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const MainLayoutGeometry geometry = ComputeMainLayout(width(), height());
+  tabMain_->setGeometry(geometry.notebook);
+  panTab_->setGeometry(geometry.viewPanel);
+  panTab_->raise();
+  panTools_->setGeometry(0, 0, std::max(width(), 600), 25);
+  LayoutViewPanel();
+}
+
+void TfrmQdlMain::closeEvent(QCloseEvent* event) {
+  // No prompt about unsaved changes on this path: closing ends the program.
+  event->accept();
+}
+
+}  // namespace qdl

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "definition/ReportSession.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
+
+namespace qdl {
+
+class PreviewPaintBox;
+class SplitterBar;
+class StringGridView;
+class TablesOutlineView;
+
+// The main window: the toolbar, the notebook of four views and the view panel with the tables
+// outline, the field and link grids, the SQL view and the preview. It shows the session and
+// forwards every event to an operation; it holds no report state of its own.
+class TfrmQdlMain final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmQdlMain(ReportSession& session, QWidget* parent = nullptr);
+  ~TfrmQdlMain() override;
+
+  ReportSession& Session() { return session_; }
+
+  StringGridView* FieldGridView() const { return grdQuery_; }
+  StringGridView* LinkGridView() const { return grdLink_; }
+  TablesOutlineView* OutlineView() const { return outTables_; }
+  QWidget* ViewPanel() const { return panTab_; }
+  int OutlineWidth() const { return outlineWidth_; }
+
+  // Offers a splitter drag to a pointer position in view panel coordinates.
+  void DragSplitterTo(int panelX);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreateToolbar();
+  void CreateViews();
+  void ApplySwitches();
+  void LayoutViewPanel();
+  void ShowSqlText();
+  void ShowStatus();
+
+  QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
+  QToolButton* AddButton(const QString& name, const QString& caption, const QString& hint, int x,
+                         int width, const QIcon& icon);
+
+  ReportSession& session_;
+  QWidget* panTools_ = nullptr;
+  QTabWidget* tabMain_ = nullptr;
+  QWidget* panTab_ = nullptr;
+  TablesOutlineView* outTables_ = nullptr;
+  SplitterBar* panSplit_ = nullptr;
+  StringGridView* grdQuery_ = nullptr;
+  StringGridView* grdLink_ = nullptr;
+  QPlainTextEdit* memViewCode_ = nullptr;
+  QScrollArea* scrCanvas_ = nullptr;
+  PreviewPaintBox* pntCanvas_ = nullptr;
+  QLabel* labPage_ = nullptr;
+  QLineEdit* txtPage_ = nullptr;
+  int outlineWidth_ = 160;
+  bool syncing_ = false;
+};
+
+}  // namespace qdl

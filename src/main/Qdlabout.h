@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+
+namespace qdl {
+
+// The About box: product name, version, a notice, the disclaimer, a button to the help
+// topic "7 Steps to Fabulous Reports" and Close. Created, shown and destroyed for each showing.
+class TfrmQdlAbout final : public QDialog {
+  Q_OBJECT
+
+ public:
+  // version: the program version (setting 0); steps: opens the help at context 1002.
+  TfrmQdlAbout(const QString& version, std::function<void()> steps, QWidget* parent = nullptr);
+
+ private:
+  std::function<void()> steps_;
+};
+
+}  // namespace qdl

@@ -1,0 +1,158 @@
+#include "main/QtPrompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace qdl {
+
+namespace {
+QString Title() { return QApplication::applicationDisplayName(); }
+}  // namespace
+
+QtPrompter::QtPrompter() = default;
+QtPrompter::~QtPrompter() = default;
+
+QPrinter& QtPrompter::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+void QtPrompter::ShowMessage(const QString& text, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, Title(),
+                  text, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+void QtPrompter::ShowError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+bool QtPrompter::AskYesNo(const QString& text) {
+  QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::Yes | QMessageBox::No, parent_);
+  return box.exec() == QMessageBox::Yes;
+}
+
+Answer QtPrompter::AskYesNoCancel(const QString& text) {
+  QMessageBox box(QMessageBox::Question, Title(), text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
+QStringList QtFileFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts.at(i);
+    const QString& pattern = parts.at(i + 1);
+    filters.append(description.contains(pattern) ? description
+                                                 : description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+  }
+  return filters;
+}
+
+std::optional<FileDialogResult> QtPrompter::RunFileDialog(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(parent_, request.title, request.directory);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  const QStringList filters = QtFileFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.selectedFilter >= 0 && request.selectedFilter < filters.size()) {
+    dialog.selectNameFilter(filters.at(request.selectedFilter));
+  }
+  if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FileDialogResult{dialog.selectedFiles().constFirst(),
+                          static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+std::optional<FileDialogResult> QtPrompter::ChooseSaveFile(const FileDialogRequest& request) {
+  return RunFileDialog(request, true);
+}
+
+std::optional<FileDialogResult> QtPrompter::ChooseOpenFile(const FileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+std::optional<FontChoice> QtPrompter::ChooseFont(const FontChoice& preset) {
+  QFont initial(preset.face, preset.pointSize);
+  initial.setBold(preset.bold);
+  initial.setItalic(preset.italic);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, initial, parent_, QStringLiteral("Font"),
+                                            QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+  if (!ok) return std::nullopt;
+  FontChoice choice;
+  choice.face = chosen.family();
+  choice.pointSize = chosen.pointSize() > 0 ? chosen.pointSize() : preset.pointSize;
+  choice.bold = chosen.bold();
+  choice.italic = chosen.italic();
+  choice.underline = chosen.underline();
+  choice.strikeOut = chosen.strikeOut();
+  return choice;
+}
+
+std::optional<PrintChoice> QtPrompter::ChoosePrintRange(const PrintDialogRequest& request) {
+  QPrintDialog dialog(&Printer(), parent_);
+  dialog.setMinMax(request.minPage, request.maxPage);
+  dialog.setFromTo(request.fromPage, request.toPage);
+  QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+  options.setFlag(QAbstractPrintDialog::PrintPageRange, request.allowPageNumbers);
+  options.setFlag(QAbstractPrintDialog::PrintSelection, request.allowSelection);
+  dialog.setOptions(options);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PrintChoice choice;
+  switch (dialog.printRange()) {
+    case QAbstractPrintDialog::Selection: choice.range = PrintRangeKind::Selection; break;
+    case QAbstractPrintDialog::PageRange: choice.range = PrintRangeKind::Pages; break;
+    default: choice.range = PrintRangeKind::All; break;
+  }
+  choice.fromPage = dialog.fromPage();
+  choice.toPage = dialog.toPage();
+  return choice;
+}
+
+void QtPrompter::ShowPrinterSetup() {
+  QPageSetupDialog dialog(&Printer(), parent_);
+  dialog.exec();
+}
+
+void QtPrompter::OpenHelp(const QString& helpFile, int context) {
+  if (helpHandler_) {
+    helpHandler_(helpFile, context, QString());
+  } else {
+    ShowError(QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+  }
+}
+
+void QtPrompter::SearchHelp(const QString& helpFile, const QString& keyword) {
+  if (helpHandler_) {
+    helpHandler_(helpFile, 0, keyword);
+  } else {
+    ShowError(QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+  }
+}
+
+void QtPrompter::SetBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtPrompter::ProcessEvents() { QApplication::processEvents(); }
+
+}  // namespace qdl

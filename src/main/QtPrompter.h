@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace qdl {
+
+// The prompter of the windowed program: real message boxes, file, font, print and printer
+// setup dialogs, the busy cursor and the help window.
+class QtPrompter final : public Prompter {
+ public:
+  QtPrompter();
+  ~QtPrompter() override;
+
+  // Dialogs are centred on this window.
+  void SetParentWindow(QWidget* window) { parent_ = window; }
+  // The printer the print dialog and printer setup configure, and the print job uses.
+  QPrinter& Printer();
+  // Opens the help file at a context (positive) or at its keyword search (context 0).
+  void SetHelpHandler(std::function<void(const QString& file, int context, const QString& keyword)> handler) {
+    helpHandler_ = std::move(handler);
+  }
+
+  void ShowMessage(const QString& text, MessageIcon icon) override;
+  void ShowError(const QString& text) override;
+  bool AskYesNo(const QString& text) override;
+  Answer AskYesNoCancel(const QString& text) override;
+  std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<FontChoice> ChooseFont(const FontChoice& preset) override;
+  std::optional<PrintChoice> ChoosePrintRange(const PrintDialogRequest& request) override;
+  void ShowPrinterSetup() override;
+  void OpenHelp(const QString& helpFile, int context) override;
+  void SearchHelp(const QString& helpFile, const QString& keyword) override;
+  void SetBusy(bool busy) override;
+  void ProcessEvents() override;
+
+ private:
+  std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, bool save);
+
+  QPointer<QWidget> parent_;
+  std::unique_ptr<QPrinter> printer_;
+  std::function<void(const QString&, int, const QString&)> helpHandler_;
+};
+
+// Turns "Desc (*.A)|*.A|Other|*.B" into the filters of a Qt file dialog.
+QStringList QtFileFilters(const QString& filter);
+
+}  // namespace qdl

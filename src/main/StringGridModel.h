@@ -1,0 +1,30 @@
+#pragma once
+
+#include "definition/StringGrid.h"
+
+#include <QAbstractTableModel>
+
+namespace qdl {
+
+// Shows a StringGrid through Qt's model interface: the fixed first row becomes the horizontal
+// header, the fixed first column the vertical header, so model cell (r, c) is grid cell
+// (c + 1, r + 1). The grid stays the only storage.
+class StringGridModel final : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit StringGridModel(StringGrid& grid, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  StringGrid& Grid() { return grid_; }
+
+ private:
+  StringGrid& grid_;
+};
+
+}  // namespace qdl

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace qdl {
+
+enum class ToolbarIcon { New, Open, Save, Format, AddTable, DropTable, Edit, Insert, Delete, First, Previous, Next, Last, Print };
+
+// The picture of a toolbar button, drawn at 16 by 16 pixels; the disabled look comes from QIcon.
+QIcon MakeToolbarIcon(ToolbarIcon icon);
+
+}  // namespace qdl

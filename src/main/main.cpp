@@ -1,0 +1,3 @@
+#include "main/Application.h"
+
+int main(int argc, char** argv) { return qdl::RunApplication(argc, argv); }

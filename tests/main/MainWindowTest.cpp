@@ -1,0 +1,167 @@
+#include "main/QdlMain.h"
+#include "main/StringGridView.h"
+#include "main/TablesOutlineView.h"
+#include "support/FakeDatabase.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace qdl {
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Window {
+    test::FakeDatabase database;
+    test::ScriptedPrompter prompter;
+    ReportSession session{database, prompter};
+    std::vector<bool> regenerations;
+    TfrmQdlMain form{session};
+    Window() {
+      session.SetSqlRegenerator([this](bool run) { regenerations.push_back(run); });
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    template <typename T>
+    T* Find(const char* name) {
+      T* widget = form.findChild<T*>(QString::fromLatin1(name));
+      if (widget == nullptr) qFatal("no control named %s", name);
+      return widget;
+    }
+    QAction* Action(const char* name) { return Find<QAction>(name); }
+    QWidget* Widget(const char* name) { return Find<QWidget>(name); }
+  };
+
+ private Q_SLOTS:
+  void startsWithAnEmptyUntitledReport() {
+    Window w;
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Quendel: Untitled"));
+    auto* grid = w.Find<StringGridView>("grdQuery");
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->model()->columnCount(), 29);
+    for (int column = 0; column < 29; ++column) {
+      QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), QStringLiteral(" "));
+      for (int row = 0; row < 20; ++row) {
+        QCOMPARE(grid->model()->index(row, column).data().toString(), QStringLiteral(" "));
+      }
+    }
+    for (int row = 0; row < 10; ++row) QVERIFY(!grid->isRowHidden(row));
+    for (int row = 10; row < 20; ++row) QVERIFY(grid->isRowHidden(row));
+    QCOMPARE(grid->model()->headerData(4, Qt::Vertical).toString(), QStringLiteral(" FILTER 1"));
+    auto* links = w.Find<StringGridView>("grdLink");
+    QVERIFY(!links->isVisible());
+    QCOMPARE(links->model()->rowCount(), 20);
+    QCOMPARE(links->model()->headerData(9, Qt::Vertical).toString(), QStringLiteral(" 10"));
+    QVERIFY(links->isColumnHidden(3));
+    QVERIFY(links->isColumnHidden(4));
+    QCOMPARE(w.Find<TablesOutlineView>("outTables")->topLevelItemCount(), 0);
+    QVERIFY(w.Widget("outTables")->isVisible());
+    QCOMPARE(w.Find<QLineEdit>("txtPage")->text(), QStringLiteral("1"));
+    QVERIFY(!w.Widget("txtPage")->isVisible());
+    QCOMPARE(w.Find<QTabWidget>("tabMain")->currentIndex(), 0);
+    QCOMPARE(w.Find<QLabel>("labPage")->text(), QStringLiteral("Page"));
+    QVERIFY(w.regenerations.empty());
+  }
+
+  void everyViewShowsAndEnablesItsControls() {
+    Window w;
+    auto* tabs = w.Find<QTabWidget>("tabMain");
+    const char* editing[] = {"cmdAddTable", "cmdDropTable", "cmdEditCol", "cmdInsertCol", "cmdDeleteCol"};
+    const char* preview[] = {"cmdPrint", "cmdFirst", "cmdNext", "labPage", "cmdPrevious", "cmdLast"};
+    const char* tableCommands[] = {"cmdAddTable", "cmdDropTable", "cmdInsertCol", "cmdDeleteCol"};
+    const char* tableItems[] = {"mnuEditAddTable", "mnuEditDropTable", "mnuEditInsertCol", "mnuEditDeleteCol"};
+    const char* previewItems[] = {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast"};
+    const char* clipboard[] = {"mnuEditCut", "mnuEditCopy", "mnuEditPaste"};
+    const char* always[] = {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrintReport",
+                            "mnuFilePrinterSetup", "mnuFileClose", "mnuEditFormat", "mnuHelpContents"};
+    const char* shown[] = {"grdQuery", "grdLink", "memViewCode", "scrCanvas"};
+    for (int view = 0; view < 4; ++view) {
+      tabs->setCurrentIndex(view);
+      for (const char* name : editing) QCOMPARE(w.Widget(name)->isVisible(), view != 3);
+      for (const char* name : preview) QCOMPARE(w.Widget(name)->isVisible(), view == 3);
+      for (const char* name : previewItems) QCOMPARE(w.Action(name)->isEnabled(), view == 3);
+      if (view != 3) {
+        for (const char* name : tableCommands) QCOMPARE(w.Widget(name)->isEnabled(), view <= 1);
+      }
+      for (const char* name : tableItems) QCOMPARE(w.Action(name)->isEnabled(), view <= 1);
+      for (const char* name : clipboard) QCOMPARE(w.Action(name)->isEnabled(), view == 2);
+      for (const char* name : always) QVERIFY(w.Action(name)->isEnabled());
+      QCOMPARE(w.Action("mnuEditProperties")->isEnabled(), view == 0);
+      if (view != 3) QCOMPARE(w.Widget("cmdEditCol")->isEnabled(), view == 0);
+      QCOMPARE(w.Widget("outTables")->isVisible(), view <= 1);
+      QCOMPARE(w.Widget("panSplit")->isVisible(), view <= 1);
+      for (int other = 0; other < 4; ++other) QCOMPARE(w.Widget(shown[other])->isVisible(), other == view);
+    }
+    // Only the notebook regenerates: View SQL rebuilds, Preview Report rebuilds and runs.
+    QCOMPARE(w.regenerations, (std::vector<bool>{false, true}));
+  }
+
+  void viewMenuMovesTheNotebookAndRegeneratesOnce() {
+    Window w;
+    w.Action("mnuViewPreview")->trigger();
+    QCOMPARE(w.Find<QTabWidget>("tabMain")->currentIndex(), 3);
+    QCOMPARE(w.regenerations, std::vector<bool>{true});
+    w.Action("mnuViewPreview")->trigger();
+    QCOMPARE(w.regenerations, std::vector<bool>{true});
+    QVERIFY(w.Widget("scrCanvas")->isVisible());
+    w.Action("mnuViewDefine")->trigger();
+    QCOMPARE(w.Find<QTabWidget>("tabMain")->currentIndex(), 0);
+    QCOMPARE(w.regenerations, std::vector<bool>{true});
+  }
+
+  void splitterDragKeepsRoomOnBothSides() {
+    Window w;
+    auto* splitter = w.Widget("panSplit");
+    QWidget* panel = w.form.ViewPanel();
+    const int start = w.form.OutlineWidth();
+    QTest::mousePress(splitter, Qt::LeftButton, Qt::NoModifier, QPoint(4, 50));
+    QTest::mouseMove(splitter, splitter->mapFrom(panel, QPoint(220, 60)));
+    QCOMPARE(w.form.OutlineWidth(), 220);
+    QCOMPARE(w.Widget("outTables")->width(), 220);
+    // Ten pixels or less for the outline, or 200 or less for the grid: refused, width stays.
+    QTest::mouseMove(splitter, splitter->mapFrom(panel, QPoint(10, 60)));
+    QCOMPARE(w.form.OutlineWidth(), 220);
+    QTest::mouseMove(splitter, splitter->mapFrom(panel, QPoint(panel->width() - 200, 60)));
+    QCOMPARE(w.form.OutlineWidth(), 220);
+    QTest::mouseMove(splitter, splitter->mapFrom(panel, QPoint(11, 60)));
+    QCOMPARE(w.form.OutlineWidth(), 11);
+    QTest::mouseRelease(splitter, Qt::LeftButton);
+    QVERIFY(start != 11);
+    QCOMPARE(w.Widget("grdQuery")->x(), 11 + 9);
+  }
+
+  void resizingKeepsTheNotebookMargins() {
+    Window w;
+    w.form.resize(900, 640);
+    QTRY_COMPARE(w.form.width(), 900);
+    auto* tabs = w.Widget("tabMain");
+    QCOMPARE(tabs->geometry(), QRect(0, 25, 890, 640 - 25 - 47));
+    QCOMPARE(w.form.ViewPanel()->geometry(), QRect(8, 56, 890 - 16, 640 - 72 - 39));
+  }
+
+  void sqlViewEditsCountAsManualChanges() {
+    Window w;
+    w.Action("mnuViewSql")->trigger();
+    auto* sql = w.Find<QPlainTextEdit>("memViewCode");
+    QVERIFY(!w.session.SqlModified());
+    sql->setFocus();
+    QTest::keyClicks(sql, QStringLiteral("SELECT 1"));
+    QVERIFY(w.session.SqlModified());
+    QCOMPARE(w.session.SqlLines(), QStringList{QStringLiteral("SELECT 1")});
+    w.session.ClearSql();
+    QCOMPARE(sql->toPlainText(), QString());
+    QVERIFY(!w.session.SqlModified());
+  }
+};
+
+}  // namespace qdl
+
+QTEST_MAIN(qdl::MainWindowTest)
+#include "MainWindowTest.moc"
