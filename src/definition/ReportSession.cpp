@@ -62,6 +62,19 @@ void ReportSession::SetCaption(const QString& caption) {
   Q_EMIT CaptionChanged();
 }
 
+void ReportSession::SetPreviewSize(QSize size) {
+  if (previewSize_ == size) return;
+  previewSize_ = size;
+  Q_EMIT PreviewSizeChanged();
+}
+
+void ReportSession::SetPrintControls(const QString& caption, bool menuEnabled) {
+  if (printCaption_ == caption && printMenuEnabled_ == menuEnabled) return;
+  printCaption_ = caption;
+  printMenuEnabled_ = menuEnabled;
+  Q_EMIT PrintControlsChanged();
+}
+
 void ReportSession::SelectView(View view, bool fromMenu) {
   laidOutView_ = view;
   switches_ = SwitchesFor(view);

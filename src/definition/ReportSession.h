@@ -5,6 +5,7 @@
 #include "platform/Prompter.h"
 
 #include <QObject>
+#include <QSize>
 #include <QStringList>
 
 #include <functional>
@@ -71,6 +72,17 @@ class ReportSession : public QObject {
 
   // Asks the preview to scroll back to its top left corner.
   void ResetPreviewScroll() { Q_EMIT PreviewScrollReset(); }
+  // The size the preview paint box (pntCanvas) should have.
+  QSize PreviewSize() const { return previewSize_; }
+  void SetPreviewSize(QSize size);
+  // Asks the preview to paint its current page again.
+  void RequestPreviewRepaint() { Q_EMIT PreviewRepaintRequested(); }
+
+  // The print controls: cmdPrint's caption ("&Print", or "&Cancel" while printing) and whether
+  // File > Print Report is enabled.
+  const QString& PrintCaption() const { return printCaption_; }
+  bool PrintMenuEnabled() const { return printMenuEnabled_; }
+  void SetPrintControls(const QString& caption, bool menuEnabled);
 
   // The file dialogs keep their file name and directory between uses.
   FileDialogRequest& OpenDialog() { return openDialog_; }
@@ -84,6 +96,9 @@ class ReportSession : public QObject {
   void ViewLaidOut();
   void NotebookPageMoved();
   void PreviewScrollReset();
+  void PreviewSizeChanged();
+  void PreviewRepaintRequested();
+  void PrintControlsChanged();
 
  private:
   ReportDefinition definition_;
@@ -98,6 +113,9 @@ class ReportSession : public QObject {
   int notebookPage_ = 0;
   ViewSwitches switches_ = SwitchesFor(View::DefineSearch);
   std::function<void(bool)> regenerate_;
+  QSize previewSize_{864, 1104};
+  QString printCaption_ = QStringLiteral("&Print");
+  bool printMenuEnabled_ = true;
   FileDialogRequest openDialog_;
   FileDialogRequest saveDialog_;
 };

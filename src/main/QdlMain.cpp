@@ -46,6 +46,12 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
   connect(&session_, &ReportSession::SqlChanged, this, [this] { ShowSqlText(); });
   connect(&session_, &ReportSession::StatusChanged, this, [this] { ShowStatus(); });
   connect(&session_, &ReportSession::PageBoxChanged, this, [this] { txtPage_->setText(session_.PageBox()); });
+  connect(&session_, &ReportSession::PreviewSizeChanged, this, [this] { pntCanvas_->resize(session_.PreviewSize()); });
+  connect(&session_, &ReportSession::PreviewRepaintRequested, this, [this] { pntCanvas_->update(); });
+  connect(&session_, &ReportSession::PrintControlsChanged, this, [this] {
+    findChild<QToolButton*>(QStringLiteral("cmdPrint"))->setText(session_.PrintCaption());
+    findChild<QAction*>(QStringLiteral("mnuFilePrintReport"))->setEnabled(session_.PrintMenuEnabled());
+  });
   connect(&session_, &ReportSession::PreviewScrollReset, this, [this] {
     scrCanvas_->horizontalScrollBar()->setValue(0);
     scrCanvas_->verticalScrollBar()->setValue(0);
@@ -249,7 +255,7 @@ void TfrmQdlMain::CreateViews() {
   scrCanvas_->verticalScrollBar()->setSingleStep(40);
   pntCanvas_ = new PreviewPaintBox;
   pntCanvas_->setObjectName(QStringLiteral("pntCanvas"));
-  pntCanvas_->resize(864, 1104);
+  pntCanvas_->resize(session_.PreviewSize());
   scrCanvas_->setWidget(pntCanvas_);
   scrCanvas_->setWidgetResizable(false);
 }
