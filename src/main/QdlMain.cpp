@@ -49,7 +49,9 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
   connect(&session_, &ReportSession::PreviewSizeChanged, this, [this] { pntCanvas_->resize(session_.PreviewSize()); });
   connect(&session_, &ReportSession::PreviewRepaintRequested, this, [this] { pntCanvas_->update(); });
   connect(&session_, &ReportSession::PrintControlsChanged, this, [this] {
-    findChild<QToolButton*>(QStringLiteral("cmdPrint"))->setText(session_.PrintCaption());
+    auto* print = findChild<QToolButton*>(QStringLiteral("cmdPrint"));
+    print->setText(session_.PrintCaption());
+    if (session_.PrintCaption() == QLatin1String("&Print")) print->setShortcut(QKeySequence());  // Alt+P is the tab's
     findChild<QAction*>(QStringLiteral("mnuFilePrintReport"))->setEnabled(session_.PrintMenuEnabled());
   });
   connect(&session_, &ReportSession::PreviewScrollReset, this, [this] {
