@@ -1,0 +1,55 @@
+#include "output/DisplayedColumn.h"
+
+#include "definition/GridLayout.h"
+#include "definition/StringGrid.h"
+#include "output/DeviceArithmetic.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace qdl {
+
+namespace {
+
+constexpr int MaxTotalLength = 12;
+
+int WidthOfCell(const QString& cell) {
+  bool ok = false;
+  const int width = cell.trimmed().toInt(&ok);
+  if (!ok) return 10;
+  // A negative or zero width (typed in the field editor or read from a file) would give a
+  // column of no or negative size that shifts the columns after it left; one character is
+  // the narrowest column.
+  return std::max(Wrap16(width), 1);
+}
+
+}  // namespace
+
+bool IsNumericType(int fieldType) {
+  switch (fieldType) {
+    case 2: case 3: case 4: case 6: case 7: case 8: return true;
+    default: return false;
+  }
+}
+
+std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid) {
+  std::vector<DisplayedColumn> columns;
+  for (int column = 1; column < fieldGrid.ColumnCount(); ++column) {
+    const QString& show = fieldGrid.Cell(column, FieldRow::Show);
+    if (IsBlank(show) || show == QLatin1String("Hide")) continue;
+    DisplayedColumn displayed;
+    displayed.Width = WidthOfCell(fieldGrid.Cell(column, FieldRow::Length));
+    const QString& align = fieldGrid.Cell(column, FieldRow::Align);
+    displayed.Align = IsBlank(align) ? QChar(u'L') : align.at(0);
+    const QString& total = fieldGrid.Cell(column, FieldRow::Total);
+    displayed.Total = IsBlank(total) ? QStringLiteral("None") : total.left(MaxTotalLength);
+    columns.push_back(displayed);
+  }
+  return columns;
+}
+
+bool HasTotals(const std::vector<DisplayedColumn>& columns) {
+  return std::any_of(columns.begin(), columns.end(), [](const DisplayedColumn& c) { return c.IsTotalled(); });
+}
+
+}  // namespace qdl

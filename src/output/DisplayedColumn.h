@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace qdl {
+
+class StringGrid;
+
+// One shown report field, in field grid order. Result column j of the query belongs to
+// displayed column j: the match is by position only.
+struct DisplayedColumn {
+  int FieldType = 0;       // type code of the result column, set when a page header is drawn
+  int Width = 10;          // characters: the LENGTH cell, 10 when it is no integer, at least 1
+  QChar Align = u'L';      // first character of the ALIGN cell, 'L' when blank
+  QString Total;           // the TOTAL cell (at most 12 characters), "None" when blank
+  double Accumulator = 0;  // running sum for the totals line
+
+  // The column takes part in the totals line: exactly "Column", letter case included.
+  bool IsTotalled() const { return Total == QLatin1String("Column"); }
+};
+
+inline constexpr int MaxDisplayedColumns = 50;
+
+// SmallInt, Integer, Word, Float, Currency and BCD columns are summed; Boolean is not numeric.
+bool IsNumericType(int fieldType);
+
+// The displayed columns of the field grid: every field column from 1 on whose SHOW cell is
+// neither blank nor exactly "Hide" ("hide" shows). LENGTH "abc" gives width 10; a width below
+// 1 counts as 1; widths keep the 16-bit range of the layout (70000 reads as 4464).
+std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid);
+
+// True when any column is totalled; the page count then reserves three rows for the totals.
+bool HasTotals(const std::vector<DisplayedColumn>& columns);
+
+}  // namespace qdl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <stdexcept>
+
+namespace qdl {
+
+class Canvas;
+
+enum class PageOrientation { Portrait, Landscape };
+
+// A printer that cannot do what a print job asks; the message is shown to the user.
+class PrinterError : public std::runtime_error {
+ public:
+  explicit PrinterError(const QString& message)
+      : std::runtime_error(message.toStdString()), message_(message) {}
+  const QString& Message() const { return message_; }
+
+ private:
+  QString message_;
+};
+
+// The printer the report engine prints on: a CUPS printer, a PDF file or a test double. A job
+// is StartJob, pages separated by NewPage, then EndJob or AbortJob. The report engine is in
+// print mode exactly when it draws on this printer's Canvas().
+class PrinterDevice {
+ public:
+  virtual ~PrinterDevice() = default;
+
+  // The canvas of the printer's pages; it draws only while a job runs, but measures at any time.
+  virtual Canvas& PrinterCanvas() = 0;
+  // Only between jobs.
+  virtual void SetOrientation(PageOrientation orientation) = 0;
+  // The printable page in device pixels, for the orientation set.
+  virtual QSize PageSize() const = 0;
+  // Horizontal device pixels per inch.
+  virtual int Resolution() const = 0;
+
+  // Each throws PrinterError when the printer refuses.
+  virtual void StartJob() = 0;
+  virtual void NewPage() = 0;
+  virtual void EndJob() = 0;
+  // Withdraws the running job as far as the printer allows; never throws.
+  virtual void AbortJob() = 0;
+  virtual bool IsPrinting() const = 0;
+};
+
+}  // namespace qdl

@@ -1,0 +1,134 @@
+#include "output/ValueFormat.h"
+
+#include "platform/SystemLocale.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace qdl {
+
+namespace {
+
+constexpr int SignificantDigits = 15;
+
+// The digits of a non-negative finite value rounded to 15 significant digits, and the power of
+// ten of the first: 1234.5 gives "123450000000000" and 3.
+struct DecimalDigits {
+  QString digits;
+  int exponent = 0;
+};
+
+DecimalDigits SignificantDigitsOf(double magnitude) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, magnitude);
+  const QString text = QString::fromLatin1(buffer);
+  const qsizetype e = text.indexOf(QLatin1Char('e'));
+  DecimalDigits result;
+  result.digits = text.left(e).remove(QLatin1Char('.'));
+  result.exponent = text.mid(e + 1).toInt();
+  return result;
+}
+
+// The integer and fraction digits of the value rounded to the decimals.
+struct FixedDigits {
+  QString integer;
+  QString fraction;
+};
+
+FixedDigits RoundToDecimals(double magnitude, int decimals) {
+  const DecimalDigits significant = SignificantDigitsOf(magnitude);
+  QString digits = significant.digits;
+  int pointAt = significant.exponent + 1;  // digits before the decimal point
+  // Leading zeros make every digit position up to the rounding point exist.
+  if (pointAt < 0) {
+    digits.prepend(QString(-pointAt, QLatin1Char('0')));
+    pointAt = 0;
+  }
+  const qsizetype kept = pointAt + decimals;
+  if (digits.size() < kept + 1) digits.append(QString(kept + 1 - digits.size(), QLatin1Char('0')));
+  const bool roundUp = digits.at(kept) >= QLatin1Char('5');
+  digits.truncate(kept);
+  if (roundUp) {
+    qsizetype i = kept - 1;
+    for (; i >= 0; --i) {
+      if (digits.at(i) == QLatin1Char('9')) {
+        digits[i] = QLatin1Char('0');
+      } else {
+        digits[i] = QChar(digits.at(i).unicode() + 1);
+        break;
+      }
+    }
+    if (i < 0) {
+      digits.prepend(QLatin1Char('1'));
+      ++pointAt;
+    }
+  }
+  FixedDigits fixed;
+  fixed.integer = digits.left(pointAt);
+  fixed.fraction = digits.mid(pointAt);
+  while (fixed.integer.size() > 1 && fixed.integer.startsWith(QLatin1Char('0'))) fixed.integer.remove(0, 1);
+  if (fixed.integer.isEmpty()) fixed.integer = QStringLiteral("0");
+  return fixed;
+}
+
+bool IsZero(const FixedDigits& fixed) {
+  for (QChar c : fixed.integer + fixed.fraction) {
+    if (c != QLatin1Char('0')) return false;
+  }
+  return true;
+}
+
+// The unsigned number text with the locale's separators, thousands grouped by three.
+QString UnsignedText(const FixedDigits& fixed) {
+  const QLocale& locale = SystemLocale::Current();
+  QString grouped;
+  const qsizetype length = fixed.integer.size();
+  for (qsizetype i = 0; i < length; ++i) {
+    if (i > 0 && (length - i) % 3 == 0) grouped += locale.groupSeparator();
+    grouped += fixed.integer.at(i);
+  }
+  if (!fixed.fraction.isEmpty()) grouped += locale.decimalPoint() + fixed.fraction;
+  return grouped;
+}
+
+}  // namespace
+
+QString FormatNumber(double value, int decimals) {
+  if (!std::isfinite(value)) return SystemLocale::Current().toString(value);
+  const FixedDigits fixed = RoundToDecimals(std::fabs(value), decimals);
+  const QString text = UnsignedText(fixed);
+  if (value < 0 && !IsZero(fixed)) return SystemLocale::Current().negativeSign() + text;
+  return text;
+}
+
+QString FormatCurrency(double value) {
+  const QLocale& locale = SystemLocale::Current();
+  if (!std::isfinite(value)) return locale.toCurrencyString(value, QString(), 2);
+  const FixedDigits fixed = RoundToDecimals(std::fabs(value), 2);
+  const bool negative = value < 0 && !IsZero(fixed);
+  // The locale's pattern (symbol, sign and their places) is read off a sample amount, so the
+  // digits can be our own 15-digit ones.
+  constexpr double Sample = 1234.5;
+  const QString sampleNumber = locale.toString(Sample, 'f', 2);
+  const QString pattern = locale.toCurrencyString(negative ? -Sample : Sample, QString(), 2);
+  const qsizetype at = pattern.indexOf(sampleNumber);
+  if (at < 0) {
+    const double rounded = (negative ? -1 : 1) * (fixed.integer + QLatin1Char('.') + fixed.fraction).toDouble();
+    return locale.toCurrencyString(rounded, QString(), 2);
+  }
+  QString text = pattern;
+  text.replace(at, sampleNumber.size(), UnsignedText(fixed));
+  return text;
+}
+
+QString FormatReportDate(QDate date) {
+  const QString separator = SystemLocale::DateSeparator();
+  auto two = [](int number) { return QStringLiteral("%1").arg(number % 100, 2, 10, QLatin1Char('0')); };
+  return two(date.month()) + separator + two(date.day()) + separator + two(date.year());
+}
+
+QString FormatFooterDate(QDate date) {
+  return SystemLocale::Current().toString(date, QStringLiteral("dddd, MMMM d, yyyy"));
+}
+
+}  // namespace qdl

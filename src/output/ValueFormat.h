@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace qdl {
+
+// The texts of report cells and totals, in the conventions of the system locale
+// (SystemLocale::Current(); English defaults without locale data).
+
+// A number with thousands separators and a fixed number of decimals, from at most 15
+// significant digits: the value is first rounded to 15 significant digits, then to the
+// decimals with halves away from zero. 1234.5 gives "1,234.50" (2 decimals), 1234 gives
+// "1,234" (0 decimals), 1.005 gives "1.01", 12345678901234567 gives "12,345,678,901,234,600.00".
+QString FormatNumber(double value, int decimals);
+
+// A value in the system's currency format with 2 decimals, digits as FormatNumber gives them:
+// "$1,234.50", "($3.00)" in English.
+QString FormatCurrency(double value);
+
+// Two-digit month, day and year in this order, separated by the system's date separator:
+// 21 December 2026 gives "12/21/26".
+QString FormatReportDate(QDate date);
+
+// The footer's date: full weekday and month names in the system's language, the day without
+// a leading zero, the four-digit year: "Monday, December 21, 2026".
+QString FormatFooterDate(QDate date);
+
+}  // namespace qdl

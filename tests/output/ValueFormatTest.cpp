@@ -1,0 +1,72 @@
+#include "output/ValueFormat.h"
+#include "platform/SystemLocale.h"
+#include "support/PrintValues.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace qdl {
+namespace {
+
+class ValueFormatTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  void TearDown() override { SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+
+TEST_F(ValueFormatTest, NumbersHaveSeparatorsFixedDecimalsAndFifteenDigits) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {1234, 0, "1,234"},
+      {1234.5, 2, "1,234.50"},
+      {3.75, 2, "3.75"},
+      {0, 2, "0.00"},
+      {0, 0, "0"},
+      {999.995, 2, "1,000.00"},   // 999.995 is 999.99499999999989... in binary; 15 digits round it up
+      {1.005, 2, "1.01"},
+      {2.675, 2, "2.68"},
+      {-1234567.891, 2, "-1,234,567.89"},
+      {-0.004, 2, "0.00"},        // no sign on a zero
+      {0.5, 0, "1"},              // halves away from zero
+      {-2.5, 0, "-3"},
+      {123456789012345678.0, 0, "123,456,789,012,346,000"},
+      {12345678901234567.0, 2, "12,345,678,901,234,600.00"},
+      {0.000123, 2, "0.00"},
+      {1e-300, 2, "0.00"},
+      {100, 2, "100.00"},
+      {1000000, 0, "1,000,000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value << " " << c.decimals;
+  }
+}
+
+TEST_F(ValueFormatTest, CurrencyUsesTheLocalesPattern) {
+  EXPECT_EQ(FormatCurrency(1234.5), QStringLiteral("$1,234.50"));
+  EXPECT_EQ(FormatCurrency(-3), QStringLiteral("($3.00)"));  // the English negative currency form
+  EXPECT_EQ(FormatCurrency(0.005), QStringLiteral("$0.01"));
+  EXPECT_EQ(FormatCurrency(12345678901234567.0), QStringLiteral("$12,345,678,901,234,600.00"));
+  SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));
+  const QString euros = FormatCurrency(1234.5);
+  EXPECT_TRUE(euros.contains(QStringLiteral("1.234,50"))) << euros.toStdString();
+  EXPECT_TRUE(euros.contains(QStringLiteral("\u20AC"))) << euros.toStdString();
+  EXPECT_EQ(FormatNumber(1234.5, 2), QStringLiteral("1.234,50"));
+}
+
+TEST_F(ValueFormatTest, DatesAreMonthDayYearWithTheSystemSeparator) {
+  EXPECT_EQ(FormatReportDate(QDate(2026, 12, 21)), QStringLiteral("12/21/26"));
+  EXPECT_EQ(FormatReportDate(QDate(2001, 2, 3)), QStringLiteral("02/03/01"));
+  EXPECT_EQ(FormatFooterDate(QDate(2026, 12, 21)), QStringLiteral("Monday, December 21, 2026"));
+  EXPECT_EQ(FormatFooterDate(QDate(2027, 1, 5)), QStringLiteral("Tuesday, January 5, 2027"));
+  SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));
+  // The order stays month, day, year; only the separator is the system's.
+  EXPECT_EQ(FormatReportDate(QDate(2026, 12, 21)), QStringLiteral("12.21.26"));
+  EXPECT_EQ(FormatFooterDate(QDate(2026, 12, 21)), QStringLiteral("Montag, Dezember 21, 2026"));
+}
+
+}  // namespace
+}  // namespace qdl

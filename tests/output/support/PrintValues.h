@@ -1,0 +1,23 @@
+#pragma once
+
+#include "output/Canvas.h"
+
+#include <QString>
+
+#include <ostream>
+
+// Readable values in GoogleTest failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace qdl {
+
+inline void PrintTo(const CanvasRect& rect, std::ostream* out) {
+  *out << '(' << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ')';
+}
+
+inline void PrintTo(const CanvasFont& font, std::ostream* out) {
+  *out << font.face.toStdString() << ' ' << font.height << "px@" << font.pixelsPerInch << (font.bold ? " bold" : "")
+       << (font.italic ? " italic" : "");
+}
+
+}  // namespace qdl
