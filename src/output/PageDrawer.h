@@ -1,0 +1,71 @@
+#pragma once
+
+#include "definition/SettingIndex.h"
+#include "output/DisplayedColumn.h"
+#include "output/PageMeasures.h"
+
+#include <QDate>
+
+#include <vector>
+
+namespace qdl {
+
+class Canvas;
+class SettingsList;
+
+namespace db {
+class DatabaseAccess;
+}
+
+// Everything the drawing steps of one render read.
+struct PageContext {
+  Canvas& canvas;
+  db::DatabaseAccess& database;
+  const SettingsList& settings;
+  std::vector<DisplayedColumn>& columns;
+  const PageSettings& page;
+  const PageMeasures& measures;
+  bool printMode = false;
+  int fontResolution = 96;  // what fonts are sized for before DeviceResolution
+  QDate today;
+};
+
+// Draws the parts of report pages: the header (title, subtitle, column headings and their
+// rules), body rows, the totals line and the footer. It keeps the current line y and the body
+// font's measures between the steps of one render; DrawPageHeader must start every page.
+// Positions are device pixels from the top-left corner of the page (the printable area).
+class PageDrawer {
+ public:
+  explicit PageDrawer(PageContext context);
+
+  // Starts page `page`: in preview mode clears it to white first; measures the body font and
+  // sets every column's FieldType from its result column.
+  void DrawPageHeader(int page);
+  // Draws the query's current record one row below the last.
+  void DrawRecordRow();
+  // Draws the rules and the sums of the totalled numeric columns below the last row.
+  void DrawColumnTotals();
+  // Draws the rule, the footer text and the date with the page number at the page bottom.
+  void DrawPageFooter(int page);
+
+  // The top of the current line.
+  int Y() const { return y_; }
+
+ private:
+  int SelectFont(SettingIndex index);
+  int LeftEdge() const;
+  int RightEdge() const;
+  int ColumnWidth(const DisplayedColumn& column) const;
+  // Text drawn in a cell from x to x + width, y to y + height, placed by the column's alignment.
+  void DrawAligned(int x, int width, int height, QChar align, const QString& text);
+  QString CellText(int column);
+
+  PageContext c_;
+  int y_ = 0;
+  int hB_ = 0;   // body line height
+  int hB2_ = 0;  // body row height
+  int unit_ = 0; // width of one character of a column
+  int gap_ = 0;  // between columns
+};
+
+}  // namespace qdl

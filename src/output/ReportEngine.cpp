@@ -1,0 +1,267 @@
+#include "output/ReportEngine.h"
+
+#include "database/DatabaseAccess.h"
+#include "definition/ReportSession.h"
+#include "output/Canvas.h"
+#include "output/DeviceArithmetic.h"
+#include "output/DisplayedColumn.h"
+#include "output/PageDrawer.h"
+#include "output/PageMeasures.h"
+#include "output/PrinterDevice.h"
+#include "output/ReportFonts.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace qdl {
+
+namespace {
+
+const QString Canceling = QStringLiteral("Canceling...");
+
+// Marks the engine busy for one render and, when a preview render had to wait, asks for the
+// preview again once the render is over.
+class RenderingScope {
+ public:
+  RenderingScope(bool& rendering, bool& repaintDeferred, ReportSession& session)
+      : rendering_(rendering), repaintDeferred_(repaintDeferred), session_(session) {
+    rendering_ = true;
+  }
+  ~RenderingScope() {
+    rendering_ = false;
+    if (std::exchange(repaintDeferred_, false)) session_.RequestPreviewRepaint();
+  }
+  RenderingScope(const RenderingScope&) = delete;
+  RenderingScope& operator=(const RenderingScope&) = delete;
+
+ private:
+  bool& rendering_;
+  bool& repaintDeferred_;
+  ReportSession& session_;
+};
+
+// cmdPrint reads "&Cancel" and File > Print Report is disabled while it lives, on every path.
+class PrintingControls {
+ public:
+  explicit PrintingControls(ReportSession& session) : session_(session) {
+    session_.SetPrintControls(QStringLiteral("&Cancel"), false);
+  }
+  ~PrintingControls() { session_.SetPrintControls(QStringLiteral("&Print"), true); }
+  PrintingControls(const PrintingControls&) = delete;
+  PrintingControls& operator=(const PrintingControls&) = delete;
+
+ private:
+  ReportSession& session_;
+};
+
+// Rows per page from the vertical budget of a page; below 1 when nothing fits.
+int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings& page, const PageMeasures& measures,
+                bool printMode, int fontResolution) {
+  const QString t = QStringLiteral("T");
+  auto select = [&](SettingIndex index) {
+    SelectReportFont(canvas, session.Setting(index), printMode, fontResolution);
+    return canvas.TextHeight(t);
+  };
+  const int d = measures.resolution;
+  int available = measures.layoutHeight - MarginPixels(d, page.top) - MarginPixels(d, page.bottom);
+  if (!page.title.isEmpty()) available -= select(SettingIndex::FontTitle);
+  if (!page.subTitle.isEmpty()) available -= select(SettingIndex::FontSubTitle);
+  const int footerHeight = select(SettingIndex::FontFooter);
+  available -= footerHeight + RoundHalfEven(footerHeight * 2.5);
+  const int bodyHeight = select(SettingIndex::FontBody);
+  const int rowHeight = bodyHeight + RoundHalfEven(bodyHeight / 6.0);
+  if (rowHeight <= 0) return 0;
+  available -= rowHeight;
+  if (!page.title.isEmpty() || !page.subTitle.isEmpty()) available -= rowHeight;
+  available -= RoundHalfEven(rowHeight * 1.5);
+  return Wrap16(RoundHalfEven(available / static_cast<double>(rowHeight)));
+}
+
+// ceil(count / rows), at least 1.
+long long PagesFor(long long count, int rows) { return rows > count ? 1 : (count + rows - 1) / rows; }
+
+int ClampToInt(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+ReportEngine::ReportEngine(ReportSession& session, ReportEnvironment environment)
+    : session_(session), environment_(std::move(environment)) {}
+
+RenderOutcome ReportEngine::RenderReport(Canvas& canvas, int fromPage, int toPage) {
+  return Render(canvas, fromPage, toPage, std::nullopt);
+}
+
+RenderOutcome ReportEngine::PrintRange(const PrintChoice& range) {
+  if (environment_.printer == nullptr) throw PrinterError(QStringLiteral("No printer is set up."));
+  return Render(environment_.printer->PrinterCanvas(), 0, 0, range);
+}
+
+RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text) {
+  session_.SetStatus(status);
+  if (printMode) {
+    // The text belongs on the preview page, whose next paint meets the same refusal and
+    // writes it there.
+    session_.RequestPreviewRepaint();
+  } else {
+    const int width = canvas.TextWidth(text);
+    const int height = canvas.TextHeight(text);
+    canvas.TextRect({20, 20, 20 + width, 20 + height}, {20, 20}, text);
+  }
+  return {RenderResult::Refused, text, false};
+}
+
+void ReportEngine::ReportPage(int page, int pageCount, bool printMode) {
+  if (printMode) {
+    if (session_.Status() != Canceling) session_.SetStatus(QStringLiteral("Printing Page ") + QString::number(page));
+  } else {
+    session_.SetPageBox(QString::number(page));
+    session_.SetStatus(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+  }
+}
+
+RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
+                                   const std::optional<PrintChoice>& presetRange) {
+  PrinterDevice* const printer = environment_.printer;
+  const bool printMode = printer != nullptr && &canvas == &printer->PrinterCanvas();
+  // The query's current record is shared by every render: a second one may not move it.
+  if (rendering_) {
+    if (!printMode) repaintDeferred_ = true;
+    return {RenderResult::Deferred, {}, false};
+  }
+  db::DatabaseAccess& database = session_.Database();
+  if (!database.QueryIsOpen()) {
+    totals_.Clear();
+    return {RenderResult::NotOpen, {}, false};
+  }
+  RenderingScope scope(rendering_, repaintDeferred_, session_);
+
+  std::vector<DisplayedColumn> columns = CollectDisplayedColumns(session_.FieldGrid());
+  const int columnCount = static_cast<int>(columns.size());
+  if (database.ResultColumnCount() != columnCount) {
+    return Refuse(canvas, printMode, QStringLiteral("Column Error"),
+                  QStringLiteral("ERROR: The number of displayed columns from Define Search and View SQL do not match."));
+  }
+  if (columnCount > MaxDisplayedColumns) {
+    return Refuse(canvas, printMode, QStringLiteral("Column Error"),
+                  QStringLiteral("ERROR: The maximum of 50 displayed columns has been exceeded."));
+  }
+  const int records = database.RecordCount();
+  if (records <= 0) {
+    return Refuse(canvas, printMode, QStringLiteral("0 Records"),
+                  QStringLiteral("ERROR: No records were found that match your search criteria."));
+  }
+  const bool totalsFlag = HasTotals(columns);
+  const long long countedRecords = records + (totalsFlag ? 3LL : 0LL);
+  const PageSettings page = ReadPageSettings(session_.Settings());
+
+  std::optional<PrintingControls> printingControls;
+  if (printMode) {
+    const std::optional<PrintChoice> choice =
+        presetRange ? presetRange : session_.Ui().ChoosePrintRange(PrintDialogRequest{});
+    if (!choice) return {RenderResult::DialogCancelled, {}, false};
+    printingControls.emplace(session_);
+    switch (choice->range) {
+      case PrintRangeKind::All:
+        fromPage = 0;
+        toPage = 0;
+        break;
+      case PrintRangeKind::Selection:
+        fromPage = toPage = std::max(session_.CurrentPage(), 1);
+        break;
+      case PrintRangeKind::Pages:
+        fromPage = choice->fromPage;
+        toPage = choice->toPage;
+        break;
+    }
+  }
+
+  const int fontResolution = printMode ? environment_.screenResolution : canvas.Resolution();
+  const PageMeasures measures = MeasurePage(canvas, page, printMode ? printer : nullptr);
+  if (!printMode) session_.SetPreviewSize(measures.paintBox);
+  const int rows = RowsPerPage(canvas, session_, page, measures, printMode, fontResolution);
+  if (rows < 1) {
+    const QString text = QStringLiteral("ERROR: The margins and fonts leave no room for a body row.");
+    if (!printMode) return Refuse(canvas, false, QStringLiteral("Layout Error"), text);
+    session_.SetStatus(QStringLiteral("Layout Error"));
+    session_.Ui().ShowMessage(text);
+    return {RenderResult::Refused, text, true};
+  }
+
+  const int pageCount = ClampToInt(PagesFor(countedRecords, rows));
+  const int recordPages = ClampToInt(PagesFor(records, rows));
+  // The count reserves three rows for the totals line: when the last page of records lacks
+  // them, the totals get the page after it, so that the pages agree with the count.
+  const int totalsPage = !totalsFlag ? 0 : (pageCount > recordPages ? recordPages + 1 : recordPages);
+  if (fromPage == 0) fromPage = 1;
+  if (toPage == 0) toPage = pageCount;
+  fromPage = std::clamp(fromPage, 1, pageCount);
+  toPage = std::min(toPage, pageCount);
+  const long long firstRecord = static_cast<long long>(fromPage - 1) * rows;
+
+  RenderOutcome outcome{RenderResult::Drawn, {}, false};
+  std::optional<BusyCursor> busy;
+  if (printMode) busy.emplace(session_.Ui());
+  try {
+    if (printMode) printer->StartJob();
+    canvas.MoveTo({0, 0});
+    PageDrawer drawer({canvas, database, session_.Settings(), columns, page, measures, printMode, fontResolution,
+                       environment_.today()});
+    database.FirstRecord();
+    database.MoveBy(ClampToInt(std::min<long long>(firstRecord, records)));
+    bool canceled = false;
+    for (int pageNumber = fromPage; pageNumber <= toPage && !canceled; ++pageNumber) {
+      if (printMode && pageNumber > fromPage) {
+        printer->NewPage();
+        // The page went to the spooler: pending input is handled, the Cancel button among it.
+        session_.Ui().ProcessEvents();
+      }
+      ReportPage(pageNumber, pageCount, printMode);
+      drawer.DrawPageHeader(pageNumber);
+      const long long pageEnd = std::min<long long>(static_cast<long long>(pageNumber) * rows, records);
+      for (long long record = static_cast<long long>(pageNumber - 1) * rows; record < pageEnd; ++record) {
+        drawer.DrawRecordRow();
+        if (printMode && session_.Status() == Canceling) {
+          if (printer->IsPrinting()) printer->AbortJob();
+          session_.SetStatus(QStringLiteral("Printing Canceled"));
+          canceled = true;
+          break;
+        }
+        database.NextRecord();
+      }
+      if (canceled) break;
+      if (pageNumber == totalsPage) {
+        std::vector<int> summed;
+        for (int j = 0; j < columnCount; ++j) {
+          if (IsNumericType(columns[static_cast<size_t>(j)].FieldType)) summed.push_back(j);
+        }
+        const std::vector<double> sums = totals_.Sums(database, summed, records);
+        for (size_t i = 0; i < summed.size(); ++i) columns[static_cast<size_t>(summed[i])].Accumulator = sums[i];
+        drawer.DrawColumnTotals();
+      }
+      drawer.DrawPageFooter(pageNumber);
+    }
+    if (printMode && printer->IsPrinting()) printer->EndJob();
+    if (canceled) outcome = {RenderResult::Canceled, {}, false};
+  } catch (const std::exception& error) {
+    const QString message = QString::fromUtf8(error.what());
+    session_.SetStatus(printMode ? QStringLiteral("Printing Error") : QStringLiteral("Preview Error"));
+    busy.reset();
+    session_.Ui().ShowError(message);
+    if (printMode && printer->IsPrinting()) {
+      BusyCursor aborting(session_.Ui());
+      session_.SetStatus(Canceling);
+      printer->AbortJob();
+      session_.SetStatus(QStringLiteral("Printing Canceled"));
+    }
+    outcome = {RenderResult::Failed, message, true};
+  }
+  busy.reset();
+  printingControls.reset();
+  if (printMode && outcome.result == RenderResult::Drawn) session_.SetStatus(QStringLiteral("Report Printed"));
+  return outcome;
+}
+
+}  // namespace qdl

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "output/TotalsCache.h"
+#include "platform/Prompter.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qdl {
+
+class Canvas;
+class PrinterDevice;
+class ReportSession;
+
+// What the report engine needs besides the session.
+struct ReportEnvironment {
+  // The printer: drawing on its canvas is print mode. May be null (no printing).
+  PrinterDevice* printer = nullptr;
+  // The screen's (main window's) pixels per inch; printer fonts are sized for it and then
+  // re-scaled to the printer.
+  int screenResolution = 96;
+  // Today, for the page footers.
+  std::function<QDate()> today = [] { return QDate::currentDate(); };
+};
+
+// How a render ended.
+enum class RenderResult {
+  NotOpen,          // no open query result: nothing happened
+  Refused,          // a check or the layout refused; the message is in the status and on the page
+  DialogCancelled,  // print dialog cancelled
+  Deferred,         // another render was running; the preview is repainted after it
+  Drawn,            // the pages were drawn (printed: "Report Printed")
+  Canceled,         // the print job was cancelled ("Printing Canceled")
+  Failed,           // an error was shown ("Preview Error", "Printing Error")
+};
+
+struct RenderOutcome {
+  RenderResult result = RenderResult::NotOpen;
+  QString message;           // the refusal or error text
+  bool messageShown = false; // the message went to a message box already
+};
+
+// The report engine: lays the open query result out as pages and draws a range of them on a
+// canvas. Drawing on the printer's canvas prints (with the print dialog, the job, progress and
+// cancel); any other canvas is the preview, which draws one page and reports it in the page box
+// and the status label. Everything is read afresh from the session on every call; only the
+// totals of the open result are kept between calls.
+class ReportEngine {
+ public:
+  ReportEngine(ReportSession& session, ReportEnvironment environment);
+
+  // Draws pages fromPage to toPage (0: the first and the last page; beyond the last page: the
+  // last). In print mode the print dialog replaces both. Errors of the settings (a margin or
+  // font size that is no number) and of the engine before the drawing starts are thrown;
+  // errors while drawing are shown and end the render ("Preview Error", "Printing Error").
+  // Never runs inside another render: a preview render then waits for the running one.
+  RenderOutcome RenderReport(Canvas& canvas, int fromPage, int toPage);
+  // Prints like RenderReport on the printer's canvas, with this range instead of the dialog.
+  RenderOutcome PrintRange(const PrintChoice& range);
+
+  // A render (typically a print job) is running.
+  bool Busy() const { return rendering_; }
+  PrinterDevice* Printer() const { return environment_.printer; }
+  const ReportEnvironment& Environment() const { return environment_; }
+
+ private:
+  RenderOutcome Render(Canvas& canvas, int fromPage, int toPage, const std::optional<PrintChoice>& presetRange);
+  RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);
+  void ReportPage(int page, int pageCount, bool printMode);
+
+  ReportSession& session_;
+  ReportEnvironment environment_;
+  TotalsCache totals_;
+  bool rendering_ = false;
+  bool repaintDeferred_ = false;
+};
+
+}  // namespace qdl
