@@ -15,6 +15,7 @@ class RecordingPrinter final : public PrinterDevice {
   explicit RecordingPrinter(int resolution = 300, QSize portraitPage = QSize(2400, 3150));
 
   RecordingCanvas& Recorder() { return canvas_; }
+  const RecordingCanvas& Recorder() const { return canvas_; }
   const QStringList& Events() const { return events_; }
   PageOrientation Orientation() const { return orientation_; }
   // The number of pages of the last job (NewPage calls plus one).
