@@ -1,0 +1,44 @@
+#include "output/BatchOutput.h"
+
+#include "database/DatabaseAccess.h"
+#include "definition/ReportSession.h"
+#include "output/QtPrinterDevice.h"
+#include "platform/SystemLocale.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+
+namespace qdl {
+
+bool PrintReportToPdf(ReportSession& session, const QString& pdfPath, int fromPage, int toPage,
+                      ReportEnvironment environment) {
+  Prompter& ui = session.Ui();
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    ui.ShowError(QStringLiteral("Printing to a PDF file needs the graphical platform (QGuiApplication)."));
+    return false;
+  }
+  if (!session.Database().QueryIsOpen()) {
+    ui.ShowMessage(QStringLiteral("The report has no open query result to print."));
+    return false;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdfPath);
+  printer.setPageSize(SystemLocale::Current().measurementSystem() == QLocale::ImperialUSSystem
+                          ? QPageSize(QPageSize::Letter)
+                          : QPageSize(QPageSize::A4));
+  QtPrinterDevice device(printer);
+  environment.printer = &device;
+  ReportEngine engine(session, std::move(environment));
+  try {
+    const RenderOutcome outcome = engine.PrintRange(PrintChoice{PrintRangeKind::Pages, fromPage, toPage});
+    // A refused report writes its reason on the preview page, which batch use has not.
+    if (outcome.result == RenderResult::Refused && !outcome.messageShown) ui.ShowMessage(outcome.message);
+    return outcome.result == RenderResult::Drawn;
+  } catch (const std::exception& error) {
+    ui.ShowError(QString::fromUtf8(error.what()));
+    return false;
+  }
+}
+
+}  // namespace qdl

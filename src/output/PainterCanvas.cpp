@@ -1,0 +1,85 @@
+#include "output/PainterCanvas.h"
+
+#include "output/DeviceArithmetic.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace qdl {
+
+PainterCanvas::PainterCanvas(const QPaintDevice& device, std::optional<int> resolution, CanvasFont font)
+    : device_(device), resolution_(resolution) {
+  SetFont(font);
+}
+
+int PainterCanvas::Resolution() const { return resolution_ ? *resolution_ : device_.logicalDpiX(); }
+
+void PainterCanvas::SetFont(const CanvasFont& font) {
+  font_ = font;
+  QFont qt(font.face);
+  qt.setBold(font.bold);
+  qt.setItalic(font.italic);
+  qt.setKerning(false);
+  int emPixels = RoundHalfEven(Resolution() / 8.0);
+  if (font.height < 0) {
+    emPixels = -font.height;
+  } else if (font.height > 0) {
+    // A cell height: the em size whose ascent plus descent makes that height.
+    QFont reference = qt;
+    constexpr int ReferencePixels = 1000;
+    reference.setPixelSize(ReferencePixels);
+    const double lineHeight = QFontMetricsF(reference, &device_).height();
+    if (lineHeight > 0) emPixels = RoundHalfEven(font.height * ReferencePixels / lineHeight);
+  }
+  qt.setPixelSize(std::max(emPixels, 1));
+  qtFont_ = qt;
+  metrics_.emplace(qtFont_, &device_);
+}
+
+int PainterCanvas::TextWidth(const QString& text) { return metrics_->horizontalAdvance(text); }
+
+int PainterCanvas::TextHeight(const QString&) { return metrics_->height(); }
+
+namespace {
+QRect ToQRect(const CanvasRect& rect) {
+  return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+}  // namespace
+
+void PainterCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QString& text) {
+  if (painter_ == nullptr || clip.IsEmpty()) return;
+  const QRect area = ToQRect(clip);
+  painter_->save();
+  painter_->setClipRect(area);
+  painter_->fillRect(area, Qt::white);
+  painter_->setPen(Qt::black);
+  painter_->setFont(qtFont_);
+  painter_->drawText(QPoint(origin.x(), origin.y() + metrics_->ascent()), text);
+  painter_->restore();
+}
+
+void PainterCanvas::Rectangle(const CanvasRect& rect) {
+  if (painter_ == nullptr || rect.IsEmpty()) return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter_->setBrush(Qt::NoBrush);
+  const int lastX = rect.right - 1;
+  const int lastY = rect.bottom - 1;
+  if (lastY == rect.top || lastX == rect.left) {
+    painter_->drawLine(rect.left, rect.top, lastX, lastY);
+  } else {
+    painter_->drawRect(QRect(rect.left, rect.top, lastX - rect.left, lastY - rect.top));
+  }
+  painter_->restore();
+}
+
+void PainterCanvas::FillWhite(const CanvasRect& rect) {
+  if (painter_ == nullptr || rect.IsEmpty()) return;
+  painter_->fillRect(ToQRect(rect), Qt::white);
+}
+
+}  // namespace qdl

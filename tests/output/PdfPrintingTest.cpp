@@ -1,0 +1,172 @@
+#include "ReportFixture.h"
+#include "output/BatchOutput.h"
+#include "output/QtPrinterDevice.h"
+#include "support/PrintValues.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace qdl {
+namespace {
+
+using test::ReportFixture;
+
+// The number of pages of a PDF file: its page objects.
+int PdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QString content = QString::fromLatin1(file.readAll());
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+  return static_cast<int>(content.count(page));
+}
+
+// The text of one page, through pdftotext when it is installed.
+std::optional<QString> PdfText(const QString& path, int page) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (tool.isEmpty()) return std::nullopt;
+  QProcess process;
+  process.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                       QStringLiteral("-layout"), path, QStringLiteral("-")});
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A report of n names printed through a Qt PDF printer on Letter paper.
+struct PdfFixture : ReportFixture {
+  test::TempDir dir;
+  QString path = dir.File(QStringLiteral("report.pdf"));
+  QPrinter qtPrinter{QPrinter::HighResolution};
+  std::optional<QtPrinterDevice> device;
+  std::optional<ReportEngine> pdfEngine;
+  QStringList statuses;
+
+  explicit PdfFixture(int records, const QString& target = QString()) {
+    OpenNames(records);
+    qtPrinter.setOutputFormat(QPrinter::PdfFormat);
+    qtPrinter.setOutputFileName(target.isEmpty() ? path : target);
+    qtPrinter.setPageSize(QPageSize(QPageSize::Letter));
+    device.emplace(qtPrinter);
+    pdfEngine.emplace(session, ReportEnvironment{&*device, 96, [] { return QDate(2026, 12, 21); }});
+    QObject::connect(&session, &ReportSession::StatusChanged, [this] { statuses.append(session.Status()); });
+  }
+
+  RenderOutcome Print(PrintChoice choice) {
+    prompter.AnswerPrint(choice);
+    return pdfEngine->RenderReport(device->PrinterCanvas(), 0, 0);
+  }
+  // The page count the engine worked with: its last progress text.
+  int PagesReported() const {
+    const QStringList progress = statuses.filter(QStringLiteral("Printing Page "));
+    return progress.isEmpty() ? 0 : progress.last().mid(14).toInt();
+  }
+};
+
+TEST(PdfPrintingTest, EveryPageOfTheReportBecomesAPdfPage) {
+  PdfFixture f(300);
+  EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Drawn);
+  EXPECT_EQ(f.session.Status(), QStringLiteral("Report Printed"));
+  EXPECT_GE(f.PagesReported(), 4);
+  EXPECT_EQ(PdfPageCount(f.path), f.PagesReported());
+  if (const auto first = PdfText(f.path, 1)) {
+    EXPECT_TRUE(first->contains(QStringLiteral("Title"))) << first->toStdString();
+    EXPECT_TRUE(first->contains(QStringLiteral("Row 1\n")) || first->contains(QStringLiteral("Row 1 ")));
+    EXPECT_TRUE(first->contains(QStringLiteral("Monday, December 21, 2026, Page 1")));
+    const auto last = PdfText(f.path, f.PagesReported());
+    EXPECT_TRUE(last->contains(QStringLiteral("Row 300")));
+    EXPECT_TRUE(last->contains(QStringLiteral("Page %1").arg(f.PagesReported())));
+  }
+}
+
+TEST(PdfPrintingTest, RangesAndTheSelectionPrintTheirPages) {
+  int pages = 0;
+  {
+    PdfFixture all(300);
+    all.Print({PrintRangeKind::All, 1, 1});
+    pages = PdfPageCount(all.path);
+  }
+  PdfFixture past(300);
+  past.Print({PrintRangeKind::Pages, 2, 99});
+  EXPECT_EQ(PdfPageCount(past.path), pages - 1);
+  if (const auto text = PdfText(past.path, 1)) {
+    EXPECT_TRUE(text->contains(QStringLiteral("2026, Page 2")));
+  }
+
+  PdfFixture selection(300);
+  selection.session.SetPageBox(QStringLiteral("3"));
+  selection.Print({PrintRangeKind::Selection, 1, 1});
+  EXPECT_EQ(PdfPageCount(selection.path), 1);
+  if (const auto text = PdfText(selection.path, 1)) {
+    EXPECT_TRUE(text->contains(QStringLiteral("2026, Page 3")));
+  }
+}
+
+TEST(PdfPrintingTest, AnEmptyRangeGivesAnEmptyJob) {
+  PdfFixture f(300);
+  EXPECT_EQ(f.Print({PrintRangeKind::Pages, 5, 3}).result, RenderResult::Drawn);
+  EXPECT_EQ(f.session.Status(), QStringLiteral("Report Printed"));
+  // Qt begins a page with every job: the file holds one blank page.
+  EXPECT_EQ(PdfPageCount(f.path), 1);
+  if (const auto text = PdfText(f.path, 1)) {
+    EXPECT_TRUE(text->trimmed().isEmpty()) << text->toStdString();
+  }
+}
+
+TEST(PdfPrintingTest, ACancelledJobLeavesNoFile) {
+  PdfFixture f(2000);
+  int handed = 0;
+  f.prompter.OnProcessEvents([&] {
+    if (++handed == 3) f.session.SetStatus(QStringLiteral("Canceling..."));
+  });
+  EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Canceled);
+  EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Canceled"));
+  EXPECT_EQ(f.session.PrintCaption(), QStringLiteral("&Print"));
+  EXPECT_FALSE(QFile::exists(f.path));
+  EXPECT_FALSE(f.device->IsPrinting());
+}
+
+TEST(PdfPrintingTest, AFileThatCannotBeWrittenIsAPrintingError) {
+  PdfFixture f(10, QStringLiteral("/nonexistent-quendel-dir/out.pdf"));
+  EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Failed);
+  EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Error"));
+  EXPECT_EQ(f.prompter.Messages(), (QStringList{"The file /nonexistent-quendel-dir/out.pdf cannot be written."}));
+  EXPECT_EQ(f.session.PrintCaption(), QStringLiteral("&Print"));
+}
+
+TEST(PdfPrintingTest, BatchPrintingTakesARangeInPlaceOfTheDialog) {
+  ReportFixture r;
+  r.OpenNames(300);
+  test::TempDir dir;
+  const QString path = dir.File(QStringLiteral("batch.pdf"));
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_TRUE(PrintReportToPdf(r.session, path, 0, 0, ReportEnvironment{nullptr, 96, [] { return QDate(2026, 12, 21); }}));
+  const int pages = PdfPageCount(path);
+  EXPECT_GE(pages, 4);
+  EXPECT_TRUE(r.prompter.Log().empty());
+  EXPECT_TRUE(PrintReportToPdf(r.session, path, 2, 3));
+  EXPECT_EQ(PdfPageCount(path), 2);
+  if (const auto text = PdfText(path, 2)) {
+    EXPECT_TRUE(text->contains(QStringLiteral(", Page 3")));
+  }
+
+  ReportFixture empty;
+  empty.OpenNames(0);
+  const QString none = dir.File(QStringLiteral("none.pdf"));
+  EXPECT_FALSE(PrintReportToPdf(empty.session, none, 0, 0));
+  EXPECT_EQ(empty.prompter.Messages(), (QStringList{"ERROR: No records were found that match your search criteria."}));
+  EXPECT_FALSE(QFile::exists(none));
+
+  ReportFixture broken;
+  broken.OpenNames(3);
+  broken.Set(SettingIndex::FontBody, QStringLiteral("ten\\Arial\\1"));
+  EXPECT_FALSE(PrintReportToPdf(broken.session, dir.File(QStringLiteral("broken.pdf")), 0, 0));
+  EXPECT_EQ(broken.prompter.Messages(), (QStringList{"'ten' is not a valid integer value"}));
+}
+
+}  // namespace
+}  // namespace qdl
