@@ -1,0 +1,37 @@
+#pragma once
+
+#include "database/DatabaseAccess.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace qdl {
+
+class ReportSession;
+
+// The table an export writes: its kind, the folder and the file name.
+struct ExportTarget {
+  db::ExportKind kind = db::ExportKind::Paradox;
+  QString directory;  // up to and including the last separator ("C:\DATA\"), empty without one
+  QString tableName;  // the rest, in the case the user typed it ("out.db")
+};
+
+// The kind an export path asks for by the extensions it contains (letters a to z compared
+// without case): ".DB" Paradox, then ".DBF" dBase, then ".TXT" text, a later match replacing an
+// earlier one, so "OUT.DBF" is dBase and "C:\DATA.DBX\OUT" Paradox. Nothing when none occurs.
+// The folder ends at the last backslash, colon or (host path) slash.
+std::optional<ExportTarget> ExportTargetFor(const QString& path);
+
+// File > Export (mnuFileExportClick): asks for the file in the save dialog shared with report
+// saving ("Export", the three table filters, the first selected), copies the whole query result
+// into a new table of the kind its name gives and tells how it went: "SALES.DB has been
+// successfully created.", the engine's error in the standard error box, or "The exported file
+// must contain a .DB, .DBF or .TXT extension". Cancelling the dialog does nothing.
+void ExportQueryResult(ReportSession& session);
+
+// The export to a path given in place of the dialog (batch use). True when the table was
+// created; every failure has been shown through the session's prompter.
+bool ExportQueryResultTo(ReportSession& session, const QString& path);
+
+}  // namespace qdl

@@ -1,0 +1,134 @@
+#include "ReportFixture.h"
+#include "output/DataExport.h"
+#include "support/PrintValues.h"
+
+#include <gtest/gtest.h>
+
+namespace qdl {
+namespace {
+
+using db::ExportKind;
+using test::Interaction;
+using test::ReportFixture;
+
+TEST(DataExportTest, TheKindComesFromTheLastExtensionFoundInThePath) {
+  const struct {
+    const char* path;
+    std::optional<ExportKind> kind;
+    const char* directory;
+    const char* table;
+  } cases[] = {
+      {"C:\\DATA\\OUT.DBF", ExportKind::DBase, "C:\\DATA\\", "OUT.DBF"},
+      {"out.db", ExportKind::Paradox, "", "out.db"},
+      {"C:\\DATA.DBX\\OUT", ExportKind::Paradox, "C:\\DATA.DBX\\", "OUT"},  // the folder's ".DB" counts
+      {"/srv/exports/sales.txt", ExportKind::Text, "/srv/exports/", "sales.txt"},
+      {":WORK:Orders.Db", ExportKind::Paradox, ":WORK:", "Orders.Db"},
+      {"C:OUT.dbf", ExportKind::DBase, "C:", "OUT.dbf"},
+      {"C:\\A.DBF\\B.TXT", ExportKind::Text, "C:\\A.DBF\\", "B.TXT"},
+      {"C:\\REPORTS\\SALES.QDL", std::nullopt, "", ""},
+      {"C:\\DATA\\OUT", std::nullopt, "", ""},
+      {"OUT.D B", std::nullopt, "", ""},
+  };
+  for (const auto& c : cases) {
+    const std::optional<ExportTarget> target = ExportTargetFor(QString::fromLatin1(c.path));
+    ASSERT_EQ(target.has_value(), c.kind.has_value()) << c.path;
+    if (!target) continue;
+    EXPECT_EQ(target->kind, *c.kind) << c.path;
+    EXPECT_EQ(target->directory, QString::fromLatin1(c.directory)) << c.path;
+    EXPECT_EQ(target->tableName, QString::fromLatin1(c.table)) << c.path;
+  }
+}
+
+struct ExportFixture : ReportFixture {
+  ExportFixture() { OpenNames(3); }
+};
+
+TEST(DataExportTest, EachKindIsCopiedThroughTheEngine) {
+  const struct {
+    const char* path;
+    ExportKind kind;
+    const char* directory;
+    const char* table;
+  } cases[] = {
+      {"C:\\DATA\\SALES.DB", ExportKind::Paradox, "C:\\DATA\\", "SALES.DB"},
+      {"C:\\DATA\\SALES.DBF", ExportKind::DBase, "C:\\DATA\\", "SALES.DBF"},
+      {"/home/ann/sales.txt", ExportKind::Text, "/home/ann/", "sales.txt"},
+  };
+  for (const auto& c : cases) {
+    ExportFixture f;
+    f.prompter.AnswerFile(QString::fromLatin1(c.path), 2);
+    ExportQueryResult(f.session);
+    ASSERT_EQ(f.database.Copies().size(), 1u);
+    EXPECT_EQ(f.database.Copies()[0].kind, c.kind);
+    EXPECT_EQ(f.database.Copies()[0].directory, QString::fromLatin1(c.directory));
+    EXPECT_EQ(f.database.Copies()[0].tableName, QString::fromLatin1(c.table));
+    EXPECT_EQ(f.prompter.Messages(), QStringList{QString::fromLatin1(c.table) + " has been successfully created."});
+    EXPECT_EQ(f.prompter.BusyCount(), 1);
+    EXPECT_EQ(f.prompter.BusyDepth(), 0);
+    const FileDialogRequest& request = f.prompter.LastFileRequest();
+    EXPECT_EQ(request.filter, QStringLiteral("Paradox Tables (*.DB)|*.DB|dBase Tables (*.DBF)|*.DBF|"
+                                             "Fixed ASCII files (*.TXT)|*.TXT"));
+    EXPECT_EQ(request.selectedFilter, 0);
+    EXPECT_EQ(request.title, QStringLiteral("Export"));
+    EXPECT_TRUE(request.defaultExtension.isEmpty());
+    // The shared dialog keeps the chosen file for its next showing.
+    EXPECT_EQ(f.session.SaveDialog().fileName, QString::fromLatin1(c.table));
+    EXPECT_EQ(f.session.SaveDialog().directory, QString::fromLatin1(c.directory));
+  }
+}
+
+TEST(DataExportTest, TheSaveDialogKeepsWhatTheExportDoesNotSet) {
+  ExportFixture f;
+  FileDialogRequest& dialog = f.session.SaveDialog();
+  dialog.overwritePrompt = true;
+  dialog.pathMustExist = true;
+  dialog.fileName = QStringLiteral("SALES.QDL");
+  dialog.directory = QStringLiteral("C:\\REPORTS\\");
+  dialog.defaultExtension = QStringLiteral("QDL");
+  // Accepting the report's own name is refused.
+  f.prompter.AnswerFile(QStringLiteral("C:\\REPORTS\\SALES.QDL"));
+  ExportQueryResult(f.session);
+  const FileDialogRequest& shown = f.prompter.LastFileRequest();
+  EXPECT_TRUE(shown.overwritePrompt);
+  EXPECT_TRUE(shown.pathMustExist);
+  EXPECT_EQ(shown.fileName, QStringLiteral("SALES.QDL"));
+  EXPECT_EQ(shown.directory, QStringLiteral("C:\\REPORTS\\"));
+  EXPECT_EQ(f.prompter.Messages(), QStringList{"The exported file must contain a .DB, .DBF or .TXT extension"});
+  EXPECT_TRUE(f.database.Copies().empty());
+  EXPECT_EQ(f.prompter.BusyCount(), 0);
+}
+
+TEST(DataExportTest, CancelDoesNothingAndEngineErrorsAreShown) {
+  ExportFixture cancelled;
+  cancelled.prompter.AnswerFile(std::nullopt);
+  ExportQueryResult(cancelled.session);
+  EXPECT_TRUE(cancelled.database.Copies().empty());
+  EXPECT_EQ(cancelled.prompter.Log(), (std::vector<Interaction>{{"save", "Export"}}));
+
+  ExportFixture failing;
+  failing.database.FailCopyWith(QStringLiteral("C:\\DATA\\ is not writable"));
+  failing.prompter.AnswerFile(QStringLiteral("C:\\DATA\\OUT.DB"));
+  ExportQueryResult(failing.session);
+  EXPECT_EQ(failing.prompter.Log().back(), (Interaction{"error", "C:\\DATA\\ is not writable"}));
+  EXPECT_EQ(failing.prompter.Messages().size(), 1);
+  EXPECT_EQ(failing.prompter.BusyDepth(), 0);
+
+  ExportFixture closed;
+  closed.database.CloseQuery();
+  EXPECT_FALSE(ExportQueryResultTo(closed.session, QStringLiteral("OUT.DB")));
+  EXPECT_EQ(closed.prompter.Log(), (std::vector<Interaction>{{"error", "Query is not open"}}));
+}
+
+TEST(DataExportTest, BatchExportTakesTheFileName) {
+  ExportFixture f;
+  EXPECT_TRUE(ExportQueryResultTo(f.session, QStringLiteral("/tmp/out/ORDERS.TXT")));
+  ASSERT_EQ(f.database.Copies().size(), 1u);
+  EXPECT_EQ(f.database.Copies()[0].kind, ExportKind::Text);
+  EXPECT_EQ(f.database.Copies()[0].directory, QStringLiteral("/tmp/out/"));
+  EXPECT_FALSE(ExportQueryResultTo(f.session, QStringLiteral("ORDERS.CSV")));
+  EXPECT_EQ(f.prompter.Messages().last(), QStringLiteral("The exported file must contain a .DB, .DBF or .TXT extension"));
+  EXPECT_EQ(f.database.Copies().size(), 1u);
+}
+
+}  // namespace
+}  // namespace qdl
