@@ -2,10 +2,13 @@
 
 #include "definition/ReportDefinition.h"
 #include "main/CommandLine.h"
+#include "main/PreviewController.h"
 #include "main/QdlMain.h"
 #include "main/Qdlabout.h"
 #include "main/QtPrompter.h"
 #include "main/UnavailableEngine.h"
+#include "output/QtPrinterDevice.h"
+#include "output/ReportEngine.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -49,6 +52,9 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions&) {
   QtPrompter prompter;
   ReportSession session(engine, prompter);
   TfrmQdlMain window(session);
+  QtPrinterDevice printer(prompter.Printer());
+  ReportEngine reportEngine(session, ReportEnvironment{&printer, window.logicalDpiX()});
+  PreviewController preview(window, reportEngine);
   prompter.SetParentWindow(&window);
   window.show();
 

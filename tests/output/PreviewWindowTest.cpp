@@ -1,0 +1,246 @@
+#include "definition/GridLayout.h"
+#include "main/PreviewController.h"
+#include "main/QdlMain.h"
+#include "output/ReportEngine.h"
+#include "support/FakeDatabase.h"
+#include "support/RecordingPrinter.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace qdl {
+
+class PreviewWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The main window over a fake result of n names in column "Name", showing Preview Report.
+  // 48 rows fit a preview page.
+  struct Window {
+    test::FakeDatabase database;
+    test::ScriptedPrompter prompter;
+    ReportSession session{database, prompter};
+    TfrmQdlMain form{session};
+    test::RecordingPrinter printer{300};
+    ReportEngine engine{session, ReportEnvironment{&printer, 96, [] { return QDate(2026, 12, 21); }}};
+    PreviewController* preview = new PreviewController(form, engine);
+
+    explicit Window(int records) {
+      StringGrid& grid = session.FieldGrid();
+      grid.SetCell(1, FieldRow::Header, QStringLiteral("Name"));
+      grid.SetCell(1, FieldRow::Field, QStringLiteral("Name"));
+      grid.SetCell(1, FieldRow::Show, QStringLiteral("Show"));
+      grid.SetCell(1, FieldRow::Type, QStringLiteral("1"));
+      grid.SetCell(1, FieldRow::Length, QStringLiteral("20"));
+      std::vector<std::vector<QVariant>> rows;
+      for (int i = 1; i <= records; ++i) rows.push_back({QStringLiteral("Row %1").arg(i)});
+      database.SetResult({test::FakeColumn{QStringLiteral("Name"), 1}}, std::move(rows));
+      database.OpenQuery();
+      form.show();
+      if (!QTest::qWaitForWindowExposed(&form)) qFatal("window not shown");
+      session.SelectView(View::PreviewReport, true);
+    }
+    template <typename T>
+    T* Find(const char* name) {
+      T* found = form.findChild<T*>(QString::fromLatin1(name));
+      if (found == nullptr) qFatal("no control named %s", name);
+      return found;
+    }
+    QString Label() { return Find<QLabel>("labPage")->text(); }
+    QString PageBox() { return Find<QLineEdit>("txtPage")->text(); }
+    void Click(const char* button) { QTest::mouseClick(Find<QToolButton>(button), Qt::LeftButton); }
+    void Trigger(const char* item) { Find<QAction>(item)->trigger(); }
+    // The current page is drawn (the first paint draws it).
+    bool WaitForPage(const QString& label) { return QTest::qWaitFor([&] { return Label() == label; }); }
+    // Waits for the first page and returns the page count of the preview (its fonts are the
+    // platform's, so it is read off the label).
+    int WaitForFirstPage() {
+      int pages = 0;
+      const bool shown = QTest::qWaitFor([&] {
+        const QString label = Label();
+        if (!label.startsWith(QLatin1String("Page 1 of "))) return false;
+        pages = label.mid(10).toInt();
+        return true;
+      });
+      return shown ? pages : 0;
+    }
+    QString PageOf(int page, int pages) { return QStringLiteral("Page %1 of %2").arg(page).arg(pages); }
+  };
+
+  static bool HasInk(const QImage& image, QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        if (qGray(image.pixel(x, y)) < 100) return true;
+      }
+    }
+    return false;
+  }
+
+ private Q_SLOTS:
+  void theFirstPaintDrawsTheCurrentPage() {
+    Window w(100);
+    QVERIFY(w.WaitForFirstPage() >= 2);
+    QCOMPARE(w.PageBox(), QStringLiteral("1"));
+    QWidget* box = w.Find<QWidget>("pntCanvas");
+    QCOMPARE(box->size(), QSize(864, 1104));
+    const QImage& page = w.preview->PageImage();
+    QVERIFY(HasInk(page, QRect(29, 29, 80, 30)));     // the title
+    QVERIFY(!HasInk(page, QRect(600, 29, 200, 30)));  // nothing right of it
+    QCOMPARE(w.preview->RenderCount(), 1);
+    // Exposing the page again copies the drawn image; only a repaint request draws anew.
+    box->repaint();
+    QCOMPARE(w.preview->RenderCount(), 1);
+    w.session.RequestPreviewRepaint();
+    QTRY_COMPARE(w.preview->RenderCount(), 2);
+  }
+
+  void pageButtonsMoveThroughThePages() {
+    Window w(300);
+    const int n = w.WaitForFirstPage();
+    QVERIFY(n >= 3);
+    w.Click("cmdNext");
+    QCOMPARE(w.Label(), w.PageOf(2, n));
+    QCOMPARE(w.PageBox(), QStringLiteral("2"));
+    w.Click("cmdLast");  // page 10000 is the last
+    QCOMPARE(w.Label(), w.PageOf(n, n));
+    w.Click("cmdNext");  // on the last page: draws it again
+    QCOMPARE(w.Label(), w.PageOf(n, n));
+    QCOMPARE(w.PageBox(), QString::number(n));
+    w.Click("cmdPrevious");
+    QCOMPARE(w.Label(), w.PageOf(n - 1, n));
+    w.Click("cmdFirst");
+    QCOMPARE(w.Label(), w.PageOf(1, n));
+    const int drawn = w.preview->RenderCount();
+    w.Click("cmdPrevious");  // on page 1: nothing
+    QCOMPARE(w.preview->RenderCount(), drawn);
+    QCOMPARE(w.Label(), w.PageOf(1, n));
+  }
+
+  void theViewMenuItemsDoWhatTheButtonsDo() {
+    Window w(300);
+    const int n = w.WaitForFirstPage();
+    QVERIFY(n >= 3);
+    w.Trigger("mnuViewLast");
+    QCOMPARE(w.Label(), w.PageOf(n, n));
+    w.Trigger("mnuViewPrevious");
+    QCOMPARE(w.Label(), w.PageOf(n - 1, n));
+    w.Trigger("mnuViewNext");
+    QCOMPARE(w.Label(), w.PageOf(n, n));
+    w.Trigger("mnuViewFirst");
+    QCOMPARE(w.Label(), w.PageOf(1, n));
+  }
+
+  void aLandscapeReportResizesThePaintBox() {
+    Window w(10);
+    QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 1")));
+    w.session.Settings().Set(SettingIndex::PageOrient, QStringLiteral("L"));
+    w.session.RequestPreviewRepaint();
+    QTRY_COMPARE(w.Find<QWidget>("pntCanvas")->size(), QSize(1104, 864));
+    QCOMPARE(w.preview->PageImage().size(), QSize(1104, 864));
+  }
+
+  void printAndItsCancelButton() {
+    Window w(20 * 57);  // 20 pages on the test printer
+    QVERIFY(w.WaitForFirstPage() > 0);
+    auto* print = w.Find<QToolButton>("cmdPrint");
+    auto* printItem = w.Find<QAction>("mnuFilePrintReport");
+    int handed = 0;
+    bool cancelling = false;
+    w.prompter.OnProcessEvents([&] {
+      QCOMPARE(print->text(), QStringLiteral("&Cancel"));
+      QVERIFY(!printItem->isEnabled());
+      if (++handed == 3) {
+        QTest::mouseClick(print, Qt::LeftButton);
+        cancelling = w.Label() == QLatin1String("Canceling...");
+      }
+    });
+    w.prompter.AnswerPrint(PrintChoice{PrintRangeKind::All, 1, 1});
+    w.Click("cmdPrint");
+    QVERIFY(cancelling);
+    QCOMPARE(w.Label(), QStringLiteral("Printing Canceled"));
+    QCOMPARE(print->text(), QStringLiteral("&Print"));
+    QVERIFY(printItem->isEnabled());
+    QCOMPARE(w.printer.Events().last(), QStringLiteral("AbortJob"));
+
+    // File > Print Report prints the whole report.
+    w.prompter.OnProcessEvents([] {});
+    w.prompter.AnswerPrint(PrintChoice{PrintRangeKind::Pages, 19, 25});
+    w.Trigger("mnuFilePrintReport");
+    QCOMPARE(w.Label(), QStringLiteral("Report Printed"));
+    QCOMPARE(w.printer.PagesStarted(), 2);
+  }
+
+  void aRepaintDuringAPrintJobWaitsForItsEnd() {
+    Window w(3 * 57);
+    const int n = w.WaitForFirstPage();
+    const int before = w.preview->RenderCount();
+    int during = -1;
+    w.prompter.OnProcessEvents([&] {
+      w.session.RequestPreviewRepaint();
+      w.Click("cmdNext");
+      QCoreApplication::processEvents();
+      during = w.preview->RenderCount();
+    });
+    w.prompter.AnswerPrint(PrintChoice{PrintRangeKind::All, 1, 1});
+    w.Click("cmdPrint");
+    QCOMPARE(during, before);
+    QCOMPARE(w.printer.Events(), (QStringList{"StartJob", "NewPage", "NewPage", "EndJob"}));
+    // Once the job is over the waiting page request is carried out, once.
+    QTRY_COMPARE(w.preview->RenderCount(), before + 1);
+    QCOMPARE(w.Label(), w.PageOf(2, n));
+  }
+
+  void aRepaintAfterAJobKeepsItsStatus() {
+    Window w(3 * 57);
+    QVERIFY(w.WaitForFirstPage() > 0);
+    w.prompter.OnProcessEvents([&] { w.session.RequestPreviewRepaint(); });
+    w.prompter.AnswerPrint(PrintChoice{PrintRangeKind::All, 1, 1});
+    const int before = w.preview->RenderCount();
+    w.Click("cmdPrint");
+    QTRY_COMPARE(w.preview->RenderCount(), before + 1);
+    QCOMPARE(w.Label(), QStringLiteral("Report Printed"));
+  }
+
+  void printerSetupAndExportRunTheirDialogs() {
+    Window w(5);
+    w.Trigger("mnuFilePrinterSetup");
+    QCOMPARE(w.prompter.Log().back().kind, QStringLiteral("setup"));
+    w.prompter.AnswerFile(QStringLiteral("C:\\OUT\\NAMES.DBF"));
+    w.Trigger("mnuFileExport");
+    QCOMPARE(w.database.Copies().size(), size_t{1});
+    QCOMPARE(w.database.Copies()[0].kind, db::ExportKind::DBase);
+    QCOMPARE(w.prompter.Messages().last(), QStringLiteral("NAMES.DBF has been successfully created."));
+  }
+
+  void settingErrorsAreShownOnce() {
+    Window w(5);
+    QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 1")));
+    w.session.Settings().Set(SettingIndex::FontBody, QStringLiteral("big\\Arial\\1"));
+    w.session.RequestPreviewRepaint();
+    QTRY_COMPARE(w.prompter.Messages(), QStringList{"'big' is not a valid integer value"});
+    w.Find<QWidget>("pntCanvas")->repaint();
+    QTest::qWait(20);
+    QCOMPARE(w.prompter.Messages().size(), 1);
+  }
+
+  void withoutAnOpenResultNothingIsDrawn() {
+    Window w(5);
+    QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 1")));
+    w.database.CloseQuery();
+    w.session.SetStatus(QStringLiteral("SQL Error"));
+    w.Click("cmdNext");
+    QCOMPARE(w.Label(), QStringLiteral("SQL Error"));
+    QVERIFY(!HasInk(w.preview->PageImage(), QRect(0, 0, 864, 1104)));
+    w.Click("cmdPrint");
+    QVERIFY(w.prompter.Log().empty());
+  }
+};
+
+}  // namespace qdl
+
+QTEST_MAIN(qdl::PreviewWindowTest)
+#include "PreviewWindowTest.moc"
