@@ -65,7 +65,11 @@ void PainterCanvas::Rectangle(const CanvasRect& rect) {
   if (painter_ == nullptr || rect.IsEmpty()) return;
   painter_->save();
   painter_->setRenderHint(QPainter::Antialiasing, false);
-  painter_->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  // A cosmetic pen is one pixel of whatever device shows the page: one printer dot, one
+  // screen pixel of a PDF viewer at any zoom.
+  QPen pen(Qt::black, 0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  pen.setCosmetic(true);
+  painter_->setPen(pen);
   painter_->setBrush(Qt::NoBrush);
   const int lastX = rect.right - 1;
   const int lastY = rect.bottom - 1;
