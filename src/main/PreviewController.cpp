@@ -33,10 +33,12 @@ PreviewController::PreviewController(TfrmQdlMain& window, ReportEngine& engine)
   box_->SetPaintHandler([this](QWidget& target) { Paint(target); });
 
   auto onClick = [&window, this](const char* button, void (PreviewController::*handler)()) {
-    connect(window.findChild<QToolButton*>(QString::fromLatin1(button)), &QToolButton::clicked, this, handler);
+    connect(window.findChild<QToolButton*>(QString::fromLatin1(button)), &QToolButton::clicked,
+            this, handler);
   };
   auto onTrigger = [&window, this](const char* item, void (PreviewController::*handler)()) {
-    connect(window.findChild<QAction*>(QString::fromLatin1(item)), &QAction::triggered, this, handler);
+    connect(window.findChild<QAction*>(QString::fromLatin1(item)), &QAction::triggered, this,
+            handler);
   };
   onClick("cmdFirst", &PreviewController::FirstPage);
   onClick("cmdPrevious", &PreviewController::PreviousPage);
@@ -54,13 +56,16 @@ PreviewController::PreviewController(TfrmQdlMain& window, ReportEngine& engine)
 }
 
 PreviewController::~PreviewController() {
-  if (box_) box_->SetPaintHandler(nullptr);
+  if (box_)
+    box_->SetPaintHandler(nullptr);
 }
 
 void PreviewController::Paint(QWidget& target) {
   QPainter painter(&target);
-  if (!page_.isNull()) painter.drawImage(QPoint(0, 0), page_);
-  if (!valid_) QueueRender();
+  if (!page_.isNull())
+    painter.drawImage(QPoint(0, 0), page_);
+  if (!valid_)
+    QueueRender();
 }
 
 void PreviewController::Invalidate() {
@@ -69,19 +74,22 @@ void PreviewController::Invalidate() {
 }
 
 void PreviewController::QueueRender() {
-  if (queued_) return;
+  if (queued_)
+    return;
   queued_ = true;
   // Not from within the paint event: drawing may show an error box.
   QTimer::singleShot(0, this, [this] {
     queued_ = false;
-    if (!valid_) RenderPage(session_.CurrentPage(), Request::Repaint);
+    if (!valid_)
+      RenderPage(session_.CurrentPage(), Request::Repaint);
   });
 }
 
 void PreviewController::RenderPage(int page, Request request) {
   if (engine_.Busy()) {
     deferred_ = true;
-    if (request == Request::Page) deferredPage_ = page;
+    if (request == Request::Page)
+      deferredPage_ = page;
     return;
   }
   const int resolution = box_->logicalDpiX();
@@ -106,19 +114,22 @@ void PreviewController::RenderPage(int page, Request request) {
     canvas.Attach(&painter);
     try {
       const RenderOutcome outcome = engine_.RenderReport(canvas, page, page);
-      if (request == Request::Redraw && outcome.result == RenderResult::Drawn) session_.SetStatus(status);
+      if (request == Request::Redraw && outcome.result == RenderResult::Drawn)
+        session_.SetStatus(status);
     } catch (const std::exception& failure) {
       error = QString::fromUtf8(failure.what());
     }
   }
   page_ = std::move(image);
   box_->update();
-  if (error) session_.Ui().ShowError(*error);
+  if (error)
+    session_.Ui().ShowError(*error);
   RunDeferred();
 }
 
 void PreviewController::RunDeferred() {
-  if (!deferred_ || engine_.Busy()) return;
+  if (!deferred_ || engine_.Busy())
+    return;
   deferred_ = false;
   if (const std::optional<int> page = std::exchange(deferredPage_, std::nullopt)) {
     RenderPage(*page, Request::Page);
@@ -127,21 +138,27 @@ void PreviewController::RunDeferred() {
   }
 }
 
-void PreviewController::FirstPage() { RenderPage(1, Request::Page); }
+void PreviewController::FirstPage() {
+  RenderPage(1, Request::Page);
+}
 
 void PreviewController::PreviousPage() {
   const int page = session_.CurrentPage();
-  if (page <= 1) return;
+  if (page <= 1)
+    return;
   RenderPage(page - 1, Request::Page);
 }
 
 void PreviewController::NextPage() {
   const int page = session_.CurrentPage();
-  if (page == std::numeric_limits<int>::max()) return;
+  if (page == std::numeric_limits<int>::max())
+    return;
   RenderPage(page + 1, Request::Page);
 }
 
-void PreviewController::LastPage() { RenderPage(LastPageRequest, Request::Page); }
+void PreviewController::LastPage() {
+  RenderPage(LastPageRequest, Request::Page);
+}
 
 void PreviewController::PrintOrCancel() {
   if (session_.PrintCaption() == QLatin1String("&Cancel")) {
@@ -149,7 +166,8 @@ void PreviewController::PrintOrCancel() {
     return;
   }
   PrinterDevice* printer = engine_.Printer();
-  if (printer == nullptr) return;
+  if (printer == nullptr)
+    return;
   try {
     engine_.RenderReport(printer->PrinterCanvas(), 0, 0);
   } catch (const std::exception& failure) {
@@ -157,7 +175,8 @@ void PreviewController::PrintOrCancel() {
   }
   // A repaint asked for during the job, whether it reached the paint box yet or not, is
   // carried out now, keeping the job's last status.
-  if (!valid_ && !deferred_) deferred_ = true;
+  if (!valid_ && !deferred_)
+    deferred_ = true;
   RunDeferred();
 }
 

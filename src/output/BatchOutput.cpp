@@ -14,7 +14,8 @@ bool PrintReportToPdf(ReportSession& session, const QString& pdfPath, int fromPa
                       ReportEnvironment environment) {
   Prompter& ui = session.Ui();
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    ui.ShowError(QStringLiteral("Printing to a PDF file needs the graphical platform (QGuiApplication)."));
+    ui.ShowError(
+        QStringLiteral("Printing to a PDF file needs the graphical platform (QGuiApplication)."));
     return false;
   }
   if (!session.Database().QueryIsOpen()) {
@@ -31,9 +32,11 @@ bool PrintReportToPdf(ReportSession& session, const QString& pdfPath, int fromPa
   environment.printer = &device;
   ReportEngine engine(session, std::move(environment));
   try {
-    const RenderOutcome outcome = engine.PrintRange(PrintChoice{PrintRangeKind::Pages, fromPage, toPage});
+    const RenderOutcome outcome =
+        engine.PrintRange(PrintChoice{PrintRangeKind::Pages, fromPage, toPage});
     // A refused report writes its reason on the preview page, which batch use has not.
-    if (outcome.result == RenderResult::Refused && !outcome.messageShown) ui.ShowMessage(outcome.message);
+    if (outcome.result == RenderResult::Refused && !outcome.messageShown)
+      ui.ShowMessage(outcome.message);
     return outcome.result == RenderResult::Drawn;
   } catch (const std::exception& error) {
     ui.ShowError(QString::fromUtf8(error.what()));

@@ -15,7 +15,8 @@ const QString ExportFilter = QStringLiteral(
 QString AsciiUpper(const QString& text) {
   QString upper = text;
   for (QChar& c : upper) {
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+    if (c >= u'a' && c <= u'z')
+      c = QChar(c.unicode() - (u'a' - u'A'));
   }
   return upper;
 }
@@ -24,7 +25,8 @@ QString AsciiUpper(const QString& text) {
 // when it has none.
 qsizetype FolderLength(const QString& path) {
   return std::max({path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')),
-                   path.lastIndexOf(QLatin1Char('/'))}) + 1;
+                   path.lastIndexOf(QLatin1Char('/'))}) +
+         1;
 }
 
 }  // namespace
@@ -32,10 +34,14 @@ qsizetype FolderLength(const QString& path) {
 std::optional<ExportTarget> ExportTargetFor(const QString& path) {
   const QString upper = AsciiUpper(path);
   std::optional<db::ExportKind> kind;
-  if (upper.contains(QLatin1String(".DB"))) kind = db::ExportKind::Paradox;
-  if (upper.contains(QLatin1String(".DBF"))) kind = db::ExportKind::DBase;
-  if (upper.contains(QLatin1String(".TXT"))) kind = db::ExportKind::Text;
-  if (!kind) return std::nullopt;
+  if (upper.contains(QLatin1String(".DB")))
+    kind = db::ExportKind::Paradox;
+  if (upper.contains(QLatin1String(".DBF")))
+    kind = db::ExportKind::DBase;
+  if (upper.contains(QLatin1String(".TXT")))
+    kind = db::ExportKind::Text;
+  if (!kind)
+    return std::nullopt;
   // Host paths from the file dialog separate folders with slashes; DOS paths with backslashes.
   const qsizetype folder = FolderLength(path);
   ExportTarget target;
@@ -72,7 +78,8 @@ void ExportQueryResult(ReportSession& session) {
   dialog.title = QStringLiteral("Export");
   dialog.defaultExtension.clear();
   const std::optional<FileDialogResult> chosen = session.Ui().ChooseSaveFile(dialog);
-  if (!chosen) return;
+  if (!chosen)
+    return;
   // The dialog keeps the chosen file for its next showing, as it does after a report save.
   const qsizetype folder = FolderLength(chosen->path);
   dialog.directory = chosen->path.left(folder);

@@ -21,6 +21,8 @@ inline int RoundHalfEven(double value) {
 
 // The value as a signed 16-bit device quantity: the low 16 bits, as the 16-bit arithmetic of
 // column widths wraps (40000 gives -25536).
-inline int Wrap16(long long value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
+inline int Wrap16(long long value) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
 
 }  // namespace qdl

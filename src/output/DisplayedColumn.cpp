@@ -16,7 +16,8 @@ constexpr int MaxTotalLength = 12;
 int WidthOfCell(const QString& cell) {
   bool ok = false;
   const int width = cell.trimmed().toInt(&ok);
-  if (!ok) return 10;
+  if (!ok)
+    return 10;
   // A negative or zero width (typed in the field editor or read from a file) would give a
   // column of no or negative size that shifts the columns after it left; one character is
   // the narrowest column.
@@ -27,8 +28,15 @@ int WidthOfCell(const QString& cell) {
 
 bool IsNumericType(int fieldType) {
   switch (fieldType) {
-    case 2: case 3: case 4: case 6: case 7: case 8: return true;
-    default: return false;
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -36,7 +44,8 @@ std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid
   std::vector<DisplayedColumn> columns;
   for (int column = 1; column < fieldGrid.ColumnCount(); ++column) {
     const QString& show = fieldGrid.Cell(column, FieldRow::Show);
-    if (IsBlank(show) || show == QLatin1String("Hide")) continue;
+    if (IsBlank(show) || show == QLatin1String("Hide"))
+      continue;
     DisplayedColumn displayed;
     displayed.Width = WidthOfCell(fieldGrid.Cell(column, FieldRow::Length));
     const QString& align = fieldGrid.Cell(column, FieldRow::Align);
@@ -49,7 +58,8 @@ std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid
 }
 
 bool HasTotals(const std::vector<DisplayedColumn>& columns) {
-  return std::any_of(columns.begin(), columns.end(), [](const DisplayedColumn& c) { return c.IsTotalled(); });
+  return std::any_of(columns.begin(), columns.end(),
+                     [](const DisplayedColumn& c) { return c.IsTotalled(); });
 }
 
 }  // namespace qdl

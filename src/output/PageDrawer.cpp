@@ -26,17 +26,22 @@ int PageDrawer::SelectFont(SettingIndex index) {
   return SelectReportFont(c_.canvas, c_.settings.Get(index), c_.printMode, c_.fontResolution);
 }
 
-int PageDrawer::LeftEdge() const { return MarginPixels(c_.measures.resolution, c_.page.left); }
+int PageDrawer::LeftEdge() const {
+  return MarginPixels(c_.measures.resolution, c_.page.left);
+}
 
 int PageDrawer::RightEdge() const {
   return c_.measures.width - MarginPixels(c_.measures.resolution, c_.page.right);
 }
 
-int PageDrawer::ColumnWidth(const DisplayedColumn& column) const { return Wrap16(static_cast<long long>(unit_) * column.Width); }
+int PageDrawer::ColumnWidth(const DisplayedColumn& column) const {
+  return Wrap16(static_cast<long long>(unit_) * column.Width);
+}
 
 void PageDrawer::DrawPageHeader(int) {
   Canvas& canvas = c_.canvas;
-  if (!c_.printMode) canvas.FillWhite({0, 0, c_.measures.width, c_.measures.layoutHeight});
+  if (!c_.printMode)
+    canvas.FillWhite({0, 0, c_.measures.width, c_.measures.layoutHeight});
   y_ = MarginPixels(c_.measures.resolution, c_.page.top);
   const int x0 = LeftEdge();
   auto drawTitle = [&](SettingIndex font, const QString& text) {
@@ -46,14 +51,17 @@ void PageDrawer::DrawPageHeader(int) {
     canvas.TextRect({x0, y_, x0 + width, y_ + height}, {x0, y_}, text);
     y_ += height;
   };
-  if (!c_.page.title.isEmpty()) drawTitle(SettingIndex::FontTitle, c_.page.title);
-  if (!c_.page.subTitle.isEmpty()) drawTitle(SettingIndex::FontSubTitle, c_.page.subTitle);
+  if (!c_.page.title.isEmpty())
+    drawTitle(SettingIndex::FontTitle, c_.page.title);
+  if (!c_.page.subTitle.isEmpty())
+    drawTitle(SettingIndex::FontSubTitle, c_.page.subTitle);
 
   SelectFont(SettingIndex::FontBody);
   hB_ = canvas.TextHeight(LineHeightSample());
   unit_ = RoundHalfEven(canvas.TextWidth(LineHeightSample()) * 0.85);
   const int headingBottom = y_ + 2 * hB_;
-  if (!c_.page.title.isEmpty() || !c_.page.subTitle.isEmpty()) y_ += hB_;
+  if (!c_.page.title.isEmpty() || !c_.page.subTitle.isEmpty())
+    y_ += hB_;
   gap_ = RoundHalfEven(hB_ * 0.75);
   hB2_ = hB_ + RoundHalfEven(hB_ / 6.0);
 
@@ -94,20 +102,24 @@ QString PageDrawer::CellText(int column) {
     case 8:
     case 7: {
       // A NULL number stays an empty cell rather than reading as 0.00.
-      if (database.ColumnText(column).isEmpty()) return QString();
+      if (database.ColumnText(column).isEmpty())
+        return QString();
       const double value = database.ColumnNumber(column);
-      return c_.columns[static_cast<size_t>(column)].FieldType == 7 ? FormatCurrency(value) : FormatNumber(value, 2);
+      return c_.columns[static_cast<size_t>(column)].FieldType == 7 ? FormatCurrency(value)
+                                                                    : FormatNumber(value, 2);
     }
     case 9:
     case 11: {
-      if (database.ColumnText(column).isEmpty()) return QString();
+      if (database.ColumnText(column).isEmpty())
+        return QString();
       const auto value = database.ColumnDateTime(column);
       return value ? FormatReportDate(value->date()) : QString();
     }
     case 15: {
       QString memo = database.ReadMemoText(column, MemoCharacters).left(MemoCharacters);
       const qsizetype zero = memo.indexOf(QChar(u'\0'));
-      if (zero >= 0) memo.truncate(zero);
+      if (zero >= 0)
+        memo.truncate(zero);
       return memo;
     }
     default:
@@ -131,7 +143,8 @@ void PageDrawer::DrawColumnTotals() {
   int x = LeftEdge();
   for (const DisplayedColumn& column : c_.columns) {
     const int width = ColumnWidth(column);
-    if (IsNumericType(column.FieldType) && column.IsTotalled()) c_.canvas.Rectangle({x, y_, x + width, y_ + 1});
+    if (IsNumericType(column.FieldType) && column.IsTotalled())
+      c_.canvas.Rectangle({x, y_, x + width, y_ + 1});
     x += width + gap_;
   }
   y_ += RoundHalfEven(hB2_ / 2.0);
@@ -141,10 +154,16 @@ void PageDrawer::DrawColumnTotals() {
     if (IsNumericType(column.FieldType) && column.IsTotalled()) {
       QString text;
       switch (column.FieldType) {
-        case 7: text = FormatCurrency(column.Accumulator); break;
+        case 7:
+          text = FormatCurrency(column.Accumulator);
+          break;
         case 6:
-        case 8: text = FormatNumber(column.Accumulator, 2); break;
-        default: text = FormatNumber(column.Accumulator, 0); break;
+        case 8:
+          text = FormatNumber(column.Accumulator, 2);
+          break;
+        default:
+          text = FormatNumber(column.Accumulator, 0);
+          break;
       }
       DrawAligned(x, width, hB2_, column.Align, text);
     }
@@ -161,11 +180,13 @@ void PageDrawer::DrawPageFooter(int page) {
   const int wF = canvas.TextWidth(measured);
   const int x0 = LeftEdge();
   const int xR = RightEdge();
-  const int yR = c_.measures.layoutHeight - MarginPixels(c_.measures.resolution, c_.page.bottom) - 4 * hF;
+  const int yR =
+      c_.measures.layoutHeight - MarginPixels(c_.measures.resolution, c_.page.bottom) - 4 * hF;
   canvas.Rectangle({x0, yR, xR, yR + 1});
   const int yT = yR + RoundHalfEven(hF / 2.0);
   canvas.TextRect({x0, yT, x0 + wF, yT + hF}, {x0, yT}, footer);
-  const QString datePage = FormatFooterDate(c_.today) + QStringLiteral(", Page ") + QString::number(page);
+  const QString datePage =
+      FormatFooterDate(c_.today) + QStringLiteral(", Page ") + QString::number(page);
   const int width = canvas.TextWidth(datePage);
   canvas.TextRect({xR - width, yT, xR, yT + hF}, {xR - width, yT}, datePage);
 }

@@ -62,10 +62,10 @@ class PageDrawer {
 
   PageContext c_;
   int y_ = 0;
-  int hB_ = 0;   // body line height
-  int hB2_ = 0;  // body row height
-  int unit_ = 0; // width of one character of a column
-  int gap_ = 0;  // between columns
+  int hB_ = 0;    // body line height
+  int hB2_ = 0;   // body row height
+  int unit_ = 0;  // width of one character of a column
+  int gap_ = 0;   // between columns
 };
 
 }  // namespace qdl

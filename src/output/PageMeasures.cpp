@@ -24,14 +24,17 @@ PageSettings ReadPageSettings(const SettingsList& settings) {
   return page;
 }
 
-int MarginPixels(int resolution, double inches) { return RoundHalfEven(resolution * inches); }
+int MarginPixels(int resolution, double inches) {
+  return RoundHalfEven(resolution * inches);
+}
 
 PageMeasures PreviewPage(int resolution, bool portrait) {
   PageMeasures page;
   page.resolution = resolution;
   page.height = RoundHalfEven(resolution * 11.0);
   page.width = RoundHalfEven(resolution * 8.5);
-  if (!portrait) std::swap(page.width, page.height);
+  if (!portrait)
+    std::swap(page.width, page.height);
   const int half = RoundHalfEven(resolution * 0.5);
   page.paintBox = QSize(page.width + half, page.height + half);
   page.layoutHeight = page.height + RoundHalfEven(page.height * 0.09);
@@ -40,8 +43,10 @@ PageMeasures PreviewPage(int resolution, bool portrait) {
 
 PageMeasures MeasurePage(Canvas& canvas, const PageSettings& settings, PrinterDevice* printer) {
   const int resolution = DeviceResolution(canvas, printer != nullptr);
-  if (printer == nullptr) return PreviewPage(resolution, settings.portrait);
-  printer->SetOrientation(settings.portrait ? PageOrientation::Portrait : PageOrientation::Landscape);
+  if (printer == nullptr)
+    return PreviewPage(resolution, settings.portrait);
+  printer->SetOrientation(settings.portrait ? PageOrientation::Portrait
+                                            : PageOrientation::Landscape);
   PageMeasures page;
   page.resolution = resolution;
   const QSize size = printer->PageSize();

@@ -27,11 +27,11 @@ PageSettings ReadPageSettings(const SettingsList& settings);
 
 // The page in device pixels.
 struct PageMeasures {
-  int resolution = 96;  // D
-  int width = 0;        // W
-  int height = 0;       // H
-  int layoutHeight = 0; // H2: the footer and the cleared area are measured against it
-  QSize paintBox;       // preview only: the page plus half an inch each way
+  int resolution = 96;   // D
+  int width = 0;         // W
+  int height = 0;        // H
+  int layoutHeight = 0;  // H2: the footer and the cleared area are measured against it
+  QSize paintBox;        // preview only: the page plus half an inch each way
 };
 
 // The preview page of a resolution: 8.5 x 11 inches (11 x 8.5 in landscape), the paint box half

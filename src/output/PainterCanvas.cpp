@@ -10,12 +10,15 @@
 
 namespace qdl {
 
-PainterCanvas::PainterCanvas(const QPaintDevice& device, std::optional<int> resolution, CanvasFont font)
+PainterCanvas::PainterCanvas(const QPaintDevice& device, std::optional<int> resolution,
+                             CanvasFont font)
     : device_(device), resolution_(resolution) {
   SetFont(font);
 }
 
-int PainterCanvas::Resolution() const { return resolution_ ? *resolution_ : device_.logicalDpiX(); }
+int PainterCanvas::Resolution() const {
+  return resolution_ ? *resolution_ : device_.logicalDpiX();
+}
 
 void PainterCanvas::SetFont(const CanvasFont& font) {
   font_ = font;
@@ -32,16 +35,21 @@ void PainterCanvas::SetFont(const CanvasFont& font) {
     constexpr int ReferencePixels = 1000;
     reference.setPixelSize(ReferencePixels);
     const double lineHeight = QFontMetricsF(reference, &device_).height();
-    if (lineHeight > 0) emPixels = RoundHalfEven(font.height * ReferencePixels / lineHeight);
+    if (lineHeight > 0)
+      emPixels = RoundHalfEven(font.height * ReferencePixels / lineHeight);
   }
   qt.setPixelSize(std::max(emPixels, 1));
   qtFont_ = qt;
   metrics_.emplace(qtFont_, &device_);
 }
 
-int PainterCanvas::TextWidth(const QString& text) { return metrics_->horizontalAdvance(text); }
+int PainterCanvas::TextWidth(const QString& text) {
+  return metrics_->horizontalAdvance(text);
+}
 
-int PainterCanvas::TextHeight(const QString&) { return metrics_->height(); }
+int PainterCanvas::TextHeight(const QString&) {
+  return metrics_->height();
+}
 
 namespace {
 QRect ToQRect(const CanvasRect& rect) {
@@ -50,7 +58,8 @@ QRect ToQRect(const CanvasRect& rect) {
 }  // namespace
 
 void PainterCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QString& text) {
-  if (painter_ == nullptr || clip.IsEmpty()) return;
+  if (painter_ == nullptr || clip.IsEmpty())
+    return;
   const QRect area = ToQRect(clip);
   painter_->save();
   painter_->setClipRect(area);
@@ -62,7 +71,8 @@ void PainterCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QStrin
 }
 
 void PainterCanvas::Rectangle(const CanvasRect& rect) {
-  if (painter_ == nullptr || rect.IsEmpty()) return;
+  if (painter_ == nullptr || rect.IsEmpty())
+    return;
   painter_->save();
   painter_->setRenderHint(QPainter::Antialiasing, false);
   // A cosmetic pen is one pixel of whatever device shows the page: one printer dot, one
@@ -82,7 +92,8 @@ void PainterCanvas::Rectangle(const CanvasRect& rect) {
 }
 
 void PainterCanvas::FillWhite(const CanvasRect& rect) {
-  if (painter_ == nullptr || rect.IsEmpty()) return;
+  if (painter_ == nullptr || rect.IsEmpty())
+    return;
   painter_->fillRect(ToQRect(rect), Qt::white);
 }
 

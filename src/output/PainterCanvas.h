@@ -19,7 +19,8 @@ namespace qdl {
 class PainterCanvas final : public Canvas {
  public:
   // resolution: the pixels per inch the canvas reports; nothing means the device's own.
-  PainterCanvas(const QPaintDevice& device, std::optional<int> resolution, CanvasFont font = CanvasFont());
+  PainterCanvas(const QPaintDevice& device, std::optional<int> resolution,
+                CanvasFont font = CanvasFont());
 
   // Draws through this painter from now on; nullptr stops drawing (calls then draw nothing).
   void Attach(QPainter* painter) { painter_ = painter; }

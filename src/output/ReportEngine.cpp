@@ -30,7 +30,8 @@ class RenderingScope {
   }
   ~RenderingScope() {
     rendering_ = false;
-    if (std::exchange(repaintDeferred_, false)) session_.RequestPreviewRepaint();
+    if (std::exchange(repaintDeferred_, false))
+      session_.RequestPreviewRepaint();
   }
   RenderingScope(const RenderingScope&) = delete;
   RenderingScope& operator=(const RenderingScope&) = delete;
@@ -56,8 +57,8 @@ class PrintingControls {
 };
 
 // Rows per page from the vertical budget of a page; below 1 when nothing fits.
-int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings& page, const PageMeasures& measures,
-                bool printMode, int fontResolution) {
+int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings& page,
+                const PageMeasures& measures, bool printMode, int fontResolution) {
   const QString t = QStringLiteral("T");
   auto select = [&](SettingIndex index) {
     SelectReportFont(canvas, session.Setting(index), printMode, fontResolution);
@@ -65,24 +66,31 @@ int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings
   };
   const int d = measures.resolution;
   int available = measures.layoutHeight - MarginPixels(d, page.top) - MarginPixels(d, page.bottom);
-  if (!page.title.isEmpty()) available -= select(SettingIndex::FontTitle);
-  if (!page.subTitle.isEmpty()) available -= select(SettingIndex::FontSubTitle);
+  if (!page.title.isEmpty())
+    available -= select(SettingIndex::FontTitle);
+  if (!page.subTitle.isEmpty())
+    available -= select(SettingIndex::FontSubTitle);
   const int footerHeight = select(SettingIndex::FontFooter);
   available -= footerHeight + RoundHalfEven(footerHeight * 2.5);
   const int bodyHeight = select(SettingIndex::FontBody);
   const int rowHeight = bodyHeight + RoundHalfEven(bodyHeight / 6.0);
-  if (rowHeight <= 0) return 0;
+  if (rowHeight <= 0)
+    return 0;
   available -= rowHeight;
-  if (!page.title.isEmpty() || !page.subTitle.isEmpty()) available -= rowHeight;
+  if (!page.title.isEmpty() || !page.subTitle.isEmpty())
+    available -= rowHeight;
   available -= RoundHalfEven(rowHeight * 1.5);
   return Wrap16(RoundHalfEven(available / static_cast<double>(rowHeight)));
 }
 
 // ceil(count / rows), at least 1.
-long long PagesFor(long long count, int rows) { return rows > count ? 1 : (count + rows - 1) / rows; }
+long long PagesFor(long long count, int rows) {
+  return rows > count ? 1 : (count + rows - 1) / rows;
+}
 
 int ClampToInt(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -95,11 +103,13 @@ RenderOutcome ReportEngine::RenderReport(Canvas& canvas, int fromPage, int toPag
 }
 
 RenderOutcome ReportEngine::PrintRange(const PrintChoice& range) {
-  if (environment_.printer == nullptr) throw PrinterError(QStringLiteral("No printer is set up."));
+  if (environment_.printer == nullptr)
+    throw PrinterError(QStringLiteral("No printer is set up."));
   return Render(environment_.printer->PrinterCanvas(), 0, 0, range);
 }
 
-RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text) {
+RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString& status,
+                                   const QString& text) {
   session_.SetStatus(status);
   if (printMode) {
     // The text belongs on the preview page, whose next paint meets the same refusal and
@@ -115,7 +125,8 @@ RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString
 
 void ReportEngine::ReportPage(int page, int pageCount, bool printMode) {
   if (printMode) {
-    if (session_.Status() != Canceling) session_.SetStatus(QStringLiteral("Printing Page ") + QString::number(page));
+    if (session_.Status() != Canceling)
+      session_.SetStatus(QStringLiteral("Printing Page ") + QString::number(page));
   } else {
     session_.SetPageBox(QString::number(page));
     session_.SetStatus(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
@@ -128,7 +139,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   const bool printMode = printer != nullptr && &canvas == &printer->PrinterCanvas();
   // The query's current record is shared by every render: a second one may not move it.
   if (rendering_) {
-    if (!printMode) repaintDeferred_ = true;
+    if (!printMode)
+      repaintDeferred_ = true;
     return {RenderResult::Deferred, {}, false};
   }
   db::DatabaseAccess& database = session_.Database();
@@ -142,7 +154,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   const int columnCount = static_cast<int>(columns.size());
   if (database.ResultColumnCount() != columnCount) {
     return Refuse(canvas, printMode, QStringLiteral("Column Error"),
-                  QStringLiteral("ERROR: The number of displayed columns from Define Search and View SQL do not match."));
+                  QStringLiteral("ERROR: The number of displayed columns from Define Search and "
+                                 "View SQL do not match."));
   }
   if (columnCount > MaxDisplayedColumns) {
     return Refuse(canvas, printMode, QStringLiteral("Column Error"),
@@ -161,7 +174,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   if (printMode) {
     const std::optional<PrintChoice> choice =
         presetRange ? presetRange : session_.Ui().ChoosePrintRange(PrintDialogRequest{});
-    if (!choice) return {RenderResult::DialogCancelled, {}, false};
+    if (!choice)
+      return {RenderResult::DialogCancelled, {}, false};
     printingControls.emplace(session_);
     switch (choice->range) {
       case PrintRangeKind::All:
@@ -180,11 +194,14 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
 
   const int fontResolution = printMode ? environment_.screenResolution : canvas.Resolution();
   const PageMeasures measures = MeasurePage(canvas, page, printMode ? printer : nullptr);
-  if (!printMode) session_.SetPreviewSize(measures.paintBox);
+  if (!printMode)
+    session_.SetPreviewSize(measures.paintBox);
   const int rows = RowsPerPage(canvas, session_, page, measures, printMode, fontResolution);
   if (rows < 1) {
-    const QString text = QStringLiteral("ERROR: The margins and fonts leave no room for a body row.");
-    if (!printMode) return Refuse(canvas, false, QStringLiteral("Layout Error"), text);
+    const QString text =
+        QStringLiteral("ERROR: The margins and fonts leave no room for a body row.");
+    if (!printMode)
+      return Refuse(canvas, false, QStringLiteral("Layout Error"), text);
     session_.SetStatus(QStringLiteral("Layout Error"));
     session_.Ui().ShowMessage(text);
     return {RenderResult::Refused, text, true};
@@ -194,21 +211,26 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   const int recordPages = ClampToInt(PagesFor(records, rows));
   // The count reserves three rows for the totals line: when the last page of records lacks
   // them, the totals get the page after it, so that the pages agree with the count.
-  const int totalsPage = !totalsFlag ? 0 : (pageCount > recordPages ? recordPages + 1 : recordPages);
-  if (fromPage == 0) fromPage = 1;
-  if (toPage == 0) toPage = pageCount;
+  const int totalsPage =
+      !totalsFlag ? 0 : (pageCount > recordPages ? recordPages + 1 : recordPages);
+  if (fromPage == 0)
+    fromPage = 1;
+  if (toPage == 0)
+    toPage = pageCount;
   fromPage = std::clamp(fromPage, 1, pageCount);
   toPage = std::min(toPage, pageCount);
   const long long firstRecord = static_cast<long long>(fromPage - 1) * rows;
 
   RenderOutcome outcome{RenderResult::Drawn, {}, false};
   std::optional<BusyCursor> busy;
-  if (printMode) busy.emplace(session_.Ui());
+  if (printMode)
+    busy.emplace(session_.Ui());
   try {
-    if (printMode) printer->StartJob();
+    if (printMode)
+      printer->StartJob();
     canvas.MoveTo({0, 0});
-    PageDrawer drawer({canvas, database, session_.Settings(), columns, page, measures, printMode, fontResolution,
-                       environment_.today()});
+    PageDrawer drawer({canvas, database, session_.Settings(), columns, page, measures, printMode,
+                       fontResolution, environment_.today()});
     database.FirstRecord();
     database.MoveBy(ClampToInt(std::min<long long>(firstRecord, records)));
     bool canceled = false;
@@ -220,34 +242,43 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
       }
       ReportPage(pageNumber, pageCount, printMode);
       drawer.DrawPageHeader(pageNumber);
-      const long long pageEnd = std::min<long long>(static_cast<long long>(pageNumber) * rows, records);
-      for (long long record = static_cast<long long>(pageNumber - 1) * rows; record < pageEnd; ++record) {
+      const long long pageEnd =
+          std::min<long long>(static_cast<long long>(pageNumber) * rows, records);
+      for (long long record = static_cast<long long>(pageNumber - 1) * rows; record < pageEnd;
+           ++record) {
         drawer.DrawRecordRow();
         if (printMode && session_.Status() == Canceling) {
-          if (printer->IsPrinting()) printer->AbortJob();
+          if (printer->IsPrinting())
+            printer->AbortJob();
           session_.SetStatus(QStringLiteral("Printing Canceled"));
           canceled = true;
           break;
         }
         database.NextRecord();
       }
-      if (canceled) break;
+      if (canceled)
+        break;
       if (pageNumber == totalsPage) {
         std::vector<int> summed;
         for (int j = 0; j < columnCount; ++j) {
-          if (IsNumericType(columns[static_cast<size_t>(j)].FieldType)) summed.push_back(j);
+          if (IsNumericType(columns[static_cast<size_t>(j)].FieldType))
+            summed.push_back(j);
         }
         const std::vector<double> sums = totals_.Sums(database, summed, records);
-        for (size_t i = 0; i < summed.size(); ++i) columns[static_cast<size_t>(summed[i])].Accumulator = sums[i];
+        for (size_t i = 0; i < summed.size(); ++i)
+          columns[static_cast<size_t>(summed[i])].Accumulator = sums[i];
         drawer.DrawColumnTotals();
       }
       drawer.DrawPageFooter(pageNumber);
     }
-    if (printMode && printer->IsPrinting()) printer->EndJob();
-    if (canceled) outcome = {RenderResult::Canceled, {}, false};
+    if (printMode && printer->IsPrinting())
+      printer->EndJob();
+    if (canceled)
+      outcome = {RenderResult::Canceled, {}, false};
   } catch (const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
-    session_.SetStatus(printMode ? QStringLiteral("Printing Error") : QStringLiteral("Preview Error"));
+    session_.SetStatus(printMode ? QStringLiteral("Printing Error")
+                                 : QStringLiteral("Preview Error"));
     busy.reset();
     session_.Ui().ShowError(message);
     if (printMode && printer->IsPrinting()) {
@@ -260,7 +291,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   }
   busy.reset();
   printingControls.reset();
-  if (printMode && outcome.result == RenderResult::Drawn) session_.SetStatus(QStringLiteral("Report Printed"));
+  if (printMode && outcome.result == RenderResult::Drawn)
+    session_.SetStatus(QStringLiteral("Report Printed"));
   return outcome;
 }
 

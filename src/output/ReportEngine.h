@@ -39,8 +39,8 @@ enum class RenderResult {
 
 struct RenderOutcome {
   RenderResult result = RenderResult::NotOpen;
-  QString message;           // the refusal or error text
-  bool messageShown = false; // the message went to a message box already
+  QString message;            // the refusal or error text
+  bool messageShown = false;  // the message went to a message box already
 };
 
 // The report engine: lays the open query result out as pages and draws a range of them on a
@@ -67,7 +67,8 @@ class ReportEngine {
   const ReportEnvironment& Environment() const { return environment_; }
 
  private:
-  RenderOutcome Render(Canvas& canvas, int fromPage, int toPage, const std::optional<PrintChoice>& presetRange);
+  RenderOutcome Render(Canvas& canvas, int fromPage, int toPage,
+                       const std::optional<PrintChoice>& presetRange);
   RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);
   void ReportPage(int page, int pageCount, bool printMode);
 

@@ -24,7 +24,8 @@ int DeviceResolution(Canvas& canvas, bool printMode) {
     CanvasFont font = canvas.Font();
     // Already sized for this device: a second call leaves it as it is.
     if (font.pixelsPerInch != resolution && font.pixelsPerInch > 0) {
-      font.height = RoundHalfEven(std::abs(font.height) * static_cast<double>(resolution) / font.pixelsPerInch);
+      font.height = RoundHalfEven(std::abs(font.height) * static_cast<double>(resolution) /
+                                  font.pixelsPerInch);
       font.pixelsPerInch = resolution;
       canvas.SetFont(font);
     }
@@ -36,7 +37,8 @@ int DeviceResolution(Canvas& canvas, bool printMode) {
 
 namespace qdl {
 
-int SelectReportFont(Canvas& canvas, const QString& specification, bool printMode, int fontResolution) {
+int SelectReportFont(Canvas& canvas, const QString& specification, bool printMode,
+                     int fontResolution) {
   ApplyFontSetting(canvas, specification, fontResolution);
   return DeviceResolution(canvas, printMode);
 }

@@ -25,6 +25,7 @@ namespace qdl {
 // A font choice of the report engine: ApplyFontSetting followed by DeviceResolution. Fonts are
 // sized for fontResolution (the screen's in print mode, the canvas's otherwise). Returns the
 // device resolution.
-int SelectReportFont(Canvas& canvas, const QString& specification, bool printMode, int fontResolution);
+int SelectReportFont(Canvas& canvas, const QString& specification, bool printMode,
+                     int fontResolution);
 
 }  // namespace qdl

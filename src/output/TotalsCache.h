@@ -18,7 +18,8 @@ class TotalsCache {
   // The sums of the given result columns over every record: FirstRecord, then ColumnNumber of
   // each column for each of the records, unless these sums are kept already. A failure while
   // summing keeps nothing.
-  std::vector<double> Sums(db::DatabaseAccess& database, const std::vector<int>& columns, int recordCount);
+  std::vector<double> Sums(db::DatabaseAccess& database, const std::vector<int>& columns,
+                           int recordCount);
   // Forgets the kept sums (the result was closed).
   void Clear() { kept_.reset(); }
 

@@ -45,7 +45,8 @@ FixedDigits RoundToDecimals(double magnitude, int decimals) {
     pointAt = 0;
   }
   const qsizetype kept = pointAt + decimals;
-  if (digits.size() < kept + 1) digits.append(QString(kept + 1 - digits.size(), QLatin1Char('0')));
+  if (digits.size() < kept + 1)
+    digits.append(QString(kept + 1 - digits.size(), QLatin1Char('0')));
   const bool roundUp = digits.at(kept) >= QLatin1Char('5');
   digits.truncate(kept);
   if (roundUp) {
@@ -66,14 +67,17 @@ FixedDigits RoundToDecimals(double magnitude, int decimals) {
   FixedDigits fixed;
   fixed.integer = digits.left(pointAt);
   fixed.fraction = digits.mid(pointAt);
-  while (fixed.integer.size() > 1 && fixed.integer.startsWith(QLatin1Char('0'))) fixed.integer.remove(0, 1);
-  if (fixed.integer.isEmpty()) fixed.integer = QStringLiteral("0");
+  while (fixed.integer.size() > 1 && fixed.integer.startsWith(QLatin1Char('0')))
+    fixed.integer.remove(0, 1);
+  if (fixed.integer.isEmpty())
+    fixed.integer = QStringLiteral("0");
   return fixed;
 }
 
 bool IsZero(const FixedDigits& fixed) {
   for (QChar c : fixed.integer + fixed.fraction) {
-    if (c != QLatin1Char('0')) return false;
+    if (c != QLatin1Char('0'))
+      return false;
   }
   return true;
 }
@@ -84,26 +88,31 @@ QString UnsignedText(const FixedDigits& fixed) {
   QString grouped;
   const qsizetype length = fixed.integer.size();
   for (qsizetype i = 0; i < length; ++i) {
-    if (i > 0 && (length - i) % 3 == 0) grouped += locale.groupSeparator();
+    if (i > 0 && (length - i) % 3 == 0)
+      grouped += locale.groupSeparator();
     grouped += fixed.integer.at(i);
   }
-  if (!fixed.fraction.isEmpty()) grouped += locale.decimalPoint() + fixed.fraction;
+  if (!fixed.fraction.isEmpty())
+    grouped += locale.decimalPoint() + fixed.fraction;
   return grouped;
 }
 
 }  // namespace
 
 QString FormatNumber(double value, int decimals) {
-  if (!std::isfinite(value)) return SystemLocale::Current().toString(value);
+  if (!std::isfinite(value))
+    return SystemLocale::Current().toString(value);
   const FixedDigits fixed = RoundToDecimals(std::fabs(value), decimals);
   const QString text = UnsignedText(fixed);
-  if (value < 0 && !IsZero(fixed)) return SystemLocale::Current().negativeSign() + text;
+  if (value < 0 && !IsZero(fixed))
+    return SystemLocale::Current().negativeSign() + text;
   return text;
 }
 
 QString FormatCurrency(double value) {
   const QLocale& locale = SystemLocale::Current();
-  if (!std::isfinite(value)) return locale.toCurrencyString(value, QString(), 2);
+  if (!std::isfinite(value))
+    return locale.toCurrencyString(value, QString(), 2);
   const FixedDigits fixed = RoundToDecimals(std::fabs(value), 2);
   const bool negative = value < 0 && !IsZero(fixed);
   // The locale's pattern (symbol, sign and their places) is read off a sample amount, so the
@@ -113,7 +122,8 @@ QString FormatCurrency(double value) {
   const QString pattern = locale.toCurrencyString(negative ? -Sample : Sample, QString(), 2);
   const qsizetype at = pattern.indexOf(sampleNumber);
   if (at < 0) {
-    const double rounded = (negative ? -1 : 1) * (fixed.integer + QLatin1Char('.') + fixed.fraction).toDouble();
+    const double rounded =
+        (negative ? -1 : 1) * (fixed.integer + QLatin1Char('.') + fixed.fraction).toDouble();
     return locale.toCurrencyString(rounded, QString(), 2);
   }
   QString text = pattern;
@@ -123,7 +133,9 @@ QString FormatCurrency(double value) {
 
 QString FormatReportDate(QDate date) {
   const QString separator = SystemLocale::DateSeparator();
-  auto two = [](int number) { return QStringLiteral("%1").arg(number % 100, 2, 10, QLatin1Char('0')); };
+  auto two = [](int number) {
+    return QStringLiteral("%1").arg(number % 100, 2, 10, QLatin1Char('0'));
+  };
   return two(date.month()) + separator + two(date.day()) + separator + two(date.year());
 }
 

@@ -20,7 +20,8 @@ TEST(DataExportTest, TheKindComesFromTheLastExtensionFoundInThePath) {
   } cases[] = {
       {"C:\\DATA\\OUT.DBF", ExportKind::DBase, "C:\\DATA\\", "OUT.DBF"},
       {"out.db", ExportKind::Paradox, "", "out.db"},
-      {"C:\\DATA.DBX\\OUT", ExportKind::Paradox, "C:\\DATA.DBX\\", "OUT"},  // the folder's ".DB" counts
+      {"C:\\DATA.DBX\\OUT", ExportKind::Paradox, "C:\\DATA.DBX\\",
+       "OUT"},  // the folder's ".DB" counts
       {"/srv/exports/sales.txt", ExportKind::Text, "/srv/exports/", "sales.txt"},
       {":WORK:Orders.Db", ExportKind::Paradox, ":WORK:", "Orders.Db"},
       {"C:OUT.dbf", ExportKind::DBase, "C:", "OUT.dbf"},
@@ -32,7 +33,8 @@ TEST(DataExportTest, TheKindComesFromTheLastExtensionFoundInThePath) {
   for (const auto& c : cases) {
     const std::optional<ExportTarget> target = ExportTargetFor(QString::fromLatin1(c.path));
     ASSERT_EQ(target.has_value(), c.kind.has_value()) << c.path;
-    if (!target) continue;
+    if (!target)
+      continue;
     EXPECT_EQ(target->kind, *c.kind) << c.path;
     EXPECT_EQ(target->directory, QString::fromLatin1(c.directory)) << c.path;
     EXPECT_EQ(target->tableName, QString::fromLatin1(c.table)) << c.path;
@@ -62,12 +64,14 @@ TEST(DataExportTest, EachKindIsCopiedThroughTheEngine) {
     EXPECT_EQ(f.database.Copies()[0].kind, c.kind);
     EXPECT_EQ(f.database.Copies()[0].directory, QString::fromLatin1(c.directory));
     EXPECT_EQ(f.database.Copies()[0].tableName, QString::fromLatin1(c.table));
-    EXPECT_EQ(f.prompter.Messages(), QStringList{QString::fromLatin1(c.table) + " has been successfully created."});
+    EXPECT_EQ(f.prompter.Messages(),
+              QStringList{QString::fromLatin1(c.table) + " has been successfully created."});
     EXPECT_EQ(f.prompter.BusyCount(), 1);
     EXPECT_EQ(f.prompter.BusyDepth(), 0);
     const FileDialogRequest& request = f.prompter.LastFileRequest();
-    EXPECT_EQ(request.filter, QStringLiteral("Paradox Tables (*.DB)|*.DB|dBase Tables (*.DBF)|*.DBF|"
-                                             "Fixed ASCII files (*.TXT)|*.TXT"));
+    EXPECT_EQ(request.filter,
+              QStringLiteral("Paradox Tables (*.DB)|*.DB|dBase Tables (*.DBF)|*.DBF|"
+                             "Fixed ASCII files (*.TXT)|*.TXT"));
     EXPECT_EQ(request.selectedFilter, 0);
     EXPECT_EQ(request.title, QStringLiteral("Export"));
     EXPECT_TRUE(request.defaultExtension.isEmpty());
@@ -93,7 +97,8 @@ TEST(DataExportTest, TheSaveDialogKeepsWhatTheExportDoesNotSet) {
   EXPECT_TRUE(shown.pathMustExist);
   EXPECT_EQ(shown.fileName, QStringLiteral("SALES.QDL"));
   EXPECT_EQ(shown.directory, QStringLiteral("C:\\REPORTS\\"));
-  EXPECT_EQ(f.prompter.Messages(), QStringList{"The exported file must contain a .DB, .DBF or .TXT extension"});
+  EXPECT_EQ(f.prompter.Messages(),
+            QStringList{"The exported file must contain a .DB, .DBF or .TXT extension"});
   EXPECT_TRUE(f.database.Copies().empty());
   EXPECT_EQ(f.prompter.BusyCount(), 0);
 }
@@ -126,7 +131,8 @@ TEST(DataExportTest, BatchExportTakesTheFileName) {
   EXPECT_EQ(f.database.Copies()[0].kind, ExportKind::Text);
   EXPECT_EQ(f.database.Copies()[0].directory, QStringLiteral("/tmp/out/"));
   EXPECT_FALSE(ExportQueryResultTo(f.session, QStringLiteral("ORDERS.CSV")));
-  EXPECT_EQ(f.prompter.Messages().last(), QStringLiteral("The exported file must contain a .DB, .DBF or .TXT extension"));
+  EXPECT_EQ(f.prompter.Messages().last(),
+            QStringLiteral("The exported file must contain a .DB, .DBF or .TXT extension"));
   EXPECT_EQ(f.database.Copies().size(), 1u);
 }
 

@@ -26,13 +26,15 @@ struct DrawnText {
 
 std::vector<DrawnText> TextsOf(const test::RecordingCanvas& canvas) {
   std::vector<DrawnText> texts;
-  for (const CanvasCall& call : canvas.CallsOf(Kind::Text)) texts.push_back({call.text, call.rect, call.point});
+  for (const CanvasCall& call : canvas.CallsOf(Kind::Text))
+    texts.push_back({call.text, call.rect, call.point});
   return texts;
 }
 
 std::vector<CanvasRect> RulesOf(const test::RecordingCanvas& canvas) {
   std::vector<CanvasRect> rules;
-  for (const CanvasCall& call : canvas.CallsOf(Kind::Rectangle)) rules.push_back(call.rect);
+  for (const CanvasCall& call : canvas.CallsOf(Kind::Rectangle))
+    rules.push_back(call.rect);
   return rules;
 }
 
@@ -44,9 +46,12 @@ std::vector<CanvasRect> RulesOf(const test::RecordingCanvas& canvas) {
 // Rows per page: 1151 - 58 - 33 - 20 - (16 + 40) - 19 - 19 - round(28.5) = 918, 918 / 19 -> 48.
 struct KnownReport : ReportFixture {
   KnownReport() {
-    AddColumn({QStringLiteral("Name"), 1, QStringLiteral("10"), QStringLiteral("Left"), QStringLiteral("None")});
-    AddColumn({QStringLiteral("Qty"), 3, QStringLiteral("6"), QStringLiteral("Right"), QStringLiteral("Column")});
-    AddColumn({QStringLiteral("Price"), 6, QStringLiteral("8"), QStringLiteral("Right"), QStringLiteral("Column")});
+    AddColumn({QStringLiteral("Name"), 1, QStringLiteral("10"), QStringLiteral("Left"),
+               QStringLiteral("None")});
+    AddColumn({QStringLiteral("Qty"), 3, QStringLiteral("6"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
+    AddColumn({QStringLiteral("Price"), 6, QStringLiteral("8"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
     Open({{QStringLiteral("Alpha"), 1200, 1.5}, {QStringLiteral("Beta"), 34, 2.25}});
   }
 };
@@ -87,9 +92,9 @@ TEST(PageLayoutTest, AKnownReportIsDrawnToThePixel) {
   };
   EXPECT_EQ(TextsOf(r.preview), expected);
   const std::vector<CanvasRect> rules = {
-      {29, 117, 89, 118}, {101, 117, 137, 118}, {149, 117, 197, 118},  // under every heading
-      {101, 173, 137, 174}, {149, 173, 197, 174},                       // over the totals
-      {29, 1058, 787, 1059},                                            // footer rule
+      {29, 117, 89, 118},    {101, 117, 137, 118}, {149, 117, 197, 118},  // under every heading
+      {101, 173, 137, 174},  {149, 173, 197, 174},                        // over the totals
+      {29, 1058, 787, 1059},                                              // footer rule
   };
   EXPECT_EQ(RulesOf(r.preview), rules);
   EXPECT_TRUE(r.prompter.Log().empty());
@@ -117,10 +122,12 @@ TEST(PageLayoutTest, WithoutTitlesTheHeadingsStartAtTheTopMargin) {
   const std::vector<DrawnText> texts = TextsOf(r.preview);
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[0], (DrawnText{QStringLiteral("Name"), {29, 29, 89, 61}, {29, 29}}));
-  EXPECT_EQ(r.preview.TextCall(QStringLiteral("Alpha")).rect, (CanvasRect{29, 57, 89, 76}));  // 29 + 19 - 10 + 19
+  EXPECT_EQ(r.preview.TextCall(QStringLiteral("Alpha")).rect,
+            (CanvasRect{29, 57, 89, 76}));  // 29 + 19 - 10 + 19
   EXPECT_EQ(RulesOf(r.preview).front(), (CanvasRect{29, 48, 89, 49}));
   // The footer text sets the footer line's measures: 12 characters of 7 pixels.
-  EXPECT_EQ(r.preview.TextCall(QStringLiteral("Confidential")).rect, (CanvasRect{29, 1066, 113, 1082}));
+  EXPECT_EQ(r.preview.TextCall(QStringLiteral("Confidential")).rect,
+            (CanvasRect{29, 1066, 113, 1082}));
 }
 
 TEST(PageLayoutTest, WideValuesAreAlignedAndCutAtTheColumnEdges) {
@@ -130,8 +137,8 @@ TEST(PageLayoutTest, WideValuesAreAlignedAndCutAtTheColumnEdges) {
     r.AddColumn({QString::fromLatin1(align), 1, QStringLiteral("10"), QString::fromLatin1(align)});
   }
   r.AddColumn({QStringLiteral("Description"), 1, QStringLiteral("5"), QStringLiteral("Right")});
-  r.Open({{QStringLiteral("ABCDEFGHIJKLMN"), QStringLiteral("ABCDEFGHIJKLMN"), QStringLiteral("ABCDEFGHIJKLMN"),
-           QStringLiteral("OK")}});
+  r.Open({{QStringLiteral("ABCDEFGHIJKLMN"), QStringLiteral("ABCDEFGHIJKLMN"),
+           QStringLiteral("ABCDEFGHIJKLMN"), QStringLiteral("OK")}});
   r.Preview(1);
   const std::vector<CanvasCall> texts = r.preview.CallsOf(Kind::Text);
   std::vector<DrawnText> cells;
@@ -142,10 +149,12 @@ TEST(PageLayoutTest, WideValuesAreAlignedAndCutAtTheColumnEdges) {
     }
   }
   const std::vector<DrawnText> expected = {
-      {QStringLiteral("Description"), {245, 98, 275, 114}, {245, 98}},         // cut at 30 pixels
-      {QStringLiteral("ABCDEFGHIJKLMN"), {29, 126, 89, 145}, {29, 126}},      // loses its right part
-      {QStringLiteral("ABCDEFGHIJKLMN"), {101, 126, 161, 145}, {63, 126}},    // 60 - 98: its left part
-      {QStringLiteral("ABCDEFGHIJKLMN"), {173, 126, 233, 145}, {154, 126}},   // -38 / 2: both ends
+      {QStringLiteral("Description"), {245, 98, 275, 114}, {245, 98}},    // cut at 30 pixels
+      {QStringLiteral("ABCDEFGHIJKLMN"), {29, 126, 89, 145}, {29, 126}},  // loses its right part
+      {QStringLiteral("ABCDEFGHIJKLMN"),
+       {101, 126, 161, 145},
+       {63, 126}},  // 60 - 98: its left part
+      {QStringLiteral("ABCDEFGHIJKLMN"), {173, 126, 233, 145}, {154, 126}},  // -38 / 2: both ends
       {QStringLiteral("OK"), {245, 126, 275, 145}, {261, 126}},
   };
   EXPECT_EQ(cells, expected);
@@ -153,28 +162,31 @@ TEST(PageLayoutTest, WideValuesAreAlignedAndCutAtTheColumnEdges) {
 
 TEST(PageLayoutTest, CellsAreFormattedByTheirType) {
   ReportFixture r;
-  r.AddColumn({QStringLiteral("Money"), 7, QStringLiteral("12"), QStringLiteral("Right"), QStringLiteral("Column")});
+  r.AddColumn({QStringLiteral("Money"), 7, QStringLiteral("12"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
   r.AddColumn({QStringLiteral("Day"), 9, QStringLiteral("8"), QStringLiteral("Right")});
   r.AddColumn({QStringLiteral("Stamp"), 11, QStringLiteral("8"), QStringLiteral("Right")});
   r.AddColumn({QStringLiteral("Note"), 15, QStringLiteral("50")});
   r.AddColumn({QStringLiteral("Flag"), 5, QStringLiteral("5")});
-  r.AddColumn({QStringLiteral("Big"), 8, QStringLiteral("12"), QStringLiteral("Right"), QStringLiteral("Column")});
+  r.AddColumn({QStringLiteral("Big"), 8, QStringLiteral("12"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
   const QString longMemo = QString(120, QLatin1Char('m'));
   r.Open({
-      {1234.5, QDate(2026, 12, 21), QDateTime(QDate(2001, 2, 3), QTime(14, 5)), longMemo, QStringLiteral("True"),
-       1234567.891},
-      {QVariant(), QVariant(), QVariant(), QStringLiteral("short\u0000hidden"), QStringLiteral("False"), QVariant()},
+      {1234.5, QDate(2026, 12, 21), QDateTime(QDate(2001, 2, 3), QTime(14, 5)), longMemo,
+       QStringLiteral("True"), 1234567.891},
+      {QVariant(), QVariant(), QVariant(), QStringLiteral("short\u0000hidden"),
+       QStringLiteral("False"), QVariant()},
   });
   r.Preview(1);
   const QStringList texts = r.preview.Texts();
   const QStringList firstRow = texts.mid(8, 6);
-  EXPECT_EQ(firstRow, (QStringList{QStringLiteral("$1,234.50"), QStringLiteral("12/21/26"), QStringLiteral("02/03/01"),
-                                   QString(100, QLatin1Char('m')), QStringLiteral("True"),
-                                   QStringLiteral("1,234,567.89")}));
+  EXPECT_EQ(firstRow, (QStringList{QStringLiteral("$1,234.50"), QStringLiteral("12/21/26"),
+                                   QStringLiteral("02/03/01"), QString(100, QLatin1Char('m')),
+                                   QStringLiteral("True"), QStringLiteral("1,234,567.89")}));
   // A NULL number or date is an empty cell, not a zero; a memo ends at a zero character.
   const QStringList secondRow = texts.mid(14, 6);
-  EXPECT_EQ(secondRow, (QStringList{QString(), QString(), QString(), QStringLiteral("short"), QStringLiteral("False"),
-                                    QString()}));
+  EXPECT_EQ(secondRow, (QStringList{QString(), QString(), QString(), QStringLiteral("short"),
+                                    QStringLiteral("False"), QString()}));
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("$1,234.50")));
   EXPECT_EQ(texts.count(QStringLiteral("$1,234.50")), 2) << "cell and total";
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("1,234,567.89")));
@@ -182,9 +194,12 @@ TEST(PageLayoutTest, CellsAreFormattedByTheirType) {
 
 TEST(PageLayoutTest, OnlyNumericColumnsWithTotalColumnAreTotalled) {
   ReportFixture r;
-  r.AddColumn({QStringLiteral("Lower"), 3, QStringLiteral("6"), QStringLiteral("Right"), QStringLiteral("column")});
-  r.AddColumn({QStringLiteral("Text"), 1, QStringLiteral("6"), QStringLiteral("Left"), QStringLiteral("Column")});
-  r.AddColumn({QStringLiteral("Small"), 2, QStringLiteral("6"), QStringLiteral("Right"), QStringLiteral("Column")});
+  r.AddColumn({QStringLiteral("Lower"), 3, QStringLiteral("6"), QStringLiteral("Right"),
+               QStringLiteral("column")});
+  r.AddColumn({QStringLiteral("Text"), 1, QStringLiteral("6"), QStringLiteral("Left"),
+               QStringLiteral("Column")});
+  r.AddColumn({QStringLiteral("Small"), 2, QStringLiteral("6"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
   r.Open({{5, QStringLiteral("x"), 7}, {6, QStringLiteral("y"), 8}});
   r.Preview(1);
   EXPECT_FALSE(r.preview.HasText(QStringLiteral("11")));
@@ -205,9 +220,11 @@ TEST(PageLayoutTest, PageCountsReserveThreeRowsForTheTotals) {
   };
   for (const auto& c : cases) {
     ReportFixture r;
-    r.OpenNames(c.records, QString::fromLatin1(c.total));  // a text column: no figure, but the rows are reserved
+    r.OpenNames(c.records, QString::fromLatin1(
+                               c.total));  // a text column: no figure, but the rows are reserved
     r.Preview(1);
-    EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of %1").arg(c.pages)) << c.records << " " << c.total;
+    EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of %1").arg(c.pages))
+        << c.records << " " << c.total;
     EXPECT_EQ(r.preview.Texts().count(QStringLiteral("Row 48")), c.records >= 48 ? 1 : 0);
   }
 }
@@ -216,9 +233,11 @@ TEST(PageLayoutTest, PageCountsReserveThreeRowsForTheTotals) {
 struct NumberedReport : ReportFixture {
   explicit NumberedReport(int records) {
     AddColumn({QStringLiteral("Name")});
-    AddColumn({QStringLiteral("N"), 3, QStringLiteral("6"), QStringLiteral("Right"), QStringLiteral("Column")});
+    AddColumn({QStringLiteral("N"), 3, QStringLiteral("6"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
     std::vector<std::vector<QVariant>> rows;
-    for (int i = 1; i <= records; ++i) rows.push_back({QStringLiteral("Row %1").arg(i), i});
+    for (int i = 1; i <= records; ++i)
+      rows.push_back({QStringLiteral("Row %1").arg(i), i});
     Open(std::move(rows));
   }
 };
@@ -250,7 +269,8 @@ TEST(PageLayoutTest, TheFooterNamesThePageAndPagesBeyondTheLastShowTheLast) {
   r.OpenNames(100);  // 48 rows per page: 3 pages
   r.Preview(3);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 3 of 3"));
-  const test::CanvasCall footer = r.preview.TextCall(QStringLiteral("Monday, December 21, 2026, Page 3"));
+  const test::CanvasCall footer =
+      r.preview.TextCall(QStringLiteral("Monday, December 21, 2026, Page 3"));
   EXPECT_EQ(footer.rect.right, 787) << "right-aligned to the right margin";
   EXPECT_EQ(footer.point.x(), 787 - 33 * 7);
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 97")));
@@ -268,10 +288,12 @@ TEST(PageLayoutTest, TheFooterNamesThePageAndPagesBeyondTheLastShowTheLast) {
 }
 
 TEST(PageLayoutTest, ChecksWriteTheirMessageAtTwentyTwenty) {
-  const QString mismatch =
-      QStringLiteral("ERROR: The number of displayed columns from Define Search and View SQL do not match.");
-  const QString tooMany = QStringLiteral("ERROR: The maximum of 50 displayed columns has been exceeded.");
-  const QString noRecords = QStringLiteral("ERROR: No records were found that match your search criteria.");
+  const QString mismatch = QStringLiteral(
+      "ERROR: The number of displayed columns from Define Search and View SQL do not match.");
+  const QString tooMany =
+      QStringLiteral("ERROR: The maximum of 50 displayed columns has been exceeded.");
+  const QString noRecords =
+      QStringLiteral("ERROR: No records were found that match your search criteria.");
   const struct {
     int gridColumns;
     int resultColumns;
@@ -287,24 +309,29 @@ TEST(PageLayoutTest, ChecksWriteTheirMessageAtTwentyTwenty) {
   };
   for (const auto& c : cases) {
     ReportFixture r;
-    for (int i = 0; i < c.gridColumns; ++i) r.AddColumn({QStringLiteral("C%1").arg(i), 1, QStringLiteral("1")});
-    r.resultColumns.resize(static_cast<size_t>(c.resultColumns), test::FakeColumn{QStringLiteral("X"), 1});
-    r.Open(std::vector<std::vector<QVariant>>(static_cast<size_t>(c.records),
-                                              std::vector<QVariant>(static_cast<size_t>(c.resultColumns))));
+    for (int i = 0; i < c.gridColumns; ++i)
+      r.AddColumn({QStringLiteral("C%1").arg(i), 1, QStringLiteral("1")});
+    r.resultColumns.resize(static_cast<size_t>(c.resultColumns),
+                           test::FakeColumn{QStringLiteral("X"), 1});
+    r.Open(std::vector<std::vector<QVariant>>(
+        static_cast<size_t>(c.records),
+        std::vector<QVariant>(static_cast<size_t>(c.resultColumns))));
     const RenderOutcome outcome = r.Preview(1);
     EXPECT_EQ(outcome.result, RenderResult::Refused);
     EXPECT_EQ(r.session.Status(), c.status);
     // Nothing but the message, in the canvas's current font (13 pixels: 7 per character).
     ASSERT_EQ(r.preview.Calls().size(), 1u) << c.text.toStdString();
-    EXPECT_EQ(TextsOf(r.preview).front(),
-              (DrawnText{c.text, {20, 20, 20 + 7 * static_cast<int>(c.text.size()), 36}, {20, 20}}));
+    EXPECT_EQ(
+        TextsOf(r.preview).front(),
+        (DrawnText{c.text, {20, 20, 20 + 7 * static_cast<int>(c.text.size()), 36}, {20, 20}}));
     EXPECT_EQ(r.session.PageBox(), QStringLiteral("1"));
   }
 }
 
 TEST(PageLayoutTest, FiftyColumnsRender) {
   ReportFixture r;
-  for (int i = 0; i < 50; ++i) r.AddColumn({QStringLiteral("C%1").arg(i), 1, QStringLiteral("1")});
+  for (int i = 0; i < 50; ++i)
+    r.AddColumn({QStringLiteral("C%1").arg(i), 1, QStringLiteral("1")});
   r.Open({std::vector<QVariant>(50, QStringLiteral("v"))});
   EXPECT_EQ(r.Preview(1).result, RenderResult::Drawn);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 1"));
@@ -315,8 +342,8 @@ TEST(PageLayoutTest, FiftyColumnsRender) {
 TEST(PageLayoutTest, HiddenColumnsHaveNoResultColumnAndNoPlace) {
   ReportFixture r;
   r.AddColumn({QStringLiteral("A")});
-  r.AddColumn({QStringLiteral("Secret"), 1, QStringLiteral("10"), QStringLiteral("Left"), QStringLiteral("None"),
-               QStringLiteral("Hide")});
+  r.AddColumn({QStringLiteral("Secret"), 1, QStringLiteral("10"), QStringLiteral("Left"),
+               QStringLiteral("None"), QStringLiteral("Hide")});
   r.AddColumn({QStringLiteral("B")});
   r.Open({{QStringLiteral("a"), QStringLiteral("b")}});
   r.Preview(1);
@@ -360,8 +387,9 @@ TEST(PageLayoutTest, SettingsThatAreNoNumbersRaiseTheirConversionError) {
     }
     EXPECT_TRUE(r.preview.CallsOf(Kind::Text).empty()) << "nothing drawn before the error";
     EXPECT_FALSE(r.engine.Busy());
-    r.Set(c.index, r.session.Setting(c.index) == QLatin1String("abc") ? QStringLiteral("0.30")
-                                                                       : QStringLiteral("10\\Arial\\1"));
+    r.Set(c.index, r.session.Setting(c.index) == QLatin1String("abc")
+                       ? QStringLiteral("0.30")
+                       : QStringLiteral("10\\Arial\\1"));
     EXPECT_EQ(r.Preview(1).result, RenderResult::Drawn) << "the engine works again";
   }
 }
@@ -374,7 +402,9 @@ TEST(PageLayoutTest, AReadErrorWhileDrawingIsAPreviewError) {
   const RenderOutcome outcome = r.Preview(2);
   EXPECT_EQ(outcome.result, RenderResult::Failed);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Preview Error"));
-  EXPECT_EQ(r.prompter.Log(), (std::vector<test::Interaction>{{QStringLiteral("error"), QStringLiteral("Record 61 is damaged")}}));
+  EXPECT_EQ(r.prompter.Log(),
+            (std::vector<test::Interaction>{
+                {QStringLiteral("error"), QStringLiteral("Record 61 is damaged")}}));
   EXPECT_EQ(r.prompter.BusyDepth(), 0);
 }
 
@@ -410,7 +440,8 @@ TEST(PageLayoutTest, APageCostsTheSameWhereverItIsAndTotalsAreSummedOnce) {
 
   // A new result (the query ran again) is summed afresh.
   std::vector<std::vector<QVariant>> rows;
-  for (int i = 1; i <= 1000; ++i) rows.push_back({QStringLiteral("Row %1").arg(i), 2 * i});
+  for (int i = 1; i <= 1000; ++i)
+    rows.push_back({QStringLiteral("Row %1").arg(i), 2 * i});
   r.Open(std::move(rows));
   before = r.database.MoveCount();
   r.preview.Clear();

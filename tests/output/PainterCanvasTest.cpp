@@ -13,13 +13,16 @@ namespace {
 
 const QRgb Gray = qRgb(128, 128, 128);
 
-bool IsBlack(QRgb pixel) { return qGray(pixel) < 60; }
+bool IsBlack(QRgb pixel) {
+  return qGray(pixel) < 60;
+}
 
 // A gray image to draw on at 96 pixels per inch.
 struct ImageCanvas {
   QImage image{200, 120, QImage::Format_RGB32};
   QPainter painter;
-  PainterCanvas canvas{image, 96, CanvasFont{QStringLiteral("Times New Roman"), -13, 96, false, false}};
+  PainterCanvas canvas{image, 96,
+                       CanvasFont{QStringLiteral("Times New Roman"), -13, 96, false, false}};
   ImageCanvas() {
     test::RequireGuiApplication();
     image.fill(Gray);
@@ -61,7 +64,8 @@ TEST(PainterCanvasTest, RulesAreOnePixelOutlinesEndingBeforeTheirRightEdge) {
   c.canvas.Rectangle({80, 60, 80, 61});  // empty
   c.canvas.FillWhite({100, 10, 110, 20});
   const QImage image = c.Finish();
-  for (int x = 10; x < 30; ++x) EXPECT_TRUE(IsBlack(image.pixel(x, 50))) << x;
+  for (int x = 10; x < 30; ++x)
+    EXPECT_TRUE(IsBlack(image.pixel(x, 50))) << x;
   EXPECT_EQ(image.pixel(9, 50), Gray);
   EXPECT_EQ(image.pixel(30, 50), Gray);
   EXPECT_EQ(image.pixel(15, 49), Gray);
@@ -84,7 +88,8 @@ TEST(PainterCanvasTest, MeasuresAreThePlatformsFontMetrics) {
   EXPECT_EQ(c.canvas.Font(), times);
   const QFontMetrics metrics(c.canvas.QtFont(), &c.image);
   EXPECT_EQ(c.canvas.TextHeight(QStringLiteral("T")), metrics.ascent() + metrics.descent());
-  EXPECT_EQ(c.canvas.TextWidth(QStringLiteral("Total 1,234")), metrics.horizontalAdvance(QStringLiteral("Total 1,234")));
+  EXPECT_EQ(c.canvas.TextWidth(QStringLiteral("Total 1,234")),
+            metrics.horizontalAdvance(QStringLiteral("Total 1,234")));
   EXPECT_EQ(c.canvas.QtFont().pixelSize(), 13);
   // The report's faces are found through their metric-compatible stand-ins.
   EXPECT_EQ(QFontInfo(c.canvas.QtFont()).family(), QStringLiteral("Liberation Serif"));

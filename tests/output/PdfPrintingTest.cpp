@@ -20,7 +20,8 @@ using test::ReportFixture;
 // The number of pages of a PDF file: its page objects.
 int PdfPageCount(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
+  if (!file.open(QIODevice::ReadOnly))
+    return -1;
   const QString content = QString::fromLatin1(file.readAll());
   static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
   return static_cast<int>(content.count(page));
@@ -29,10 +30,12 @@ int PdfPageCount(const QString& path) {
 // The text of one page, through pdftotext when it is installed.
 std::optional<QString> PdfText(const QString& path, int page) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (tool.isEmpty()) return std::nullopt;
+  if (tool.isEmpty())
+    return std::nullopt;
   QProcess process;
-  process.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                       QStringLiteral("-layout"), path, QStringLiteral("-")});
+  process.start(tool,
+                {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                 QString::number(page), QStringLiteral("-layout"), path, QStringLiteral("-")});
   process.waitForFinished(30000);
   return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -53,7 +56,8 @@ struct PdfFixture : ReportFixture {
     qtPrinter.setPageSize(QPageSize(QPageSize::Letter));
     device.emplace(qtPrinter);
     pdfEngine.emplace(session, ReportEnvironment{&*device, 96, [] { return QDate(2026, 12, 21); }});
-    QObject::connect(&session, &ReportSession::StatusChanged, [this] { statuses.append(session.Status()); });
+    QObject::connect(&session, &ReportSession::StatusChanged,
+                     [this] { statuses.append(session.Status()); });
   }
 
   RenderOutcome Print(PrintChoice choice) {
@@ -75,7 +79,8 @@ TEST(PdfPrintingTest, EveryPageOfTheReportBecomesAPdfPage) {
   EXPECT_EQ(PdfPageCount(f.path), f.PagesReported());
   if (const auto first = PdfText(f.path, 1)) {
     EXPECT_TRUE(first->contains(QStringLiteral("Title"))) << first->toStdString();
-    EXPECT_TRUE(first->contains(QStringLiteral("Row 1\n")) || first->contains(QStringLiteral("Row 1 ")));
+    EXPECT_TRUE(first->contains(QStringLiteral("Row 1\n")) ||
+                first->contains(QStringLiteral("Row 1 ")));
     EXPECT_TRUE(first->contains(QStringLiteral("Monday, December 21, 2026, Page 1")));
     const auto last = PdfText(f.path, f.PagesReported());
     EXPECT_TRUE(last->contains(QStringLiteral("Row 300")));
@@ -121,7 +126,8 @@ TEST(PdfPrintingTest, ACancelledJobLeavesNoFile) {
   PdfFixture f(2000);
   int handed = 0;
   f.prompter.OnProcessEvents([&] {
-    if (++handed == 3) f.session.SetStatus(QStringLiteral("Canceling..."));
+    if (++handed == 3)
+      f.session.SetStatus(QStringLiteral("Canceling..."));
   });
   EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Canceled);
   EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Canceled"));
@@ -134,7 +140,8 @@ TEST(PdfPrintingTest, AFileThatCannotBeWrittenIsAPrintingError) {
   PdfFixture f(10, QStringLiteral("/nonexistent-quendel-dir/out.pdf"));
   EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Failed);
   EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Error"));
-  EXPECT_EQ(f.prompter.Messages(), (QStringList{"The file /nonexistent-quendel-dir/out.pdf cannot be written."}));
+  EXPECT_EQ(f.prompter.Messages(),
+            (QStringList{"The file /nonexistent-quendel-dir/out.pdf cannot be written."}));
   EXPECT_EQ(f.session.PrintCaption(), QStringLiteral("&Print"));
 }
 
@@ -144,7 +151,8 @@ TEST(PdfPrintingTest, BatchPrintingTakesARangeInPlaceOfTheDialog) {
   test::TempDir dir;
   const QString path = dir.File(QStringLiteral("batch.pdf"));
   SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
-  EXPECT_TRUE(PrintReportToPdf(r.session, path, 0, 0, ReportEnvironment{nullptr, 96, [] { return QDate(2026, 12, 21); }}));
+  EXPECT_TRUE(PrintReportToPdf(r.session, path, 0, 0,
+                               ReportEnvironment{nullptr, 96, [] { return QDate(2026, 12, 21); }}));
   const int pages = PdfPageCount(path);
   EXPECT_GE(pages, 4);
   EXPECT_TRUE(r.prompter.Log().empty());
@@ -158,7 +166,8 @@ TEST(PdfPrintingTest, BatchPrintingTakesARangeInPlaceOfTheDialog) {
   empty.OpenNames(0);
   const QString none = dir.File(QStringLiteral("none.pdf"));
   EXPECT_FALSE(PrintReportToPdf(empty.session, none, 0, 0));
-  EXPECT_EQ(empty.prompter.Messages(), (QStringList{"ERROR: No records were found that match your search criteria."}));
+  EXPECT_EQ(empty.prompter.Messages(),
+            (QStringList{"ERROR: No records were found that match your search criteria."}));
   EXPECT_FALSE(QFile::exists(none));
 
   ReportFixture broken;

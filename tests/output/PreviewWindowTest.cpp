@@ -26,7 +26,8 @@ class PreviewWindowTest : public QObject {
     ReportSession session{database, prompter};
     TfrmQdlMain form{session};
     test::RecordingPrinter printer{300};
-    ReportEngine engine{session, ReportEnvironment{&printer, 96, [] { return QDate(2026, 12, 21); }}};
+    ReportEngine engine{session,
+                        ReportEnvironment{&printer, 96, [] { return QDate(2026, 12, 21); }}};
     PreviewController* preview = new PreviewController(form, engine);
 
     explicit Window(int records) {
@@ -37,17 +38,20 @@ class PreviewWindowTest : public QObject {
       grid.SetCell(1, FieldRow::Type, QStringLiteral("1"));
       grid.SetCell(1, FieldRow::Length, QStringLiteral("20"));
       std::vector<std::vector<QVariant>> rows;
-      for (int i = 1; i <= records; ++i) rows.push_back({QStringLiteral("Row %1").arg(i)});
+      for (int i = 1; i <= records; ++i)
+        rows.push_back({QStringLiteral("Row %1").arg(i)});
       database.SetResult({test::FakeColumn{QStringLiteral("Name"), 1}}, std::move(rows));
       database.OpenQuery();
       form.show();
-      if (!QTest::qWaitForWindowExposed(&form)) qFatal("window not shown");
+      if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("window not shown");
       session.SelectView(View::PreviewReport, true);
     }
     template <typename T>
     T* Find(const char* name) {
       T* found = form.findChild<T*>(QString::fromLatin1(name));
-      if (found == nullptr) qFatal("no control named %s", name);
+      if (found == nullptr)
+        qFatal("no control named %s", name);
       return found;
     }
     QString Label() { return Find<QLabel>("labPage")->text(); }
@@ -55,26 +59,32 @@ class PreviewWindowTest : public QObject {
     void Click(const char* button) { QTest::mouseClick(Find<QToolButton>(button), Qt::LeftButton); }
     void Trigger(const char* item) { Find<QAction>(item)->trigger(); }
     // The current page is drawn (the first paint draws it).
-    bool WaitForPage(const QString& label) { return QTest::qWaitFor([&] { return Label() == label; }); }
+    bool WaitForPage(const QString& label) {
+      return QTest::qWaitFor([&] { return Label() == label; });
+    }
     // Waits for the first page and returns the page count of the preview (its fonts are the
     // platform's, so it is read off the label).
     int WaitForFirstPage() {
       int pages = 0;
       const bool shown = QTest::qWaitFor([&] {
         const QString label = Label();
-        if (!label.startsWith(QLatin1String("Page 1 of "))) return false;
+        if (!label.startsWith(QLatin1String("Page 1 of ")))
+          return false;
         pages = label.mid(10).toInt();
         return true;
       });
       return shown ? pages : 0;
     }
-    QString PageOf(int page, int pages) { return QStringLiteral("Page %1 of %2").arg(page).arg(pages); }
+    QString PageOf(int page, int pages) {
+      return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+    }
   };
 
   static bool HasInk(const QImage& image, QRect area) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
       for (int x = area.left(); x <= area.right(); ++x) {
-        if (qGray(image.pixel(x, y)) < 100) return true;
+        if (qGray(image.pixel(x, y)) < 100)
+          return true;
       }
     }
     return false;
@@ -213,7 +223,8 @@ class PreviewWindowTest : public QObject {
     w.Trigger("mnuFileExport");
     QCOMPARE(w.database.Copies().size(), size_t{1});
     QCOMPARE(w.database.Copies()[0].kind, db::ExportKind::DBase);
-    QCOMPARE(w.prompter.Messages().last(), QStringLiteral("NAMES.DBF has been successfully created."));
+    QCOMPARE(w.prompter.Messages().last(),
+             QStringLiteral("NAMES.DBF has been successfully created."));
   }
 
   void settingErrorsAreShownOnce() {

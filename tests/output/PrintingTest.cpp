@@ -21,15 +21,19 @@ struct PrintFixture : ReportFixture {
 
   explicit PrintFixture(int records) {
     OpenNames(records);
-    QObject::connect(&session, &ReportSession::StatusChanged, [this] { statuses.append(session.Status()); });
-    QObject::connect(&session, &ReportSession::PreviewRepaintRequested, [this] { ++repaintRequests; });
+    QObject::connect(&session, &ReportSession::StatusChanged,
+                     [this] { statuses.append(session.Status()); });
+    QObject::connect(&session, &ReportSession::PreviewRepaintRequested,
+                     [this] { ++repaintRequests; });
   }
 
   RenderOutcome Print(std::optional<PrintChoice> choice) {
     prompter.AnswerPrint(choice);
     return engine.RenderReport(printer.PrinterCanvas(), 0, 0);
   }
-  RenderOutcome PrintPages(int from, int to) { return Print(PrintChoice{PrintRangeKind::Pages, from, to}); }
+  RenderOutcome PrintPages(int from, int to) {
+    return Print(PrintChoice{PrintRangeKind::Pages, from, to});
+  }
 
   // The footers printed, one per page.
   QStringList Footers() const {
@@ -43,7 +47,9 @@ struct PrintFixture : ReportFixture {
   }
 };
 
-QString FooterOf(int page) { return QStringLiteral("Monday, December 21, 2026, Page %1").arg(page); }
+QString FooterOf(int page) {
+  return QStringLiteral("Monday, December 21, 2026, Page %1").arg(page);
+}
 
 TEST(PrintingTest, AllPagesArePrintedInOneJob) {
   PrintFixture f(2 * RowsPerPrintedPage + 6);
@@ -60,7 +66,8 @@ TEST(PrintingTest, AllPagesArePrintedInOneJob) {
   EXPECT_EQ(checks, 2) << "input is handled whenever a page goes to the spooler";
   EXPECT_EQ(f.Events(), (QStringList{"StartJob", "NewPage", "NewPage", "EndJob"}));
   EXPECT_EQ(f.Footers(), (QStringList{FooterOf(1), FooterOf(2), FooterOf(3)}));
-  EXPECT_EQ(f.statuses, (QStringList{"Printing Page 1", "Printing Page 2", "Printing Page 3", "Report Printed"}));
+  EXPECT_EQ(f.statuses, (QStringList{"Printing Page 1", "Printing Page 2", "Printing Page 3",
+                                     "Report Printed"}));
   f.ExpectIdleControls();
   EXPECT_EQ(f.prompter.LastPrintRequest().fromPage, 1);
   EXPECT_EQ(f.prompter.LastPrintRequest().toPage, 1);
@@ -78,7 +85,8 @@ TEST(PrintingTest, PrinterFontsAreScaledToThePrinter) {
   f.Print(PrintChoice{PrintRangeKind::All, 1, 1});
   EXPECT_EQ(f.printer.Recorder().TextCall(QStringLiteral("Row 1")).font,
             (CanvasFont{QStringLiteral("Times New Roman"), 41, 300, false, false}));
-  EXPECT_EQ(f.printer.Recorder().TextCall(QStringLiteral("Title")).font.height, 84);  // 27 x 300 / 96 = 84.4
+  EXPECT_EQ(f.printer.Recorder().TextCall(QStringLiteral("Title")).font.height,
+            84);  // 27 x 300 / 96 = 84.4
   // The layout is the printer's: margins of 90 pixels, rows of 48.
   const CanvasCall row = f.printer.Recorder().TextCall(QStringLiteral("Row 2"));
   EXPECT_EQ(row.rect.left, 90);
@@ -111,7 +119,8 @@ TEST(PrintingTest, ARangeFromFiveToThreeOpensAndClosesAnEmptyJob) {
   EXPECT_EQ(f.PrintPages(5, 3).result, RenderResult::Drawn);
   EXPECT_EQ(f.Events(), (QStringList{"StartJob", "EndJob"}));
   const std::vector<CanvasCall>& calls = f.printer.Recorder().Calls();
-  const auto start = std::find_if(calls.begin(), calls.end(), [](const CanvasCall& c) { return c.kind == Kind::Mark; });
+  const auto start = std::find_if(calls.begin(), calls.end(),
+                                  [](const CanvasCall& c) { return c.kind == Kind::Mark; });
   ASSERT_NE(start, calls.end());
   for (auto it = start; it != calls.end(); ++it) {
     EXPECT_TRUE(it->kind == Kind::Mark || it->kind == Kind::MoveTo) << "nothing drawn in the job";
@@ -151,12 +160,14 @@ TEST(PrintingTest, CancelDuringATwentyPageJobAbortsIt) {
   int handed = 0;
   f.prompter.OnProcessEvents([&] {
     // The user clicks Cancel while page 3 is handed over; cmdPrint then only sets the label.
-    if (++handed == 2) f.session.SetStatus(QStringLiteral("Canceling..."));
+    if (++handed == 2)
+      f.session.SetStatus(QStringLiteral("Canceling..."));
   });
   EXPECT_EQ(f.Print(PrintChoice{PrintRangeKind::All, 1, 1}).result, RenderResult::Canceled);
   EXPECT_EQ(f.Events(), (QStringList{"StartJob", "NewPage", "NewPage", "AbortJob"}));
   // Page 3 is begun with "Canceling..." left standing, and its first row is the last drawn.
-  EXPECT_EQ(f.statuses, (QStringList{"Printing Page 1", "Printing Page 2", "Canceling...", "Printing Canceled"}));
+  EXPECT_EQ(f.statuses, (QStringList{"Printing Page 1", "Printing Page 2", "Canceling...",
+                                     "Printing Canceled"}));
   EXPECT_EQ(f.printer.Recorder().Texts().filter(QStringLiteral("Row ")).last(),
             QStringLiteral("Row %1").arg(2 * RowsPerPrintedPage + 1));
   EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Canceled"));
@@ -179,11 +190,12 @@ TEST(PrintingTest, AnErrorDuringTheJobAbortsIt) {
   int busyWhileShowing = -1;
   f.prompter.OnProcessEvents([] {});
   QObject::connect(&f.session, &ReportSession::StatusChanged, [&] {
-    if (f.session.Status() == QLatin1String("Canceling...")) busyWhileShowing = f.prompter.BusyDepth();
+    if (f.session.Status() == QLatin1String("Canceling..."))
+      busyWhileShowing = f.prompter.BusyDepth();
   });
   EXPECT_EQ(f.Print(PrintChoice{PrintRangeKind::All, 1, 1}).result, RenderResult::Failed);
-  EXPECT_EQ(f.statuses,
-            (QStringList{"Printing Page 1", "Printing Page 2", "Printing Error", "Canceling...", "Printing Canceled"}));
+  EXPECT_EQ(f.statuses, (QStringList{"Printing Page 1", "Printing Page 2", "Printing Error",
+                                     "Canceling...", "Printing Canceled"}));
   EXPECT_EQ(f.prompter.Messages(), (QStringList{"Lost the connection"}));
   EXPECT_EQ(busyWhileShowing, 1) << "the busy cursor returns for the abort";
   EXPECT_EQ(f.Events(), (QStringList{"StartJob", "NewPage", "AbortJob"}));
@@ -207,7 +219,8 @@ TEST(PrintingTest, RefusalsShowNoDialogAndAskThePreviewToShowThem) {
   EXPECT_EQ(f.repaintRequests, 1);
   // The repainted preview meets the same check and writes its message.
   f.Preview(1);
-  EXPECT_TRUE(f.preview.HasText(QStringLiteral("ERROR: No records were found that match your search criteria.")));
+  EXPECT_TRUE(f.preview.HasText(
+      QStringLiteral("ERROR: No records were found that match your search criteria.")));
   EXPECT_TRUE(f.printer.Recorder().CallsOf(Kind::Text).empty());
 }
 
@@ -216,7 +229,8 @@ TEST(PrintingTest, ALayoutWithoutRoomForARowIsRefusedWithAMessage) {
   f.Set(SettingIndex::PageTop, QStringLiteral("6"));
   f.Set(SettingIndex::PageBottom, QStringLiteral("6"));
   EXPECT_EQ(f.Print(PrintChoice{PrintRangeKind::All, 1, 1}).result, RenderResult::Refused);
-  EXPECT_EQ(f.prompter.Messages(), (QStringList{"ERROR: The margins and fonts leave no room for a body row."}));
+  EXPECT_EQ(f.prompter.Messages(),
+            (QStringList{"ERROR: The margins and fonts leave no room for a body row."}));
   EXPECT_EQ(f.session.Status(), QStringLiteral("Layout Error"));
   EXPECT_TRUE(f.Events().isEmpty());
   f.ExpectIdleControls();
@@ -231,13 +245,15 @@ TEST(PrintingTest, APreviewRepaintDuringTheJobWaitsForItsEnd) {
   EXPECT_TRUE(f.preview.Calls().empty());
   EXPECT_EQ(f.repaintRequests, 1) << "one repaint once the job is over";
   EXPECT_EQ(f.Footers(), (QStringList{FooterOf(1), FooterOf(2), FooterOf(3)}));
-  EXPECT_EQ(f.printer.Recorder().Texts().filter(QStringLiteral("Row ")).size(), 3 * RowsPerPrintedPage)
+  EXPECT_EQ(f.printer.Recorder().Texts().filter(QStringLiteral("Row ")).size(),
+            3 * RowsPerPrintedPage)
       << "the deferred repaint moved no record of the job";
 }
 
 TEST(PrintingTest, APrintRangeReplacesTheDialog) {
   PrintFixture f(3 * RowsPerPrintedPage);
-  EXPECT_EQ(f.engine.PrintRange(PrintChoice{PrintRangeKind::Pages, 2, 0}).result, RenderResult::Drawn);
+  EXPECT_EQ(f.engine.PrintRange(PrintChoice{PrintRangeKind::Pages, 2, 0}).result,
+            RenderResult::Drawn);
   EXPECT_EQ(f.Footers(), (QStringList{FooterOf(2), FooterOf(3)}));
   EXPECT_TRUE(f.prompter.Log().empty());
 }

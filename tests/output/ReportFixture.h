@@ -52,8 +52,10 @@ struct ReportFixture {
   void AddColumn(const ReportColumn& column) {
     StringGrid& grid = session.FieldGrid();
     int at = 1;
-    while (at < grid.ColumnCount() && !grid.Cell(at, FieldRow::Field).trimmed().isEmpty()) ++at;
-    if (at == grid.ColumnCount()) grid.SetColumnCount(at + 1);
+    while (at < grid.ColumnCount() && !grid.Cell(at, FieldRow::Field).trimmed().isEmpty())
+      ++at;
+    if (at == grid.ColumnCount())
+      grid.SetColumnCount(at + 1);
     grid.SetCell(at, FieldRow::Header, column.heading);
     grid.SetCell(at, FieldRow::Table, QStringLiteral("T"));
     grid.SetCell(at, FieldRow::Field, column.heading);
@@ -77,7 +79,8 @@ struct ReportFixture {
   void OpenNames(int n, const QString& total = QStringLiteral("None")) {
     AddColumn({QStringLiteral("Name"), 1, QStringLiteral("10"), QStringLiteral("Left"), total});
     std::vector<std::vector<QVariant>> rows;
-    for (int i = 1; i <= n; ++i) rows.push_back({QStringLiteral("Row %1").arg(i)});
+    for (int i = 1; i <= n; ++i)
+      rows.push_back({QStringLiteral("Row %1").arg(i)});
     Open(std::move(rows));
   }
 

@@ -5,8 +5,8 @@
 #include "output/PageMeasures.h"
 #include "output/ReportFonts.h"
 #include "platform/Conversion.h"
-#include "support/RecordingCanvas.h"
 #include "support/PrintValues.h"
+#include "support/RecordingCanvas.h"
 #include "support/RecordingPrinter.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,11 @@ namespace {
 using test::RecordingCanvas;
 
 TEST(DeviceArithmeticTest, RoundsHalvesToEvenAndWrapsSixteenBits) {
-  const std::pair<double, int> rounds[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {9.5, 10},
-                                           {28.8, 29}, {28.5, 28}, {95.04, 95}, {0.49999, 0}, {-0.6, -1}};
-  for (const auto& [value, expected] : rounds) EXPECT_EQ(RoundHalfEven(value), expected) << value;
+  const std::pair<double, int> rounds[] = {{2.5, 2},     {3.5, 4},   {-2.5, -2}, {-3.5, -4},
+                                           {9.5, 10},    {28.8, 29}, {28.5, 28}, {95.04, 95},
+                                           {0.49999, 0}, {-0.6, -1}};
+  for (const auto& [value, expected] : rounds)
+    EXPECT_EQ(RoundHalfEven(value), expected) << value;
   EXPECT_EQ(Wrap16(32767), 32767);
   EXPECT_EQ(Wrap16(32768), -32768);
   EXPECT_EQ(Wrap16(40000), -25536);
@@ -41,9 +43,9 @@ TEST(DisplayedColumnTest, CellsBecomeColumnsByTheirRules) {
   const GridCase cases[] = {
       {"Show", "12", "Right", "Column"},  // only the first letter of ALIGN counts
       {"Hide", "5", "Left", "None"},      // hidden
-      {"hide", "abc", " ", " "},          // lower case shows; no number gives 10; blanks give L, None
-      {" ", "5", "Left", "None"},         // blank SHOW is skipped
-      {"Sum", "0", "Center", "column"},   // width below 1 counts as 1; TOTAL kept as typed
+      {"hide", "abc", " ", " "},   // lower case shows; no number gives 10; blanks give L, None
+      {" ", "5", "Left", "None"},  // blank SHOW is skipped
+      {"Sum", "0", "Center", "column"},  // width below 1 counts as 1; TOTAL kept as typed
       {"Group", "70000", "", "ColumnColumnColumn"},  // 16-bit width; TOTAL cut to 12
       {"Anything", " -4", "x", ""},
   };
@@ -64,7 +66,7 @@ TEST(DisplayedColumnTest, CellsBecomeColumnsByTheirRules) {
     const char* total;
     bool totalled;
   } expected[] = {
-      {12, 'R', "Column", true}, {10, 'L', "None", false}, {1, 'C', "column", false},
+      {12, 'R', "Column", true},          {10, 'L', "None", false}, {1, 'C', "column", false},
       {4464, 'L', "ColumnColumn", false}, {1, 'x', "None", false},
   };
   for (size_t i = 0; i < columns.size(); ++i) {
@@ -104,7 +106,8 @@ TEST(ReportFontsTest, ThePrinterRescalesTheLastFontToACellHeight) {
   ApplyFontSetting(printer, QStringLiteral("10\\Times New Roman\\2"), 96);
   EXPECT_EQ(printer.Font().height, -13);
   EXPECT_EQ(DeviceResolution(printer, true), 600);
-  EXPECT_EQ(printer.Font(), (CanvasFont{QStringLiteral("Times New Roman"), 81, 600, true, false}));  // 13 x 600 / 96 = 81.25
+  EXPECT_EQ(printer.Font(), (CanvasFont{QStringLiteral("Times New Roman"), 81, 600, true,
+                                        false}));  // 13 x 600 / 96 = 81.25
   DeviceResolution(printer, true);
   EXPECT_EQ(printer.Font().height, 81) << "a second call keeps the printer size";
   ApplyFontSetting(printer, QStringLiteral("12\\Arial\\1"), 96);  // 16 x 600 / 96 = 100

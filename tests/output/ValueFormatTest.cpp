@@ -26,12 +26,13 @@ TEST_F(ValueFormatTest, NumbersHaveSeparatorsFixedDecimalsAndFifteenDigits) {
       {3.75, 2, "3.75"},
       {0, 2, "0.00"},
       {0, 0, "0"},
-      {999.995, 2, "1,000.00"},   // 999.995 is 999.99499999999989... in binary; 15 digits round it up
+      {999.995, 2,
+       "1,000.00"},  // 999.995 is 999.99499999999989... in binary; 15 digits round it up
       {1.005, 2, "1.01"},
       {2.675, 2, "2.68"},
       {-1234567.891, 2, "-1,234,567.89"},
-      {-0.004, 2, "0.00"},        // no sign on a zero
-      {0.5, 0, "1"},              // halves away from zero
+      {-0.004, 2, "0.00"},  // no sign on a zero
+      {0.5, 0, "1"},        // halves away from zero
       {-2.5, 0, "-3"},
       {123456789012345678.0, 0, "123,456,789,012,346,000"},
       {12345678901234567.0, 2, "12,345,678,901,234,600.00"},
@@ -41,7 +42,8 @@ TEST_F(ValueFormatTest, NumbersHaveSeparatorsFixedDecimalsAndFifteenDigits) {
       {1000000, 0, "1,000,000"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatNumber(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value << " " << c.decimals;
+    EXPECT_EQ(FormatNumber(c.value, c.decimals), QString::fromLatin1(c.text))
+        << c.value << " " << c.decimals;
   }
 }
 

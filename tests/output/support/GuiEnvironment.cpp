@@ -21,12 +21,15 @@ std::unique_ptr<QGuiApplication>& Application() {
   return application;
 }
 
-void GuiApplicationEnvironment::TearDown() { Application().reset(); }
+void GuiApplicationEnvironment::TearDown() {
+  Application().reset();
+}
 
 }  // namespace
 
 void RequireGuiApplication() {
-  if (QGuiApplication::instance() != nullptr) return;
+  if (QGuiApplication::instance() != nullptr)
+    return;
   static int argc = 1;
   static char name[] = "qdl_output_tests";
   static char* argv[] = {name, nullptr};

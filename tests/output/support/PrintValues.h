@@ -7,7 +7,9 @@
 #include <ostream>
 
 // Readable values in GoogleTest failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace qdl {
 
@@ -16,8 +18,8 @@ inline void PrintTo(const CanvasRect& rect, std::ostream* out) {
 }
 
 inline void PrintTo(const CanvasFont& font, std::ostream* out) {
-  *out << font.face.toStdString() << ' ' << font.height << "px@" << font.pixelsPerInch << (font.bold ? " bold" : "")
-       << (font.italic ? " italic" : "");
+  *out << font.face.toStdString() << ' ' << font.height << "px@" << font.pixelsPerInch
+       << (font.bold ? " bold" : "") << (font.italic ? " italic" : "");
 }
 
 }  // namespace qdl

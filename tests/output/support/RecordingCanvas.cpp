@@ -6,19 +6,24 @@ namespace qdl::test {
 
 namespace {
 int EmHeight(const CanvasFont& font) {
-  if (font.height < 0) return -font.height;
-  if (font.height > 0) return font.height - font.height / 5;
+  if (font.height < 0)
+    return -font.height;
+  if (font.height > 0)
+    return font.height - font.height / 5;
   return 12;
 }
 }  // namespace
 
 int RecordingCanvas::LineHeight(const CanvasFont& font) {
-  if (font.height > 0) return font.height;
+  if (font.height > 0)
+    return font.height;
   const int em = EmHeight(font);
   return em + em / 4;
 }
 
-int RecordingCanvas::CharacterWidth(const CanvasFont& font) { return (EmHeight(font) + 1) / 2; }
+int RecordingCanvas::CharacterWidth(const CanvasFont& font) {
+  return (EmHeight(font) + 1) / 2;
+}
 
 void RecordingCanvas::SetFont(const CanvasFont& font) {
   font_ = font;
@@ -29,7 +34,9 @@ int RecordingCanvas::TextWidth(const QString& text) {
   return static_cast<int>(text.size()) * CharacterWidth(font_);
 }
 
-int RecordingCanvas::TextHeight(const QString&) { return LineHeight(font_); }
+int RecordingCanvas::TextHeight(const QString&) {
+  return LineHeight(font_);
+}
 
 void RecordingCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QString& text) {
   calls_.push_back({CanvasCall::Kind::Text, clip, origin, text, font_});
@@ -43,14 +50,19 @@ void RecordingCanvas::FillWhite(const CanvasRect& rect) {
   calls_.push_back({CanvasCall::Kind::Fill, rect, {}, {}, font_});
 }
 
-void RecordingCanvas::MoveTo(QPoint point) { calls_.push_back({CanvasCall::Kind::MoveTo, {}, point, {}, font_}); }
+void RecordingCanvas::MoveTo(QPoint point) {
+  calls_.push_back({CanvasCall::Kind::MoveTo, {}, point, {}, font_});
+}
 
-void RecordingCanvas::Mark(const QString& name) { calls_.push_back({CanvasCall::Kind::Mark, {}, {}, name, font_}); }
+void RecordingCanvas::Mark(const QString& name) {
+  calls_.push_back({CanvasCall::Kind::Mark, {}, {}, name, font_});
+}
 
 std::vector<CanvasCall> RecordingCanvas::CallsOf(CanvasCall::Kind kind) const {
   std::vector<CanvasCall> found;
   for (const CanvasCall& call : calls_) {
-    if (call.kind == kind) found.push_back(call);
+    if (call.kind == kind)
+      found.push_back(call);
   }
   return found;
 }
@@ -58,14 +70,16 @@ std::vector<CanvasCall> RecordingCanvas::CallsOf(CanvasCall::Kind kind) const {
 QStringList RecordingCanvas::Texts() const {
   QStringList texts;
   for (const CanvasCall& call : calls_) {
-    if (call.kind == CanvasCall::Kind::Text) texts.append(call.text);
+    if (call.kind == CanvasCall::Kind::Text)
+      texts.append(call.text);
   }
   return texts;
 }
 
 CanvasCall RecordingCanvas::TextCall(const QString& text) const {
   for (const CanvasCall& call : calls_) {
-    if (call.kind == CanvasCall::Kind::Text && call.text == text) return call;
+    if (call.kind == CanvasCall::Kind::Text && call.text == text)
+      return call;
   }
   throw std::logic_error(("no text drawn: " + text).toStdString());
 }

@@ -13,10 +13,10 @@ namespace qdl::test {
 struct CanvasCall {
   enum class Kind { Font, Text, Rectangle, Fill, MoveTo, Mark };
   Kind kind = Kind::Mark;
-  CanvasRect rect;   // clip of a text, the rectangle, the filled area
-  QPoint point;      // origin of a text, the pen position
-  QString text;      // text drawn, or the name of a mark
-  CanvasFont font;   // the font selected (for texts: the font they are drawn in)
+  CanvasRect rect;  // clip of a text, the rectangle, the filled area
+  QPoint point;     // origin of a text, the pen position
+  QString text;     // text drawn, or the name of a mark
+  CanvasFont font;  // the font selected (for texts: the font they are drawn in)
 };
 
 // A canvas that records every call, with a simple exact text model instead of real fonts, so

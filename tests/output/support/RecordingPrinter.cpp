@@ -11,7 +11,8 @@ void RecordingPrinter::Event(const QString& name) {
 }
 
 void RecordingPrinter::SetOrientation(PageOrientation orientation) {
-  if (printing_) throw PrinterError(QStringLiteral("orientation changed while printing"));
+  if (printing_)
+    throw PrinterError(QStringLiteral("orientation changed while printing"));
   orientation_ = orientation;
 }
 
@@ -21,20 +22,24 @@ QSize RecordingPrinter::PageSize() const {
 
 void RecordingPrinter::StartJob() {
   Event(QStringLiteral("StartJob"));
-  if (!startFailure_.isEmpty()) throw PrinterError(startFailure_);
+  if (!startFailure_.isEmpty())
+    throw PrinterError(startFailure_);
   printing_ = true;
   pages_ = 1;
 }
 
 void RecordingPrinter::NewPage() {
-  if (!printing_) throw PrinterError(QStringLiteral("NewPage outside a job"));
+  if (!printing_)
+    throw PrinterError(QStringLiteral("NewPage outside a job"));
   Event(QStringLiteral("NewPage"));
-  if (failPage_ == pages_ + 1) throw PrinterError(pageFailure_);
+  if (failPage_ == pages_ + 1)
+    throw PrinterError(pageFailure_);
   ++pages_;
 }
 
 void RecordingPrinter::EndJob() {
-  if (!printing_) throw PrinterError(QStringLiteral("EndJob outside a job"));
+  if (!printing_)
+    throw PrinterError(QStringLiteral("EndJob outside a job"));
   Event(QStringLiteral("EndJob"));
   printing_ = false;
 }
