@@ -53,6 +53,10 @@ PreviewController::PreviewController(TfrmQdlMain& window, ReportEngine& engine)
   onTrigger("mnuFilePrinterSetup", &PreviewController::PrinterSetup);
   onTrigger("mnuFileExport", &PreviewController::Export);
   connect(&session_, &ReportSession::PreviewRepaintRequested, this, &PreviewController::Invalidate);
+  // The page is drawn from the definition: a changed setting or field cell shows at the next paint.
+  connect(&session_.Settings(), &SettingsList::SettingChanged, this,
+          &PreviewController::Invalidate);
+  connect(&session_.FieldGrid(), &StringGrid::CellChanged, this, &PreviewController::Invalidate);
 }
 
 PreviewController::~PreviewController() {

@@ -22,8 +22,8 @@ class TfrmQdlMain;
 //
 // Pages are drawn into an image that paint events copy to the screen, so a paint never moves
 // the query result itself: a page is drawn again when it was asked for (a button, a repaint
-// request of the session) and the paint box is painted next. While a print job runs, preview
-// requests wait and are carried out once when the job ends.
+// request of the session, a changed setting or field cell) and the paint box is painted next. While
+// a print job runs, preview requests wait and are carried out once when the job ends.
 class PreviewController final : public QObject {
   Q_OBJECT
 

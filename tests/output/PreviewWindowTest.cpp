@@ -144,6 +144,17 @@ class PreviewWindowTest : public QObject {
     QCOMPARE(w.Label(), w.PageOf(1, n));
   }
 
+  void changedSettingsShowAtTheNextPaint() {
+    Window w(10);
+    QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 1")));
+    const int before = w.preview->RenderCount();
+    const QImage titled = w.preview->PageImage();
+    w.session.Settings().Set(SettingIndex::Title, QString());
+    w.session.Settings().Set(SettingIndex::SubTitle, QString());
+    QTRY_COMPARE(w.preview->RenderCount(), before + 1);
+    QVERIFY(w.preview->PageImage() != titled);
+  }
+
   void aLandscapeReportResizesThePaintBox() {
     Window w(10);
     QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 1")));
