@@ -48,9 +48,6 @@ class PageDrawer {
   // Draws the rule, the footer text and the date with the page number at the page bottom.
   void DrawPageFooter(int page);
 
-  // The top of the current line.
-  int Y() const { return y_; }
-
  private:
   int SelectFont(SettingIndex index);
   int LeftEdge() const;

@@ -133,6 +133,41 @@ void ReportEngine::ReportPage(int page, int pageCount, bool printMode) {
   }
 }
 
+// What a render has laid out before it draws.
+struct ReportEngine::RenderPlan {
+  std::vector<DisplayedColumn> columns;
+  int records = 0;
+  PageSettings page;
+  PageMeasures measures;
+  int fontResolution = 96;
+  int rows = 0;        // R
+  int pageCount = 0;   // P
+  int totalsPage = 0;  // the page of the totals line, 0 without totals
+  int fromPage = 0;
+  int toPage = 0;
+};
+
+std::optional<ReportEngine::Refusal> ReportEngine::CheckResult(
+    const std::vector<DisplayedColumn>& columns, int& records) {
+  db::DatabaseAccess& database = session_.Database();
+  const int columnCount = static_cast<int>(columns.size());
+  if (database.ResultColumnCount() != columnCount) {
+    return Refusal{QStringLiteral("Column Error"),
+                   QStringLiteral("ERROR: The number of displayed columns from Define Search and "
+                                  "View SQL do not match.")};
+  }
+  if (columnCount > MaxDisplayedColumns) {
+    return Refusal{QStringLiteral("Column Error"),
+                   QStringLiteral("ERROR: The maximum of 50 displayed columns has been exceeded.")};
+  }
+  records = database.RecordCount();
+  if (records <= 0) {
+    return Refusal{QStringLiteral("0 Records"),
+                   QStringLiteral("ERROR: No records were found that match your search criteria.")};
+  }
+  return std::nullopt;
+}
+
 RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
                                    const std::optional<PrintChoice>& presetRange) {
   PrinterDevice* const printer = environment_.printer;
@@ -143,32 +178,18 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
       repaintDeferred_ = true;
     return {RenderResult::Deferred, {}, false};
   }
-  db::DatabaseAccess& database = session_.Database();
-  if (!database.QueryIsOpen()) {
+  if (!session_.Database().QueryIsOpen()) {
     totals_.Clear();
     return {RenderResult::NotOpen, {}, false};
   }
   RenderingScope scope(rendering_, repaintDeferred_, session_);
 
-  std::vector<DisplayedColumn> columns = CollectDisplayedColumns(session_.FieldGrid());
-  const int columnCount = static_cast<int>(columns.size());
-  if (database.ResultColumnCount() != columnCount) {
-    return Refuse(canvas, printMode, QStringLiteral("Column Error"),
-                  QStringLiteral("ERROR: The number of displayed columns from Define Search and "
-                                 "View SQL do not match."));
-  }
-  if (columnCount > MaxDisplayedColumns) {
-    return Refuse(canvas, printMode, QStringLiteral("Column Error"),
-                  QStringLiteral("ERROR: The maximum of 50 displayed columns has been exceeded."));
-  }
-  const int records = database.RecordCount();
-  if (records <= 0) {
-    return Refuse(canvas, printMode, QStringLiteral("0 Records"),
-                  QStringLiteral("ERROR: No records were found that match your search criteria."));
-  }
-  const bool totalsFlag = HasTotals(columns);
-  const long long countedRecords = records + (totalsFlag ? 3LL : 0LL);
-  const PageSettings page = ReadPageSettings(session_.Settings());
+  RenderPlan plan;
+  plan.columns = CollectDisplayedColumns(session_.FieldGrid());
+  if (const std::optional<Refusal> refusal = CheckResult(plan.columns, plan.records))
+    return Refuse(canvas, printMode, refusal->status, refusal->text);
+  const bool totalsFlag = HasTotals(plan.columns);
+  plan.page = ReadPageSettings(session_.Settings());
 
   std::optional<PrintingControls> printingControls;
   if (printMode) {
@@ -192,12 +213,13 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
     }
   }
 
-  const int fontResolution = printMode ? environment_.screenResolution : canvas.Resolution();
-  const PageMeasures measures = MeasurePage(canvas, page, printMode ? printer : nullptr);
+  plan.fontResolution = printMode ? environment_.screenResolution : canvas.Resolution();
+  plan.measures = MeasurePage(canvas, plan.page, printMode ? printer : nullptr);
   if (!printMode)
-    session_.SetPreviewSize(measures.paintBox);
-  const int rows = RowsPerPage(canvas, session_, page, measures, printMode, fontResolution);
-  if (rows < 1) {
+    session_.SetPreviewSize(plan.measures.paintBox);
+  plan.rows =
+      RowsPerPage(canvas, session_, plan.page, plan.measures, printMode, plan.fontResolution);
+  if (plan.rows < 1) {
     const QString text =
         QStringLiteral("ERROR: The margins and fonts leave no room for a body row.");
     if (!printMode)
@@ -207,74 +229,67 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
     return {RenderResult::Refused, text, true};
   }
 
-  const int pageCount = ClampToInt(PagesFor(countedRecords, rows));
-  const int recordPages = ClampToInt(PagesFor(records, rows));
   // The count reserves three rows for the totals line: when the last page of records lacks
   // them, the totals get the page after it, so that the pages agree with the count.
-  const int totalsPage =
-      !totalsFlag ? 0 : (pageCount > recordPages ? recordPages + 1 : recordPages);
-  if (fromPage == 0)
-    fromPage = 1;
-  if (toPage == 0)
-    toPage = pageCount;
-  fromPage = std::clamp(fromPage, 1, pageCount);
-  toPage = std::min(toPage, pageCount);
-  const long long firstRecord = static_cast<long long>(fromPage - 1) * rows;
+  plan.pageCount = ClampToInt(PagesFor(plan.records + (totalsFlag ? 3LL : 0LL), plan.rows));
+  const int recordPages = ClampToInt(PagesFor(plan.records, plan.rows));
+  if (totalsFlag)
+    plan.totalsPage = plan.pageCount > recordPages ? recordPages + 1 : recordPages;
+  plan.fromPage = std::clamp(fromPage == 0 ? 1 : fromPage, 1, plan.pageCount);
+  plan.toPage = std::min(toPage == 0 ? plan.pageCount : toPage, plan.pageCount);
 
-  RenderOutcome outcome{RenderResult::Drawn, {}, false};
   std::optional<BusyCursor> busy;
   if (printMode)
     busy.emplace(session_.Ui());
+  const RenderOutcome outcome = DrawPages(canvas, plan, printMode, busy);
+  busy.reset();
+  printingControls.reset();
+  if (printMode && outcome.result == RenderResult::Drawn)
+    session_.SetStatus(QStringLiteral("Report Printed"));
+  return outcome;
+}
+
+RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool printMode,
+                                      std::optional<BusyCursor>& busy) {
+  db::DatabaseAccess& database = session_.Database();
+  PrinterDevice* const printer = environment_.printer;
   try {
     if (printMode)
       printer->StartJob();
     canvas.MoveTo({0, 0});
-    PageDrawer drawer({canvas, database, session_.Settings(), columns, page, measures, printMode,
-                       fontResolution, environment_.today()});
+    PageDrawer drawer({canvas, database, session_.Settings(), plan.columns, plan.page,
+                       plan.measures, printMode, plan.fontResolution, environment_.today()});
+    const long long rows = plan.rows;
     database.FirstRecord();
-    database.MoveBy(ClampToInt(std::min<long long>(firstRecord, records)));
-    bool canceled = false;
-    for (int pageNumber = fromPage; pageNumber <= toPage && !canceled; ++pageNumber) {
-      if (printMode && pageNumber > fromPage) {
+    database.MoveBy(ClampToInt(std::min<long long>((plan.fromPage - 1) * rows, plan.records)));
+    for (int pageNumber = plan.fromPage; pageNumber <= plan.toPage; ++pageNumber) {
+      if (printMode && pageNumber > plan.fromPage) {
         printer->NewPage();
         // The page went to the spooler: pending input is handled, the Cancel button among it.
         session_.Ui().ProcessEvents();
       }
-      ReportPage(pageNumber, pageCount, printMode);
+      ReportPage(pageNumber, plan.pageCount, printMode);
       drawer.DrawPageHeader(pageNumber);
-      const long long pageEnd =
-          std::min<long long>(static_cast<long long>(pageNumber) * rows, records);
-      for (long long record = static_cast<long long>(pageNumber - 1) * rows; record < pageEnd;
-           ++record) {
+      const long long pageEnd = std::min<long long>(pageNumber * rows, plan.records);
+      for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
         drawer.DrawRecordRow();
         if (printMode && session_.Status() == Canceling) {
           if (printer->IsPrinting())
             printer->AbortJob();
           session_.SetStatus(QStringLiteral("Printing Canceled"));
-          canceled = true;
-          break;
+          return {RenderResult::Canceled, {}, false};
         }
         database.NextRecord();
       }
-      if (canceled)
-        break;
-      if (pageNumber == totalsPage) {
-        std::vector<int> summed;
-        for (int j = 0; j < columnCount; ++j) {
-          if (IsNumericType(columns[static_cast<size_t>(j)].FieldType))
-            summed.push_back(j);
-        }
-        const std::vector<double> sums = totals_.Sums(database, summed, records);
-        for (size_t i = 0; i < summed.size(); ++i)
-          columns[static_cast<size_t>(summed[i])].Accumulator = sums[i];
+      if (pageNumber == plan.totalsPage) {
+        SumTotals(plan);
         drawer.DrawColumnTotals();
       }
       drawer.DrawPageFooter(pageNumber);
     }
     if (printMode && printer->IsPrinting())
       printer->EndJob();
-    if (canceled)
-      outcome = {RenderResult::Canceled, {}, false};
+    return {RenderResult::Drawn, {}, false};
   } catch (const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
     session_.SetStatus(printMode ? QStringLiteral("Printing Error")
@@ -287,13 +302,19 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
       printer->AbortJob();
       session_.SetStatus(QStringLiteral("Printing Canceled"));
     }
-    outcome = {RenderResult::Failed, message, true};
+    return {RenderResult::Failed, message, true};
   }
-  busy.reset();
-  printingControls.reset();
-  if (printMode && outcome.result == RenderResult::Drawn)
-    session_.SetStatus(QStringLiteral("Report Printed"));
-  return outcome;
+}
+
+void ReportEngine::SumTotals(RenderPlan& plan) {
+  std::vector<int> summed;
+  for (size_t j = 0; j < plan.columns.size(); ++j) {
+    if (IsNumericType(plan.columns[j].FieldType))
+      summed.push_back(static_cast<int>(j));
+  }
+  const std::vector<double> sums = totals_.Sums(session_.Database(), summed, plan.records);
+  for (size_t i = 0; i < summed.size(); ++i)
+    plan.columns[static_cast<size_t>(summed[i])].Accumulator = sums[i];
 }
 
 }  // namespace qdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/DisplayedColumn.h"
 #include "output/TotalsCache.h"
 #include "platform/Prompter.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qdl {
 
@@ -67,8 +69,22 @@ class ReportEngine {
   const ReportEnvironment& Environment() const { return environment_; }
 
  private:
+  struct RenderPlan;
+  struct Refusal {
+    QString status;
+    QString text;
+  };
+
   RenderOutcome Render(Canvas& canvas, int fromPage, int toPage,
                        const std::optional<PrintChoice>& presetRange);
+  // The checks of the result against the displayed columns; reads the record count.
+  std::optional<Refusal> CheckResult(const std::vector<DisplayedColumn>& columns, int& records);
+  // The page walk of a laid-out render, in print mode inside the print job. An error is shown
+  // ("Preview Error", "Printing Error"; the job is aborted) and ends the walk.
+  RenderOutcome DrawPages(Canvas& canvas, RenderPlan& plan, bool printMode,
+                          std::optional<BusyCursor>& busy);
+  // Fills the Accumulators of the numeric columns with their sums over the whole result.
+  void SumTotals(RenderPlan& plan);
   RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);
   void ReportPage(int page, int pageCount, bool printMode);
 
