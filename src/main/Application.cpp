@@ -1,6 +1,7 @@
 #include "main/Application.h"
 
 #include "definition/ReportDefinition.h"
+#include "files/ReportFlows.h"
 #include "main/CommandLine.h"
 #include "main/QdlMain.h"
 #include "main/Qdlabout.h"
@@ -35,7 +36,7 @@ bool HasDisplay() {
          environment.contains(QStringLiteral("QT_QPA_PLATFORM"));
 }
 
-int RunWindow(int& argc, char** argv, const CommandLineOptions&) {
+int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   if (!HasDisplay()) {
     Print(stderr, QStringLiteral("quendel: there is no display to open the window on.\n"
                                  "Run it under a virtual display, for example: xvfb-run -a quendel\n"));
@@ -51,6 +52,7 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions&) {
   TfrmQdlMain window(session);
   prompter.SetParentWindow(&window);
   window.show();
+  if (!options.report.isEmpty()) OpenReportFile(session, options.report);
 
   TfrmQdlAbout about(session.Setting(SettingIndex::Version),
                      [&prompter] { prompter.OpenHelp(QString::fromLatin1(HelpFile), 1002); }, &window);

@@ -51,6 +51,7 @@ QString UsageText() {
   return QStringLiteral(
       "Usage: quendel [options] [REPORT.QDL]\n"
       "A report writer for Paradox, dBase, text, SQLite and PostgreSQL tables.\n"
+      "Starts the program, with the report file open when one is named.\n"
       "\n"
       "Options:\n"
       "  --engine-config FILE   use this database engine configuration instead of\n"

@@ -5,6 +5,7 @@
 #include "main/SplitterBar.h"
 #include "main/StringGridView.h"
 #include "main/TablesOutlineView.h"
+#include "definition/QdlTable.h"
 #include "main/ToolbarIcons.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
   CreateMenus();
   CreateToolbar();
   CreateViews();
+  ConnectCommands();
   statusBar()->setSizeGripEnabled(true);
 
   connect(&session_, &ReportSession::ViewLaidOut, this, [this] {
@@ -349,6 +351,7 @@ void TfrmQdlMain::resizeEvent(QResizeEvent* event) {
 
 void TfrmQdlMain::closeEvent(QCloseEvent* event) {
   // No prompt about unsaved changes on this path: closing ends the program.
+  addTables_.reset();
   event->accept();
 }
 

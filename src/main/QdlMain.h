@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -20,6 +21,7 @@ class PreviewPaintBox;
 class SplitterBar;
 class StringGridView;
 class TablesOutlineView;
+class TfrmQdlTable;
 
 // The main window: the toolbar, the notebook of four views and the view panel with the tables
 // outline, the field and link grids, the SQL view and the preview. It shows the session and
@@ -42,6 +44,13 @@ class TfrmQdlMain final : public QMainWindow {
   // Offers a splitter drag to a pointer position in view panel coordinates.
   void DragSplitterTo(int panelX);
 
+  // Runs a command as the program's general error handler does: an error that escapes it is
+  // shown in the standard error box and ends the command.
+  void RunCommand(const std::function<void()>& command);
+
+  // The Add Tables dialog, created on first use and kept until the window closes.
+  TfrmQdlTable& AddTablesDialog();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -50,6 +59,10 @@ class TfrmQdlMain final : public QMainWindow {
   void CreateMenus();
   void CreateToolbar();
   void CreateViews();
+  void ConnectCommands();
+  void Connect(const char* name, std::function<void()> command);
+  void InsertCommand();
+  void DeleteCommand();
   void ApplySwitches();
   void LayoutViewPanel();
   void ShowSqlText();
@@ -72,6 +85,7 @@ class TfrmQdlMain final : public QMainWindow {
   PreviewPaintBox* pntCanvas_ = nullptr;
   QLabel* labPage_ = nullptr;
   QLineEdit* txtPage_ = nullptr;
+  std::unique_ptr<TfrmQdlTable> addTables_;
   int outlineWidth_ = 160;
   bool syncing_ = false;
 };

@@ -1,6 +1,9 @@
+#include "definition/GridLayout.h"
+#include "definition/TableOperations.h"
 #include "main/QdlMain.h"
 #include "main/StringGridView.h"
 #include "main/TablesOutlineView.h"
+#include "platform/Text.h"
 #include "support/FakeDatabase.h"
 #include "support/ScriptedPrompter.h"
 
@@ -144,6 +147,55 @@ class MainWindowTest : public QObject {
     auto* tabs = w.Widget("tabMain");
     QCOMPARE(tabs->geometry(), QRect(0, 25, 890, 640 - 25 - 47));
     QCOMPARE(w.form.ViewPanel()->geometry(), QRect(8, 56, 890 - 16, 640 - 72 - 39));
+  }
+
+  void editingCommandsReachTheirOperations() {
+    Window w;
+    w.database.AddTable(QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"),
+                        {{QStringLiteral("CustNo"), 3, 0}, {QStringLiteral("Name"), 1, 30}});
+    QVERIFY(AddTable(w.session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+    auto* outline = w.Find<TablesOutlineView>("outTables");
+    QCOMPARE(outline->topLevelItemCount(), 1);
+    QCOMPARE(outline->topLevelItem(0)->childCount(), 2);
+    QCOMPARE(outline->topLevelItem(0)->child(1)->text(0), QStringLiteral("Name"));
+
+    // A drop on the field grid fills the column under the point.
+    w.session.Tables().Select(3);
+    auto* grid = w.Find<StringGridView>("grdQuery");
+    grid->DropAt(*grid->CellCentre(2, 1));
+    QCOMPARE(w.session.FieldGrid().Cell(2, FieldRow::Field), QStringLiteral("Name"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+
+    // Insert and Delete act on the field grid in Define Search ...
+    w.session.FieldGrid().SetCurrent(2, 1);
+    QTest::mouseClick(w.Find<QToolButton>("cmdInsertCol"), Qt::LeftButton);
+    QCOMPARE(w.session.FieldGrid().ColumnCount(), 31);
+    QCOMPARE(w.session.FieldGrid().Cell(3, FieldRow::Field), QStringLiteral("Name"));
+    w.prompter.AnswerYesNo(true);
+    w.Action("mnuEditDeleteCol")->trigger();
+    QCOMPARE(w.session.FieldGrid().ColumnCount(), 30);
+    // ... and on the link grid in Link Tables.
+    w.Find<QTabWidget>("tabMain")->setCurrentIndex(1);
+    w.session.LinkGrid().SetCell(1, 1, QStringLiteral("CUSTOMER.Name"));
+    w.session.LinkGrid().SetCurrent(1, 1);
+    QTest::mouseClick(w.Find<QToolButton>("cmdInsertCol"), Qt::LeftButton);
+    QCOMPARE(w.session.LinkGrid().Cell(1, 2), QStringLiteral("CUSTOMER.Name"));
+    auto* links = w.Find<StringGridView>("grdLink");
+    links->DropAt(*links->CellCentre(1, 1));
+    QCOMPARE(w.session.LinkGrid().Cell(1, 1), QStringLiteral("CUSTOMER.Name"));
+    QCOMPARE(w.session.LinkGrid().Cell(2, 1), QStringLiteral("Equals"));
+
+    // Drop removes the selected table with its columns and links.
+    w.prompter.AnswerYesNo(true);
+    QTest::mouseClick(w.Find<QToolButton>("cmdDropTable"), Qt::LeftButton);
+    QCOMPARE(outline->topLevelItemCount(), 0);
+    QVERIFY(IsBlank(w.session.LinkGrid().Cell(1, 1)));
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Quendel: Untitled"));
+    // New asks about the changes; Cancel keeps them.
+    w.prompter.AnswerYesNoCancel(Answer::Cancel);
+    QTest::mouseClick(w.Find<QToolButton>("cmdNew"), Qt::LeftButton);
+    QCOMPARE(w.prompter.Log().back().text, QStringLiteral("Save changes to report before continuing?"));
+    QVERIFY(w.prompter.ScriptDone());
   }
 
   void sqlViewEditsCountAsManualChanges() {
