@@ -2,11 +2,13 @@
 
 #include "definition/ReportDefinition.h"
 #include "files/ReportFlows.h"
+#include "main/BatchCommands.h"
 #include "main/CommandLine.h"
 #include "main/QdlMain.h"
 #include "main/Qdlabout.h"
 #include "main/QtPrompter.h"
 #include "main/UnavailableEngine.h"
+#include "sql/RegenerateSql.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -78,6 +80,11 @@ int RunApplication(int& argc, char** argv) {
     case CommandLineOptions::Mode::Help:
       Print(stdout, UsageText());
       return 0;
+    case CommandLineOptions::Mode::Sql: {
+      QCoreApplication app(argc, argv);
+      UnavailableEngine engine;
+      return PrintReportSql(engine, options.report, stdout, stderr);
+    }
     case CommandLineOptions::Mode::Window:
       break;
   }

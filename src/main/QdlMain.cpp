@@ -7,6 +7,7 @@
 #include "main/TablesOutlineView.h"
 #include "definition/QdlTable.h"
 #include "main/ToolbarIcons.h"
+#include "sql/RegenerateSql.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,6 +61,8 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
     scrCanvas_->horizontalScrollBar()->setValue(0);
     scrCanvas_->verticalScrollBar()->setValue(0);
   });
+
+  session_.SetSqlRegenerator([this](bool run) { RunCommand([this, run] { RegenerateSql(session_, run); }); });
 
   // The creation order of the original window: views first, then the definition.
   ApplySwitches();
