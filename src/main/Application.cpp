@@ -5,7 +5,6 @@
 #include "main/BatchCommands.h"
 #include "main/CommandLine.h"
 #include "main/QdlMain.h"
-#include "main/Qdlabout.h"
 #include "main/QtPrompter.h"
 #include "main/UnavailableEngine.h"
 #include "sql/RegenerateSql.h"
@@ -18,8 +17,6 @@
 namespace qdl {
 
 namespace {
-
-constexpr const char* HelpFile = "QDLHELP.HLP";
 
 void Print(std::FILE* out, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
@@ -56,9 +53,7 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   window.show();
   if (!options.report.isEmpty()) OpenReportFile(session, options.report);
 
-  TfrmQdlAbout about(session.Setting(SettingIndex::Version),
-                     [&prompter] { prompter.OpenHelp(QString::fromLatin1(HelpFile), 1002); }, &window);
-  about.exec();
+  window.ShowAbout();
   return QApplication::exec();
 }
 

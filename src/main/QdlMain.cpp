@@ -6,6 +6,8 @@
 #include "main/StringGridView.h"
 #include "main/TablesOutlineView.h"
 #include "definition/QdlTable.h"
+#include "editor/QdlEdit.h"
+#include "format/QdlFormt.h"
 #include "main/ToolbarIcons.h"
 #include "sql/RegenerateSql.h"
 
@@ -355,6 +357,8 @@ void TfrmQdlMain::resizeEvent(QResizeEvent* event) {
 void TfrmQdlMain::closeEvent(QCloseEvent* event) {
   // No prompt about unsaved changes on this path: closing ends the program.
   addTables_.reset();
+  fieldEditor_.reset();
+  formatDialog_.reset();
   event->accept();
 }
 

@@ -21,6 +21,8 @@ class PreviewPaintBox;
 class SplitterBar;
 class StringGridView;
 class TablesOutlineView;
+class TfrmQdlEdit;
+class TfrmQdlFormat;
 class TfrmQdlTable;
 
 // The main window: the toolbar, the notebook of four views and the view panel with the tables
@@ -48,8 +50,12 @@ class TfrmQdlMain final : public QMainWindow {
   // shown in the standard error box and ends the command.
   void RunCommand(const std::function<void()>& command);
 
-  // The Add Tables dialog, created on first use and kept until the window closes.
+  // The dialogs, created on first use and kept until the window closes.
   TfrmQdlTable& AddTablesDialog();
+  TfrmQdlEdit& FieldEditor();
+  TfrmQdlFormat& FormatDialog();
+  // Shows the About box modally, then destroys it.
+  void ShowAbout();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +92,8 @@ class TfrmQdlMain final : public QMainWindow {
   QLabel* labPage_ = nullptr;
   QLineEdit* txtPage_ = nullptr;
   std::unique_ptr<TfrmQdlTable> addTables_;
+  std::unique_ptr<TfrmQdlEdit> fieldEditor_;
+  std::unique_ptr<TfrmQdlFormat> formatDialog_;
   int outlineWidth_ = 160;
   bool syncing_ = false;
 };

@@ -4,6 +4,9 @@
 #include "definition/QdlTable.h"
 #include "definition/TableLinks.h"
 #include "definition/TableOperations.h"
+#include "editor/QdlEdit.h"
+#include "format/QdlFormt.h"
+#include "main/Qdlabout.h"
 #include "files/ReportFlows.h"
 #include "main/QdlMain.h"
 #include "main/StringGridView.h"
@@ -45,6 +48,22 @@ TfrmQdlTable& TfrmQdlMain::AddTablesDialog() {
   return *addTables_;
 }
 
+TfrmQdlEdit& TfrmQdlMain::FieldEditor() {
+  if (!fieldEditor_) fieldEditor_ = std::make_unique<TfrmQdlEdit>(session_, this);
+  return *fieldEditor_;
+}
+
+TfrmQdlFormat& TfrmQdlMain::FormatDialog() {
+  if (!formatDialog_) formatDialog_ = std::make_unique<TfrmQdlFormat>(session_, this);
+  return *formatDialog_;
+}
+
+void TfrmQdlMain::ShowAbout() {
+  TfrmQdlAbout about(session_.Setting(SettingIndex::Version),
+                     [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); }, this);
+  about.exec();
+}
+
 void TfrmQdlMain::InsertCommand() {
   if (session_.LaidOutView() == View::DefineSearch) InsertColumn(session_);
   if (session_.LaidOutView() == View::LinkTables) InsertLink(session_);
@@ -63,6 +82,20 @@ void TfrmQdlMain::ConnectCommands() {
   Connect("cmdSave", [this] { SaveReport(session_, true); });
   Connect("mnuFileSave", [this] { SaveReport(session_, false); });
   Connect("mnuFileSaveAs", [this] { SaveReport(session_, true); });
+
+  auto format = [this] { FormatDialog().exec(); };
+  Connect("cmdFormat", format);
+  Connect("mnuEditFormat", format);
+  auto editField = [this] {
+    if (session_.LaidOutView() == View::DefineSearch) FieldEditor().exec();
+  };
+  Connect("cmdEditCol", editField);
+  Connect("mnuEditProperties", editField);
+  connect(grdQuery_, &StringGridView::CellDoubleClicked, this, [this, editField] { RunCommand(editField); });
+
+  Connect("mnuHelpContents", [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); });
+  Connect("mnuHelpSearch", [this] { session_.Ui().SearchHelp(QStringLiteral("QDLHELP.HLP"), QString()); });
+  Connect("mnuHelpAbout", [this] { ShowAbout(); });
 
   auto addTables = [this] { AddTablesDialog().exec(); };
   Connect("cmdAddTable", addTables);
