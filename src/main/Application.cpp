@@ -4,6 +4,7 @@
 #include "files/ReportFlows.h"
 #include "main/BatchCommands.h"
 #include "main/CommandLine.h"
+#include "main/HelpWindow.h"
 #include "main/QdlMain.h"
 #include "main/QtPrompter.h"
 #include "main/UnavailableEngine.h"
@@ -47,6 +48,22 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
 
   UnavailableEngine engine;
   QtPrompter prompter;
+  HelpWindow help;
+  prompter.SetHelpHandler([&help, &prompter](const QString& file, int context, const QString& keyword) {
+    const QString path = LocateDataFile(file);
+    if (path.isEmpty() || !help.Open(path)) {
+      prompter.ShowError(QStringLiteral("The help file %1 could not be opened.").arg(file));
+      return;
+    }
+    if (context > 0) {
+      help.ShowContext(context);
+    } else {
+      help.ShowSearch(keyword);
+    }
+    help.show();
+    help.raise();
+    help.activateWindow();
+  });
   ReportSession session(engine, prompter);
   TfrmQdlMain window(session);
   prompter.SetParentWindow(&window);
