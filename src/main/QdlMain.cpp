@@ -29,6 +29,7 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
     : QMainWindow(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlMain"));
   setMinimumSize(590, 304);
+  setWindowIcon(MakeApplicationIcon());
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("frmQdlMainClient"));
   setCentralWidget(central);
