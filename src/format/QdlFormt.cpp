@@ -205,23 +205,23 @@ void TfrmQdlFormat::FormActivate() {
 }
 
 void TfrmQdlFormat::EditFontSetting(SettingIndex index) {
-  FontSpecification spec;
+  FontSpecification parsed;
   try {
-    spec = ParseFontSpecification(session_.Setting(index));
+    parsed = ParseFontSpecification(session_.Setting(index));
   } catch (const ConversionError& error) {
     session_.Ui().ShowError(error.Message());
     return;
   }
   FontChoice preset;
-  preset.face = spec.face;
-  preset.pointSize = spec.pointSize;
+  preset.face = parsed.face;
+  preset.pointSize = parsed.pointSize;
   // Codes outside 1 to 4 come only from edited files; they preset the regular style.
-  preset.bold = spec.Bold();
-  preset.italic = spec.Italic();
+  preset.bold = parsed.Bold();
+  preset.italic = parsed.Italic();
   const auto chosen = session_.Ui().ChooseFont(preset);
   if (!chosen) return;
   session_.Settings().Set(index, FormatFontSpecification(chosen->pointSize, chosen->face, chosen->bold, chosen->italic,
-                                                          chosen->underline, chosen->strikeOut, spec.styleCode));
+                                                          chosen->underline, chosen->strikeOut, parsed.styleCode));
 }
 
 void TfrmQdlFormat::StoreAndClose() {

@@ -192,12 +192,12 @@ void TfrmQdlMain::CreateToolbar() {
   };
   // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
   const QString takenLetters = QStringLiteral("FEVHDLQP");
-  for (const ButtonSpec& spec : buttons) {
-    QToolButton* button = AddButton(QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption),
-                                    QString::fromLatin1(spec.hint), spec.x, spec.width, MakeToolbarIcon(spec.icon));
-    const QString caption = QString::fromLatin1(spec.caption);
+  for (const ButtonSpec& button : buttons) {
+    QToolButton* widget = AddButton(QString::fromLatin1(button.name), QString::fromLatin1(button.caption),
+                                    QString::fromLatin1(button.hint), button.x, button.width, MakeToolbarIcon(button.icon));
+    const QString caption = QString::fromLatin1(button.caption);
     const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper())) button->setShortcut(QKeySequence());
+    if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper())) widget->setShortcut(QKeySequence());
   }
   labPage_ = new QLabel(QStringLiteral("Page"), panTools_);
   labPage_->setObjectName(QStringLiteral("labPage"));

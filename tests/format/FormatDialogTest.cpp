@@ -145,7 +145,7 @@ class FormatDialogTest : public QObject {
       d.Click(button);
       QCOMPARE(d.session.Setting(index), QStringLiteral("9\\Liberation Mono\\3"));
     }
-    // A cancelled font dialog changes nothing; a setting that is no specification is refused.
+    // A cancelled font dialog changes nothing; a setting that is no font is refused.
     d.prompter.AnswerFont(std::nullopt);
     d.Click("cmdBody");
     QCOMPARE(d.session.Setting(SettingIndex::FontBody), QStringLiteral("9\\Liberation Mono\\3"));
