@@ -8,6 +8,10 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -196,6 +200,86 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(w.Find<QToolButton>("cmdNew"), Qt::LeftButton);
     QCOMPARE(w.prompter.Log().back().text, QStringLiteral("Save changes to report before continuing?"));
     QVERIFY(w.prompter.ScriptDone());
+  }
+
+  // Each dialog command opens its dialog; the dialogs are kept between uses, the About box not.
+  void dialogCommandsOpenTheirDialogs() {
+    Window w;
+    struct Case {
+      const char* control;
+      const char* dialog;
+    };
+    const Case cases[] = {{"cmdAddTable", "frmQdlTable"},   {"mnuEditAddTable", "frmQdlTable"},
+                          {"cmdFormat", "frmQdlFormat"},     {"mnuEditFormat", "frmQdlFormat"},
+                          {"cmdEditCol", "frmQdlEdit"},      {"mnuEditProperties", "frmQdlEdit"},
+                          {"mnuHelpAbout", "frmQdlAbout"}};
+    for (const Case& c : cases) {
+      QString opened;
+      QTimer::singleShot(0, [&opened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        opened = modal->objectName();
+        modal->close();
+      });
+      QObject* control = w.form.findChild<QObject*>(QString::fromLatin1(c.control));
+      if (auto* action = qobject_cast<QAction*>(control)) {
+        action->trigger();
+      } else {
+        QTest::mouseClick(qobject_cast<QToolButton*>(control), Qt::LeftButton);
+      }
+      QCOMPARE(opened, QString::fromLatin1(c.dialog));
+    }
+    QCOMPARE(w.form.findChildren<QDialog*>(QStringLiteral("frmQdlTable")).size(), 1);
+    QCOMPARE(w.form.findChildren<QDialog*>(QStringLiteral("frmQdlAbout")).size(), 0);
+    // Opening the Format dialog marked the report changed.
+    QCOMPARE(w.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("Y"));
+  }
+
+  void helpAndFileCommands() {
+    Window w;
+    w.Action("mnuHelpContents")->trigger();
+    w.Action("mnuHelpSearch")->trigger();
+    QCOMPARE(w.prompter.Log().at(0), (test::Interaction{"help", "QDLHELP.HLP#1002"}));
+    QCOMPARE(w.prompter.Log().at(1), (test::Interaction{"search", "QDLHELP.HLP?"}));
+    // Open and the toolbar's Save ask for files; the menu's Save of an untitled report too.
+    for (const char* control : {"cmdOpen", "mnuFileOpen", "cmdSave", "mnuFileSave", "mnuFileSaveAs"}) {
+      w.prompter.AnswerFile(std::nullopt);
+      QObject* object = w.form.findChild<QObject*>(QString::fromLatin1(control));
+      if (auto* action = qobject_cast<QAction*>(object)) {
+        action->trigger();
+      } else {
+        QTest::mouseClick(qobject_cast<QToolButton*>(object), Qt::LeftButton);
+      }
+    }
+    QVERIFY(w.prompter.ScriptDone());
+    QCOMPARE(w.prompter.Log().at(2).kind, QStringLiteral("open"));
+    QCOMPARE(w.prompter.Log().at(4).kind, QStringLiteral("save"));
+    w.prompter.AnswerYesNoCancel(Answer::No);
+    w.session.Settings().MarkChanged();
+    w.Action("mnuFileNew")->trigger();
+    QCOMPARE(w.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("N"));
+    // Close Report ends the program without asking, whatever the changes.
+    w.session.Settings().MarkChanged();
+    w.Action("mnuFileClose")->trigger();
+    QVERIFY(!w.form.isVisible());
+  }
+
+  void clipboardCommandsWorkOnTheSqlView() {
+    Window w;
+    w.Action("mnuViewSql")->trigger();
+    w.session.SetSqlModified(false);
+    auto* sql = w.Find<QPlainTextEdit>("memViewCode");
+    sql->setPlainText(QStringLiteral("SELECT A"));
+    w.session.SetSqlModified(false);
+    sql->selectAll();
+    w.Action("mnuEditCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SELECT A"));
+    w.Action("mnuEditCut")->trigger();
+    QCOMPARE(sql->toPlainText(), QString());
+    w.session.SetSqlModified(false);
+    w.Action("mnuEditPaste")->trigger();
+    QCOMPARE(sql->toPlainText(), QStringLiteral("SELECT A"));
+    QVERIFY(w.session.SqlModified());
   }
 
   void sqlViewEditsCountAsManualChanges() {
