@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Field.h"
+#include "platform/DosPath.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,6 +30,9 @@ enum class ExportKind { Paradox, DBase, Text };
 class DatabaseAccess {
  public:
   virtual ~DatabaseAccess() = default;
+
+  // The drive letters of DOS-style paths and the host directories they stand for.
+  virtual DriveMap Drives() const { return DriveMap(); }
 
   // Every configured database alias.
   virtual QStringList ListAliases() = 0;

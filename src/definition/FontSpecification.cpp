@@ -16,11 +16,11 @@ FontSpecification ParseFontSpecification(const QString& text) {
   if (face.isEmpty()) face = QStringLiteral("System");
   if (styleText.isEmpty() || styleText == QLatin1String("0")) styleText = QStringLiteral("1");
 
-  FontSpecification spec;
-  spec.pointSize = StrToInt(sizeText);
-  spec.face = face;
-  spec.styleCode = StrToInt(styleText);
-  return spec;
+  FontSpecification font;
+  font.pointSize = StrToInt(sizeText);
+  font.face = face;
+  font.styleCode = StrToInt(styleText);
+  return font;
 }
 
 QString FormatFontSpecification(int pointSize, const QString& face, bool bold, bool italic,

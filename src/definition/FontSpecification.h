@@ -4,7 +4,7 @@
 
 namespace qdl {
 
-// Style codes of a font specification.
+// Style codes of a font setting.
 enum class FontStyleCode : int { Regular = 1, Bold = 2, Italic = 3, BoldItalic = 4 };
 
 // A font held in a setting as "size\face\style", for example "20\Arial Narrow\4".
@@ -16,7 +16,7 @@ struct FontSpecification {
   bool Italic() const { return styleCode == 3 || styleCode == 4; }
 };
 
-// Splits a specification at its backslashes. Empty parts take the defaults (10 points, face
+// Splits a font setting at its backslashes. Empty parts take the defaults (10 points, face
 // "System", style 1); style "0" reads as 1. Throws ConversionError ("'x' is not a valid integer
 // value") when the size or style text is not a whole number.
 FontSpecification ParseFontSpecification(const QString& text);

@@ -1,14 +1,17 @@
 #include "main/Application.h"
 
 #include "definition/ReportDefinition.h"
+#include "files/ReportFlows.h"
+#include "main/BatchCommands.h"
 #include "main/CommandLine.h"
+#include "main/HelpWindow.h"
 #include "main/PreviewController.h"
 #include "main/QdlMain.h"
-#include "main/Qdlabout.h"
 #include "main/QtPrompter.h"
 #include "main/UnavailableEngine.h"
 #include "output/QtPrinterDevice.h"
 #include "output/ReportEngine.h"
+#include "sql/RegenerateSql.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -18,8 +21,6 @@
 namespace qdl {
 
 namespace {
-
-constexpr const char* HelpFile = "QDLHELP.HLP";
 
 void Print(std::FILE* out, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
@@ -38,7 +39,7 @@ bool HasDisplay() {
          environment.contains(QStringLiteral("QT_QPA_PLATFORM"));
 }
 
-int RunWindow(int& argc, char** argv, const CommandLineOptions&) {
+int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   if (!HasDisplay()) {
     Print(stderr, QStringLiteral("quendel: there is no display to open the window on.\n"
                                  "Run it under a virtual display, for example: xvfb-run -a quendel\n"));
@@ -50,6 +51,22 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions&) {
 
   UnavailableEngine engine;
   QtPrompter prompter;
+  HelpWindow help;
+  prompter.SetHelpHandler([&help, &prompter](const QString& file, int context, const QString& keyword) {
+    const QString path = LocateDataFile(file);
+    if (path.isEmpty() || !help.Open(path)) {
+      prompter.ShowError(QStringLiteral("The help file %1 could not be opened.").arg(file));
+      return;
+    }
+    if (context > 0) {
+      help.ShowContext(context);
+    } else {
+      help.ShowSearch(keyword);
+    }
+    help.show();
+    help.raise();
+    help.activateWindow();
+  });
   ReportSession session(engine, prompter);
   TfrmQdlMain window(session);
   QtPrinterDevice printer(prompter.Printer());
@@ -57,10 +74,9 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions&) {
   PreviewController preview(window, reportEngine);
   prompter.SetParentWindow(&window);
   window.show();
+  if (!options.report.isEmpty()) OpenReportFile(session, options.report);
 
-  TfrmQdlAbout about(session.Setting(SettingIndex::Version),
-                     [&prompter] { prompter.OpenHelp(QString::fromLatin1(HelpFile), 1002); }, &window);
-  about.exec();
+  window.ShowAbout();
   return QApplication::exec();
 }
 
@@ -82,6 +98,11 @@ int RunApplication(int& argc, char** argv) {
     case CommandLineOptions::Mode::Help:
       Print(stdout, UsageText());
       return 0;
+    case CommandLineOptions::Mode::Sql: {
+      QCoreApplication app(argc, argv);
+      UnavailableEngine engine;
+      return PrintReportSql(engine, options.report, stdout, stderr);
+    }
     case CommandLineOptions::Mode::Window:
       break;
   }

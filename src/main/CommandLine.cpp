@@ -32,6 +32,8 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       options.mode = CommandLineOptions::Mode::Version;
     } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
       options.mode = CommandLineOptions::Mode::Help;
+    } else if (argument == QLatin1String("--sql")) {
+      options.mode = CommandLineOptions::Mode::Sql;
     } else if (argument == QLatin1String("--engine-config")) {
       const auto file = reader.Value();
       if (!file) return QStringLiteral("--engine-config needs a file name");
@@ -44,15 +46,21 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       return QStringLiteral("Only one report file can be named: %1").arg(argument);
     }
   }
+  if (options.mode == CommandLineOptions::Mode::Sql && options.report.isEmpty()) {
+    return QStringLiteral("--sql needs a report file");
+  }
   return options;
 }
 
 QString UsageText() {
   return QStringLiteral(
       "Usage: quendel [options] [REPORT.QDL]\n"
+      "       quendel --sql REPORT.QDL\n"
       "A report writer for Paradox, dBase, text, SQLite and PostgreSQL tables.\n"
+      "Starts the program, with the report file open when one is named.\n"
       "\n"
       "Options:\n"
+      "  --sql REPORT.QDL       print the SQL statement of a report, one line per line\n"
       "  --engine-config FILE   use this database engine configuration instead of\n"
       "                         $XDG_CONFIG_HOME/quendel/engine.ini\n"
       "  --version              print the program version and exit\n"

@@ -10,7 +10,7 @@ namespace qdl {
 
 // What the program was asked to do on its command line.
 struct CommandLineOptions {
-  enum class Mode { Window, Version, Help };
+  enum class Mode { Window, Version, Help, Sql };
   Mode mode = Mode::Window;
   QString report;        // a report file to open at start
   QString engineConfig;  // --engine-config FILE

@@ -5,7 +5,11 @@
 #include "main/SplitterBar.h"
 #include "main/StringGridView.h"
 #include "main/TablesOutlineView.h"
+#include "definition/QdlTable.h"
+#include "editor/QdlEdit.h"
+#include "format/QdlFormt.h"
 #include "main/ToolbarIcons.h"
+#include "sql/RegenerateSql.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,12 +29,14 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
     : QMainWindow(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlMain"));
   setMinimumSize(590, 304);
+  setWindowIcon(MakeApplicationIcon());
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("frmQdlMainClient"));
   setCentralWidget(central);
   CreateMenus();
   CreateToolbar();
   CreateViews();
+  ConnectCommands();
   statusBar()->setSizeGripEnabled(true);
 
   connect(&session_, &ReportSession::ViewLaidOut, this, [this] {
@@ -58,6 +64,8 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
     scrCanvas_->horizontalScrollBar()->setValue(0);
     scrCanvas_->verticalScrollBar()->setValue(0);
   });
+
+  session_.SetSqlRegenerator([this](bool run) { RunCommand([this, run] { RegenerateSql(session_, run); }); });
 
   // The creation order of the original window: views first, then the definition.
   ApplySwitches();
@@ -184,12 +192,12 @@ void TfrmQdlMain::CreateToolbar() {
   };
   // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
   const QString takenLetters = QStringLiteral("FEVHDLQP");
-  for (const ButtonSpec& spec : buttons) {
-    QToolButton* button = AddButton(QString::fromLatin1(spec.name), QString::fromLatin1(spec.caption),
-                                    QString::fromLatin1(spec.hint), spec.x, spec.width, MakeToolbarIcon(spec.icon));
-    const QString caption = QString::fromLatin1(spec.caption);
+  for (const ButtonSpec& button : buttons) {
+    QToolButton* widget = AddButton(QString::fromLatin1(button.name), QString::fromLatin1(button.caption),
+                                    QString::fromLatin1(button.hint), button.x, button.width, MakeToolbarIcon(button.icon));
+    const QString caption = QString::fromLatin1(button.caption);
     const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper())) button->setShortcut(QKeySequence());
+    if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper())) widget->setShortcut(QKeySequence());
   }
   labPage_ = new QLabel(QStringLiteral("Page"), panTools_);
   labPage_->setObjectName(QStringLiteral("labPage"));
@@ -349,6 +357,9 @@ void TfrmQdlMain::resizeEvent(QResizeEvent* event) {
 
 void TfrmQdlMain::closeEvent(QCloseEvent* event) {
   // No prompt about unsaved changes on this path: closing ends the program.
+  addTables_.reset();
+  fieldEditor_.reset();
+  formatDialog_.reset();
   event->accept();
 }
 

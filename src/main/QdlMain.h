@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -20,6 +21,9 @@ class PreviewPaintBox;
 class SplitterBar;
 class StringGridView;
 class TablesOutlineView;
+class TfrmQdlEdit;
+class TfrmQdlFormat;
+class TfrmQdlTable;
 
 // The main window: the toolbar, the notebook of four views and the view panel with the tables
 // outline, the field and link grids, the SQL view and the preview. It shows the session and
@@ -42,6 +46,17 @@ class TfrmQdlMain final : public QMainWindow {
   // Offers a splitter drag to a pointer position in view panel coordinates.
   void DragSplitterTo(int panelX);
 
+  // Runs a command as the program's general error handler does: an error that escapes it is
+  // shown in the standard error box and ends the command.
+  void RunCommand(const std::function<void()>& command);
+
+  // The dialogs, created on first use and kept until the window closes.
+  TfrmQdlTable& AddTablesDialog();
+  TfrmQdlEdit& FieldEditor();
+  TfrmQdlFormat& FormatDialog();
+  // Shows the About box modally, then destroys it.
+  void ShowAbout();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -50,6 +65,10 @@ class TfrmQdlMain final : public QMainWindow {
   void CreateMenus();
   void CreateToolbar();
   void CreateViews();
+  void ConnectCommands();
+  void Connect(const char* name, std::function<void()> command);
+  void InsertCommand();
+  void DeleteCommand();
   void ApplySwitches();
   void LayoutViewPanel();
   void ShowSqlText();
@@ -72,6 +91,9 @@ class TfrmQdlMain final : public QMainWindow {
   PreviewPaintBox* pntCanvas_ = nullptr;
   QLabel* labPage_ = nullptr;
   QLineEdit* txtPage_ = nullptr;
+  std::unique_ptr<TfrmQdlTable> addTables_;
+  std::unique_ptr<TfrmQdlEdit> fieldEditor_;
+  std::unique_ptr<TfrmQdlFormat> formatDialog_;
   int outlineWidth_ = 160;
   bool syncing_ = false;
 };

@@ -140,4 +140,35 @@ QIcon MakeToolbarIcon(ToolbarIcon icon) {
   return QIcon(pixmap);
 }
 
+QIcon MakeApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 64}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(Paper);
+    p.drawRoundedRect(QRectF(8, 4, 44, 56), 3, 3);
+    p.fillRect(QRectF(14, 10, 32, 6), Blue);
+    p.setPen(QPen(Ink, 1.5));
+    for (int y = 24; y <= 42; y += 6) p.drawLine(QPointF(14, y), QPointF(46, y));
+    p.drawLine(QPointF(30, 20), QPointF(30, 46));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blue);
+    p.drawEllipse(QPointF(48, 48), 11, 11);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    font.setItalic(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(37, 37, 22, 22), Qt::AlignCenter, QStringLiteral("Q"));
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 }  // namespace qdl

@@ -17,4 +17,10 @@ inline bool IsBlank(const QString& text) {
   return text.isEmpty() || text == QLatin1String(" ");
 }
 
+// The part of a text before the first occurrence of a character; empty when it does not occur.
+inline QString TextBefore(const QString& text, QChar separator) {
+  const qsizetype at = text.indexOf(separator);
+  return at < 0 ? QString() : text.left(at);
+}
+
 }  // namespace qdl

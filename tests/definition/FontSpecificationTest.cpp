@@ -24,10 +24,10 @@ TEST(FontSpecificationTest, PartsAndTheirDefaults) {
       {"9\\Times New Roman\\7", 9, "Times New Roman", 7},
   };
   for (const Case& c : cases) {
-    const FontSpecification spec = ParseFontSpecification(QString::fromLatin1(c.text));
-    EXPECT_EQ(spec.pointSize, c.size) << c.text;
-    EXPECT_EQ(spec.face, QString::fromLatin1(c.face)) << c.text;
-    EXPECT_EQ(spec.styleCode, c.style) << c.text;
+    const FontSpecification font = ParseFontSpecification(QString::fromLatin1(c.text));
+    EXPECT_EQ(font.pointSize, c.size) << c.text;
+    EXPECT_EQ(font.face, QString::fromLatin1(c.face)) << c.text;
+    EXPECT_EQ(font.styleCode, c.style) << c.text;
   }
   const FontSpecification regular = ParseFontSpecification(QStringLiteral("10\\X\\0"));
   EXPECT_FALSE(regular.Bold());

@@ -1,10 +1,17 @@
+#include "definition/GridLayout.h"
+#include "definition/TableOperations.h"
 #include "main/QdlMain.h"
 #include "main/StringGridView.h"
 #include "main/TablesOutlineView.h"
+#include "platform/Text.h"
 #include "support/FakeDatabase.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -144,6 +151,135 @@ class MainWindowTest : public QObject {
     auto* tabs = w.Widget("tabMain");
     QCOMPARE(tabs->geometry(), QRect(0, 25, 890, 640 - 25 - 47));
     QCOMPARE(w.form.ViewPanel()->geometry(), QRect(8, 56, 890 - 16, 640 - 72 - 39));
+  }
+
+  void editingCommandsReachTheirOperations() {
+    Window w;
+    w.database.AddTable(QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"),
+                        {{QStringLiteral("CustNo"), 3, 0}, {QStringLiteral("Name"), 1, 30}});
+    QVERIFY(AddTable(w.session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+    auto* outline = w.Find<TablesOutlineView>("outTables");
+    QCOMPARE(outline->topLevelItemCount(), 1);
+    QCOMPARE(outline->topLevelItem(0)->childCount(), 2);
+    QCOMPARE(outline->topLevelItem(0)->child(1)->text(0), QStringLiteral("Name"));
+
+    // A drop on the field grid fills the column under the point.
+    w.session.Tables().Select(3);
+    auto* grid = w.Find<StringGridView>("grdQuery");
+    grid->DropAt(*grid->CellCentre(2, 1));
+    QCOMPARE(w.session.FieldGrid().Cell(2, FieldRow::Field), QStringLiteral("Name"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+
+    // Insert and Delete act on the field grid in Define Search ...
+    w.session.FieldGrid().SetCurrent(2, 1);
+    QTest::mouseClick(w.Find<QToolButton>("cmdInsertCol"), Qt::LeftButton);
+    QCOMPARE(w.session.FieldGrid().ColumnCount(), 31);
+    QCOMPARE(w.session.FieldGrid().Cell(3, FieldRow::Field), QStringLiteral("Name"));
+    w.prompter.AnswerYesNo(true);
+    w.Action("mnuEditDeleteCol")->trigger();
+    QCOMPARE(w.session.FieldGrid().ColumnCount(), 30);
+    // ... and on the link grid in Link Tables.
+    w.Find<QTabWidget>("tabMain")->setCurrentIndex(1);
+    w.session.LinkGrid().SetCell(1, 1, QStringLiteral("CUSTOMER.Name"));
+    w.session.LinkGrid().SetCurrent(1, 1);
+    QTest::mouseClick(w.Find<QToolButton>("cmdInsertCol"), Qt::LeftButton);
+    QCOMPARE(w.session.LinkGrid().Cell(1, 2), QStringLiteral("CUSTOMER.Name"));
+    auto* links = w.Find<StringGridView>("grdLink");
+    links->DropAt(*links->CellCentre(1, 1));
+    QCOMPARE(w.session.LinkGrid().Cell(1, 1), QStringLiteral("CUSTOMER.Name"));
+    QCOMPARE(w.session.LinkGrid().Cell(2, 1), QStringLiteral("Equals"));
+
+    // Drop removes the selected table with its columns and links.
+    w.prompter.AnswerYesNo(true);
+    QTest::mouseClick(w.Find<QToolButton>("cmdDropTable"), Qt::LeftButton);
+    QCOMPARE(outline->topLevelItemCount(), 0);
+    QVERIFY(IsBlank(w.session.LinkGrid().Cell(1, 1)));
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Quendel: Untitled"));
+    // New asks about the changes; Cancel keeps them.
+    w.prompter.AnswerYesNoCancel(Answer::Cancel);
+    QTest::mouseClick(w.Find<QToolButton>("cmdNew"), Qt::LeftButton);
+    QCOMPARE(w.prompter.Log().back().text, QStringLiteral("Save changes to report before continuing?"));
+    QVERIFY(w.prompter.ScriptDone());
+  }
+
+  // Each dialog command opens its dialog; the dialogs are kept between uses, the About box not.
+  void dialogCommandsOpenTheirDialogs() {
+    Window w;
+    struct Case {
+      const char* control;
+      const char* dialog;
+    };
+    const Case cases[] = {{"cmdAddTable", "frmQdlTable"},   {"mnuEditAddTable", "frmQdlTable"},
+                          {"cmdFormat", "frmQdlFormat"},     {"mnuEditFormat", "frmQdlFormat"},
+                          {"cmdEditCol", "frmQdlEdit"},      {"mnuEditProperties", "frmQdlEdit"},
+                          {"mnuHelpAbout", "frmQdlAbout"}};
+    for (const Case& c : cases) {
+      QString opened;
+      QTimer::singleShot(0, [&opened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        opened = modal->objectName();
+        modal->close();
+      });
+      QObject* control = w.form.findChild<QObject*>(QString::fromLatin1(c.control));
+      if (auto* action = qobject_cast<QAction*>(control)) {
+        action->trigger();
+      } else {
+        QTest::mouseClick(qobject_cast<QToolButton*>(control), Qt::LeftButton);
+      }
+      QCOMPARE(opened, QString::fromLatin1(c.dialog));
+    }
+    QCOMPARE(w.form.findChildren<QDialog*>(QStringLiteral("frmQdlTable")).size(), 1);
+    QCOMPARE(w.form.findChildren<QDialog*>(QStringLiteral("frmQdlAbout")).size(), 0);
+    // Opening the Format dialog marked the report changed.
+    QCOMPARE(w.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("Y"));
+  }
+
+  void helpAndFileCommands() {
+    Window w;
+    w.Action("mnuHelpContents")->trigger();
+    w.Action("mnuHelpSearch")->trigger();
+    QCOMPARE(w.prompter.Log().at(0), (test::Interaction{"help", "QDLHELP.HLP#1002"}));
+    QCOMPARE(w.prompter.Log().at(1), (test::Interaction{"search", "QDLHELP.HLP?"}));
+    // Open and the toolbar's Save ask for files; the menu's Save of an untitled report too.
+    for (const char* control : {"cmdOpen", "mnuFileOpen", "cmdSave", "mnuFileSave", "mnuFileSaveAs"}) {
+      w.prompter.AnswerFile(std::nullopt);
+      QObject* object = w.form.findChild<QObject*>(QString::fromLatin1(control));
+      if (auto* action = qobject_cast<QAction*>(object)) {
+        action->trigger();
+      } else {
+        QTest::mouseClick(qobject_cast<QToolButton*>(object), Qt::LeftButton);
+      }
+    }
+    QVERIFY(w.prompter.ScriptDone());
+    QCOMPARE(w.prompter.Log().at(2).kind, QStringLiteral("open"));
+    QCOMPARE(w.prompter.Log().at(4).kind, QStringLiteral("save"));
+    w.prompter.AnswerYesNoCancel(Answer::No);
+    w.session.Settings().MarkChanged();
+    w.Action("mnuFileNew")->trigger();
+    QCOMPARE(w.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("N"));
+    // Close Report ends the program without asking, whatever the changes.
+    w.session.Settings().MarkChanged();
+    w.Action("mnuFileClose")->trigger();
+    QVERIFY(!w.form.isVisible());
+  }
+
+  void clipboardCommandsWorkOnTheSqlView() {
+    Window w;
+    w.Action("mnuViewSql")->trigger();
+    w.session.SetSqlModified(false);
+    auto* sql = w.Find<QPlainTextEdit>("memViewCode");
+    sql->setPlainText(QStringLiteral("SELECT A"));
+    w.session.SetSqlModified(false);
+    sql->selectAll();
+    w.Action("mnuEditCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SELECT A"));
+    w.Action("mnuEditCut")->trigger();
+    QCOMPARE(sql->toPlainText(), QString());
+    w.session.SetSqlModified(false);
+    w.Action("mnuEditPaste")->trigger();
+    QCOMPARE(sql->toPlainText(), QStringLiteral("SELECT A"));
+    QVERIFY(w.session.SqlModified());
   }
 
   void sqlViewEditsCountAsManualChanges() {

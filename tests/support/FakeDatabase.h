@@ -42,6 +42,8 @@ class FakeDatabase final : public db::DatabaseAccess {
   int MoveCount() const { return moveCount_; }
   QStringList Calls() const { return calls_; }
 
+  void SetDrives(DriveMap drives) { drives_ = std::move(drives); }
+  DriveMap Drives() const override { return drives_; }
   QStringList ListAliases() override;
   QStringList ListTables(const QString& database) override;
   QStringList AliasParameters(const QString& alias) override;
@@ -78,6 +80,7 @@ class FakeDatabase final : public db::DatabaseAccess {
   const QVariant& Current(int column);
   void RequireOpen() const;
 
+  DriveMap drives_;
   QMap<QString, QMap<QString, std::vector<db::FieldDefinition>>> tables_;
   QMap<QString, QStringList> aliases_;
   std::vector<FakeColumn> columns_;

@@ -2,14 +2,11 @@
 
 #include "output/Canvas.h"
 
-#include <QString>
+#include "support/QtPrinting.h"
 
 #include <ostream>
 
-// Readable values in GoogleTest failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
+// Readable canvas values in GoogleTest failure messages.
 
 namespace qdl {
 

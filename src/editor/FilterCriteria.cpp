@@ -1,0 +1,106 @@
+#include "editor/FilterCriteria.h"
+
+#include "definition/GridLayout.h"
+#include "definition/ReportSession.h"
+#include "platform/Conversion.h"
+#include "platform/SystemLocale.h"
+#include "platform/Text.h"
+
+namespace qdl {
+
+namespace {
+
+bool IsKeyword(const QString& text) {
+  const QString upper = text.toUpper();
+  return upper == QLatin1String("BLANK") || upper == QLatin1String("TODAY");
+}
+
+const FilterOperatorInfo& Operator(int op) {
+  return FilterOperators.at(static_cast<size_t>(op >= 0 && op < FilterOperatorCount ? op : 0));
+}
+
+}  // namespace
+
+OperatorPresentation PresentOperator(int op, TypeClass typeClass) {
+  const FilterOperatorInfo& info = Operator(op);
+  OperatorPresentation presentation;
+  const int n = info.shownBoxes;
+  presentation.shownBoxes = n;
+  presentation.boxShown = {true, n >= 2, n == 5, n == 5, n == 5};
+  presentation.labelShown = {n != 1, n > 2, n == 5, n == 5};
+  presentation.labelWord = QString::fromLatin1(info.labelWord);
+  QString hint = QString::fromLatin1(info.hint);
+  if (hint.isEmpty()) {
+    hint = typeClass == TypeClass::Numeric ? QStringLiteral("Enter a valid number")
+                                           : QStringLiteral("Enter an alpha-numeric value");
+  }
+  presentation.hint = QStringLiteral("Hint: ") + hint;
+  return presentation;
+}
+
+DecodedFilter DecodeFilter(const QString& record) {
+  DecodedFilter decoded;
+  if (IsBlank(record)) return decoded;
+  QString rest = record;
+  QStringList fields;
+  for (int i = 0; i < 7; ++i) {
+    fields.append(TextBefore(rest, QLatin1Char('|')));
+    rest = rest.mid(rest.indexOf(QLatin1Char('|')) + 1);
+  }
+  StrToInt(fields.at(0));
+  decoded.op = StrToInt(fields.at(1));
+  for (int i = 0; i < 5; ++i) decoded.values[static_cast<size_t>(i)] = fields.at(i + 2);
+  return decoded;
+}
+
+std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValues& values, int typeCode) {
+  const FilterOperatorInfo& info = Operator(op);
+  const FieldTypeInfo& type = FieldTypeFor(typeCode);
+  const OperatorPresentation presentation = PresentOperator(op, type.typeClass);
+  const QString quote = type.Quote();
+  const QString separator = QString::fromLatin1(info.separator);
+
+  QString list;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const QString& text = values[i];
+    if (!presentation.boxShown[i] || text.isEmpty()) continue;
+    if (text.contains(QLatin1Char('|'))) return QStringLiteral("The | character cannot be used in search values.");
+    if (text.contains(QLatin1Char('~'))) return QStringLiteral("The ~ character cannot be used in search values.");
+    if (text.contains(QLatin1Char('\''))) return QStringLiteral("The ' character cannot be used in search values.");
+    if (type.typeClass == TypeClass::Date && !IsKeyword(text) && !SystemLocale::ParseShortDate(text)) {
+      return QStringLiteral("The ") + text + QStringLiteral(" value is an invalid Date.");
+    }
+    if (!list.isEmpty()) list += separator;
+    list += IsKeyword(text) ? text : quote + text + quote;
+  }
+  if ((op == 1 || op == 8) && IsBlank(values[0]) != IsBlank(values[1])) {
+    return QStringLiteral("Is Between requires two search values.");
+  }
+  if (list.isEmpty()) return EncodedFilter{};
+
+  QString record = QStringLiteral("0|") + QString::number(op) + QLatin1Char('|');
+  for (size_t i = 0; i < values.size(); ++i) {
+    record += (presentation.boxShown[i] ? values[i] : QString()) + QLatin1Char('|');
+  }
+  // The record is what the SQL reads, so it is never cut; the summary only shows it.
+  if (record.size() > MaxTextLength) {
+    return QStringLiteral("The search values are too long: a filter can hold %1 characters, these need %2.")
+        .arg(MaxTextLength)
+        .arg(record.size());
+  }
+  return EncodedFilter{CutText(QString::fromLatin1(info.summaryWord) + QLatin1Char(' ') + list), record};
+}
+
+bool EncodeFilter(ReportSession& session, int column, int filter, int op, const FilterValues& values, int typeCode) {
+  const auto encoded = EncodeFilterCells(op, values, typeCode);
+  if (const auto* message = std::get_if<QString>(&encoded)) {
+    session.Ui().ShowMessage(*message);
+    return false;
+  }
+  const auto& cells = std::get<EncodedFilter>(encoded);
+  session.FieldGrid().SetCell(column, FieldRow::FilterSummary(filter), cells.summary);
+  session.FieldGrid().SetCell(column, FieldRow::FilterRecord(filter), cells.record);
+  return true;
+}
+
+}  // namespace qdl

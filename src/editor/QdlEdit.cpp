@@ -1,0 +1,511 @@
+#include "editor/QdlEdit.h"
+
+#include "definition/FieldTypeTable.h"
+#include "definition/GridLayout.h"
+#include "definition/ReportSession.h"
+#include "definition/SpinButton.h"
+#include "platform/Conversion.h"
+#include "platform/Text.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace qdl {
+
+namespace {
+
+const QString HelpFile = QStringLiteral("QDLHELP.HLP");
+constexpr int SettingsPage = 0;
+constexpr int CustomPage = 1;
+
+QFont BoldFont(const QWidget* widget) {
+  QFont font = widget->font();
+  font.setBold(true);
+  return font;
+}
+
+void Maroon(QWidget* widget) { widget->setStyleSheet(QStringLiteral("QGroupBox::title, QLabel { color: #800000; }")); }
+
+QLabel* Label(QWidget* parent, const QString& caption, int x, int y, QWidget* buddy) {
+  auto* label = new QLabel(caption, parent);
+  label->setFont(BoldFont(label));
+  label->move(x, y);
+  label->adjustSize();
+  label->setBuddy(buddy);
+  return label;
+}
+
+QComboBox* DropDown(QWidget* parent, const char* name, QRect geometry, const QStringList& items = {}) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(geometry);
+  box->addItems(items);
+  return box;
+}
+
+// Selects the item with this text, or the first item when none has it.
+void SelectText(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  box->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+}  // namespace
+
+const QStringList& ExpressionFunctions() {
+  static const QStringList functions = {
+      "+", "-", "*", "/", "( ", ")", "||", "COUNT(Table.Field)", "SUM(Table.Field)", "AVG(Table.Field)",
+      "MIN(Table.Field)", "MAX(Table.Field)", "UPPER(Table.Field)", "LOWER(Table.Field)",
+      "SUBSTRING(Table.Field FROM start FOR length)", "TRIM(LEADING \" \" FROM Table.Field)",
+      "TRIM(TRAILING \" \" FROM Table.Field)", "TRIM(BOTH \" \" FROM Table.Field)",
+      "EXTRACT(YEAR FROM Table.DateTime)", "EXTRACT(MONTH FROM Table.DateTime)", "EXTRACT(DAY FROM Table.DateTime)",
+      "EXTRACT(HOUR FROM Table.DateTime)", "EXTRACT(MINUTE FROM Table.DateTime)",
+      "EXTRACT(SECOND FROM Table.DateTime)"};
+  return functions;
+}
+
+TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+  setObjectName(QStringLiteral("frmQdlEdit"));
+  setFixedSize(473, 233);
+  CreateSettingsPage();
+  CreateValuesGroup();
+  CreateExpressionPage();
+  CreateButtons();
+  tabField_ = new QTabBar(this);
+  tabField_->setObjectName(QStringLiteral("tabField"));
+  tabField_->addTab(QStringLiteral("Settings"));
+  tabField_->addTab(QStringLiteral("Custom"));
+  tabField_->setShape(QTabBar::TriangularSouth);
+  tabField_->setGeometry(8, 211, 361, 21);
+  connect(tabField_, &QTabBar::currentChanged, this, [this](int page) { ShowPage(page); });
+
+  for (const FieldTypeInfo& type : FieldTypes) cmbType_->addItem(type.Name());
+  for (const FilterOperatorInfo& op : FilterOperators) cmbCommands_->addItem(QString::fromLatin1(op.listText));
+  cmbType_->setCurrentIndex(0);
+  cmbShow_->setCurrentIndex(0);
+  cmbSort_->setCurrentIndex(0);
+  cmbCommands_->setCurrentIndex(0);
+  ApplyOperatorPresentation();
+  ShowPage(SettingsPage);
+}
+
+void TfrmQdlEdit::CreateSettingsPage() {
+  grpSettings_ = new QGroupBox(QStringLiteral("Field Settings"), this);
+  grpSettings_->setObjectName(QStringLiteral("grpSettings"));
+  grpSettings_->setFont(BoldFont(grpSettings_));
+  grpSettings_->setGeometry(8, 8, 193, 206);
+  Maroon(grpSettings_);
+  QFont plain = font();
+  auto place = [&](QWidget* box, int top) {
+    box->setFont(plain);
+    box->move(56, top - 3);
+  };
+  txtHeading_ = new QLineEdit(grpSettings_);
+  txtHeading_->setObjectName(QStringLiteral("txtHeading"));
+  txtHeading_->resize(129, 21);
+  place(txtHeading_, 24);
+  cmbType_ = DropDown(grpSettings_, "cmbType", QRect(0, 0, 129, 21));
+  cmbType_->setEnabled(false);
+  place(cmbType_, 48);
+  cmbShow_ = DropDown(grpSettings_, "cmbShow", QRect(0, 0, 129, 21),
+                      {"Show", "Group", "Hide", "Sum", "Count", "Average", "Minimum", "Maximum"});
+  place(cmbShow_, 72);
+  txtWidth_ = new QLineEdit(grpSettings_);
+  txtWidth_->setObjectName(QStringLiteral("txtWidth"));
+  txtWidth_->resize(113, 21);
+  place(txtWidth_, 96);
+  spnWidth_ = new SpinButton(QStringLiteral("spnWidth"), grpSettings_);
+  spnWidth_->setGeometry(56 + 113, 96 - 3, 17, 21);
+  connect(spnWidth_, &SpinButton::UpClicked, this, [this] { SpinWidth(1); });
+  connect(spnWidth_, &SpinButton::DownClicked, this, [this] { SpinWidth(-1); });
+  cmbAlign_ = DropDown(grpSettings_, "cmbAlign", QRect(0, 0, 129, 21), {"Left", "Center", "Right"});
+  place(cmbAlign_, 120);
+  cmbSort_ = DropDown(grpSettings_, "cmbSort", QRect(0, 0, 129, 21), {"None", "A-Z", "Z-A"});
+  place(cmbSort_, 144);
+  cmbTotal_ = DropDown(grpSettings_, "cmbTotal", QRect(0, 0, 129, 21), {"None", "Column"});
+  place(cmbTotal_, 168);
+  const std::pair<const char*, QWidget*> labels[] = {{"&Header", txtHeading_}, {"&Type", cmbType_}, {"&Show", cmbShow_},
+                                                     {"&Width", txtWidth_},    {"&Align", cmbAlign_}, {"&Sort", cmbSort_},
+                                                     {"&Total", cmbTotal_}};
+  int top = 24;
+  for (const auto& [caption, buddy] : labels) {
+    QLabel* label = Label(grpSettings_, QString::fromLatin1(caption), 8, top, buddy);
+    label->setStyleSheet(QStringLiteral("color: palette(text);"));
+    top += 24;
+  }
+}
+
+void TfrmQdlEdit::CreateValuesGroup() {
+  grpValues_ = new QGroupBox(QStringLiteral("Filter 1 of 5"), this);
+  grpValues_->setObjectName(QStringLiteral("grpValues"));
+  grpValues_->setFont(BoldFont(grpValues_));
+  grpValues_->setGeometry(204, 8, 165, 200);
+  Maroon(grpValues_);
+  QFont plain = font();
+  cmbCommands_ = DropDown(grpValues_, "cmbCommands", QRect(8, 22, 149, 21));
+  cmbCommands_->setFont(plain);
+  connect(cmbCommands_, &QComboBox::activated, this, [this] { ApplyOperatorPresentation(); });
+  for (int i = 0; i < 5; ++i) {
+    auto* box = new QLineEdit(grpValues_);
+    box->setObjectName(QStringLiteral("txtValue%1").arg(i + 1));
+    box->setFont(plain);
+    box->setGeometry(8, 46 + 24 * i, 121, 21);
+    txtValue_[static_cast<size_t>(i)] = box;
+  }
+  for (int i = 0; i < 4; ++i) {
+    auto* label = new QLabel(QStringLiteral("Or"), grpValues_);
+    label->setObjectName(QStringLiteral("labOper%1").arg(i + 1));
+    label->setStyleSheet(QStringLiteral("color: palette(text);"));
+    label->setGeometry(134, 58 + 24 * i, 28, 16);
+    labOper_[static_cast<size_t>(i)] = label;
+  }
+  labHint_ = new QLabel(grpValues_);
+  labHint_->setObjectName(QStringLiteral("labHint"));
+  labHint_->setWordWrap(true);
+  labHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  labHint_->setGeometry(8, 168, 149, 30);
+  QFont small = labHint_->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  labHint_->setFont(small);
+}
+
+void TfrmQdlEdit::CreateExpressionPage() {
+  grpExpr_ = new QGroupBox(QStringLiteral("Custom Field Expression"), this);
+  grpExpr_->setObjectName(QStringLiteral("grpExpr"));
+  grpExpr_->setFont(BoldFont(grpExpr_));
+  grpExpr_->setGeometry(8, 8, 361, 206);
+  Maroon(grpExpr_);
+  QFont plain = font();
+  outTables_ = new QTreeWidget(grpExpr_);
+  outTables_->setObjectName(QStringLiteral("outTables"));
+  outTables_->setHeaderHidden(true);
+  outTables_->setFont(plain);
+  outTables_->setGeometry(10, 40, 167, 121);
+  lstFunctions_ = new QListWidget(grpExpr_);
+  lstFunctions_->setObjectName(QStringLiteral("lstFunctions"));
+  lstFunctions_->setFont(plain);
+  lstFunctions_->setGeometry(184, 40, 169, 121);
+  lstFunctions_->addItems(ExpressionFunctions());
+  txtExpr_ = new QLineEdit(grpExpr_);
+  txtExpr_->setObjectName(QStringLiteral("txtExpr"));
+  txtExpr_->setFont(plain);
+  txtExpr_->setGeometry(8, 180, 345, 21);
+  for (auto [caption, x, y, buddy] : {std::tuple{"&Tables/Fields", 10, 22, static_cast<QWidget*>(outTables_)},
+                                      std::tuple{"&Operators/Functions", 184, 22, static_cast<QWidget*>(lstFunctions_)},
+                                      std::tuple{"&Custom Expression", 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
+    QLabel* label = Label(grpExpr_, QString::fromLatin1(caption), x, y, buddy);
+    label->setStyleSheet(QStringLiteral("color: palette(text);"));
+  }
+  connect(outTables_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    if (item != nullptr && item->parent() != nullptr) InsertAtCaret(item->parent()->text(0) + QLatin1Char('.') + item->text(0));
+  });
+  connect(lstFunctions_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    if (item != nullptr) InsertAtCaret(item->text());
+  });
+}
+
+void TfrmQdlEdit::CreateButtons() {
+  auto picture = [this](const char* name, const char* hint, QStyle::StandardPixmap icon, int x, int y) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromLatin1(hint));
+    button->setIcon(style()->standardIcon(icon));
+    button->setGeometry(x, y, 41, 25);
+    return button;
+  };
+  cmdPrevField_ = picture("cmdPrevField", "Move to previous field", QStyle::SP_ArrowLeft, 376, 13);
+  cmdNextField_ = picture("cmdNextField", "Move to next field", QStyle::SP_ArrowRight, 424, 13);
+  cmdNextFilter_ = picture("cmdNextFilter", "Move to next Filter", QStyle::SP_ArrowDown, 376, 43);
+  cmdPrevFilter_ = picture("cmdPrevFilter", "Move to previous filter", QStyle::SP_ArrowUp, 424, 43);
+  auto button = [this](const char* name, const char* caption, QStyle::StandardPixmap icon, int top) {
+    auto* b = new QPushButton(style()->standardIcon(icon), QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(BoldFont(b));
+    b->setGeometry(376, top, 89, 25);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdClear_ = button("cmdClear", "  Clear   ", QStyle::SP_DialogResetButton, 112);
+  cmdOk_ = button("cmdOk", " &Ok      ", QStyle::SP_DialogOkButton, 142);
+  cmdOk_->setDefault(true);
+  cmdCancel_ = button("cmdCancel", "&Cancel  ", QStyle::SP_DialogCancelButton, 172);
+  cmdHelp_ = button("cmdHelp", "&Help     ", QStyle::SP_DialogHelpButton, 202);
+
+  connect(cmdOk_, &QPushButton::clicked, this, [this] {
+    if (Commit()) accept();
+  });
+  connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdPrevField_, &QToolButton::clicked, this, [this] { MoveField(-1); });
+  connect(cmdNextField_, &QToolButton::clicked, this, [this] { MoveField(1); });
+  connect(cmdPrevFilter_, &QToolButton::clicked, this, [this] { MoveFilter(-1); });
+  connect(cmdNextFilter_, &QToolButton::clicked, this, [this] { MoveFilter(1); });
+  connect(cmdClear_, &QPushButton::clicked, this, [this] { Clear(); });
+  connect(cmdHelp_, &QPushButton::clicked, this, [this] { OpenHelp(); });
+}
+
+int TfrmQdlEdit::Column() const { return std::max(session_.FieldGrid().CurrentColumn(), 1); }
+
+int TfrmQdlEdit::TypeCode() const { return std::max(cmbType_->currentIndex(), 0); }
+
+void TfrmQdlEdit::ShowPage(int page) {
+  const bool settings = page == SettingsPage;
+  grpSettings_->setVisible(settings);
+  grpValues_->setVisible(settings);
+  grpExpr_->setVisible(!settings);
+  cmdClear_->setToolTip(settings ? QStringLiteral("Erase current filter values")
+                                 : QStringLiteral("Erase custom field expression"));
+  if (tabField_ != nullptr && tabField_->currentIndex() != page) {
+    const QSignalBlocker blocker(tabField_);
+    tabField_->setCurrentIndex(page);
+  }
+}
+
+void TfrmQdlEdit::ApplyOperatorPresentation() {
+  const OperatorPresentation presentation =
+      PresentOperator(std::max(cmbCommands_->currentIndex(), 0), FieldTypeFor(TypeCode()).typeClass);
+  for (size_t i = 0; i < 5; ++i) txtValue_[i]->setVisible(presentation.boxShown[i]);
+  for (size_t i = 0; i < 4; ++i) {
+    labOper_[i]->setVisible(presentation.labelShown[i]);
+    labOper_[i]->setText(i == 0 ? presentation.labelWord : QStringLiteral("Or"));
+  }
+  labHint_->setText(presentation.hint);
+}
+
+void TfrmQdlEdit::CopyOutline() {
+  outTables_->clear();
+  const TablesOutline& outline = session_.Tables();
+  QTreeWidgetItem* table = nullptr;
+  for (int n = 1; n <= outline.ItemCount(); ++n) {
+    if (outline.Level(n) == 1 || table == nullptr) {
+      table = new QTreeWidgetItem(outTables_, {outline.Text(n)});
+    } else {
+      new QTreeWidgetItem(table, {outline.Text(n)});
+    }
+  }
+}
+
+void TfrmQdlEdit::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Loads when the dialog opens, not when one of its own message boxes closes, so a refused
+  // commit keeps what the user typed.
+  if (event->spontaneous()) return;
+  CopyOutline();
+  Load(true);
+}
+
+void TfrmQdlEdit::Load(bool switchPage) {
+  StringGrid& grid = session_.FieldGrid();
+  const int c = Column();
+  cmbCommands_->setCurrentIndex(0);
+  cmbType_->setCurrentIndex(0);
+  cmbAlign_->setCurrentIndex(0);
+  cmbTotal_->setCurrentIndex(0);
+  txtExpr_->clear();
+  ApplyOperatorPresentation();
+
+  const QString& table = grid.Cell(c, FieldRow::Table);
+  const QString& field = grid.Cell(c, FieldRow::Field);
+  if (IsBlank(table)) {
+    setWindowTitle(QStringLiteral("Edit Custom Field"));
+    if (switchPage) {
+      ShowPage(CustomPage);
+      txtExpr_->setFocus();
+    }
+    if (!IsBlank(field)) txtExpr_->setText(field);
+  } else {
+    setWindowTitle(QStringLiteral("Edit ") + table + QLatin1Char('.') + field);
+    if (switchPage) ShowPage(SettingsPage);
+  }
+  const QString& heading = grid.Cell(c, FieldRow::Header);
+  txtHeading_->setText(IsBlank(heading) ? QStringLiteral("Custom") : heading);
+
+  int type = 0;
+  try {
+    type = TypeCodeOfCell(grid.Cell(c, FieldRow::Type));
+  } catch (const ConversionError&) {
+    type = 0;  // a damaged type cell reads as an expression
+  }
+  cmbType_->setCurrentIndex(type >= 0 && type < cmbType_->count() ? type : 0);
+  cmbSort_->clear();
+  if (FieldTypeFor(type).typeClass == TypeClass::Numeric) {
+    cmbSort_->addItems({QStringLiteral("None"), QStringLiteral("1-9"), QStringLiteral("9-1")});
+  } else {
+    cmbSort_->addItems({QStringLiteral("None"), QStringLiteral("A-Z"), QStringLiteral("Z-A")});
+  }
+  const QString& width = grid.Cell(c, FieldRow::Length);
+  txtWidth_->setText(IsBlank(width) ? QStringLiteral("10") : width);
+
+  const QString& show = grid.Cell(c, FieldRow::Show);
+  SelectText(cmbShow_, IsBlank(show) ? QStringLiteral("Show") : show);
+  const QString& align = grid.Cell(c, FieldRow::Align);
+  SelectText(cmbAlign_, IsBlank(align) ? QStringLiteral("Left") : align);
+  const QString& total = grid.Cell(c, FieldRow::Total);
+  SelectText(cmbTotal_, IsBlank(total) ? QStringLiteral("None") : total);
+  const QString& sort = grid.Cell(c, FieldRow::Sort);
+  if (sort == QLatin1String("A-Z") || sort == QLatin1String("1-9")) {
+    cmbSort_->setCurrentIndex(1);
+  } else if (sort == QLatin1String("Z-A") || sort == QLatin1String("9-1")) {
+    cmbSort_->setCurrentIndex(2);
+  } else {
+    cmbSort_->setCurrentIndex(0);
+  }
+
+  int row = grid.CurrentRow();
+  if (row < FieldRow::FilterSummary(1) || row > FieldRow::FilterSummary(FilterCount)) {
+    row = FieldRow::FilterSummary(1);
+    grid.SetCurrent(c, row);
+  }
+  grpValues_->setTitle(QStringLiteral("Filter %1 of 5").arg(row - 4));
+  cmdPrevField_->setEnabled(c != 1);
+  cmdNextField_->setEnabled(c != grid.ColumnCount() - 1);
+  cmdPrevFilter_->setEnabled(row != FieldRow::FilterSummary(1));
+  cmdNextFilter_->setEnabled(row != FieldRow::FilterSummary(FilterCount));
+
+  const QString& record = grid.Cell(c, row + 9);
+  for (QLineEdit* box : txtValue_) box->clear();
+  if (!IsBlank(record)) {
+    try {
+      const DecodedFilter decoded = DecodeFilter(record);
+      cmbCommands_->setCurrentIndex(decoded.op >= 0 && decoded.op < FilterOperatorCount ? decoded.op : 0);
+      for (size_t i = 0; i < 5; ++i) txtValue_[i]->setText(decoded.values[i]);
+    } catch (const ConversionError& error) {
+      session_.Ui().ShowError(error.Message());
+    }
+  }
+  ApplyOperatorPresentation();
+}
+
+bool TfrmQdlEdit::Commit() {
+  StringGrid& grid = session_.FieldGrid();
+  const int c = Column();
+  const int row = std::clamp(grid.CurrentRow(), FieldRow::FilterSummary(1), FieldRow::FilterSummary(FilterCount));
+  const QString expression = txtExpr_->text();
+  if (IsBlank(grid.Cell(c, FieldRow::Table))) {
+    const bool fieldBlank = IsBlank(grid.Cell(c, FieldRow::Field));
+    if (!fieldBlank && IsBlank(expression)) {
+      // The expression was erased: the column becomes empty, heading and filters included.
+      for (int r = 0; r < FieldRow::Count; ++r) grid.SetCell(c, r, QString());
+      session_.Settings().MarkChanged();
+      return true;
+    }
+    if (fieldBlank && IsBlank(expression)) return true;
+  }
+  if (IsBlank(txtHeading_->text())) {
+    session_.Ui().ShowMessage(QStringLiteral("The Heading field cannot be blank"));
+    return false;
+  }
+  if (txtWidth_->text() == QLatin1String("0") || IsBlank(txtWidth_->text())) txtWidth_->setText(QStringLiteral("10"));
+  if (expression.contains(QLatin1Char('~'))) {
+    session_.Ui().ShowMessage(QStringLiteral("The ~ character cannot be used in custom field expressions."));
+    return false;
+  }
+  if (!IsBlank(expression)) {
+    QString stored = expression;
+    if (!(stored.startsWith(QLatin1Char('(')) && stored.endsWith(QLatin1Char(')')))) {
+      stored = QLatin1Char('(') + stored + QLatin1Char(')');
+    }
+    grid.SetCell(c, FieldRow::Table, QString());
+    grid.SetCell(c, FieldRow::Location, QString());
+    grid.SetCell(c, FieldRow::Field, stored);
+    grid.SetCell(c, FieldRow::Type, QStringLiteral("0"));
+    cmbType_->setCurrentIndex(0);
+  }
+  grid.SetCell(c, FieldRow::Header, txtHeading_->text());
+  grid.SetCell(c, FieldRow::Length, txtWidth_->text());
+  grid.SetCell(c, FieldRow::Show, cmbShow_->currentText());
+  grid.SetCell(c, FieldRow::Sort, cmbSort_->currentText());
+  grid.SetCell(c, FieldRow::Align, cmbAlign_->currentText());
+  grid.SetCell(c, FieldRow::Total, cmbTotal_->currentText());
+  grid.SetCell(c, FieldRow::Type, QString::number(TypeCode()));
+
+  FilterValues values;
+  for (size_t i = 0; i < 5; ++i) values[i] = txtValue_[i]->text();
+  if (!EncodeFilter(session_, c, row - 4, std::max(cmbCommands_->currentIndex(), 0), values, TypeCode())) return false;
+  session_.Settings().MarkChanged();
+  return true;
+}
+
+void TfrmQdlEdit::MoveField(int step) {
+  if (!Commit()) return;
+  StringGrid& grid = session_.FieldGrid();
+  const int column = Column() + step;
+  QToolButton* button = step < 0 ? cmdPrevField_ : cmdNextField_;
+  if (column < 1 || column > grid.ColumnCount() - 1) {
+    button->setEnabled(false);
+    return;
+  }
+  grid.SetCurrentColumn(column);
+  Load(true);
+}
+
+void TfrmQdlEdit::MoveFilter(int step) {
+  if (!Commit()) return;
+  StringGrid& grid = session_.FieldGrid();
+  const int row = grid.CurrentRow() + step;
+  QToolButton* button = step < 0 ? cmdPrevFilter_ : cmdNextFilter_;
+  if (row < FieldRow::FilterSummary(1) || row > FieldRow::FilterSummary(FilterCount)) {
+    button->setEnabled(false);
+    return;
+  }
+  grid.SetCurrentRow(row);
+  Load(false);
+}
+
+void TfrmQdlEdit::Clear() {
+  if (tabField_->currentIndex() == SettingsPage) {
+    if (session_.Ui().AskYesNo(QStringLiteral("Clear current Filter Values?"))) {
+      for (QLineEdit* box : txtValue_) box->clear();
+    }
+  } else if (session_.Ui().AskYesNo(QStringLiteral("Erase custom field expression?"))) {
+    txtExpr_->clear();
+  }
+}
+
+void TfrmQdlEdit::SpinWidth(int step) {
+  try {
+    const int width = std::clamp(StrToInt(txtWidth_->text()) + step, 1, 255);
+    txtWidth_->setText(QString::number(width));
+  } catch (const ConversionError& error) {
+    session_.Ui().ShowError(error.Message());
+  }
+}
+
+void TfrmQdlEdit::InsertAtCaret(const QString& text) {
+  QString expression = txtExpr_->text();
+  const int position = txtExpr_->hasSelectedText() ? txtExpr_->selectionStart() : txtExpr_->cursorPosition();
+  const int length = static_cast<int>(txtExpr_->selectedText().size());
+  QString inserted = text;
+  if (length > 0) {
+    expression.remove(position, length);
+  } else if (position > 0) {
+    inserted = QLatin1Char(' ') + text + QLatin1Char(' ');
+  } else if (!expression.isEmpty()) {
+    inserted = text + QLatin1Char(' ');
+  }
+  expression.insert(position, inserted);
+  txtExpr_->setText(expression);
+  txtExpr_->setFocus();
+  txtExpr_->setCursorPosition(position + static_cast<int>(inserted.size()));
+}
+
+void TfrmQdlEdit::OpenHelp() {
+  session_.Ui().OpenHelp(HelpFile, tabField_->currentIndex() == SettingsPage ? 1006 : 1003);
+}
+
+void TfrmQdlEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    OpenHelp();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace qdl

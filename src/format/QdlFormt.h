@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabBar;
+
+namespace qdl {
+
+class ReportSession;
+enum class SettingIndex : int;
+
+// The Format Report dialog: duplicate suppression, page orientation, margins, the title,
+// subtitle and footer texts, and the fonts of the title, subtitle, footer and records. OK stores
+// the settings and redraws the preview; fonts are stored as soon as the font dialog is confirmed.
+class TfrmQdlFormat final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TfrmQdlFormat(ReportSession& session, QWidget* parent = nullptr);
+
+  // Loads the controls from the settings and marks the report changed, as each showing does.
+  void FormActivate();
+  // Lets the user choose the font of a font setting; stored at once when confirmed.
+  void EditFontSetting(SettingIndex index);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void CreateFormatTab();
+  void CreateTitlesTab();
+  void ShowTab(int tab);
+  void ShowOrientation();
+  void StoreAndClose();
+
+  ReportSession& session_;
+  QTabBar* tabMain_ = nullptr;
+  QGroupBox* grpQuery_ = nullptr;
+  QGroupBox* grpOrientation_ = nullptr;
+  QGroupBox* grpMargins_ = nullptr;
+  QGroupBox* grpHeadings_ = nullptr;
+  QCheckBox* chkUnique_ = nullptr;
+  QRadioButton* optPortrait_ = nullptr;
+  QRadioButton* optLandscape_ = nullptr;
+  QLabel* imgPortrait_ = nullptr;
+  QLabel* imgLandscape_ = nullptr;
+  QLineEdit* txtTop_ = nullptr;
+  QLineEdit* txtBottom_ = nullptr;
+  QLineEdit* txtLeft_ = nullptr;
+  QLineEdit* txtRight_ = nullptr;
+  QLineEdit* txtTitle_ = nullptr;
+  QLineEdit* txtSubTitle_ = nullptr;
+  QLineEdit* txtFooter_ = nullptr;
+};
+
+}  // namespace qdl

@@ -1,0 +1,97 @@
+#include "main/HelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace qdl {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("frmHelp"));
+  resize(760, 520);
+  auto* splitter = new QSplitter(this);
+  tabs_ = new QTabWidget(splitter);
+  contents_ = new QListWidget;
+  contents_->setObjectName(QStringLiteral("lstHelpContents"));
+  tabs_->addTab(contents_, QStringLiteral("&Contents"));
+  auto* searchPage = new QWidget;
+  auto* searchLayout = new QVBoxLayout(searchPage);
+  search_ = new QLineEdit;
+  search_->setObjectName(QStringLiteral("txtHelpSearch"));
+  search_->setPlaceholderText(QStringLiteral("Type a word to look for"));
+  results_ = new QListWidget;
+  results_->setObjectName(QStringLiteral("lstHelpResults"));
+  searchLayout->addWidget(search_);
+  searchLayout->addWidget(results_);
+  tabs_->addTab(searchPage, QStringLiteral("&Search"));
+  text_ = new QTextBrowser(splitter);
+  text_->setObjectName(QStringLiteral("txtHelpTopic"));
+  text_->setOpenLinks(false);
+  splitter->setStretchFactor(1, 3);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(splitter);
+
+  auto showItem = [this](QListWidgetItem* item) {
+    if (item != nullptr) ShowContext(item->data(Qt::UserRole).toInt());
+  };
+  connect(contents_, &QListWidget::itemActivated, this, showItem);
+  connect(contents_, &QListWidget::itemClicked, this, showItem);
+  connect(results_, &QListWidget::itemActivated, this, showItem);
+  connect(results_, &QListWidget::itemClicked, this, showItem);
+  connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { FillResults(text); });
+  connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == QLatin1String("topic")) ShowContext(url.path().toInt());
+  });
+}
+
+bool HelpWindow::Open(const QString& path) {
+  if (path == path_ && !file_.Topics().empty()) return true;
+  auto loaded = HelpFile::Load(path);
+  if (!loaded) return false;
+  file_ = std::move(*loaded);
+  path_ = path;
+  setWindowTitle(file_.Title().isEmpty() ? QStringLiteral("Help") : file_.Title());
+  contents_->clear();
+  for (const HelpTopic& topic : file_.Topics()) {
+    auto* item = new QListWidgetItem(topic.title, contents_);
+    item->setData(Qt::UserRole, topic.context);
+  }
+  FillResults(search_->text());
+  return true;
+}
+
+void HelpWindow::ShowContext(int context) {
+  const HelpTopic* topic = file_.Find(context);
+  if (topic == nullptr && !file_.Topics().empty()) topic = &file_.Topics().front();
+  if (topic != nullptr) ShowTopic(*topic);
+}
+
+void HelpWindow::ShowTopic(const HelpTopic& topic) {
+  shown_ = topic.context;
+  text_->setHtml(topic.html);
+  for (int i = 0; i < contents_->count(); ++i) {
+    if (contents_->item(i)->data(Qt::UserRole).toInt() == topic.context) contents_->setCurrentRow(i);
+  }
+}
+
+void HelpWindow::ShowSearch(const QString& keyword) {
+  tabs_->setCurrentIndex(1);
+  search_->setText(keyword);
+  FillResults(keyword);
+  search_->setFocus();
+}
+
+void HelpWindow::FillResults(const QString& keyword) {
+  results_->clear();
+  for (const HelpTopic* topic : file_.Search(keyword)) {
+    auto* item = new QListWidgetItem(topic->title, results_);
+    item->setData(Qt::UserRole, topic->context);
+  }
+}
+
+}  // namespace qdl

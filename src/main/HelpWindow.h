@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/HelpFile.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+
+namespace qdl {
+
+// The help viewer: a contents list and a keyword search beside the topic, with jumps between
+// topics through their links.
+class HelpWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(QWidget* parent = nullptr);
+
+  // Loads a help file; false when it cannot be read.
+  bool Open(const QString& path);
+  // Shows the topic of a context (the first topic when there is none).
+  void ShowContext(int context);
+  // Opens the keyword search with a text.
+  void ShowSearch(const QString& keyword);
+  int ShownContext() const { return shown_; }
+
+ private:
+  void ShowTopic(const HelpTopic& topic);
+  void FillResults(const QString& keyword);
+
+  HelpFile file_;
+  QString path_;
+  int shown_ = 0;
+  QTabWidget* tabs_ = nullptr;
+  QListWidget* contents_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QListWidget* results_ = nullptr;
+  QTextBrowser* text_ = nullptr;
+};
+
+}  // namespace qdl

@@ -1,0 +1,167 @@
+#include "definition/SessionFixture.h"
+#include "format/QdlFormt.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace qdl {
+
+class FormatDialogTest : public QObject {
+  Q_OBJECT
+
+  struct Dialog : test::SessionFixture {
+    std::unique_ptr<TfrmQdlFormat> form;
+    int repaints = 0;
+    Dialog() {
+      form = std::make_unique<TfrmQdlFormat>(session);
+      QObject::connect(&session, &ReportSession::PreviewRepaintRequested, [this] { ++repaints; });
+    }
+    void Open() {
+      form->show();
+      QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    template <typename T>
+    T* Find(const char* name) {
+      T* widget = form->findChild<T*>(QString::fromLatin1(name));
+      if (widget == nullptr) qFatal("no control named %s", name);
+      return widget;
+    }
+    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+    void Type(const char* name, const QString& text) {
+      Edit(name)->clear();
+      QTest::keyClicks(Edit(name), text);
+    }
+    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
+  };
+
+ private Q_SLOTS:
+  void openingLoadsTheSettingsAndMarksTheReportChanged() {
+    Dialog d;
+    d.session.Settings().Set(SettingIndex::PageOrient, QStringLiteral("L"));
+    d.session.Settings().Set(SettingIndex::Distinct, QStringLiteral("Y"));
+    d.session.Settings().Set(SettingIndex::PageLeft, QStringLiteral("1.5"));
+    d.Open();
+    QVERIFY(d.Find<QCheckBox>("chkUnique")->isChecked());
+    QVERIFY(d.Find<QRadioButton>("optLandscape")->isChecked());
+    QVERIFY(d.Find<QLabel>("imgLandscape")->isVisible());
+    QVERIFY(!d.Find<QLabel>("imgPortrait")->isVisible());
+    QCOMPARE(d.Edit("txtLeft")->text(), QStringLiteral("1.5"));
+    QCOMPARE(d.Edit("txtTitle")->text(), QStringLiteral("Title"));
+    d.Click("cmdCancel");
+    QCOMPARE(d.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("Y"));
+  }
+
+  void tabsAndOrientationPictures() {
+    Dialog d;
+    d.Open();
+    QVERIFY(d.Find<QWidget>("grpMargins")->isVisible());
+    QVERIFY(!d.Find<QWidget>("grpHeadings")->isVisible());
+    d.Find<QTabBar>("tabMain")->setCurrentIndex(1);
+    QVERIFY(!d.Find<QWidget>("grpMargins")->isVisible());
+    QVERIFY(d.Find<QWidget>("grpHeadings")->isVisible());
+    d.Find<QTabBar>("tabMain")->setCurrentIndex(0);
+    d.Click("optLandscape");
+    QVERIFY(d.Find<QLabel>("imgLandscape")->isVisible());
+    d.Click("optPortrait");
+    QVERIFY(d.Find<QLabel>("imgPortrait")->isVisible());
+  }
+
+  void marginSpinButtons() {
+    Dialog d;
+    d.Open();
+    d.Type("txtTop", QStringLiteral("0.00"));
+    d.Click("spnTopDown");
+    QCOMPARE(d.Edit("txtTop")->text(), QStringLiteral("0.00"));
+    d.Type("txtBottom", QString());
+    d.Click("spnBottomUp");
+    QCOMPARE(d.Edit("txtBottom")->text(), QStringLiteral("0.35"));
+    d.Type("txtRight", QStringLiteral("wide"));
+    d.Click("spnRightUp");
+    QCOMPARE(d.Edit("txtRight")->text(), QStringLiteral("0.35"));
+  }
+
+  void okStoresAsTypedAndRedrawsOnlyThePreview() {
+    Dialog d;
+    d.Open();
+    d.Type("txtTop", QStringLiteral("one inch"));
+    d.Type("txtTitle", QStringLiteral("Sales by State"));
+    d.Click("chkUnique");
+    d.Click("optLandscape");
+    d.Click("cmdOk");
+    QVERIFY(!d.form->isVisible());
+    QCOMPARE(d.session.Setting(SettingIndex::PageTop), QStringLiteral("one inch"));
+    QCOMPARE(d.session.Setting(SettingIndex::Title), QStringLiteral("Sales by State"));
+    QCOMPARE(d.session.Setting(SettingIndex::Distinct), QStringLiteral("Y"));
+    QCOMPARE(d.session.Setting(SettingIndex::PageOrient), QStringLiteral("L"));
+    QCOMPARE(d.repaints, 0);
+
+    d.session.SelectView(View::PreviewReport, true);
+    d.session.SetPageBox(QStringLiteral("2"));
+    d.Open();
+    d.Click("cmdOk");
+    QCOMPARE(d.repaints, 1);
+    QCOMPARE(d.session.PageBox(), QStringLiteral("2"));
+    QCOMPARE(d.database.OpenCount(), 0);
+  }
+
+  void cancelKeepsTheOldTextsButAChosenFont() {
+    Dialog d;
+    d.Open();
+    d.Type("txtFooter", QStringLiteral("Confidential"));
+    d.Type("txtLeft", QStringLiteral("2"));
+    FontChoice bold;
+    bold.face = QStringLiteral("Liberation Serif");
+    bold.pointSize = 14;
+    bold.bold = true;
+    d.prompter.AnswerFont(bold);
+    d.Find<QTabBar>("tabMain")->setCurrentIndex(1);
+    d.Click("cmdTitle");
+    QCOMPARE(d.prompter.LastFontPreset().face, QStringLiteral("Arial Narrow"));
+    QCOMPARE(d.prompter.LastFontPreset().pointSize, 20);
+    QVERIFY(d.prompter.LastFontPreset().bold && d.prompter.LastFontPreset().italic);
+    d.Click("cmdCancel");
+    QCOMPARE(d.session.Setting(SettingIndex::FontTitle), QStringLiteral("14\\Liberation Serif\\2"));
+    QCOMPARE(d.session.Setting(SettingIndex::Footer), QString());
+    QCOMPARE(d.session.Setting(SettingIndex::PageLeft), QStringLiteral("0.30"));
+  }
+
+  void fontButtonsEditTheirSettings() {
+    Dialog d;
+    d.Open();
+    d.Find<QTabBar>("tabMain")->setCurrentIndex(1);
+    const std::pair<const char*, SettingIndex> buttons[] = {{"cmdSubTitle", SettingIndex::FontSubTitle},
+                                                            {"cmdFooter", SettingIndex::FontFooter},
+                                                            {"cmdBody", SettingIndex::FontBody}};
+    for (const auto& [button, index] : buttons) {
+      FontChoice italic;
+      italic.face = QStringLiteral("Liberation Mono");
+      italic.pointSize = 9;
+      italic.italic = true;
+      d.prompter.AnswerFont(italic);
+      d.Click(button);
+      QCOMPARE(d.session.Setting(index), QStringLiteral("9\\Liberation Mono\\3"));
+    }
+    // A cancelled font dialog changes nothing; a setting that is no font is refused.
+    d.prompter.AnswerFont(std::nullopt);
+    d.Click("cmdBody");
+    QCOMPARE(d.session.Setting(SettingIndex::FontBody), QStringLiteral("9\\Liberation Mono\\3"));
+    d.session.Settings().Set(SettingIndex::FontFooter, QStringLiteral("big\\Arial\\1"));
+    d.Click("cmdFooter");
+    QCOMPARE(d.prompter.Messages(), QStringList{"'big' is not a valid integer value"});
+    QCOMPARE(d.session.Setting(SettingIndex::FontFooter), QStringLiteral("big\\Arial\\1"));
+    // A style code outside 1 to 4 presets the regular style.
+    d.session.Settings().Set(SettingIndex::FontBody, QStringLiteral("10\\Arial\\7"));
+    d.prompter.AnswerFont(std::nullopt);
+    d.Click("cmdBody");
+    QVERIFY(!d.prompter.LastFontPreset().bold && !d.prompter.LastFontPreset().italic);
+  }
+};
+
+}  // namespace qdl
+
+QTEST_MAIN(qdl::FormatDialogTest)
+#include "FormatDialogTest.moc"

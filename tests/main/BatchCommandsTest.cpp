@@ -1,0 +1,56 @@
+#include "main/BatchCommands.h"
+#include "support/FakeDatabase.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace qdl {
+namespace {
+
+QString ReadAll(std::FILE* file) {
+  std::rewind(file);
+  QByteArray bytes;
+  char buffer[4096];
+  size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, static_cast<qsizetype>(count));
+  return QString::fromLocal8Bit(bytes);
+}
+
+class BatchCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    database.AddTable(QStringLiteral("C:\\DATA\\"), QStringLiteral("CUSTOMER.DB"),
+                      {{QStringLiteral("State"), 1, 2}, {QStringLiteral("CustNo"), 3, 0}});
+  }
+  int Run(const QByteArray& report) {
+    const QString path = dir.Write(QStringLiteral("R.QDL"), report);
+    return PrintReportSql(database, path, out, err);
+  }
+  const QByteArray head =
+      "[QUENDEL]\r\nFileVersion=1.0\r\nQdlVersion=1.00.08\r\n[SETTINGS]\r\n[TABLES]\r\n"
+      "C:\\DATA\\CUSTOMER.DB~CUSTOMER\r\n[FILTERS]\r\n";
+  test::FakeDatabase database;
+  test::TempDir dir;
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+};
+
+TEST_F(BatchCommandsTest, PrintsTheStatementOfAReport) {
+  const QByteArray report = head + "State~CUSTOMER~State~Show~A-Z~~~~~~~C:\\DATA\\CUSTOMER.DB~1~2~0|0|CA|||||~~~~~Left~None~\r\n[LINKS]\r\n";
+  EXPECT_EQ(Run(report), 0);
+  EXPECT_EQ(ReadAll(out), QStringLiteral("  SELECT CUSTOMER.State\n    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER\n"
+                                         "   WHERE ((CUSTOMER.State = 'CA'))\nORDER BY CUSTOMER.State ASC\n"));
+  EXPECT_EQ(ReadAll(err), QString());
+}
+
+TEST_F(BatchCommandsTest, DefinitionErrorsGoToStandardError) {
+  EXPECT_EQ(Run(head + "[LINKS]\r\n"), 1);
+  EXPECT_EQ(ReadAll(err), QStringLiteral("ERROR: No database fields have been selected.\n"));
+  EXPECT_EQ(Run("not a report"), 1);
+  EXPECT_TRUE(ReadAll(err).endsWith(QStringLiteral("The file you have selected is not a valid report file.\n")));
+}
+
+}  // namespace
+}  // namespace qdl

@@ -1,0 +1,15 @@
+#pragma once
+
+// Lets GoogleTest print Qt texts readably in failure messages.
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '{';
+  for (qsizetype i = 0; i < texts.size(); ++i) *out << (i ? ", " : "") << '"' << texts.at(i).toStdString() << '"';
+  *out << '}';
+}
