@@ -14,6 +14,7 @@
 #include "sql/RegenerateSql.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 
 #include <cstdio>
@@ -103,6 +104,21 @@ int RunApplication(int& argc, char** argv) {
       UnavailableEngine engine;
       return PrintReportSql(engine, options.report, stdout, stderr);
     }
+    case CommandLineOptions::Mode::Pdf:
+    case CommandLineOptions::Mode::Export: {
+      // Fonts and pages need a GUI application; without a display the offscreen platform does.
+      if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+      QGuiApplication app(argc, argv);
+      UnavailableEngine engine;
+      if (options.mode == CommandLineOptions::Mode::Pdf) {
+        return PrintReportPdf(engine, options.report, options.output, options.fromPage, options.toPage, stderr);
+      }
+      return ExportReport(engine, options.report, options.output, stderr);
+    }
+    case CommandLineOptions::Mode::Query:
+    case CommandLineOptions::Mode::DumpTable:
+      Print(stderr, QStringLiteral("quendel: the database engine is not available.\n"));
+      return 1;
     case CommandLineOptions::Mode::Window:
       break;
   }

@@ -2,6 +2,8 @@
 
 #include "definition/ReportSession.h"
 #include "files/ReportFlows.h"
+#include "output/BatchOutput.h"
+#include "output/DataExport.h"
 #include "platform/ConsolePrompter.h"
 #include "platform/Conversion.h"
 #include "sql/RegenerateSql.h"
@@ -16,7 +18,40 @@ void WriteLine(std::FILE* out, const QString& text) {
   std::fputc('\n', out);
 }
 
+// A session over a report file whose query has been run, as entering the preview does.
+class RunReport {
+ public:
+  RunReport(db::DatabaseAccess& database, const QString& reportFile, std::FILE* err)
+      : prompter_(err), session_(database, prompter_) {
+    InitDefinition(session_.Definition());
+    ClearDefinition(session_);
+    if (!OpenReportFile(session_, reportFile)) return;
+    RegenerateSql(session_, true);
+    ran_ = prompter_.MessageCount() == 0 && database.QueryIsOpen();
+  }
+  bool Ran() const { return ran_; }
+  ReportSession& Session() { return session_; }
+
+ private:
+  ConsolePrompter prompter_;
+  ReportSession session_;
+  bool ran_ = false;
+};
+
 }  // namespace
+
+int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile, int fromPage,
+                   int toPage, std::FILE* err) {
+  RunReport report(database, reportFile, err);
+  if (!report.Ran()) return 1;
+  return PrintReportToPdf(report.Session(), pdfFile, fromPage, toPage) ? 0 : 1;
+}
+
+int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile, std::FILE* err) {
+  RunReport report(database, reportFile, err);
+  if (!report.Ran()) return 1;
+  return ExportQueryResultTo(report.Session(), tableFile) ? 0 : 1;
+}
 
 int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out, std::FILE* err) {
   ConsolePrompter prompter(err);

@@ -16,4 +16,11 @@ namespace qdl {
 // Prints the SQL text that entering View SQL would give for a report file, one line per line.
 int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out, std::FILE* err);
 
+// Runs a report's query and prints pages fromPage to toPage (0 and 0: all) to a PDF file.
+int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile, int fromPage,
+                   int toPage, std::FILE* err);
+
+// Runs a report's query and copies the result into a new table (.DB, .DBF or .TXT).
+int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile, std::FILE* err);
+
 }  // namespace qdl

@@ -34,6 +34,39 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       options.mode = CommandLineOptions::Mode::Help;
     } else if (argument == QLatin1String("--sql")) {
       options.mode = CommandLineOptions::Mode::Sql;
+    } else if (argument == QLatin1String("--pdf") || argument == QLatin1String("--export")) {
+      const auto file = reader.Value();
+      if (!file) return argument + QStringLiteral(" needs a file name");
+      options.mode = argument == QLatin1String("--pdf") ? CommandLineOptions::Mode::Pdf : CommandLineOptions::Mode::Export;
+      options.output = *file;
+    } else if (argument == QLatin1String("--pages")) {
+      const auto range = reader.Value();
+      const QStringList parts = range ? range->split(QLatin1Char('-')) : QStringList();
+      bool fromOk = false;
+      bool toOk = false;
+      if (parts.size() == 2) {
+        options.fromPage = parts.at(0).toInt(&fromOk);
+        options.toPage = parts.at(1).toInt(&toOk);
+      }
+      if (!fromOk || !toOk || options.fromPage < 1 || options.toPage < 1) {
+        return QStringLiteral("--pages needs a page range such as 2-5");
+      }
+    } else if (argument == QLatin1String("--query")) {
+      const auto sql = reader.Value();
+      if (!sql) return QStringLiteral("--query needs a statement");
+      options.mode = CommandLineOptions::Mode::Query;
+      options.sql = *sql;
+    } else if (argument == QLatin1String("--database")) {
+      const auto database = reader.Value();
+      if (!database) return QStringLiteral("--database needs an alias or directory");
+      options.database = *database;
+    } else if (argument == QLatin1String("--dump-table")) {
+      const auto location = reader.Value();
+      if (!location) return QStringLiteral("--dump-table needs a table location");
+      options.mode = CommandLineOptions::Mode::DumpTable;
+      options.location = *location;
+    } else if (argument == QLatin1String("--schema")) {
+      options.schemaOnly = true;
     } else if (argument == QLatin1String("--engine-config")) {
       const auto file = reader.Value();
       if (!file) return QStringLiteral("--engine-config needs a file name");
@@ -46,9 +79,9 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       return QStringLiteral("Only one report file can be named: %1").arg(argument);
     }
   }
-  if (options.mode == CommandLineOptions::Mode::Sql && options.report.isEmpty()) {
-    return QStringLiteral("--sql needs a report file");
-  }
+  const bool needsReport = options.mode == CommandLineOptions::Mode::Sql || options.mode == CommandLineOptions::Mode::Pdf ||
+                           options.mode == CommandLineOptions::Mode::Export;
+  if (needsReport && options.report.isEmpty()) return QStringLiteral("This command needs a report file (see --help)");
   return options;
 }
 
@@ -56,11 +89,23 @@ QString UsageText() {
   return QStringLiteral(
       "Usage: quendel [options] [REPORT.QDL]\n"
       "       quendel --sql REPORT.QDL\n"
+      "       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]\n"
+      "       quendel --export OUT.DB|OUT.DBF|OUT.TXT REPORT.QDL\n"
+      "       quendel --query \"SQL\" [--database ALIAS]\n"
+      "       quendel --dump-table LOCATION [--schema]\n"
       "A report writer for Paradox, dBase, text, SQLite and PostgreSQL tables.\n"
       "Starts the program, with the report file open when one is named.\n"
       "\n"
       "Options:\n"
       "  --sql REPORT.QDL       print the SQL statement of a report, one line per line\n"
+      "  --pdf OUT.pdf          run the report and print it to a PDF file\n"
+      "  --pages A-B            print only pages A to B\n"
+      "  --export OUT.DB        run the report's query and copy the result into a new\n"
+      "                         Paradox (.DB), dBase (.DBF) or text (.TXT) table\n"
+      "  --query \"SQL\"          run a statement and print the result as CSV\n"
+      "  --database ALIAS       the alias or directory the statement runs in\n"
+      "  --dump-table LOCATION  print a table (a DOS path, a host path or :ALIAS:TABLE)\n"
+      "                         as CSV; with --schema its fields instead\n"
       "  --engine-config FILE   use this database engine configuration instead of\n"
       "                         $XDG_CONFIG_HOME/quendel/engine.ini\n"
       "  --version              print the program version and exit\n"

@@ -10,10 +10,17 @@ namespace qdl {
 
 // What the program was asked to do on its command line.
 struct CommandLineOptions {
-  enum class Mode { Window, Version, Help, Sql };
+  enum class Mode { Window, Version, Help, Sql, Pdf, Export, Query, DumpTable };
   Mode mode = Mode::Window;
-  QString report;        // a report file to open at start
+  QString report;        // a report file to open at start, or the report of a batch command
   QString engineConfig;  // --engine-config FILE
+  QString output;        // --pdf OUT.pdf, --export OUT.DB
+  int fromPage = 0;      // --pages A-B; 0 and 0 are all pages
+  int toPage = 0;
+  QString sql;           // --query "SQL"
+  QString database;      // --database ALIAS
+  QString location;      // --dump-table LOCATION
+  bool schemaOnly = false;  // --schema
 };
 
 // Parses the arguments after the program name; a message for the user when they are wrong.

@@ -1,7 +1,9 @@
 #include "main/BatchCommands.h"
 #include "support/FakeDatabase.h"
+#include "support/GuiEnvironment.h"
 #include "support/TempDir.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -50,6 +52,32 @@ TEST_F(BatchCommandsTest, DefinitionErrorsGoToStandardError) {
   EXPECT_EQ(ReadAll(err), QStringLiteral("ERROR: No database fields have been selected.\n"));
   EXPECT_EQ(Run("not a report"), 1);
   EXPECT_TRUE(ReadAll(err).endsWith(QStringLiteral("The file you have selected is not a valid report file.\n")));
+}
+
+TEST_F(BatchCommandsTest, PdfAndExportRunTheReportsQuery) {
+  test::RequireGuiApplication();
+  const QByteArray report = head + "State~CUSTOMER~State~Show~None~~~~~~~C:\\DATA\\CUSTOMER.DB~1~2~~~~~~Left~None~\r\n[LINKS]\r\n";
+  std::vector<std::vector<QVariant>> rows;
+  for (int i = 0; i < 130; ++i) rows.push_back({QStringLiteral("CA")});
+  database.SetResult({{QStringLiteral("State"), 1}}, rows);
+  const QString pdf = dir.File(QStringLiteral("OUT.pdf"));
+  const QString path = dir.Write(QStringLiteral("R.QDL"), report);
+  EXPECT_EQ(PrintReportPdf(database, path, pdf, 0, 0, err), 0) << ReadAll(err).toStdString();
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+  EXPECT_EQ(database.QueryText().first(), QStringLiteral("  SELECT CUSTOMER.State"));
+
+  EXPECT_EQ(ExportReport(database, path, dir.File(QStringLiteral("OUT.DBF")), err), 0);
+  ASSERT_EQ(database.Copies().size(), 1u);
+  EXPECT_EQ(database.Copies().front().kind, db::ExportKind::DBase);
+  EXPECT_EQ(database.Copies().front().tableName, QStringLiteral("OUT.DBF"));
+  // A failing query: no file and a non-zero exit.
+  database.FailOpenWith(QStringLiteral("no such table"));
+  EXPECT_EQ(ExportReport(database, path, dir.File(QStringLiteral("BAD.DB")), err), 1);
+  EXPECT_TRUE(ReadAll(err).contains(QStringLiteral("no such table")));
 }
 
 }  // namespace
