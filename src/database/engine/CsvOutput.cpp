@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "database/TypeCode.h"
+#include "database/engine/ValueText.h"
 
 namespace qdl::db {
 
@@ -20,6 +21,13 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
       if (type == TypeCode::Time)
         return value->time().toString(QStringLiteral("HH:mm:ss"));
       return value->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD: {
+      // The exact number: the two decimals of a currency's text are for display.
+      if (access.ColumnText(column).isEmpty()) return QString();
+      return NumberText(access.ColumnNumber(column));
     }
     case TypeCode::Boolean: {
       const QString text = access.ColumnText(column);
