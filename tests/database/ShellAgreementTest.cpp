@@ -26,11 +26,14 @@ struct AgreementCase {
   QString reference;
 };
 
-void PrintTo(const AgreementCase& test, std::ostream* out) { *out << test.name.toStdString(); }
+void PrintTo(const AgreementCase& test, std::ostream* out) {
+  *out << test.name.toStdString();
+}
 
 std::vector<AgreementCase> ReadCases() {
   QFile file(QStringLiteral(QDL_FIXTURE_DIR "/agreement.txt"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
   std::vector<AgreementCase> cases;
   bool inReference = false;
   for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
@@ -56,21 +59,26 @@ std::vector<AgreementCase> ReadCases() {
 
 // A field as a comparable text: numbers in one form, logicals as 1 and 0.
 QString Normal(const QString& field) {
-  if (field == QLatin1String("TRUE")) return QStringLiteral("1");
-  if (field == QLatin1String("FALSE")) return QStringLiteral("0");
+  if (field == QLatin1String("TRUE"))
+    return QStringLiteral("1");
+  if (field == QLatin1String("FALSE"))
+    return QStringLiteral("0");
   bool ok = false;
   const double number = field.toDouble(&ok);
-  if (ok) return QString::number(number, 'g', 12);
+  if (ok)
+    return QString::number(number, 'g', 12);
   return field;
 }
 
 std::vector<QStringList> Normalised(std::vector<QStringList> rows, bool ordered) {
   for (QStringList& row : rows) {
-    for (QString& field : row) field = Normal(field);
+    for (QString& field : row)
+      field = Normal(field);
   }
-  if (!ordered) std::sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
-    return a.join(QChar(1)) < b.join(QChar(1));
-  });
+  if (!ordered)
+    std::sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
+      return a.join(QChar(1)) < b.join(QChar(1));
+    });
   return rows;
 }
 
@@ -92,7 +100,8 @@ EngineFixture* ShellAgreement::fixture_ = nullptr;
 TEST_P(ShellAgreement, SameRowsAsTheShell) {
   const AgreementCase& test = GetParam();
   const QString shell = QStringLiteral("/usr/bin/sqlite3");
-  if (!QFileInfo(shell).isExecutable()) GTEST_SKIP() << "the sqlite3 shell is not installed at /usr/bin/sqlite3";
+  if (!QFileInfo(shell).isExecutable())
+    GTEST_SKIP() << "the sqlite3 shell is not installed at /usr/bin/sqlite3";
 
   QBuffer ours;
   ours.open(QIODevice::ReadWrite);
@@ -112,14 +121,17 @@ TEST_P(ShellAgreement, SameRowsAsTheShell) {
   process.closeWriteChannel();
   ASSERT_TRUE(process.waitForFinished(60000));
   ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  const std::vector<QStringList> shellRows = ParseCsv(QString::fromUtf8(process.readAllStandardOutput()));
+  const std::vector<QStringList> shellRows =
+      ParseCsv(QString::fromUtf8(process.readAllStandardOutput()));
 
-  ASSERT_FALSE(shellRows.empty()) << "the reference statement gives no rows: the case tests nothing";
+  ASSERT_FALSE(shellRows.empty())
+      << "the reference statement gives no rows: the case tests nothing";
   const auto expected = Normalised(shellRows, test.ordered);
   const auto actual = Normalised(engineRows, test.ordered);
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    ASSERT_EQ(actual[i].join(QLatin1String(" | ")).toStdString(), expected[i].join(QLatin1String(" | ")).toStdString())
+    ASSERT_EQ(actual[i].join(QLatin1String(" | ")).toStdString(),
+              expected[i].join(QLatin1String(" | ")).toStdString())
         << "row " << i;
   }
 }
@@ -128,12 +140,15 @@ INSTANTIATE_TEST_SUITE_P(Corpus, ShellAgreement, ::testing::ValuesIn(ReadCases()
                          [](const ::testing::TestParamInfo<AgreementCase>& info) {
                            QString name = info.param.name;
                            for (QChar& c : name) {
-                             if (!c.isLetterOrNumber()) c = QLatin1Char('_');
+                             if (!c.isLetterOrNumber())
+                               c = QLatin1Char('_');
                            }
                            return QStringLiteral("%1_%2").arg(info.index).arg(name).toStdString();
                          });
 
-TEST(ShellAgreementCorpus, HasCases) { EXPECT_GE(ReadCases().size(), 30u); }
+TEST(ShellAgreementCorpus, HasCases) {
+  EXPECT_GE(ReadCases().size(), 30u);
+}
 
 }  // namespace
 }  // namespace qdl::test

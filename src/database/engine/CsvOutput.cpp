@@ -26,7 +26,8 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
     case TypeCode::Currency:
     case TypeCode::BCD: {
       // The exact number: the two decimals of a currency's text are for display.
-      if (access.ColumnText(column).isEmpty()) return QString();
+      if (access.ColumnText(column).isEmpty())
+        return QString();
       return NumberText(access.ColumnNumber(column));
     }
     case TypeCode::Boolean: {

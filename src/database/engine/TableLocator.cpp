@@ -61,9 +61,10 @@ TableSpec TableInDatabase(const EngineConfig& config, const DatabaseSpec& databa
           QStringLiteral("Table not found: %1 (no such table in %2)")
               .arg(location, database.alias ? database.alias->path : database.hostDirectory));
     }
-    return FileTable(found, location);
+    // A bare name is shown with the place it was found in.
+    const QString dosPath = HostToDosPath(config.drives, found);
+    return FileTable(found, dosPath.isEmpty() ? found : dosPath);
   }
-  (void)config;
   TableSpec spec;
   spec.kind = database.alias->driver == DriverKind::Sqlite ? TableSpec::Kind::Sqlite
                                                            : TableSpec::Kind::Postgres;
@@ -129,7 +130,7 @@ TableSpec LocateTable(const EngineConfig& config, const QString& database,
           }
         }
       }
-      throw DatabaseError(QStringLiteral("Table not found: %1").arg(error.Message()));
+      throw DatabaseError(error.Message());
     }
   }
   if (database.trimmed().isEmpty()) {

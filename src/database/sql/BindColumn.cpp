@@ -72,7 +72,11 @@ BoundExprPtr BindColumn(BindContext& context, const ParsedColumn& column, Slot s
     literal->begin = column.begin;
     return literal;
   }
-  context.Fail(column.begin, QStringLiteral("unknown field %1").arg(column.name));
+  QStringList searched;
+  for (int t = 0; t < visible; ++t)
+    searched << tables[t].correlation;
+  context.Fail(column.begin, QStringLiteral("unknown field %1 (not in %2)")
+                                 .arg(column.name, searched.join(QStringLiteral(", "))));
 }
 
 }  // namespace qdl::db::sql

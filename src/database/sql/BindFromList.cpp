@@ -1,3 +1,4 @@
+#include "database/DatabaseError.h"
 #include "database/sql/BindContext.h"
 
 // FROM list: each entry becomes a bound table with its correlation name; join conditions see
@@ -8,7 +9,11 @@ void BindFromList(BindContext& context, const std::vector<ParsedFromItem>& from)
   auto& tables = context.Tables();
   for (const ParsedFromItem& item : from) {
     BoundTable table;
-    table.resolved = context.Resolver().Resolve(item.table);
+    try {
+      table.resolved = context.Resolver().Resolve(item.table);
+    } catch (const DatabaseError& error) {
+      context.Fail(item.table.begin, error.Message());
+    }
     table.correlation =
         item.table.correlation.isEmpty() ? table.resolved.name : item.table.correlation;
     table.used.assign(table.resolved.fields.size(), false);

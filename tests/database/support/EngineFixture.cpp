@@ -28,7 +28,8 @@ std::vector<QStringList> EngineFixture::Rows(const QStringList& lines, const QSt
   std::vector<QStringList> rows;
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
     QStringList row;
-    for (int c = 0; c < access.ResultColumnCount(); ++c) row << access.ColumnText(c);
+    for (int c = 0; c < access.ResultColumnCount(); ++c)
+      row << access.ColumnText(c);
     rows.push_back(row);
   }
   return rows;

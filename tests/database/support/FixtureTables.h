@@ -35,7 +35,8 @@ class FixtureFormats : public db::TableFormats {
 using Row = std::vector<db::Value>;
 
 // Writes a table file in the fixture form.
-void WriteFixtureTable(const QString& hostPath, const db::FieldList& fields, const std::vector<Row>& rows);
+void WriteFixtureTable(const QString& hostPath, const db::FieldList& fields,
+                       const std::vector<Row>& rows);
 
 // A field for fixture tables.
 db::Field MakeField(const QString& name, db::TypeCode type, int size = 0);

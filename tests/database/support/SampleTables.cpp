@@ -24,14 +24,17 @@ class Numbers {
   unsigned long long state_ = 20260101;
 };
 
-Value Whole(long long value) { return Value(static_cast<std::int64_t>(value)); }
+Value Whole(long long value) {
+  return Value(static_cast<std::int64_t>(value));
+}
 
 }  // namespace
 
 std::vector<SampleTable> MakeSampleTables(int customers) {
   Numbers random;
-  static const char* const names[] = {"Kauai Dive", "Unisco", "Sight Diver", "Cayman Divers", "Tom Sawyer",
-                                      "Blue Jack", "VIP Divers", "Ocean Paradise", "Fantastique", "Marmot"};
+  static const char* const names[] = {"Kauai Dive",  "Unisco",    "Sight Diver", "Cayman Divers",
+                                      "Tom Sawyer",  "Blue Jack", "VIP Divers",  "Ocean Paradise",
+                                      "Fantastique", "Marmot"};
   static const char* const suffixes[] = {" Inc", " Ltd", " Club", "", " Co"};
   static const char* const states[] = {"CA", "NY", "TX", "HI", "FL", "ca"};
   static const char* const cities[] = {"Kapaa", "Freeport", "Austin", "Hilo", "Miami", "Oakland"};
@@ -47,11 +50,16 @@ std::vector<SampleTable> MakeSampleTables(int customers) {
                         MakeField(QStringLiteral("Notes"), TypeCode::Memo)},
                        {}};
   for (int i = 0; i < customers; ++i) {
-    QString company = QString::fromLatin1(names[i % 10]) + QString::fromLatin1(suffixes[(i / 10) % 5]);
-    if (i % 17 == 3) company = company.toLower();
-    if (i == 7) company = QStringLiteral("O'Brien Tauchen");
-    if (i == 8) company = QStringLiteral("Müller Tauchsport");
-    if (i == 9) company = QStringLiteral("  Spaced Out  ");
+    QString company =
+        QString::fromLatin1(names[i % 10]) + QString::fromLatin1(suffixes[(i / 10) % 5]);
+    if (i % 17 == 3)
+      company = company.toLower();
+    if (i == 7)
+      company = QStringLiteral("O'Brien Tauchen");
+    if (i == 8)
+      company = QStringLiteral("Müller Tauchsport");
+    if (i == 9)
+      company = QStringLiteral("  Spaced Out  ");
     Row row;
     row.push_back(Whole(1001 + i));
     row.push_back(Value(company));
@@ -60,7 +68,10 @@ std::vector<SampleTable> MakeSampleTables(int customers) {
     row.push_back(i % 11 == 4 ? Value() : Value(QDate(1990, 1, 1).addDays(random.Next(6000))));
     row.push_back(Value(random.Next(3) != 0));
     row.push_back(Value(random.Next(1000000) / 100.0));
-    row.push_back(i % 4 == 0 ? Value() : Value(QStringLiteral("Note for customer %1: %2").arg(1001 + i).arg(QString(i % 7 * 20, QLatin1Char('x')))));
+    row.push_back(i % 4 == 0 ? Value()
+                             : Value(QStringLiteral("Note for customer %1: %2")
+                                         .arg(1001 + i)
+                                         .arg(QString(i % 7 * 20, QLatin1Char('x')))));
     customer.rows.push_back(std::move(row));
   }
 
@@ -82,7 +93,8 @@ std::vector<SampleTable> MakeSampleTables(int customers) {
     row.push_back(Whole(1001 + random.Next(customers)));
     row.push_back(Value(sale));
     row.push_back(Value(QTime(random.Next(24), random.Next(60), random.Next(60))));
-    row.push_back(Value(db::Timestamp{sale, QTime(random.Next(24), random.Next(60), random.Next(60))}));
+    row.push_back(
+        Value(db::Timestamp{sale, QTime(random.Next(24), random.Next(60), random.Next(60))}));
     row.push_back(i % 19 == 6 ? Value() : Value(random.Next(500000) / 100.0));
     row.push_back(Value(random.Next(2) == 0));
     row.push_back(Value(QString::fromLatin1(random.Next(2) ? "Net 30" : "COD")));
@@ -95,7 +107,8 @@ std::vector<SampleTable> MakeSampleTables(int customers) {
                      MakeField(QStringLiteral("Price"), TypeCode::Currency)},
                     {}};
   for (int i = 0; i < 25; ++i) {
-    parts.rows.push_back({Whole(100 + i), Value(QStringLiteral("Part %1").arg(100 + i)), Value((i * 37 % 500) + 0.25)});
+    parts.rows.push_back({Whole(100 + i), Value(QStringLiteral("Part %1").arg(100 + i)),
+                          Value((i * 37 % 500) + 0.25)});
   }
 
   SampleTable items{QStringLiteral("ITEMS.DB"),
@@ -116,18 +129,21 @@ std::vector<SampleTable> MakeSampleTables(int customers) {
                         MakeField(QStringLiteral("HireDate"), TypeCode::Date),
                         MakeField(QStringLiteral("Salary"), TypeCode::Float)},
                        {}};
-  static const char* const lastNames[] = {"Nelson", "Young", "Lambert", "Johnson", "Forest", "Weston"};
+  static const char* const lastNames[] = {"Nelson",  "Young",  "Lambert",
+                                          "Johnson", "Forest", "Weston"};
   for (int i = 0; i < 12; ++i) {
     employee.rows.push_back({Whole(i + 1), Value(QString::fromLatin1(lastNames[i % 6])),
                              Value(QStringLiteral("First%1").arg(i)),
-                             Value(QDate(1988, 12, 28).addDays(i * 97)), Value(20000.0 + i * 1234.5)});
+                             Value(QDate(1988, 12, 28).addDays(i * 97)),
+                             Value(20000.0 + i * 1234.5)});
   }
   return {customer, orders, items, parts, employee};
 }
 
 void WriteSampleTables(const QString& directory, const std::vector<SampleTable>& tables) {
   QDir().mkpath(directory);
-  for (const SampleTable& table : tables) WriteFixtureTable(QDir(directory).filePath(table.file), table.fields, table.rows);
+  for (const SampleTable& table : tables)
+    WriteFixtureTable(QDir(directory).filePath(table.file), table.fields, table.rows);
 }
 
 void WriteSqliteFile(const QString& file, const std::vector<SampleTable>& tables) {
@@ -145,22 +161,24 @@ void WriteSqliteFile(const QString& file, const std::vector<SampleTable>& tables
       }
       const TypeCode type = table.fields[i].type;
       const char* declared = type == TypeCode::Integer || type == TypeCode::SmallInt ? "INTEGER"
-                             : type == TypeCode::Boolean                            ? "BOOLEAN"
-                             : type == TypeCode::Float                              ? "FLOAT"
-                             : type == TypeCode::Currency                           ? "MONEY"
-                             : type == TypeCode::Date                               ? "DATE"
-                             : type == TypeCode::Time                               ? "TIME"
-                             : type == TypeCode::DateTime                           ? "TIMESTAMP"
-                             : type == TypeCode::Memo                               ? "MEMO"
-                                                                                    : "VARCHAR(30)";
-      create += dialect.QuoteIdentifier(table.fields[i].name) + " " + db::sql::EscapedSql::FromTrusted(QString::fromLatin1(declared));
+                             : type == TypeCode::Boolean                             ? "BOOLEAN"
+                             : type == TypeCode::Float                               ? "FLOAT"
+                             : type == TypeCode::Currency                            ? "MONEY"
+                             : type == TypeCode::Date                                ? "DATE"
+                             : type == TypeCode::Time                                ? "TIME"
+                             : type == TypeCode::DateTime                            ? "TIMESTAMP"
+                             : type == TypeCode::Memo                                ? "MEMO"
+                                                      : "VARCHAR(30)";
+      create += dialect.QuoteIdentifier(table.fields[i].name) + " " +
+                db::sql::EscapedSql::FromTrusted(QString::fromLatin1(declared));
       insert += "?";
     }
     connection.Execute(create + ")");
     db::SqliteStatement statement(connection, insert + ")");
     connection.Execute("BEGIN");
     for (const Row& row : table.rows) {
-      for (size_t i = 0; i < row.size(); ++i) statement.Bind(static_cast<int>(i) + 1, row[i]);
+      for (size_t i = 0; i < row.size(); ++i)
+        statement.Bind(static_cast<int>(i) + 1, row[i]);
       statement.Step();
       statement.Reset();
     }
