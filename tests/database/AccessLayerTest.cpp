@@ -37,12 +37,14 @@ TEST_F(AccessLayer, ListsAliasesInConfigurationOrder) {
 
 TEST_F(AccessLayer, ListsDirectoryTablesInUpperCase) {
   const QString data = fixture_.DataDir();
-  WriteFixtureTable(data + QStringLiteral("/extra.dbf"), {MakeField(QStringLiteral("A"), TypeCode::Integer)}, {});
+  WriteFixtureTable(data + QStringLiteral("/extra.dbf"),
+                    {MakeField(QStringLiteral("A"), TypeCode::Integer)}, {});
   QFile(data + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
   QFile(data + QStringLiteral("/readme.md")).open(QIODevice::WriteOnly);
   QFile(data + QStringLiteral("/CUSTOMER.MB")).open(QIODevice::WriteOnly);
   QDir(data).mkdir(QStringLiteral("SUB.DB"));
-  const QStringList expected = {"CUSTOMER.DB", "EMPLOYEE.DB", "EXTRA.DBF", "ITEMS.DB", "NOTES.TXT", "ORDERS.DB", "PARTS.DB"};
+  const QStringList expected = {"CUSTOMER.DB", "EMPLOYEE.DB", "EXTRA.DBF", "ITEMS.DB",
+                                "NOTES.TXT",   "ORDERS.DB",   "PARTS.DB"};
   EXPECT_EQ(access_.ListTables(QStringLiteral("C:\\DATA")), expected);
   EXPECT_EQ(access_.ListTables(QStringLiteral("C:\\DATA\\")), expected);
   EXPECT_EQ(access_.ListTables(QStringLiteral("c:\\data")), expected);
@@ -66,23 +68,22 @@ TEST_F(AccessLayer, ListsSqliteTablesWithoutSystemTables) {
 }
 
 TEST_F(AccessLayer, AliasParameters) {
-  EXPECT_EQ(access_.AliasParameters(QStringLiteral("DEMO")), QStringList{QStringLiteral("PATH=C:\\DATA")});
+  EXPECT_EQ(access_.AliasParameters(QStringLiteral("DEMO")),
+            QStringList{QStringLiteral("PATH=C:\\DATA")});
   EXPECT_EQ(access_.AliasParameters(QStringLiteral("sales")),
-            (QStringList{QStringLiteral("DRIVER=SQLITE"), QStringLiteral("DATABASE=") + fixture_.SqliteFile()}));
+            (QStringList{QStringLiteral("DRIVER=SQLITE"),
+                         QStringLiteral("DATABASE=") + fixture_.SqliteFile()}));
   EXPECT_EQ(ErrorOf([&] { access_.AliasParameters(QStringLiteral("GONE")); }),
             QStringLiteral("Unknown database alias GONE (see %1)").arg(access_.Config().file));
 }
 
 TEST_F(AccessLayer, FieldDefinitionsFromEveryKindOfDatabaseName) {
-  const std::vector<db::FieldDefinition> expected = {{"CustNo", 3, 0}, {"Company", 1, 30}, {"State", 1, 2},
-                                                     {"City", 1, 20},  {"Since", 9, 0},    {"Active", 5, 0},
-                                                     {"Balance", 7, 0}, {"Notes", 15, 0}};
-  const std::pair<const char*, const char*> names[] = {{"C:\\DATA", "CUSTOMER.DB"},
-                                                       {"C:\\DATA\\", "customer.db"},
-                                                       {"DEMO", "CUSTOMER.DB"},
-                                                       {"demo", "CUSTOMER"},
-                                                       {"", ":DEMO:CUSTOMER.DB"},
-                                                       {"", "C:\\DATA\\CUSTOMER.DB"}};
+  const std::vector<db::FieldDefinition> expected = {
+      {"CustNo", 3, 0}, {"Company", 1, 30}, {"State", 1, 2},   {"City", 1, 20},
+      {"Since", 9, 0},  {"Active", 5, 0},   {"Balance", 7, 0}, {"Notes", 15, 0}};
+  const std::pair<const char*, const char*> names[] = {
+      {"C:\\DATA", "CUSTOMER.DB"}, {"C:\\DATA\\", "customer.db"}, {"DEMO", "CUSTOMER.DB"},
+      {"demo", "CUSTOMER"},        {"", ":DEMO:CUSTOMER.DB"},     {"", "C:\\DATA\\CUSTOMER.DB"}};
   for (const auto& [database, table] : names) {
     const auto fields = access_.OpenFieldDefinitions(QLatin1String(database), QLatin1String(table));
     ASSERT_EQ(fields.size(), expected.size()) << database << " " << table;
@@ -93,12 +94,16 @@ TEST_F(AccessLayer, FieldDefinitionsFromEveryKindOfDatabaseName) {
     }
   }
   // A SQLite table's declared types give the type codes.
-  const auto orders = access_.OpenFieldDefinitions(QStringLiteral("SALES"), QStringLiteral("orders"));
+  const auto orders =
+      access_.OpenFieldDefinitions(QStringLiteral("SALES"), QStringLiteral("orders"));
   std::vector<int> types;
-  for (const auto& field : orders) types.push_back(field.typeCode);
+  for (const auto& field : orders)
+    types.push_back(field.typeCode);
   EXPECT_EQ(types, (std::vector<int>{3, 3, 9, 10, 11, 7, 5, 1}));
   EXPECT_EQ(orders.back().size, 30);
-  EXPECT_EQ(ErrorOf([&] { access_.OpenFieldDefinitions(QStringLiteral("DEMO"), QStringLiteral("NOSUCH.DB")); }),
+  EXPECT_EQ(ErrorOf([&] {
+              access_.OpenFieldDefinitions(QStringLiteral("DEMO"), QStringLiteral("NOSUCH.DB"));
+            }),
             QStringLiteral("Table not found: NOSUCH.DB (no such table in C:\\DATA)"));
 }
 
@@ -108,7 +113,8 @@ TEST_F(AccessLayer, QueryLifecycle) {
   EXPECT_FALSE(access_.QueryIsOpen());
   EXPECT_EQ(ErrorOf([&] { access_.RecordCount(); }), QStringLiteral("The query is not open"));
   access_.SetQueryDatabase(QStringLiteral("DEMO"));
-  access_.SetQueryText({QStringLiteral("SELECT OrderNo"), QStringLiteral("  FROM ORDERS"), QStringLiteral(" ORDER BY 1")});
+  access_.SetQueryText({QStringLiteral("SELECT OrderNo"), QStringLiteral("  FROM ORDERS"),
+                        QStringLiteral(" ORDER BY 1")});
   access_.OpenQuery();
   EXPECT_TRUE(access_.QueryIsOpen());
   const auto firstId = access_.ResultId();
@@ -127,7 +133,8 @@ TEST_F(AccessLayer, QueryLifecycle) {
 }
 
 TEST_F(AccessLayer, MovesOverTheResult) {
-  fixture_.Rows(QStringLiteral("SELECT OrderNo FROM ORDERS ORDER BY OrderNo"), QStringLiteral("DEMO"));
+  fixture_.Rows(QStringLiteral("SELECT OrderNo FROM ORDERS ORDER BY OrderNo"),
+                QStringLiteral("DEMO"));
   EXPECT_EQ(access_.RecordCount(), 240);
   EXPECT_EQ(access_.ResultColumnCount(), 1);
   access_.FirstRecord();
@@ -149,36 +156,55 @@ TEST_F(AccessLayer, MovesOverTheResult) {
   access_.MoveBy(-1000);
   EXPECT_EQ(access_.ColumnText(0), QStringLiteral("5001"));
   EXPECT_NE(ErrorOf([&] { access_.ColumnText(1); }), QString());
-  fixture_.Rows(QStringLiteral("SELECT OrderNo FROM ORDERS WHERE OrderNo < 0"), QStringLiteral("DEMO"));
+  fixture_.Rows(QStringLiteral("SELECT OrderNo FROM ORDERS WHERE OrderNo < 0"),
+                QStringLiteral("DEMO"));
   EXPECT_EQ(access_.RecordCount(), 0);
   EXPECT_TRUE(access_.AtEnd());
 }
 
 TEST_F(AccessLayer, ValuesOfEveryType) {
   const db::FieldList fields = {
-      MakeField("S", TypeCode::String, 10),  MakeField("I2", TypeCode::SmallInt), MakeField("I", TypeCode::Integer),
-      MakeField("W", TypeCode::Word),        MakeField("L", TypeCode::Boolean),   MakeField("F", TypeCode::Float),
-      MakeField("C", TypeCode::Currency),    MakeField("N", TypeCode::BCD),       MakeField("D", TypeCode::Date),
-      MakeField("T", TypeCode::Time),        MakeField("TS", TypeCode::DateTime), MakeField("Y", TypeCode::Byte),
-      MakeField("V", TypeCode::VarByte),     MakeField("B", TypeCode::Blob),      MakeField("M", TypeCode::Memo),
-      MakeField("G", TypeCode::Graphic),     MakeField("Key", TypeCode::Integer)};
-  Row full = {Value(QStringLiteral("12.5")), Value(std::int64_t{-5}), Value(std::int64_t{1234567}), Value(std::int64_t{65535}),
-              Value(true), Value(1234.5), Value(1234.5), Value(0.1 + 0.2), Value(QDate(1996, 12, 31)),
-              Value(QTime(14, 5, 0)), Value(db::Timestamp{QDate(2001, 2, 3), QTime(4, 5, 6)}),
-              Value(QByteArray("\x0a\x1f", 2)), Value(QByteArray("\xff", 1)), Value(QByteArray("abc")),
-              Value(QStringLiteral("A long memo text")), Value(QByteArray(10, 'g')), Value(std::int64_t{1})};
+      MakeField("S", TypeCode::String, 10), MakeField("I2", TypeCode::SmallInt),
+      MakeField("I", TypeCode::Integer),    MakeField("W", TypeCode::Word),
+      MakeField("L", TypeCode::Boolean),    MakeField("F", TypeCode::Float),
+      MakeField("C", TypeCode::Currency),   MakeField("N", TypeCode::BCD),
+      MakeField("D", TypeCode::Date),       MakeField("T", TypeCode::Time),
+      MakeField("TS", TypeCode::DateTime),  MakeField("Y", TypeCode::Byte),
+      MakeField("V", TypeCode::VarByte),    MakeField("B", TypeCode::Blob),
+      MakeField("M", TypeCode::Memo),       MakeField("G", TypeCode::Graphic),
+      MakeField("Key", TypeCode::Integer)};
+  Row full = {Value(QStringLiteral("12.5")),
+              Value(std::int64_t{-5}),
+              Value(std::int64_t{1234567}),
+              Value(std::int64_t{65535}),
+              Value(true),
+              Value(1234.5),
+              Value(1234.5),
+              Value(0.1 + 0.2),
+              Value(QDate(1996, 12, 31)),
+              Value(QTime(14, 5, 0)),
+              Value(db::Timestamp{QDate(2001, 2, 3), QTime(4, 5, 6)}),
+              Value(QByteArray("\x0a\x1f", 2)),
+              Value(QByteArray("\xff", 1)),
+              Value(QByteArray("abc")),
+              Value(QStringLiteral("A long memo text")),
+              Value(QByteArray(10, 'g')),
+              Value(std::int64_t{1})};
   Row blank(fields.size());
   blank.back() = Value(std::int64_t{2});
   WriteFixtureTable(fixture_.DataDir() + QStringLiteral("/TYPES.DB"), fields, {full, blank});
-  const auto rows = fixture_.Rows(QStringLiteral("SELECT * FROM TYPES ORDER BY Key"), QStringLiteral("DEMO"));
+  const auto rows =
+      fixture_.Rows(QStringLiteral("SELECT * FROM TYPES ORDER BY Key"), QStringLiteral("DEMO"));
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0], (QStringList{"12.5", "-5", "1234567", "65535", "True", "1234.5", "1234.50", "0.3", "12/31/96",
-                                  "14:05:00", "2/3/01 04:05:06", "0A1F", "FF", "(Blob, 3 bytes)", "A long memo text",
-                                  "(Graphic, 10 bytes)", "1"}));
+  EXPECT_EQ(rows[0],
+            (QStringList{"12.5", "-5", "1234567", "65535", "True", "1234.5", "1234.50", "0.3",
+                         "12/31/96", "14:05:00", "2/3/01 04:05:06", "0A1F", "FF", "(Blob, 3 bytes)",
+                         "A long memo text", "(Graphic, 10 bytes)", "1"}));
   QStringList empty(static_cast<int>(fields.size()) - 1);
   empty << QStringLiteral("2");
   EXPECT_EQ(rows[1], empty);
-  for (int c = 0; c < 16; ++c) EXPECT_EQ(access_.ColumnType(c), db::ToInt(fields[c].type));
+  for (int c = 0; c < 16; ++c)
+    EXPECT_EQ(access_.ColumnType(c), db::ToInt(fields[c].type));
 
   access_.FirstRecord();
   EXPECT_DOUBLE_EQ(access_.ColumnNumber(0), 12.5);  // a text that reads as a number
@@ -204,12 +230,14 @@ TEST_F(AccessLayer, LoadedTablesAreKeptUntilTheirFileChanges) {
   const QString before = fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0);
   const int opened = fixture_.Formats().ReadersOpened();
   fixture_.Rows(text, QStringLiteral("DEMO"));
-  fixture_.Rows(QStringLiteral("SELECT C.Company FROM \"C:\\DATA\\CUSTOMER.DB\" C WHERE C.CustNo > 1001"));
+  fixture_.Rows(
+      QStringLiteral("SELECT C.Company FROM \"C:\\DATA\\CUSTOMER.DB\" C WHERE C.CustNo > 1001"));
   EXPECT_EQ(fixture_.Formats().ReadersOpened(), opened);
 
   // A statement that reads another field loads the table again, with both.
-  const auto rows = fixture_.Rows(QStringLiteral("SELECT Company, City FROM CUSTOMER WHERE CustNo = 1001"),
-                                  QStringLiteral("DEMO"));
+  const auto rows =
+      fixture_.Rows(QStringLiteral("SELECT Company, City FROM CUSTOMER WHERE CustNo = 1001"),
+                    QStringLiteral("DEMO"));
   EXPECT_GT(fixture_.Formats().ReadersOpened(), opened);
   EXPECT_EQ(rows.at(0).at(0), before);
   EXPECT_FALSE(rows.at(0).at(1).isEmpty());
@@ -218,16 +246,19 @@ TEST_F(AccessLayer, LoadedTablesAreKeptUntilTheirFileChanges) {
   QThread::msleep(20);
   auto tables = fixture_.Tables();
   std::get<QString>(tables[0].rows[0][1]) = QStringLiteral("Renamed Co");
-  WriteFixtureTable(fixture_.DataDir() + QStringLiteral("/CUSTOMER.DB"), tables[0].fields, tables[0].rows);
+  WriteFixtureTable(fixture_.DataDir() + QStringLiteral("/CUSTOMER.DB"), tables[0].fields,
+                    tables[0].rows);
   EXPECT_EQ(fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0), QStringLiteral("Renamed Co"));
 }
 
 TEST_F(AccessLayer, JoinsADirectoryTableWithASqliteAliasTable) {
   const QString mixed = QStringLiteral(
-      "SELECT C.Company, O.OrderNo, O.SaleDate, O.Amount FROM \"C:\\DATA\\CUSTOMER.DB\" C, \":SALES:ORDERS\" O "
+      "SELECT C.Company, O.OrderNo, O.SaleDate, O.Amount FROM \"C:\\DATA\\CUSTOMER.DB\" C, "
+      "\":SALES:ORDERS\" O "
       "WHERE C.CustNo = O.CustNo AND O.SaleDate > '1/1/00' ORDER BY O.OrderNo");
   const QString local = QStringLiteral(
-      "SELECT C.Company, O.OrderNo, O.SaleDate, O.Amount FROM \"C:\\DATA\\CUSTOMER.DB\" C, \"C:\\DATA\\ORDERS.DB\" O "
+      "SELECT C.Company, O.OrderNo, O.SaleDate, O.Amount FROM \"C:\\DATA\\CUSTOMER.DB\" C, "
+      "\"C:\\DATA\\ORDERS.DB\" O "
       "WHERE C.CustNo = O.CustNo AND O.SaleDate > '1/1/00' ORDER BY O.OrderNo");
   const auto mixedRows = fixture_.Rows(mixed);
   EXPECT_EQ(access_.ColumnType(2), db::ToInt(TypeCode::Date));
@@ -239,9 +270,13 @@ TEST_F(AccessLayer, JoinsADirectoryTableWithASqliteAliasTable) {
 
 TEST_F(AccessLayer, SqliteAliasRunsTheLocalDialect) {
   const auto rows = fixture_.Rows(
-      QStringLiteral("SELECT COUNT(*) FROM customer WHERE State NOT = 'CA' AND Company LIKE '%Inc'"), QStringLiteral("SALES"));
+      QStringLiteral(
+          "SELECT COUNT(*) FROM customer WHERE State NOT = 'CA' AND Company LIKE '%Inc'"),
+      QStringLiteral("SALES"));
   const auto local = fixture_.Rows(
-      QStringLiteral("SELECT COUNT(*) FROM customer WHERE State NOT = 'CA' AND Company LIKE '%Inc'"), QStringLiteral("DEMO"));
+      QStringLiteral(
+          "SELECT COUNT(*) FROM customer WHERE State NOT = 'CA' AND Company LIKE '%Inc'"),
+      QStringLiteral("DEMO"));
   EXPECT_EQ(rows, local);
   EXPECT_NE(rows.at(0).at(0), QStringLiteral("0"));
 }
