@@ -239,6 +239,12 @@ Value DbaseReader::Get(int field) {
     }
     case 'O': {
       if (info.length < 8) return {};
+      if (header_.flavor == DbaseFlavor::VisualFoxPro) {
+        // Visual FoxPro has no O type; the files that carry one anyway (written by Java tools)
+        // only flip the sign bit of negative values instead of inverting every bit.
+        if (AllBytes(p, 8, 0)) return {};
+        return DoubleFromBits(LoadBe64(p) ^ (std::uint64_t{1} << 63));
+      }
       const auto number = DecodeFlippedDouble(p);
       if (!number) return {};
       return *number;

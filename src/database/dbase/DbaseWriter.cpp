@@ -64,7 +64,7 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields, const
   std::set<QString> names;
   for (const Field& field : fields) {
     std::optional<NativeType> native = field.native;
-    if (field.native.kind != TableKind::DBase) native = DbaseNativeFor(field.type, field.size);
+    if (field.native.kind != TableKind::DBase || field.native.type.isEmpty()) native = DbaseNativeFor(field.type, field.size);
     if (!native || native->type.size() != 1) {
       fail(QStringLiteral("field %1: dBase has no type for it (type code %2, size %3)")
                .arg(field.name)

@@ -44,7 +44,7 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields, c
   bool blobs = false;
   for (const Field& field : fields) {
     std::optional<NativeType> native = field.native;
-    if (field.native.kind != TableKind::Paradox) native = ParadoxNativeFor(field.type, field.size);
+    if (field.native.kind != TableKind::Paradox || field.native.type.isEmpty()) native = ParadoxNativeFor(field.type, field.size);
     const ParadoxType* type = native ? FindParadoxTypeByLetter(native->type.isEmpty() ? QChar() : native->type.at(0)) : nullptr;
     if (type == nullptr || native->type.size() != 1) {
       fail(QStringLiteral("field %1: Paradox has no type for it (type code %2, size %3)")

@@ -50,7 +50,7 @@ TextWriter::TextWriter(const QString& hostPath, const FieldList& fields, const W
   int offset = 0;
   for (const Field& field : fields) {
     std::optional<NativeType> native = field.native;
-    if (field.native.kind != TableKind::Text) native = TextNativeFor(field.type, field.size);
+    if (field.native.kind != TableKind::Text || field.native.type.isEmpty()) native = TextNativeFor(field.type, field.size);
     const TextType* type = native ? FindTextType(native->type) : nullptr;
     if (type == nullptr) {
       fail(QStringLiteral("field %1: a text table cannot hold this type (type code %2)").arg(field.name).arg(ToInt(field.type)));
