@@ -110,17 +110,22 @@ import sys, json, dbfread
 table = dbfread.DBF(sys.argv[1])
 print(table.encoding)
 for record in table:
-    print(json.dumps([None if v is None else str(v) for v in record.values()]))
+    print(json.dumps(['<null>' if v is None else str(v) for v in record.values()]))
 )");
   const auto output = RunPython(script, QStringLiteral("dbfread"), {dir.File(QStringLiteral("OURS.DBF"))});
   if (!output) GTEST_SKIP() << "python3-dbfread is not installed";
   QList<QByteArray> lines = output->trimmed().split('\n');
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "cp1252");
-  const auto row = [&](int i) { return QJsonDocument::fromJson(lines[i + 1]).array().toVariantList(); };
-  EXPECT_EQ(row(0), (QVariantList{"Zoë Café", "1221", "1234.56", "2024-02-29", "True", "memo one\r\nline two"}));
-  EXPECT_EQ(row(1), (QVariantList{"Bob", "-7", "-0.5", "1901-01-01", "False", QString(2000, QLatin1Char('m'))}));
-  EXPECT_EQ(row(2), (QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}));
+  const auto row = [&](int i) {
+    QStringList values;
+    for (const QJsonValue& value : QJsonDocument::fromJson(lines[i + 1]).array()) values.append(value.toString());
+    return values;
+  };
+  EXPECT_EQ(row(0), (QStringList{"Zoë Café", "1221", "1234.56", "2024-02-29", "True", "memo one\r\nline two"}));
+  EXPECT_EQ(row(1), (QStringList{"Bob", "-7", "-0.5", "1901-01-01", "False", QString(2000, QLatin1Char('m'))}));
+  // dBase has no NULL text: a blank character field reads as an empty text there.
+  EXPECT_EQ(row(2), (QStringList{"", "<null>", "<null>", "<null>", "<null>", "<null>"}));
 }
 
 // Both directions in two LibreOffice runs: a CSV it turns into a .DBF, and our .DBF it turns
@@ -136,7 +141,8 @@ TEST(PeerTest, LibreOfficeBothWays) {
   Convert(soffice, profile, {QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--convert-to"), QStringLiteral("dbf")},
           {dir.File(QStringLiteral("peer.csv"))}, out);
   WriteTable(TableKind::DBase, dir.File(QStringLiteral("ours.dbf")), OurFields(), OurRows());
-  Convert(soffice, profile, {QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false")},
+  // LibreOffice takes a dBase table's character set from its import options, not the header.
+  Convert(soffice, profile, {QStringLiteral("--infilter=dBase:ANSI"), QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false")},
           {dir.File(QStringLiteral("ours.dbf"))}, out);
 
   const TableText peer = ReadTableText(QDir(out).filePath(QStringLiteral("peer.dbf")));
@@ -149,11 +155,14 @@ TEST(PeerTest, LibreOfficeBothWays) {
   const QString text = QString::fromUtf8(csv.readAll());
   const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_GE(lines.size(), 4) << text.toStdString();
-  // LibreOffice shows the field types in its header line and dates in its own format.
-  EXPECT_TRUE(lines[0].startsWith(QLatin1String("NAME,C,20,CUSTNO,N,6,0,AMOUNT,N,12,2,SALEDATE,D,PAID,L,NOTES,M"))) << lines[0].toStdString();
-  EXPECT_EQ(lines[1].left(30), QStringLiteral("Zoë Café,1221,1234.56,02/29/24"));
-  EXPECT_TRUE(lines[1].contains(QLatin1String(",TRUE,\"memo one"))) << lines[1].toStdString();
-  EXPECT_TRUE(lines[3].startsWith(QLatin1String("Bob,-7,-0.5,01/01/01,FALSE,mmmm"))) << lines[3].toStdString();
+  // LibreOffice shows the field types in its header line and dates in its own format; it has
+  // no blank logical value and shows one as FALSE.
+  EXPECT_EQ(lines[0], QStringLiteral("\"NAME,C,20\",\"CUSTNO,N,6,0\",\"AMOUNT,N,12,2\",\"SALEDATE,D\",\"PAID,L\",\"NOTES,M\""));
+  // Its CSV export writes the memo's CR LF as a bare LF.
+  EXPECT_EQ(lines[1], QStringLiteral("Zoë Café,1221,1234.56,02/29/2024,TRUE,\"memo one"));
+  EXPECT_EQ(lines[2], QStringLiteral("line two\""));
+  EXPECT_EQ(lines[3], QStringLiteral("Bob,-7,-0.5,01/01/1901,FALSE,") + QString(2000, QLatin1Char('m')));
+  EXPECT_EQ(lines[4], QStringLiteral(",,,,FALSE,"));
 }
 
 }  // namespace

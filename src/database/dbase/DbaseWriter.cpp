@@ -146,7 +146,9 @@ std::uint32_t DbaseWriter::StoreMemo(const QByteArray& data) {
   const std::uint32_t block = nextMemoBlock_;
   const qint64 total = data.size() + 8;
   if (total > 0x7FFFFFFF) throw TableError(QStringLiteral("%1: a memo of %2 bytes is too large").arg(path_).arg(data.size()));
-  const qint64 blocks = (total + MemoBlockSize - 1) / MemoBlockSize;
+  // Two 0x1F bytes after the memo, as dBase IV leaves them: some readers stop there instead of
+  // at the length, which counts the 8-byte head.
+  const qint64 blocks = (total + 2 + MemoBlockSize - 1) / MemoBlockSize;
   if (nextMemoBlock_ + blocks > 9'999'999'999LL || nextMemoBlock_ + blocks > 0xFFFFFFFFLL) {
     throw TableError(QStringLiteral("%1: the memo file is larger than dBase allows").arg(path_));
   }
@@ -158,7 +160,8 @@ std::uint32_t DbaseWriter::StoreMemo(const QByteArray& data) {
   StoreLe32(head + 4, static_cast<std::uint32_t>(total));
   dbt_->Append(head, 8);
   dbt_->Append(data);
-  dbt_->Append(QByteArray(blocks * MemoBlockSize - total, '\0'));
+  dbt_->Append("\x1F\x1F", 2);
+  dbt_->Append(QByteArray(blocks * MemoBlockSize - total - 2, '\0'));
   nextMemoBlock_ += static_cast<std::uint32_t>(blocks);
   return block;
 }
