@@ -1,5 +1,5 @@
 // pxlib as a peer: tables it writes read back exactly here, and tables written here read back
-// exactly through it. Its quirks: blank N, $, @, I, D and T read as 0 there, and Debian's pxlib 0.6.8
+// exactly through it. Its quirks: blank N, $ and @ read as 0 there, blank I, D and T as -2^31, and Debian's pxlib 0.6.8
 // aborts (stack smashing) in PX_open_blob_file for every .MB file, the corpus's included, so
 // memos and blobs are checked against the corpus and by round trips instead.
 #include "TableTestSupport.h"
@@ -160,12 +160,13 @@ TEST(PxlibPeerTest, PxlibReadsOurTables) {
     char* raw = nullptr;
     EXPECT_EQ(PX_get_data_bytes(doc.get(), p + 59, 3, &raw), present);
     if (blank) {
-      // pxlib reads blank numbers, long integers, dates and times as 0.
+      // pxlib reads blank numbers as 0 and blank long integers, dates and times as the lowest
+      // value, whose all-zero bytes are the blank.
       EXPECT_EQ(rate, 0.0);
       EXPECT_EQ(price, 0.0);
-      EXPECT_EQ(id, 0);
-      EXPECT_EQ(day, 0);
-      EXPECT_EQ(clock, 0);
+      EXPECT_EQ(id, -2147483647L - 1);
+      EXPECT_EQ(day, -2147483647L - 1);
+      EXPECT_EQ(clock, -2147483647L - 1);
       continue;
     }
     EXPECT_EQ(qty, i - 150);
