@@ -37,8 +37,8 @@ TEST_F(AccessLayer, ListsAliasesInConfigurationOrder) {
 
 TEST_F(AccessLayer, ListsDirectoryTablesInUpperCase) {
   const QString data = fixture_.DataDir();
-  WriteFixtureTable(data + QStringLiteral("/extra.dbf"),
-                    {MakeField(QStringLiteral("A"), TypeCode::Integer)}, {});
+  WriteTable(data + QStringLiteral("/extra.dbf"),
+             {MakeField(QStringLiteral("A"), TypeCode::Integer)}, {});
   QFile(data + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
   QFile(data + QStringLiteral("/readme.md")).open(QIODevice::WriteOnly);
   QFile(data + QStringLiteral("/CUSTOMER.MB")).open(QIODevice::WriteOnly);
@@ -169,7 +169,7 @@ TEST_F(AccessLayer, ValuesOfEveryType) {
       MakeField("L", TypeCode::Boolean),    MakeField("F", TypeCode::Float),
       MakeField("C", TypeCode::Currency),   MakeField("N", TypeCode::BCD),
       MakeField("D", TypeCode::Date),       MakeField("T", TypeCode::Time),
-      MakeField("TS", TypeCode::DateTime),  MakeField("Y", TypeCode::Byte),
+      MakeField("TS", TypeCode::DateTime),  MakeField("Y", TypeCode::Byte, 2),
       MakeField("V", TypeCode::VarByte),    MakeField("B", TypeCode::Blob),
       MakeField("M", TypeCode::Memo),       MakeField("G", TypeCode::Graphic),
       MakeField("Key", TypeCode::Integer)};
@@ -192,19 +192,21 @@ TEST_F(AccessLayer, ValuesOfEveryType) {
               Value(std::int64_t{1})};
   Row blank(fields.size());
   blank.back() = Value(std::int64_t{2});
-  WriteFixtureTable(fixture_.DataDir() + QStringLiteral("/TYPES.DB"), fields, {full, blank});
+  WriteTable(fixture_.DataDir() + QStringLiteral("/TYPES.DB"), fields, {full, blank});
   const auto rows =
       fixture_.Rows(QStringLiteral("SELECT * FROM TYPES ORDER BY Key"), QStringLiteral("DEMO"));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0],
             (QStringList{"12.5", "-5", "1234567", "65535", "True", "1234.5", "1234.50", "0.3",
-                         "12/31/96", "14:05:00", "2/3/01 04:05:06", "0A1F", "FF", "(Blob, 3 bytes)",
-                         "A long memo text", "(Graphic, 10 bytes)", "1"}));
+                         "12/31/96", "14:05:00", "2/3/01 04:05:06", "0A1F", "(Blob, 1 bytes)",
+                         "(Blob, 3 bytes)", "A long memo text", "(Graphic, 10 bytes)", "1"}));
   QStringList empty(static_cast<int>(fields.size()) - 1);
   empty << QStringLiteral("2");
   EXPECT_EQ(rows[1], empty);
-  for (int c = 0; c < 16; ++c)
-    EXPECT_EQ(access_.ColumnType(c), db::ToInt(fields[c].type));
+  // Paradox keeps every type but Word (a long integer) and VarByte (a blob).
+  const std::vector<int> types = {1, 2, 3, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 14, 15, 16, 3};
+  for (int c = 0; c < access_.ResultColumnCount(); ++c)
+    EXPECT_EQ(access_.ColumnType(c), types[c]) << c;
 
   access_.FirstRecord();
   EXPECT_DOUBLE_EQ(access_.ColumnNumber(0), 12.5);  // a text that reads as a number
@@ -246,8 +248,7 @@ TEST_F(AccessLayer, LoadedTablesAreKeptUntilTheirFileChanges) {
   QThread::msleep(20);
   auto tables = fixture_.Tables();
   std::get<QString>(tables[0].rows[0][1]) = QStringLiteral("Renamed Co");
-  WriteFixtureTable(fixture_.DataDir() + QStringLiteral("/CUSTOMER.DB"), tables[0].fields,
-                    tables[0].rows);
+  WriteTable(fixture_.DataDir() + QStringLiteral("/CUSTOMER.DB"), tables[0].fields, tables[0].rows);
   EXPECT_EQ(fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0), QStringLiteral("Renamed Co"));
 }
 

@@ -15,7 +15,7 @@ using db::Value;
 TEST(CsvOutput, WritesTheResultInRfc4180Form) {
   SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));  // no locale reaches the CSV
   EngineFixture fixture;
-  WriteFixtureTable(
+  WriteTable(
       fixture.DataDir() + QStringLiteral("/CSV.DB"),
       {MakeField(QStringLiteral("Name"), TypeCode::String, 30),
        MakeField(QStringLiteral("Born"), TypeCode::Date),

@@ -19,7 +19,7 @@ class LocalSql : public ::testing::Test {
     SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
     fixture_ = new EngineFixture();
     // One row with known values for the function cases.
-    WriteFixtureTable(fixture_->Dir().File(QStringLiteral("DATA/FUNCS.DB")),
+    WriteTable(fixture_->Dir().File(QStringLiteral("DATA/FUNCS.DB")),
                       {MakeField(QStringLiteral("Name"), TypeCode::String, 20),
                        MakeField(QStringLiteral("N"), TypeCode::Integer),
                        MakeField(QStringLiteral("M"), TypeCode::SmallInt),
@@ -229,7 +229,7 @@ TEST_F(LocalSql, NamesMatchWithoutLetterCase) {
 
 TEST_F(LocalSql, OutsideTextNeverBecomesSql) {
   // Field names and values with quotes are quoted, never pasted into the statement.
-  WriteFixtureTable(fixture_->Dir().File(QStringLiteral("DATA/QUOTES.DB")),
+  WriteTable(fixture_->Dir().File(QStringLiteral("DATA/QUOTES.DB")),
                     {MakeField(QStringLiteral("a\"b"), TypeCode::String, 20),
                      MakeField(QStringLiteral("x'); DROP TABLE y; --"), TypeCode::String, 20)},
                     {{db::Value(QStringLiteral("O'Brien")), db::Value(QStringLiteral("\"; --"))}});

@@ -1,4 +1,5 @@
 #include "database/DatabaseError.h"
+#include "database/TableFiles.h"
 #include "database/engine/TableFormats.h"
 
 #include <QFileInfo>
@@ -7,24 +8,34 @@ namespace qdl::db {
 
 namespace {
 
-// Stands in until the format library provides its readers and writers.
-class MissingTableFormats : public TableFormats {
+// The Paradox, dBase and text table formats of the format library.
+class FileTableFormats : public TableFormats {
  public:
   std::unique_ptr<TableReader> OpenReader(const QString& hostPath) override {
-    throw TableError(QStringLiteral("Cannot read %1: this build has no reader for %2 tables")
-                         .arg(hostPath, QFileInfo(hostPath).suffix().toUpper()));
+    return OpenTableReader(hostPath);
   }
-  std::unique_ptr<TableWriter> CreateWriter(ExportKind, const QString& hostPath,
-                                            const FieldList&) override {
-    throw TableError(QStringLiteral("Cannot create %1: this build has no writer for %2 tables")
-                         .arg(hostPath, QFileInfo(hostPath).suffix().toUpper()));
+  std::unique_ptr<TableWriter> CreateWriter(ExportKind kind, const QString& hostPath,
+                                            const FieldList& fields) override {
+    return CreateTableWriter(ToTableKind(kind), hostPath, fields);
   }
 };
 
 }  // namespace
 
+TableKind ToTableKind(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::Paradox:
+      return TableKind::Paradox;
+    case ExportKind::DBase:
+      return TableKind::DBase;
+    case ExportKind::Text:
+      return TableKind::Text;
+  }
+  return TableKind::Paradox;
+}
+
 std::shared_ptr<TableFormats> BuiltInTableFormats() {
-  return std::make_shared<MissingTableFormats>();
+  return std::make_shared<FileTableFormats>();
 }
 
 bool IsTableFileName(const QString& fileName) {

@@ -1,8 +1,9 @@
 #include "database/engine/CsvOutput.h"
 
+#include "database/CsvWriter.h"
 #include "database/DatabaseError.h"
 #include "database/TypeCode.h"
-#include "database/engine/ValueText.h"
+#include "database/ValueText.h"
 
 namespace qdl::db {
 
@@ -28,7 +29,7 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
       // The exact number: the two decimals of a currency's text are for display.
       if (access.ColumnText(column).isEmpty())
         return QString();
-      return NumberText(access.ColumnNumber(column));
+      return FormatNumber(access.ColumnNumber(column));
     }
     case TypeCode::Boolean: {
       const QString text = access.ColumnText(column);
@@ -39,42 +40,23 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
   }
 }
 
-void Write(QIODevice& out, const QString& line) {
-  const QByteArray bytes = line.toUtf8();
-  if (out.write(bytes) != bytes.size()) {
-    throw DatabaseError(QStringLiteral("Cannot write the CSV output: %1").arg(out.errorString()));
-  }
-}
-
 }  // namespace
-
-QString CsvField(const QString& text) {
-  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-      !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-    return text;
-  }
-  QString quoted = text;
-  quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-  return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out) {
   const int columns = access.ResultColumnCount();
   std::vector<TypeCode> types;
-  QStringList header;
+  CsvWriter csv(out);
   for (int c = 0; c < columns; ++c) {
-    header << CsvField(access.ColumnLabel(c));
+    csv.AddText(access.ColumnLabel(c));
     types.push_back(static_cast<TypeCode>(access.ColumnType(c)));
   }
-  Write(out, header.join(QLatin1Char(',')) + QStringLiteral("\r\n"));
-  access.FirstRecord();
-  while (!access.AtEnd()) {
-    QStringList fields;
+  csv.EndLine();
+  for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
     for (int c = 0; c < columns; ++c)
-      fields << CsvField(CsvValue(access, c, types[c]));
-    Write(out, fields.join(QLatin1Char(',')) + QStringLiteral("\r\n"));
-    access.NextRecord();
+      csv.AddText(CsvValue(access, c, types[c]));
+    csv.EndLine();
   }
+  csv.Flush();
 }
 
 void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& database,

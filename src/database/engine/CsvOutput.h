@@ -13,14 +13,11 @@ namespace qdl::db {
 // YYYY-MM-DD HH:MM:SS, numbers with a point and no thousands separator, logicals TRUE/FALSE.
 // database is an alias or a directory, empty when the statement names its tables by path.
 // Example: "SELECT Name, Born FROM T" gives "Name,Born\r\nAda,1815-12-10\r\n".
-// Throws DatabaseError from the engine, and when the output cannot be written.
+// Throws DatabaseError from the engine, TableError when the output cannot be written.
 void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& database,
                    QIODevice& out);
 
 // Writes the open query of access as CSV (as RunQueryToCsv, without running anything).
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out);
-
-// One CSV field: quoted when it must be.
-QString CsvField(const QString& text);
 
 }  // namespace qdl::db

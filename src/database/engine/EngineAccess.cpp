@@ -1,11 +1,11 @@
 #include "database/engine/EngineAccess.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
 #include "database/engine/LocalQuery.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
-#include "database/engine/ValueText.h"
 
 namespace qdl::db {
 

@@ -29,6 +29,9 @@ std::shared_ptr<TableFormats> BuiltInTableFormats();
 // True for the file names a directory lists as tables: *.DB, *.DBF and *.TXT, any letter case.
 bool IsTableFileName(const QString& fileName);
 
+// The table format of an export kind.
+TableKind ToTableKind(ExportKind kind);
+
 // The extension of a new table of that kind: ".DB", ".DBF", ".TXT".
 QString TableExtension(ExportKind kind);
 

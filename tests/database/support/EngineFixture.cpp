@@ -7,7 +7,7 @@
 namespace qdl::test {
 
 EngineFixture::EngineFixture(const QString& extraConfig, int customers)
-    : formats_(std::make_shared<FixtureFormats>()), tables_(MakeSampleTables(customers)) {
+    : formats_(std::make_shared<CountingFormats>()), tables_(MakeSampleTables(customers)) {
   WriteSampleTables(DataDir(), tables_);
   WriteSqliteFile(SqliteFile(), tables_);
   const QString config = QStringLiteral(

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "database/engine/EngineAccess.h"
-#include "database/support/FixtureTables.h"
 #include "database/support/SampleTables.h"
+#include "database/support/TestTables.h"
 #include "support/TempDir.h"
 
 #include <QStringList>
@@ -20,7 +20,7 @@ class EngineFixture {
   explicit EngineFixture(const QString& extraConfig = QString(), int customers = 60);
 
   db::EngineAccess& Access() { return *access_; }
-  FixtureFormats& Formats() { return *formats_; }
+  CountingFormats& Formats() { return *formats_; }
   const TempDir& Dir() const { return dir_; }
   QString DataDir() const { return dir_.File(QStringLiteral("DATA")); }
   QString SqliteFile() const { return dir_.File(QStringLiteral("sales.sqlite")); }
@@ -35,7 +35,7 @@ class EngineFixture {
 
  private:
   TempDir dir_;
-  std::shared_ptr<FixtureFormats> formats_;
+  std::shared_ptr<CountingFormats> formats_;
   std::vector<SampleTable> tables_;
   std::unique_ptr<db::EngineAccess> access_;
 };

@@ -143,7 +143,7 @@ std::vector<SampleTable> MakeSampleTables(int customers) {
 void WriteSampleTables(const QString& directory, const std::vector<SampleTable>& tables) {
   QDir().mkpath(directory);
   for (const SampleTable& table : tables)
-    WriteFixtureTable(QDir(directory).filePath(table.file), table.fields, table.rows);
+    WriteTable(QDir(directory).filePath(table.file), table.fields, table.rows);
 }
 
 void WriteSqliteFile(const QString& file, const std::vector<SampleTable>& tables) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/support/FixtureTables.h"
+#include "database/support/TestTables.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ struct SampleTable {
 // case, apostrophes and letters beyond ASCII.
 std::vector<SampleTable> MakeSampleTables(int customers = 60);
 
-// Writes them as fixture tables into a directory.
+// Writes them as Paradox tables into a directory.
 void WriteSampleTables(const QString& directory, const std::vector<SampleTable>& tables);
 
 // Writes them into a SQLite database file, one table per sample table named without its

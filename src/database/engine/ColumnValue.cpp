@@ -1,4 +1,4 @@
-#include "database/engine/ValueText.h"
+#include "database/engine/ColumnValue.h"
 
 #include "platform/SystemLocale.h"
 
