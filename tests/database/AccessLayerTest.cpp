@@ -39,12 +39,14 @@ TEST_F(AccessLayer, ListsDirectoryTablesInUpperCase) {
   const QString data = fixture_.DataDir();
   WriteTable(data + QStringLiteral("/extra.dbf"),
              {MakeField(QStringLiteral("A"), TypeCode::Integer)}, {});
-  QFile(data + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+  QFile(data + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);  // no schema: no table
+  WriteTable(data + QStringLiteral("/Lines.txt"),
+             {MakeField(QStringLiteral("A"), TypeCode::Integer)}, {});
   QFile(data + QStringLiteral("/readme.md")).open(QIODevice::WriteOnly);
   QFile(data + QStringLiteral("/CUSTOMER.MB")).open(QIODevice::WriteOnly);
   QDir(data).mkdir(QStringLiteral("SUB.DB"));
   const QStringList expected = {"CUSTOMER.DB", "EMPLOYEE.DB", "EXTRA.DBF", "ITEMS.DB",
-                                "NOTES.TXT",   "ORDERS.DB",   "PARTS.DB"};
+                                "LINES.TXT",   "ORDERS.DB",   "PARTS.DB"};
   EXPECT_EQ(access_.ListTables(QStringLiteral("C:\\DATA")), expected);
   EXPECT_EQ(access_.ListTables(QStringLiteral("C:\\DATA\\")), expected);
   EXPECT_EQ(access_.ListTables(QStringLiteral("c:\\data")), expected);

@@ -42,10 +42,17 @@ QStringList EngineAccess::ListAliases() {
 QStringList EngineAccess::ListTables(const QString& database) {
   const DatabaseSpec spec = ResolveDatabase(config_, database);
   if (spec.IsDirectory()) {
+    const QStringList files = ListDirectoryFiles(spec.hostDirectory, QStringLiteral("*.*"));
     QStringList tables;
-    for (const QString& file : ListDirectoryFiles(spec.hostDirectory, QStringLiteral("*.*"))) {
-      if (IsTableFileName(file))
-        tables << file;
+    for (const QString& file : files) {
+      if (!IsTableFileName(file))
+        continue;
+      // A text table is its data with a schema beside it; a .TXT alone is no table.
+      if (file.endsWith(QLatin1String(".TXT")) &&
+          !files.contains(file.chopped(4) + QStringLiteral(".SCH"))) {
+        continue;
+      }
+      tables << file;
     }
     return tables;
   }

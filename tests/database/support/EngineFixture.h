@@ -2,6 +2,7 @@
 
 #include "database/engine/EngineAccess.h"
 #include "database/support/SampleTables.h"
+#include "database/support/QtPrinters.h"
 #include "database/support/TestTables.h"
 #include "support/TempDir.h"
 
