@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace qdl::db {
@@ -26,24 +27,29 @@ class ResultSet {
   virtual Value Get(int row, int column) const = 0;
 };
 
-// Rows held in memory, one flat array of values.
+// Rows held in memory, column by column: a kind byte and eight bytes per value (numbers,
+// logicals, dates and times packed), texts and bytes apart. A million rows of three number
+// columns take about 27 MB.
 class MaterializedResult : public ResultSet {
  public:
-  explicit MaterializedResult(std::vector<ResultColumn> columns) : columns_(std::move(columns)) {}
+  explicit MaterializedResult(std::vector<ResultColumn> columns);
   const std::vector<ResultColumn>& Columns() const override { return columns_; }
-  int RowCount() const override {
-    return columns_.empty() ? 0 : static_cast<int>(values_.size() / columns_.size());
-  }
-  Value Get(int row, int column) const override {
-    return values_[static_cast<size_t>(row) * columns_.size() + column];
-  }
-  // Appends one value of the next row; rows fill column by column.
-  void Append(Value value) { values_.push_back(std::move(value)); }
-  void Reserve(size_t rows) { values_.reserve(rows * columns_.size()); }
+  int RowCount() const override { return rows_; }
+  Value Get(int row, int column) const override;
+  // Appends one value of the current row; after the last column the next row begins.
+  void Append(const Value& value);
 
  private:
+  struct ColumnData {
+    std::vector<std::uint8_t> kinds;    // the Value alternative of each row
+    std::vector<std::int64_t> packed;   // the value, or its place in texts or bytes
+    std::vector<QString> texts;
+    std::vector<QByteArray> bytes;
+  };
   std::vector<ResultColumn> columns_;
-  std::vector<Value> values_;
+  std::vector<ColumnData> data_;
+  int rows_ = 0;
+  size_t next_ = 0;  // the column the next appended value belongs to
 };
 
 }  // namespace qdl::db
