@@ -99,7 +99,7 @@ LocalStore::LocalStore(std::shared_ptr<TableFormats> formats)
   connection_.Execute("PRAGMA case_sensitive_like = ON");
   connection_.Execute("PRAGMA journal_mode = OFF");
   connection_.Execute("PRAGMA synchronous = OFF");
-  connection_.Execute("PRAGMA temp_store = MEMORY");
+  // temp_store stays at its default: in-memory temporary b-trees made the join sorter far slower.
   sqlite3_create_function_v2(
       db, "qdl_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
       [](sqlite3_context* c, int n, sqlite3_value** v) { ChangeCase(c, n, v, true); }, nullptr,
