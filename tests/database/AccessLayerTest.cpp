@@ -254,6 +254,30 @@ TEST_F(AccessLayer, LoadedTablesAreKeptUntilTheirFileChanges) {
   EXPECT_EQ(fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0), QStringLiteral("Renamed Co"));
 }
 
+TEST_F(AccessLayer, KeepsTheTablesUsedLast) {
+  QStringList names;
+  for (int i = 1; i <= db::keptTables + 2; ++i) {
+    names << QStringLiteral("T%1").arg(i);
+    WriteTable(fixture_.DataDir() + QStringLiteral("/T%1.DB").arg(i),
+               {MakeField(QStringLiteral("N"), TypeCode::Integer)}, {{Value(std::int64_t{i})}});
+  }
+  // One statement reading more tables than are kept still runs.
+  QString select = QStringLiteral("SELECT T1.N");
+  for (const QString& name : names.mid(1))
+    select += QStringLiteral(" + %1.N").arg(name);
+  EXPECT_EQ(fixture_.Rows(select + QStringLiteral(" FROM ") + names.join(QStringLiteral(", ")),
+                          QStringLiteral("DEMO")),
+            (std::vector<QStringList>{{QStringLiteral("171")}}));
+  for (const QString& name : names)
+    fixture_.Rows(QStringLiteral("SELECT N FROM ") + name, QStringLiteral("DEMO"));
+  const int opened = fixture_.Formats().ReadersOpened();
+  fixture_.Rows(QStringLiteral("SELECT N FROM ") + names.last(), QStringLiteral("DEMO"));
+  EXPECT_EQ(fixture_.Formats().ReadersOpened(), opened);
+  EXPECT_EQ(fixture_.Rows(QStringLiteral("SELECT N FROM T1"), QStringLiteral("DEMO")).at(0).at(0),
+            QStringLiteral("1"));
+  EXPECT_GT(fixture_.Formats().ReadersOpened(), opened);  // the oldest was let go and is read again
+}
+
 TEST_F(AccessLayer, JoinsADirectoryTableWithASqliteAliasTable) {
   const QString mixed = QStringLiteral(
       "SELECT C.Company, O.OrderNo, O.SaleDate, O.Amount FROM \"C:\\DATA\\CUSTOMER.DB\" C, "

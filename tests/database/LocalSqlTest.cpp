@@ -1,6 +1,7 @@
 // The local dialect as a user meets it: messages for refused statements, the types and labels
 // of result columns, the custom-expression functions, and the comparison rules.
 #include "database/DatabaseError.h"
+#include "database/engine/Postgres.h"
 #include "database/support/EngineFixture.h"
 #include "platform/SystemLocale.h"
 
@@ -20,17 +21,17 @@ class LocalSql : public ::testing::Test {
     fixture_ = new EngineFixture();
     // One row with known values for the function cases.
     WriteTable(fixture_->Dir().File(QStringLiteral("DATA/FUNCS.DB")),
-                      {MakeField(QStringLiteral("Name"), TypeCode::String, 20),
-                       MakeField(QStringLiteral("N"), TypeCode::Integer),
-                       MakeField(QStringLiteral("M"), TypeCode::SmallInt),
-                       MakeField(QStringLiteral("Price"), TypeCode::Currency),
-                       MakeField(QStringLiteral("Stamp"), TypeCode::DateTime),
-                       MakeField(QStringLiteral("Day"), TypeCode::Date),
-                       MakeField(QStringLiteral("Blank"), TypeCode::String, 5)},
-                      {{db::Value(QStringLiteral("  Ab Cd  ")), db::Value(std::int64_t{7}),
-                        db::Value(std::int64_t{2}), db::Value(2.5),
-                        db::Value(db::Timestamp{QDate(2024, 3, 5), QTime(14, 25, 36)}),
-                        db::Value(QDate(1996, 12, 31)), db::Value()}});
+               {MakeField(QStringLiteral("Name"), TypeCode::String, 20),
+                MakeField(QStringLiteral("N"), TypeCode::Integer),
+                MakeField(QStringLiteral("M"), TypeCode::SmallInt),
+                MakeField(QStringLiteral("Price"), TypeCode::Currency),
+                MakeField(QStringLiteral("Stamp"), TypeCode::DateTime),
+                MakeField(QStringLiteral("Day"), TypeCode::Date),
+                MakeField(QStringLiteral("Blank"), TypeCode::String, 5)},
+               {{db::Value(QStringLiteral("  Ab Cd  ")), db::Value(std::int64_t{7}),
+                 db::Value(std::int64_t{2}), db::Value(2.5),
+                 db::Value(db::Timestamp{QDate(2024, 3, 5), QTime(14, 25, 36)}),
+                 db::Value(QDate(1996, 12, 31)), db::Value()}});
   }
   static void TearDownTestSuite() {
     delete fixture_;
@@ -230,15 +231,39 @@ TEST_F(LocalSql, NamesMatchWithoutLetterCase) {
 TEST_F(LocalSql, OutsideTextNeverBecomesSql) {
   // Field names and values with quotes are quoted, never pasted into the statement.
   WriteTable(fixture_->Dir().File(QStringLiteral("DATA/QUOTES.DB")),
-                    {MakeField(QStringLiteral("a\"b"), TypeCode::String, 20),
-                     MakeField(QStringLiteral("x'); DROP TABLE y; --"), TypeCode::String, 20)},
-                    {{db::Value(QStringLiteral("O'Brien")), db::Value(QStringLiteral("\"; --"))}});
+             {MakeField(QStringLiteral("a\"b"), TypeCode::String, 20),
+              MakeField(QStringLiteral("x'); DROP TABLE y; --"), TypeCode::String, 20)},
+             {{db::Value(QStringLiteral("O'Brien")), db::Value(QStringLiteral("\"; --"))}});
   const auto rows =
       fixture_->Rows(QStringLiteral("SELECT \"a\"\"b\", \"x'); DROP TABLE y; --\" FROM "
                                     "\"C:\\DATA\\QUOTES.DB\" WHERE \"a\"\"b\" = 'O''Brien'"));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0], (QStringList{QStringLiteral("O'Brien"), QStringLiteral("\"; --")}));
   EXPECT_EQ(fixture_->Access().ColumnLabel(0), QStringLiteral("a\"b"));
+}
+
+}  // namespace
+}  // namespace qdl::test
+
+namespace qdl::test {
+namespace {
+
+TEST_F(LocalSql, ADoubleQuotedTextThatNamesNoFieldIsAValue) {
+  const QString from = QStringLiteral("SELECT N FROM \"C:\\DATA\\FUNCS.DB\" WHERE ");
+  EXPECT_EQ(fixture_->Rows(from + QStringLiteral("Name LIKE \"%Ab%\"")).size(), 1u);
+  EXPECT_EQ(fixture_->Rows(from + QStringLiteral("N IN (\"7\", 8)")).size(), 1u);
+  // Where a name stands, it must name a field.
+  EXPECT_EQ(fixture_->ErrorOf(from + QStringLiteral("\"Nmae\" = 'x'")),
+            QStringLiteral(
+                "SQL error at position 40 (line 1, column 40): unknown field Nmae (not in FUNCS)"));
+}
+
+TEST(ServerStatement, OnlyNotEqualsIsRewritten) {
+  EXPECT_EQ(db::ServerStatementText(QStringLiteral(
+                "SELECT a FROM t WHERE ((t.a NOT = 'x')\n AND (t.b NOT IN('NOT =')))")),
+            QStringLiteral("SELECT a FROM t WHERE ((t.a <> 'x')\n AND (t.b NOT IN('NOT =')))"));
+  EXPECT_EQ(db::ServerStatementText(QStringLiteral("SELECT \"NOT = b\" FROM t WHERE NOT a = 1")),
+            QStringLiteral("SELECT \"NOT = b\" FROM t WHERE NOT a = 1"));
 }
 
 }  // namespace

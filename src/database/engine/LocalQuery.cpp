@@ -170,6 +170,7 @@ struct Prepared {
 Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
                  const QString& database, const QString& text) {
   const sql::ParsedSelect parsed = sql::ParseSelect(text);
+  store.BeginStatement();
   EngineResolver resolver(config, store, postgres, database);
   Prepared prepared;
   prepared.bound = sql::Bind(parsed, text, resolver);

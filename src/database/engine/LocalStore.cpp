@@ -134,8 +134,44 @@ FieldList LocalStore::FileFields(const QString& hostPath) {
   return Entry(hostPath).fields;
 }
 
+void LocalStore::BeginStatement() {
+  ++statement_;
+  Evict(keptTables);
+}
+
+void LocalStore::Evict(int keep) {
+  while (true) {
+    int loaded = 0;
+    QString oldest;
+    std::uint64_t oldestUse = UINT64_MAX;
+    for (auto it = files_.cbegin(); it != files_.cend(); ++it) {
+      if (it->table.isEmpty())
+        continue;
+      ++loaded;
+      if (it->statement != statement_ && it->lastUse < oldestUse) {
+        oldestUse = it->lastUse;
+        oldest = it.key();
+      }
+    }
+    if (loaded <= keep || oldest.isEmpty())
+      return;
+    connection_.Execute("DROP TABLE IF EXISTS " +
+                        sql::SqliteDialect().QuoteIdentifier(files_[oldest].table));
+    files_.remove(oldest);
+  }
+}
+
 sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vector<bool>& used) {
+  // Make room first (removing from the hash moves its entries), never for a table kept already.
+  const QString key = QFileInfo(hostPath).absoluteFilePath();
+  if (auto kept = files_.find(key); kept != files_.end() && !kept->table.isEmpty()) {
+    kept->statement = statement_;
+  } else {
+    Evict(keptTables - 1);
+  }
   LoadedFile& entry = Entry(hostPath);
+  entry.lastUse = ++uses_;
+  entry.statement = statement_;
   bool missing = entry.table.isEmpty();
   std::vector<bool> wanted = entry.loaded;
   for (size_t i = 0; i < wanted.size() && i < used.size(); ++i) {

@@ -29,7 +29,8 @@ MaterializedResult::MaterializedResult(std::vector<ResultColumn> columns)
     : columns_(std::move(columns)), data_(columns_.size()) {}
 
 void MaterializedResult::Append(const Value& value) {
-  if (columns_.empty()) return;
+  if (columns_.empty())
+    return;
   ColumnData& column = data_[next_];
   column.kinds.push_back(static_cast<std::uint8_t>(value.index()));
   std::int64_t packed = 0;
@@ -65,18 +66,29 @@ Value MaterializedResult::Get(int row, int column) const {
   const ColumnData& data = data_[column];
   const std::int64_t packed = data.packed[row];
   switch (data.kinds[row]) {
-    case 1: return Value(packed != 0);
-    case 2: return Value(packed);
-    case 3: return Value(BitsDouble(packed));
-    case 4: return Value(data.texts[packed]);
-    case 5: return Value(packed == invalidMark ? QDate() : QDate::fromJulianDay(packed));
-    case 6: return Value(packed == invalidMark ? QTime() : QTime::fromMSecsSinceStartOfDay(static_cast<int>(packed)));
+    case 1:
+      return Value(packed != 0);
+    case 2:
+      return Value(packed);
+    case 3:
+      return Value(BitsDouble(packed));
+    case 4:
+      return Value(data.texts[packed]);
+    case 5:
+      return Value(packed == invalidMark ? QDate() : QDate::fromJulianDay(packed));
+    case 6:
+      return Value(packed == invalidMark
+                       ? QTime()
+                       : QTime::fromMSecsSinceStartOfDay(static_cast<int>(packed)));
     case 7:
-      if (packed == invalidMark) return Value(Timestamp{});
+      if (packed == invalidMark)
+        return Value(Timestamp{});
       return Value(Timestamp{QDate::fromJulianDay(packed / msPerDay),
                              QTime::fromMSecsSinceStartOfDay(static_cast<int>(packed % msPerDay))});
-    case 8: return Value(data.bytes[packed]);
-    default: return Value();
+    case 8:
+      return Value(data.bytes[packed]);
+    default:
+      return Value();
   }
 }
 

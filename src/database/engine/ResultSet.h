@@ -41,8 +41,8 @@ class MaterializedResult : public ResultSet {
 
  private:
   struct ColumnData {
-    std::vector<std::uint8_t> kinds;    // the Value alternative of each row
-    std::vector<std::int64_t> packed;   // the value, or its place in texts or bytes
+    std::vector<std::uint8_t> kinds;   // the Value alternative of each row
+    std::vector<std::int64_t> packed;  // the value, or its place in texts or bytes
     std::vector<QString> texts;
     std::vector<QByteArray> bytes;
   };
