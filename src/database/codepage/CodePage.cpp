@@ -110,6 +110,16 @@ QString CodePage::Name() const {
 
 QString CodePage::Decode(const char* data, qsizetype size) const {
   if (size <= 0) return QString();
+  if (table_ != nullptr && !guessUtf8_) {
+    // One pass: ASCII stays, the upper half goes through the table.
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < size; ++i) {
+      const auto byte = static_cast<unsigned char>(data[i]);
+      out[i] = byte < 0x80 ? char16_t{byte} : table_[byte - 0x80];
+    }
+    return text;
+  }
   if (IsAscii(data, size)) return QString::fromLatin1(data, size);
   if (number_ == Utf8 || (guessUtf8_ && IsValidUtf8(data, size))) {
     return QString::fromUtf8(data, size);
