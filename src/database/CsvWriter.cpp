@@ -1,12 +1,12 @@
 #include "database/CsvWriter.h"
 
-#include "database/DatabaseError.h"
 #include "database/CivilDate.h"
+#include "database/DatabaseError.h"
 #include "database/ValueText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstring>
 
 namespace qdl::db {
@@ -17,7 +17,8 @@ constexpr std::size_t FlushBytes = 256 * 1024;
 bool NeedsQuotes(const QString& text) {
   for (QChar c : text) {
     const char16_t u = c.unicode();
-    if (u == ',' || u == '"' || u == '\n' || u == '\r') return true;
+    if (u == ',' || u == '"' || u == '\n' || u == '\r')
+      return true;
   }
   return false;
 }
@@ -25,13 +26,17 @@ bool NeedsQuotes(const QString& text) {
 
 CsvWriter::~CsvWriter() {
   // Flushing may throw; a writer destroyed by an exception just drops its buffer.
-  if (size_ > 0) out_.write(buffer_.data(), static_cast<qint64>(size_));
+  if (size_ > 0)
+    out_.write(buffer_.data(), static_cast<qint64>(size_));
 }
 
-void CsvWriter::Grow(std::size_t n) { buffer_.resize(std::max(buffer_.size() * 2, size_ + n + FlushBytes)); }
+void CsvWriter::Grow(std::size_t n) {
+  buffer_.resize(std::max(buffer_.size() * 2, size_ + n + FlushBytes));
+}
 
 void CsvWriter::Separate() {
-  if (lineStarted_) *Reserve(1) = ',', ++size_;
+  if (lineStarted_)
+    *Reserve(1) = ',', ++size_;
   lineStarted_ = true;
 }
 
@@ -102,7 +107,8 @@ int PutTime(char* out, QTime time) {
   out[5] = ':';
   two(6, ms / 1000 % 60);
   const int fraction = ms % 1000;
-  if (fraction == 0) return 8;
+  if (fraction == 0)
+    return 8;
   out[8] = '.';
   out[9] = static_cast<char>('0' + fraction / 100);
   two(10, fraction % 100);
@@ -114,12 +120,16 @@ int PutTime(char* out, QTime time) {
 // is found within range (then FormatNumber decides).
 int PutShortDouble(char* out, double value) {
   static constexpr double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  if (!(std::fabs(value) < 1e15)) return 0;
+  if (!(std::fabs(value) < 1e15))
+    return 0;
   for (int decimals = 0; decimals <= 9; ++decimals) {
     const double product = value * Powers[decimals];
-    const double scaled = static_cast<double>(static_cast<std::int64_t>(product + (product >= 0 ? 0.5 : -0.5)));
-    if (std::fabs(scaled) >= 9.0e15) return 0;
-    if (scaled / Powers[decimals] != value) continue;
+    const double scaled =
+        static_cast<double>(static_cast<std::int64_t>(product + (product >= 0 ? 0.5 : -0.5)));
+    if (std::fabs(scaled) >= 9.0e15)
+      return 0;
+    if (scaled / Powers[decimals] != value)
+      continue;
     auto units = static_cast<std::int64_t>(scaled);
     int length = 0;
     if (units < 0) {
@@ -127,7 +137,8 @@ int PutShortDouble(char* out, double value) {
       units = -units;
     }
     char digits[24] = {};
-    const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    const int count =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
     if (decimals == 0) {
       std::memcpy(out + length, digits, count);
       return length + count;
@@ -137,7 +148,8 @@ int PutShortDouble(char* out, double value) {
     if (whole <= 0) {
       out[length++] = '0';
       out[length++] = '.';
-      for (int i = whole; i < 0; ++i) out[length++] = '0';
+      for (int i = whole; i < 0; ++i)
+        out[length++] = '0';
       std::memcpy(out + length, digits, count);
       return length + count;
     }
@@ -175,7 +187,8 @@ void CsvWriter::AddValue(const Value& value) {
     case 3: {
       const double number = std::get<double>(value);
       length = number == 0 ? 0 : PutShortDouble(text, number);
-      if (number == 0) text[length++] = '0';
+      if (number == 0)
+        text[length++] = '0';
       if (length == 0) {
         const QByteArray formatted = FormatNumber(number).toLatin1();
         Append(formatted.constData(), static_cast<std::size_t>(formatted.size()));
@@ -213,11 +226,13 @@ void CsvWriter::AddValue(const Value& value) {
 void CsvWriter::EndLine() {
   Append("\r\n", 2);
   lineStarted_ = false;
-  if (size_ >= FlushBytes) Flush();
+  if (size_ >= FlushBytes)
+    Flush();
 }
 
 void CsvWriter::Flush() {
-  if (size_ == 0) return;
+  if (size_ == 0)
+    return;
   const auto size = static_cast<qint64>(size_);
   size_ = 0;
   if (out_.write(buffer_.data(), size) != size) {

@@ -33,7 +33,8 @@ class CsvWriter {
   void AppendUtf8(const QString& text, bool quote);
   // Room for n more bytes at the end of the buffer; the bytes count once Advance says so.
   char* Reserve(std::size_t n) {
-    if (size_ + n > buffer_.size()) Grow(n);
+    if (size_ + n > buffer_.size())
+      Grow(n);
     return buffer_.data() + size_;
   }
   void Grow(std::size_t n);

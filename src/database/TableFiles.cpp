@@ -22,58 +22,73 @@ namespace {
 std::unique_ptr<ByteSource> OpenDbaseMemo(const QString& hostPath) {
   for (const QString& extension : {QStringLiteral("dbt"), QStringLiteral("fpt")}) {
     const QString found = FindCompanion(hostPath, extension);
-    if (!found.isEmpty()) return ByteSource::Open(found);
+    if (!found.isEmpty())
+      return ByteSource::Open(found);
   }
   return nullptr;
 }
 
 std::optional<CodePage> SidecarPage(const QString& hostPath) {
   const QString found = FindCompanion(hostPath, QStringLiteral("cpg"));
-  if (found.isEmpty()) return std::nullopt;
+  if (found.isEmpty())
+    return std::nullopt;
   QFile file(found);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly))
+    return std::nullopt;
   const auto number = CodePageOfName(QString::fromLatin1(file.read(256)).trimmed());
-  if (!number) return std::nullopt;
+  if (!number)
+    return std::nullopt;
   return CodePage::ForNumber(*number);
 }
 
 std::unique_ptr<TableReader> OpenText(const QString& hostPath) {
   const QString schemaPath = FindCompanion(hostPath, QStringLiteral("sch"));
   if (schemaPath.isEmpty()) {
-    throw TableError(QStringLiteral("%1: the schema file %2 is missing; a text table needs one "
-                                    "to describe its fields")
-                         .arg(hostPath, QFileInfo(CompanionPath(hostPath, QStringLiteral("sch"))).fileName()));
+    throw TableError(
+        QStringLiteral("%1: the schema file %2 is missing; a text table needs one "
+                       "to describe its fields")
+            .arg(hostPath, QFileInfo(CompanionPath(hostPath, QStringLiteral("sch"))).fileName()));
   }
   auto schemaSource = ByteSource::Open(schemaPath);
-  if (schemaSource->Size() > 1 << 20) schemaSource->Fail(QStringLiteral("the schema file is too large"));
-  const QByteArray schemaBytes = schemaSource->ReadExact(0, schemaSource->Size(), QStringLiteral("the schema"));
-  return std::make_unique<TextReader>(ByteSource::Open(hostPath), ParseTextSchema(schemaBytes, schemaPath));
+  if (schemaSource->Size() > 1 << 20)
+    schemaSource->Fail(QStringLiteral("the schema file is too large"));
+  const QByteArray schemaBytes =
+      schemaSource->ReadExact(0, schemaSource->Size(), QStringLiteral("the schema"));
+  return std::make_unique<TextReader>(ByteSource::Open(hostPath),
+                                      ParseTextSchema(schemaBytes, schemaPath));
 }
 
 }  // namespace
 
 std::optional<TableKind> TableKindOfPath(const QString& hostPath) {
   const QString suffix = QFileInfo(hostPath).suffix().toLower();
-  if (suffix == QLatin1String("db")) return TableKind::Paradox;
-  if (suffix == QLatin1String("dbf")) return TableKind::DBase;
-  if (suffix == QLatin1String("txt")) return TableKind::Text;
+  if (suffix == QLatin1String("db"))
+    return TableKind::Paradox;
+  if (suffix == QLatin1String("dbf"))
+    return TableKind::DBase;
+  if (suffix == QLatin1String("txt"))
+    return TableKind::Text;
   return std::nullopt;
 }
 
 std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath) {
   const auto kind = TableKindOfPath(hostPath);
   if (!kind) {
-    throw TableError(QStringLiteral("%1: not a table file (the extension must be .DB, .DBF or .TXT)").arg(hostPath));
+    throw TableError(
+        QStringLiteral("%1: not a table file (the extension must be .DB, .DBF or .TXT)")
+            .arg(hostPath));
   }
   switch (*kind) {
     case TableKind::Paradox: {
       auto db = ByteSource::Open(hostPath);
       const QString mb = FindCompanion(hostPath, QStringLiteral("mb"));
-      return std::make_unique<ParadoxReader>(std::move(db), mb.isEmpty() ? nullptr : ByteSource::Open(mb));
+      return std::make_unique<ParadoxReader>(std::move(db),
+                                             mb.isEmpty() ? nullptr : ByteSource::Open(mb));
     }
     case TableKind::DBase: {
       auto dbf = ByteSource::Open(hostPath);
-      return std::make_unique<DbaseReader>(std::move(dbf), OpenDbaseMemo(hostPath), SidecarPage(hostPath));
+      return std::make_unique<DbaseReader>(std::move(dbf), OpenDbaseMemo(hostPath),
+                                           SidecarPage(hostPath));
     }
     case TableKind::Text:
       return OpenText(hostPath);
@@ -83,7 +98,9 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath) {
   throw TableError(QStringLiteral("%1: not a table file").arg(hostPath));
 }
 
-FieldList ReadTableFields(const QString& hostPath) { return OpenTableReader(hostPath)->Fields(); }
+FieldList ReadTableFields(const QString& hostPath) {
+  return OpenTableReader(hostPath)->Fields();
+}
 
 std::unique_ptr<TableWriter> CreateTableWriter(TableKind kind, const QString& hostPath,
                                                const FieldList& fields,
@@ -96,7 +113,8 @@ std::unique_ptr<TableWriter> CreateTableWriter(TableKind kind, const QString& ho
     case TableKind::Text:
       return std::make_unique<TextWriter>(hostPath, fields, options);
     default:
-      throw TableError(QStringLiteral("%1: tables of this kind are not written by the table files").arg(hostPath));
+      throw TableError(QStringLiteral("%1: tables of this kind are not written by the table files")
+                           .arg(hostPath));
   }
 }
 

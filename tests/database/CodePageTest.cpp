@@ -22,10 +22,10 @@ TEST(CodePageTest, DecodesEachKindOfPage) {
       {866, QByteArray("\x8C\xAE\xE1\xAA\xA2\xA0"), "Москва"},
       {1251, QByteArray("\xCD\xC8\xC8"), "НИИ"},
       {1252, QByteArray("\x80 \xE9"), "€ é"},
-      {620, QByteArray("\x86\x92\x9E\xA7"), "ąłśż"},      // Mazovia
-      {895, QByteArray("\x80\x87\x9B\xA8"), "ČčŠš"},      // Kamenicky
-      {10000, QByteArray("\x8A"), "ä"},                   // Mac Roman
-      {1051, QByteArray("\xEB\xF8"), "Š½"},               // HP Roman-8
+      {620, QByteArray("\x86\x92\x9E\xA7"), "ąłśż"},  // Mazovia
+      {895, QByteArray("\x80\x87\x9B\xA8"), "ČčŠš"},  // Kamenicky
+      {10000, QByteArray("\x8A"), "ä"},               // Mac Roman
+      {1051, QByteArray("\xEB\xF8"), "Š½"},           // HP Roman-8
       {936, QByteArray("\xC4\xB5\xB5\xA4"), "牡丹"},
       {932, QByteArray("\x93\xFA\x96\x7B"), "日本"},
       {949, QByteArray("\xC7\xD1\xB1\xB9"), "한국"},
@@ -40,7 +40,9 @@ TEST(CodePageTest, DecodesEachKindOfPage) {
   }
 }
 
-TEST(CodePageTest, UnknownPageIsNothing) { EXPECT_FALSE(CodePage::ForNumber(12345).has_value()); }
+TEST(CodePageTest, UnknownPageIsNothing) {
+  EXPECT_FALSE(CodePage::ForNumber(12345).has_value());
+}
 
 TEST(CodePageTest, GuessingReadsValidUtf8AndFallsBackOtherwise) {
   const CodePage page = CodePage::GuessingUtf8(*CodePage::ForNumber(437));

@@ -13,21 +13,27 @@ ColumnProfile Profile(const QString& name, TypeCode type, std::initializer_list<
   ColumnProfile profile;
   profile.name = name;
   profile.type = type;
-  for (const Value& value : values) profile.Observe(value);
+  for (const Value& value : values)
+    profile.Observe(value);
   return profile;
 }
 
 QStringList Describe(const FieldList& fields) {
   QStringList out;
   for (const Field& field : fields) {
-    out.append(QStringLiteral("%1 %2 %3 %4").arg(field.name).arg(ToInt(field.type)).arg(field.size).arg(NativeTypeText(field.native)));
+    out.append(QStringLiteral("%1 %2 %3 %4")
+                   .arg(field.name)
+                   .arg(ToInt(field.type))
+                   .arg(field.size)
+                   .arg(NativeTypeText(field.native)));
   }
   return out;
 }
 
 TEST(CopyFieldsTest, ChoosesWidthsSoNothingIsCut) {
   const std::vector<ColumnProfile> columns = {
-      Profile(QStringLiteral("Customer Name"), TypeCode::String, {QStringLiteral("Kauai Dive Shoppe"), Value{}}),
+      Profile(QStringLiteral("Customer Name"), TypeCode::String,
+              {QStringLiteral("Kauai Dive Shoppe"), Value{}}),
       Profile(QStringLiteral("Notes"), TypeCode::String, {QString(300, QLatin1Char('x'))}),
       Profile(QStringLiteral("Amount"), TypeCode::Float, {1234.5, -0.125}),
       Profile(QStringLiteral("CustNo"), TypeCode::Integer, {std::int64_t{1221}}),
@@ -37,15 +43,18 @@ TEST(CopyFieldsTest, ChoosesWidthsSoNothingIsCut) {
       Profile(QStringLiteral("Sum"), TypeCode::Expression, {std::int64_t{5}, 2.5}),
   };
   EXPECT_EQ(Describe(ChooseCopyFields(TableKind::DBase, columns)),
-            (QStringList{"CUSTOMER_N 1 17 C(17)", "NOTES 15 0 M(10)", "AMOUNT 6 0 N(9,3)", "CUSTNO 3 0 N(9)",
-                         "TOTAL 7 0 N(5,2)", "SALE_DATE 9 0 D(8)", "CLOCK 10 0 C(12)", "SUM 6 0 N(3,1)"}));
+            (QStringList{"CUSTOMER_N 1 17 C(17)", "NOTES 15 0 M(10)", "AMOUNT 6 0 N(9,3)",
+                         "CUSTNO 3 0 N(9)", "TOTAL 7 0 N(5,2)", "SALE_DATE 9 0 D(8)",
+                         "CLOCK 10 0 C(12)", "SUM 6 0 N(3,1)"}));
   EXPECT_EQ(Describe(ChooseCopyFields(TableKind::Paradox, columns)),
-            (QStringList{"Customer Name 1 17 A(17)", "Notes 15 0 M(20)", "Amount 6 0 N(8)", "CustNo 3 0 I(4)",
-                         "Total 7 0 $(8)", "Sale Date 9 0 D(4)", "Clock 10 0 T(4)", "Sum 6 0 N(8)"}));
-  EXPECT_EQ(Describe(ChooseCopyFields(TableKind::Text, columns)),
-            (QStringList{"Customer Name 1 17 CHAR(17)", "Notes 1 300 CHAR(300)", "Amount 6 0 FLOAT(12,3)",
-                         "CustNo 3 0 LONGINT(11)", "Total 7 0 MONEY(12,2)", "Sale Date 9 0 DATE(10)",
-                         "Clock 10 0 TIME(12)", "Sum 6 0 FLOAT(12,1)"}));
+            (QStringList{"Customer Name 1 17 A(17)", "Notes 15 0 M(20)", "Amount 6 0 N(8)",
+                         "CustNo 3 0 I(4)", "Total 7 0 $(8)", "Sale Date 9 0 D(4)",
+                         "Clock 10 0 T(4)", "Sum 6 0 N(8)"}));
+  EXPECT_EQ(
+      Describe(ChooseCopyFields(TableKind::Text, columns)),
+      (QStringList{"Customer Name 1 17 CHAR(17)", "Notes 1 300 CHAR(300)", "Amount 6 0 FLOAT(12,3)",
+                   "CustNo 3 0 LONGINT(11)", "Total 7 0 MONEY(12,2)", "Sale Date 9 0 DATE(10)",
+                   "Clock 10 0 TIME(12)", "Sum 6 0 FLOAT(12,1)"}));
 }
 
 TEST(CopyFieldsTest, NamesAreMadeUniqueForTheFormat) {
@@ -73,10 +82,12 @@ TEST(CopyFieldsTest, WhatAFormatCannotHoldIsAnErrorNamingTheColumn) {
   };
   refused(TableKind::Text, Profile(QStringLiteral("Photo"), TypeCode::Graphic, {QByteArray("x")}),
           "Column Photo: a text table cannot hold binary data");
-  refused(TableKind::Text, Profile(QStringLiteral("Notes"), TypeCode::Memo, {QStringLiteral("a\r\nb")}),
+  refused(TableKind::Text,
+          Profile(QStringLiteral("Notes"), TypeCode::Memo, {QStringLiteral("a\r\nb")}),
           "Column Notes: a text table cannot hold texts with line breaks");
   refused(TableKind::DBase, Profile(QStringLiteral("Big"), TypeCode::Float, {1e25}),
-          "Column Big: numbers with 26 digits and 1 decimals do not fit a dBase numeric field (20 characters)");
+          "Column Big: numbers with 26 digits and 1 decimals do not fit a dBase numeric field (20 "
+          "characters)");
 }
 
 }  // namespace

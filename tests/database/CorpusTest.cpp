@@ -29,11 +29,14 @@ std::vector<InventoryEntry> ReadInventory() {
   static const QRegularExpression rows(QStringLiteral("^(\\d+)(?: \\((\\d+) del\\))?$"));
   for (const QByteArray& line : file.readAll().split('\n')) {
     const QStringList cells = QString::fromUtf8(line).split(QLatin1Char('|'));
-    if (cells.size() < 8) continue;
+    if (cells.size() < 8)
+      continue;
     const QString path = cells[1].trimmed();
-    if (!path.startsWith(QLatin1String("dbase/")) && !path.startsWith(QLatin1String("paradox/"))) continue;
+    if (!path.startsWith(QLatin1String("dbase/")) && !path.startsWith(QLatin1String("paradox/")))
+      continue;
     const auto match = rows.match(cells[3].trimmed());
-    if (!match.hasMatch()) continue;
+    if (!match.hasMatch())
+      continue;
     InventoryEntry entry;
     entry.path = path;
     entry.format = cells[2].trimmed();
@@ -46,10 +49,13 @@ std::vector<InventoryEntry> ReadInventory() {
 
 // Files that are refused, with the reason the message must give.
 QString ExpectedFailure(const QString& path) {
-  if (path.contains(QLatin1String("encrypt/"))) return QStringLiteral("the table is encrypted");
-  if (path.endsWith(QLatin1String("dbase_02.dbf"))) return QStringLiteral("dBase II (FoxBASE) tables are not supported");
+  if (path.contains(QLatin1String("encrypt/")))
+    return QStringLiteral("the table is encrypted");
+  if (path.endsWith(QLatin1String("dbase_02.dbf")))
+    return QStringLiteral("dBase II (FoxBASE) tables are not supported");
   // Its .DBT holds only the header block, so the memo pointers lead past its end.
-  if (path.endsWith(QLatin1String("bug102.dbf"))) return QStringLiteral("bug102.dbt: memo block 1 (byte 512) lies past the end of the file");
+  if (path.endsWith(QLatin1String("bug102.dbf")))
+    return QStringLiteral("bug102.dbt: memo block 1 (byte 512) lies past the end of the file");
   return QString();
 }
 
@@ -61,13 +67,15 @@ TEST(CorpusTest, EveryFileReadsAsTheInventorySays) {
     const QString failure = ExpectedFailure(entry.path);
     try {
       const TableText table = ReadTableText(CorpusPath(entry.path));
-      EXPECT_TRUE(failure.isEmpty()) << "read although it should fail with: " << failure.toStdString();
+      EXPECT_TRUE(failure.isEmpty())
+          << "read although it should fail with: " << failure.toStdString();
       EXPECT_EQ(static_cast<int>(table.rows.size()), entry.liveRows);
       EXPECT_EQ(static_cast<int>(table.fields.size()), entry.fields);
     } catch (const db::TableError& error) {
       EXPECT_FALSE(failure.isEmpty()) << error.Message().toStdString();
       EXPECT_TRUE(error.Message().contains(failure)) << error.Message().toStdString();
-      EXPECT_TRUE(error.Message().contains(CorpusPath(entry.path).section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0)))
+      EXPECT_TRUE(error.Message().contains(
+          CorpusPath(entry.path).section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0)))
           << "the message names the file: " << error.Message().toStdString();
     }
   }
@@ -156,9 +164,11 @@ TEST(CorpusTest, KnownValues) {
 }
 
 TEST(CorpusTest, FieldTypesOfEachFormat) {
-  const auto fields = db::ReadTableFields(CorpusPath(QStringLiteral("paradox/rparadox/TypSammlung.DB")));
+  const auto fields =
+      db::ReadTableFields(CorpusPath(QStringLiteral("paradox/rparadox/TypSammlung.DB")));
   std::vector<int> codes;
-  for (const auto& field : fields) codes.push_back(db::ToInt(field.type));
+  for (const auto& field : fields)
+    codes.push_back(db::ToInt(field.type));
   // A N $ S I # D T @ M L + B Y
   EXPECT_EQ(codes, (std::vector<int>{1, 6, 7, 2, 3, 8, 9, 10, 11, 15, 5, 3, 14, 12}));
   EXPECT_EQ(fields[0].size, 30);
@@ -167,21 +177,23 @@ TEST(CorpusTest, FieldTypesOfEachFormat) {
 
   const auto dbf = db::ReadTableFields(CorpusPath(QStringLiteral("dbase/javadbf/numbers2.dbf")));
   std::vector<int> dbfCodes;
-  for (const auto& field : dbf) dbfCodes.push_back(db::ToInt(field.type));
+  for (const auto& field : dbf)
+    dbfCodes.push_back(db::ToInt(field.type));
   // B (Visual FoxPro double), O, C, N 10.3, D, T, L, Y, F 10.3, I
   EXPECT_EQ(dbfCodes, (std::vector<int>{6, 6, 1, 6, 9, 11, 5, 7, 6, 3}));
   const auto widths = db::ReadTableFields(CorpusPath(QStringLiteral("dbase/infused/dbase_03.dbf")));
   EXPECT_EQ(widths[10].name, QStringLiteral("Max_PDOP"));
-  EXPECT_EQ(widths[10].type, db::TypeCode::Float);     // N 5.1
-  EXPECT_EQ(widths[19].type, db::TypeCode::Float);     // N 10
-  EXPECT_EQ(widths[22].type, db::TypeCode::Integer);   // N 6
+  EXPECT_EQ(widths[10].type, db::TypeCode::Float);    // N 5.1
+  EXPECT_EQ(widths[19].type, db::TypeCode::Float);    // N 10
+  EXPECT_EQ(widths[22].type, db::TypeCode::Integer);  // N 6
   const auto small = db::ReadTableFields(CorpusPath(QStringLiteral("dbase/infused/cp1251.dbf")));
-  EXPECT_EQ(small[0].type, db::TypeCode::SmallInt);    // N 4
+  EXPECT_EQ(small[0].type, db::TypeCode::SmallInt);  // N 4
   EXPECT_EQ(small[1].size, 100);
 }
 
 TEST(CorpusTest, MissingMemoFileReadsAsNullWithAWarning) {
-  const TableText table = ReadTableText(CorpusPath(QStringLiteral("dbase/dbfread/tests/cases/no_memofile.dbf")));
+  const TableText table =
+      ReadTableText(CorpusPath(QStringLiteral("dbase/dbfread/tests/cases/no_memofile.dbf")));
   ASSERT_EQ(table.warnings.size(), 1);
   EXPECT_TRUE(table.warnings[0].contains(QLatin1String("the memo file is missing")));
   EXPECT_EQ(table.At(0, QStringLiteral("MEMO")), QString());

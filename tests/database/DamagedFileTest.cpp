@@ -28,16 +28,25 @@ void WriteParadoxSample(const TempDir& dir) {
   const TableKind k = TableKind::Paradox;
   std::vector<std::vector<Value>> rows;
   for (int i = 0; i < 120; ++i) {
-    rows.push_back({std::int64_t{i}, QStringLiteral("name %1").arg(i), QString(QStringLiteral("memo ")).repeated(20 + i)});
+    rows.push_back({std::int64_t{i}, QStringLiteral("name %1").arg(i),
+                    QString(QStringLiteral("memo ")).repeated(20 + i)});
   }
-  WriteTable(k, dir.File(QStringLiteral("GOOD.DB")), {NativeField(k, "Id", "I", 4), NativeField(k, "Name", "A", 20), NativeField(k, "Notes", "M", 11)}, rows);
+  WriteTable(k, dir.File(QStringLiteral("GOOD.DB")),
+             {NativeField(k, "Id", "I", 4), NativeField(k, "Name", "A", 20),
+              NativeField(k, "Notes", "M", 11)},
+             rows);
 }
 
 void WriteDbaseSample(const TempDir& dir) {
   const TableKind k = TableKind::DBase;
   std::vector<std::vector<Value>> rows;
-  for (int i = 0; i < 50; ++i) rows.push_back({std::int64_t{i}, QStringLiteral("name %1").arg(i), QStringLiteral("memo %1").arg(i)});
-  WriteTable(k, dir.File(QStringLiteral("GOOD.DBF")), {NativeField(k, "ID", "N", 5), NativeField(k, "NAME", "C", 20), NativeField(k, "NOTES", "M", 10)}, rows);
+  for (int i = 0; i < 50; ++i)
+    rows.push_back(
+        {std::int64_t{i}, QStringLiteral("name %1").arg(i), QStringLiteral("memo %1").arg(i)});
+  WriteTable(k, dir.File(QStringLiteral("GOOD.DBF")),
+             {NativeField(k, "ID", "N", 5), NativeField(k, "NAME", "C", 20),
+              NativeField(k, "NOTES", "M", 10)},
+             rows);
 }
 
 struct DamageCase {
@@ -58,13 +67,16 @@ void ExpectDamage(const TempDir& dir, const QString& table, const DamageCase& c)
     ReadTableText(dir.File(table));
     ADD_FAILURE() << "read without error";
   } catch (const db::TableError& error) {
-    EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.message))) << error.Message().toStdString();
+    EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.message)))
+        << error.Message().toStdString();
     EXPECT_TRUE(error.Message().startsWith(path)) << error.Message().toStdString();
   }
   dir.Write(QLatin1String(c.file), good);
 }
 
-void Put16(QByteArray& bytes, int offset, int value) { db::StoreLe16(bytes.data() + offset, static_cast<std::uint16_t>(value)); }
+void Put16(QByteArray& bytes, int offset, int value) {
+  db::StoreLe16(bytes.data() + offset, static_cast<std::uint16_t>(value));
+}
 
 TEST(DamagedFileTest, Paradox) {
   TempDir dir;
@@ -72,35 +84,56 @@ TEST(DamagedFileTest, Paradox) {
   const int header = 0x800;
   const int block = 2048;
   const DamageCase cases[] = {
-      {"truncated inside a block", "GOOD.DB", [&](QByteArray& b) { b.truncate(header + block + 100); },
+      {"truncated inside a block", "GOOD.DB",
+       [&](QByteArray& b) { b.truncate(header + block + 100); },
        "inside the records of data block 2"},
-      {"header size past the end", "GOOD.DB", [](QByteArray& b) { Put16(b, 2, 0xF000); }, "header size 61440 at byte 2 does not fit the file"},
-      {"record size differs from the fields", "GOOD.DB", [](QByteArray& b) { Put16(b, 0, 40); }, "record size 40 at byte 0 differs from the 35 bytes of its fields"},
-      {"chain loops", "GOOD.DB", [&](QByteArray& b) { Put16(b, header + block, 1); }, "the block chain loops back to block 1"},
-      {"chain leads past the end", "GOOD.DB", [&](QByteArray& b) { Put16(b, header, 900); }, "the block chain leads to block 900, past the end of the file"},
-      {"block claims too many records", "GOOD.DB", [&](QByteArray& b) { Put16(b, header + 4, 0x7000); }, "data block 1 at byte 2048: it claims"},
-      {"unknown field type", "GOOD.DB", [](QByteArray& b) { b[0x78] = 0x30; }, "field 1 has the unknown type 0x30 at byte 120"},
-      {"not a data file", "GOOD.DB", [](QByteArray& b) { b[4] = 1; }, "not a Paradox data table (file type 1"},
+      {"header size past the end", "GOOD.DB", [](QByteArray& b) { Put16(b, 2, 0xF000); },
+       "header size 61440 at byte 2 does not fit the file"},
+      {"record size differs from the fields", "GOOD.DB", [](QByteArray& b) { Put16(b, 0, 40); },
+       "record size 40 at byte 0 differs from the 35 bytes of its fields"},
+      {"chain loops", "GOOD.DB", [&](QByteArray& b) { Put16(b, header + block, 1); },
+       "the block chain loops back to block 1"},
+      {"chain leads past the end", "GOOD.DB", [&](QByteArray& b) { Put16(b, header, 900); },
+       "the block chain leads to block 900, past the end of the file"},
+      {"block claims too many records", "GOOD.DB",
+       [&](QByteArray& b) { Put16(b, header + 4, 0x7000); },
+       "data block 1 at byte 2048: it claims"},
+      {"unknown field type", "GOOD.DB", [](QByteArray& b) { b[0x78] = 0x30; },
+       "field 1 has the unknown type 0x30 at byte 120"},
+      {"not a data file", "GOOD.DB", [](QByteArray& b) { b[4] = 1; },
+       "not a Paradox data table (file type 1"},
       {"block size", "GOOD.DB", [](QByteArray& b) { b[5] = 0; }, "block size of 0 KB at byte 5"},
-      {"too short", "GOOD.DB", [](QByteArray& b) { b.truncate(30); }, "the file is too short for a Paradox table (30 bytes)"},
-      {"memo pointer past the end", "GOOD.MB", [](QByteArray& b) { b.truncate(4096); }, "a blob pointer leads to byte 4096, which is not a block of the file"},
-      {"memo block of the wrong kind", "GOOD.MB", [](QByteArray& b) { b[4096] = 4; }, "a block of type 4 instead of a sub-allocated block"},
+      {"too short", "GOOD.DB", [](QByteArray& b) { b.truncate(30); },
+       "the file is too short for a Paradox table (30 bytes)"},
+      {"memo pointer past the end", "GOOD.MB", [](QByteArray& b) { b.truncate(4096); },
+       "a blob pointer leads to byte 4096, which is not a block of the file"},
+      {"memo block of the wrong kind", "GOOD.MB", [](QByteArray& b) { b[4096] = 4; },
+       "a block of type 4 instead of a sub-allocated block"},
   };
-  for (const DamageCase& c : cases) ExpectDamage(dir, QStringLiteral("GOOD.DB"), c);
+  for (const DamageCase& c : cases)
+    ExpectDamage(dir, QStringLiteral("GOOD.DB"), c);
 }
 
 TEST(DamagedFileTest, Dbase) {
   TempDir dir;
   WriteDbaseSample(dir);
   const DamageCase cases[] = {
-      {"header length past the end", "GOOD.DBF", [](QByteArray& b) { Put16(b, 8, 0xF000); }, "header length 61440 at byte 8 does not fit the file"},
-      {"record length too short", "GOOD.DBF", [](QByteArray& b) { Put16(b, 10, 10); }, "the fields need 36 bytes per record, the header (byte 10) gives 10"},
-      {"record length 0", "GOOD.DBF", [](QByteArray& b) { Put16(b, 10, 0); }, "record length 0 at byte 10 is not valid"},
-      {"unknown version", "GOOD.DBF", [](QByteArray& b) { b[0] = 0x07; }, "not a dBase table (version byte 0x07 at byte 0)"},
-      {"memo pointer past the end", "GOOD.DBT", [](QByteArray& b) { b.truncate(1024); }, "memo block 2 (byte 1024) lies past the end of the file (1024 bytes)"},
-      {"memo length past the end", "GOOD.DBT", [](QByteArray& b) { db::StoreLe32(b.data() + 512 + 4, 100000); }, "inside the memo in block 1"},
+      {"header length past the end", "GOOD.DBF", [](QByteArray& b) { Put16(b, 8, 0xF000); },
+       "header length 61440 at byte 8 does not fit the file"},
+      {"record length too short", "GOOD.DBF", [](QByteArray& b) { Put16(b, 10, 10); },
+       "the fields need 36 bytes per record, the header (byte 10) gives 10"},
+      {"record length 0", "GOOD.DBF", [](QByteArray& b) { Put16(b, 10, 0); },
+       "record length 0 at byte 10 is not valid"},
+      {"unknown version", "GOOD.DBF", [](QByteArray& b) { b[0] = 0x07; },
+       "not a dBase table (version byte 0x07 at byte 0)"},
+      {"memo pointer past the end", "GOOD.DBT", [](QByteArray& b) { b.truncate(1024); },
+       "memo block 2 (byte 1024) lies past the end of the file (1024 bytes)"},
+      {"memo length past the end", "GOOD.DBT",
+       [](QByteArray& b) { db::StoreLe32(b.data() + 512 + 4, 100000); },
+       "inside the memo in block 1"},
   };
-  for (const DamageCase& c : cases) ExpectDamage(dir, QStringLiteral("GOOD.DBF"), c);
+  for (const DamageCase& c : cases)
+    ExpectDamage(dir, QStringLiteral("GOOD.DBF"), c);
 }
 
 TEST(DamagedFileTest, DbaseShorterThanItsRecordCountReadsTheWholeRecords) {
@@ -112,7 +145,8 @@ TEST(DamagedFileTest, DbaseShorterThanItsRecordCountReadsTheWholeRecords) {
   const TableText table = ReadTableText(dir.File(QStringLiteral("GOOD.DBF")));
   EXPECT_EQ(table.rows.size(), 39u);
   ASSERT_EQ(table.warnings.size(), 1);
-  EXPECT_TRUE(table.warnings[0].contains(QLatin1String("the header announces 50 records, the file holds 39 whole records")));
+  EXPECT_TRUE(table.warnings[0].contains(
+      QLatin1String("the header announces 50 records, the file holds 39 whole records")));
 }
 
 // Every prefix of a good file: either the records it holds or a TableError, never a crash.
@@ -124,7 +158,10 @@ TEST(DamagedFileTest, EveryTruncationFailsCleanly) {
     const char* damaged;
     const char* table;
     std::size_t rows;
-  } files[] = {{"GOOD.DB", "GOOD.DB", 120}, {"GOOD.MB", "GOOD.DB", 120}, {"GOOD.DBF", "GOOD.DBF", 50}, {"GOOD.DBT", "GOOD.DBF", 50}};
+  } files[] = {{"GOOD.DB", "GOOD.DB", 120},
+               {"GOOD.MB", "GOOD.DB", 120},
+               {"GOOD.DBF", "GOOD.DBF", 50},
+               {"GOOD.DBT", "GOOD.DBF", 50}};
   for (const auto& file : files) {
     const QString name = QLatin1String(file.damaged);
     const QString table = QLatin1String(file.table);

@@ -15,8 +15,8 @@ TEST(ParadoxEncodingTest, FlippedIntegers) {
     std::int64_t value;
     QByteArray bytes;
   } cases[] = {
-      {2, 1, QByteArray::fromHex("8001")},   {2, -1, QByteArray::fromHex("7fff")},
-      {2, 256, QByteArray::fromHex("8100")}, {4, 0, QByteArray::fromHex("80000000")},
+      {2, 1, QByteArray::fromHex("8001")},       {2, -1, QByteArray::fromHex("7fff")},
+      {2, 256, QByteArray::fromHex("8100")},     {4, 0, QByteArray::fromHex("80000000")},
       {4, -40, QByteArray::fromHex("7fffffd8")}, {4, 2147483647, QByteArray::fromHex("ffffffff")},
   };
   for (const auto& c : cases) {

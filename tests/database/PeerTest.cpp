@@ -25,12 +25,15 @@ using db::Value;
 const char* const Python = "/usr/bin/python3";
 
 // Runs a Python script; its standard output, or nothing when Python or the module is missing.
-std::optional<QByteArray> RunPython(const QString& script, const QString& module, const QStringList& arguments = {}) {
-  if (!QFileInfo::exists(QLatin1String(Python))) return std::nullopt;
+std::optional<QByteArray> RunPython(const QString& script, const QString& module,
+                                    const QStringList& arguments = {}) {
+  if (!QFileInfo::exists(QLatin1String(Python)))
+    return std::nullopt;
   QProcess check;
   check.start(QLatin1String(Python), {QStringLiteral("-c"), QStringLiteral("import ") + module});
   check.waitForFinished(60000);
-  if (check.exitCode() != 0) return std::nullopt;
+  if (check.exitCode() != 0)
+    return std::nullopt;
   QProcess process;
   process.start(QLatin1String(Python), QStringList{QStringLiteral("-c"), script} + arguments);
   process.waitForFinished(120000);
@@ -40,7 +43,8 @@ std::optional<QByteArray> RunPython(const QString& script, const QString& module
 
 QString Soffice() {
   for (const char* path : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"}) {
-    if (QFileInfo::exists(QLatin1String(path))) return QLatin1String(path);
+    if (QFileInfo::exists(QLatin1String(path)))
+      return QLatin1String(path);
   }
   return QString();
 }
@@ -72,13 +76,16 @@ for kind, name in (('db3', 'PEOPLE3'), ('fp', 'PEOPLEFP')):
     table.append(('', 0, 0, None, None, ''))
     table.close()
 )");
-  if (!RunPython(script, QStringLiteral("dbf"), {dir.Path()})) GTEST_SKIP() << "python3-dbf is not installed";
+  if (!RunPython(script, QStringLiteral("dbf"), {dir.Path()}))
+    GTEST_SKIP() << "python3-dbf is not installed";
   for (const QString& name : {QStringLiteral("PEOPLE3.dbf"), QStringLiteral("PEOPLEFP.dbf")}) {
     SCOPED_TRACE(name.toStdString());
     const TableText table = ReadTableText(dir.File(name));
     ASSERT_EQ(table.rows.size(), 3u);
-    EXPECT_EQ(table.rows[0], (QStringList{"Zoë", "5", "1.25", "2001-02-03", "TRUE", "first memo\r\nsecond line"}));
-    EXPECT_EQ(table.rows[1], (QStringList{"Bob", "-42", "-0.5", "1999-12-31", "FALSE", QString(3000, QLatin1Char('x'))}));
+    EXPECT_EQ(table.rows[0],
+              (QStringList{"Zoë", "5", "1.25", "2001-02-03", "TRUE", "first memo\r\nsecond line"}));
+    EXPECT_EQ(table.rows[1], (QStringList{"Bob", "-42", "-0.5", "1999-12-31", "FALSE",
+                                          QString(3000, QLatin1Char('x'))}));
     EXPECT_EQ(table.rows[2].at(0), QString());
     EXPECT_EQ(table.rows[2].at(3), QString());
     EXPECT_EQ(table.rows[2].at(5), QString());
@@ -89,8 +96,10 @@ for kind, name in (('db3', 'PEOPLE3'), ('fp', 'PEOPLEFP')):
 // The table this engine writes for the readers of other programs.
 const std::vector<std::vector<Value>>& OurRows() {
   static const std::vector<std::vector<Value>> rows = {
-      {QStringLiteral("Zoë Café"), std::int64_t{1221}, 1234.56, QDate(2024, 2, 29), true, QStringLiteral("memo one\r\nline two")},
-      {QStringLiteral("Bob"), std::int64_t{-7}, -0.5, QDate(1901, 1, 1), false, QString(2000, QLatin1Char('m'))},
+      {QStringLiteral("Zoë Café"), std::int64_t{1221}, 1234.56, QDate(2024, 2, 29), true,
+       QStringLiteral("memo one\r\nline two")},
+      {QStringLiteral("Bob"), std::int64_t{-7}, -0.5, QDate(1901, 1, 1), false,
+       QString(2000, QLatin1Char('m'))},
       {Value{}, Value{}, Value{}, Value{}, Value{}, Value{}},
   };
   return rows;
@@ -98,8 +107,9 @@ const std::vector<std::vector<Value>>& OurRows() {
 
 db::FieldList OurFields() {
   const TableKind k = TableKind::DBase;
-  return {NativeField(k, "NAME", "C", 20), NativeField(k, "CUSTNO", "N", 6), NativeField(k, "AMOUNT", "N", 12, 2),
-          NativeField(k, "SALEDATE", "D", 8), NativeField(k, "PAID", "L", 1), NativeField(k, "NOTES", "M", 10)};
+  return {NativeField(k, "NAME", "C", 20),      NativeField(k, "CUSTNO", "N", 6),
+          NativeField(k, "AMOUNT", "N", 12, 2), NativeField(k, "SALEDATE", "D", 8),
+          NativeField(k, "PAID", "L", 1),       NativeField(k, "NOTES", "M", 10)};
 }
 
 TEST(PeerTest, DbfreadReadsOurDbaseTables) {
@@ -112,18 +122,23 @@ print(table.encoding)
 for record in table:
     print(json.dumps(['<null>' if v is None else str(v) for v in record.values()]))
 )");
-  const auto output = RunPython(script, QStringLiteral("dbfread"), {dir.File(QStringLiteral("OURS.DBF"))});
-  if (!output) GTEST_SKIP() << "python3-dbfread is not installed";
+  const auto output =
+      RunPython(script, QStringLiteral("dbfread"), {dir.File(QStringLiteral("OURS.DBF"))});
+  if (!output)
+    GTEST_SKIP() << "python3-dbfread is not installed";
   QList<QByteArray> lines = output->trimmed().split('\n');
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "cp1252");
   const auto row = [&](int i) {
     QStringList values;
-    for (const QJsonValue& value : QJsonDocument::fromJson(lines[i + 1]).array()) values.append(value.toString());
+    for (const QJsonValue& value : QJsonDocument::fromJson(lines[i + 1]).array())
+      values.append(value.toString());
     return values;
   };
-  EXPECT_EQ(row(0), (QStringList{"Zoë Café", "1221", "1234.56", "2024-02-29", "True", "memo one\r\nline two"}));
-  EXPECT_EQ(row(1), (QStringList{"Bob", "-7", "-0.5", "1901-01-01", "False", QString(2000, QLatin1Char('m'))}));
+  EXPECT_EQ(row(0), (QStringList{"Zoë Café", "1221", "1234.56", "2024-02-29", "True",
+                                 "memo one\r\nline two"}));
+  EXPECT_EQ(row(1), (QStringList{"Bob", "-7", "-0.5", "1901-01-01", "False",
+                                 QString(2000, QLatin1Char('m'))}));
   // dBase has no NULL text: a blank character field reads as an empty text there.
   EXPECT_EQ(row(2), (QStringList{"", "<null>", "<null>", "<null>", "<null>", "<null>"}));
 }
@@ -132,17 +147,23 @@ for record in table:
 // into a CSV.
 TEST(PeerTest, LibreOfficeBothWays) {
   const QString soffice = Soffice();
-  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  if (soffice.isEmpty())
+    GTEST_SKIP() << "LibreOffice is not installed";
   TempDir dir;
   const QString profile = dir.File(QStringLiteral("profile"));
-  dir.Write(QStringLiteral("peer.csv"), "NAME,QTY,PRICE,BORN,OK\nAnn,5,1.25,2001-02-03,TRUE\nCafé,-3,0.5,1999-12-31,FALSE\n");
+  dir.Write(QStringLiteral("peer.csv"),
+            "NAME,QTY,PRICE,BORN,OK\nAnn,5,1.25,2001-02-03,TRUE\nCafé,-3,0.5,1999-12-31,FALSE\n");
   QDir(dir.Path()).mkdir(QStringLiteral("out"));
   const QString out = dir.File(QStringLiteral("out"));
-  Convert(soffice, profile, {QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--convert-to"), QStringLiteral("dbf")},
+  Convert(soffice, profile,
+          {QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--convert-to"),
+           QStringLiteral("dbf")},
           {dir.File(QStringLiteral("peer.csv"))}, out);
   WriteTable(TableKind::DBase, dir.File(QStringLiteral("ours.dbf")), OurFields(), OurRows());
   // LibreOffice takes a dBase table's character set from its import options, not the header.
-  Convert(soffice, profile, {QStringLiteral("--infilter=dBase:ANSI"), QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false")},
+  Convert(soffice, profile,
+          {QStringLiteral("--infilter=dBase:ANSI"), QStringLiteral("--convert-to"),
+           QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false")},
           {dir.File(QStringLiteral("ours.dbf"))}, out);
 
   const TableText peer = ReadTableText(QDir(out).filePath(QStringLiteral("peer.dbf")));
@@ -157,11 +178,13 @@ TEST(PeerTest, LibreOfficeBothWays) {
   ASSERT_GE(lines.size(), 4) << text.toStdString();
   // LibreOffice shows the field types in its header line and dates in its own format; it has
   // no blank logical value and shows one as FALSE.
-  EXPECT_EQ(lines[0], QStringLiteral("\"NAME,C,20\",\"CUSTNO,N,6,0\",\"AMOUNT,N,12,2\",\"SALEDATE,D\",\"PAID,L\",\"NOTES,M\""));
+  EXPECT_EQ(lines[0], QStringLiteral("\"NAME,C,20\",\"CUSTNO,N,6,0\",\"AMOUNT,N,12,2\",\"SALEDATE,"
+                                     "D\",\"PAID,L\",\"NOTES,M\""));
   // Its CSV export writes the memo's CR LF as a bare LF.
   EXPECT_EQ(lines[1], QStringLiteral("Zoë Café,1221,1234.56,02/29/2024,TRUE,\"memo one"));
   EXPECT_EQ(lines[2], QStringLiteral("line two\""));
-  EXPECT_EQ(lines[3], QStringLiteral("Bob,-7,-0.5,01/01/1901,FALSE,") + QString(2000, QLatin1Char('m')));
+  EXPECT_EQ(lines[3],
+            QStringLiteral("Bob,-7,-0.5,01/01/1901,FALSE,") + QString(2000, QLatin1Char('m')));
   EXPECT_EQ(lines[4], QStringLiteral(",,,,FALSE,"));
 }
 

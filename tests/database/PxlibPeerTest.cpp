@@ -1,7 +1,7 @@
 // pxlib as a peer: tables it writes read back exactly here, and tables written here read back
-// exactly through it. Its quirks: blank N, $ and @ read as 0 there, blank I, D and T as -2^31, and Debian's pxlib 0.6.8
-// aborts (stack smashing) in PX_open_blob_file for every .MB file, the corpus's included, so
-// memos and blobs are checked against the corpus and by round trips instead.
+// exactly through it. Its quirks: blank N, $ and @ read as 0 there, blank I, D and T as -2^31, and
+// Debian's pxlib 0.6.8 aborts (stack smashing) in PX_open_blob_file for every .MB file, the
+// corpus's included, so memos and blobs are checked against the corpus and by round trips instead.
 #include "TableTestSupport.h"
 
 #include "database/TableFiles.h"
@@ -30,7 +30,9 @@ std::string& PxlibErrors() {
   return errors;
 }
 
-void CollectError(pxdoc_t*, int, const char* message, void*) { PxlibErrors() += message, PxlibErrors() += '\n'; }
+void CollectError(pxdoc_t*, int, const char* message, void*) {
+  PxlibErrors() += message, PxlibErrors() += '\n';
+}
 
 struct DocDeleter {
   void operator()(pxdoc_t* doc) const {
@@ -54,9 +56,10 @@ struct PxField {
 TEST(PxlibPeerTest, TablesPxlibWritesReadBack) {
   TempDir dir;
   const QString path = dir.File(QStringLiteral("PXLIB.DB"));
-  const PxField spec[] = {{"Name", pxfAlpha, 20}, {"Qty", pxfShort, 2},   {"Id", pxfLong, 4},
-                          {"Rate", pxfNumber, 8}, {"Price", pxfCurrency, 8}, {"Day", pxfDate, 4},
-                          {"Ok", pxfLogical, 1},  {"Clock", pxfTime, 4},    {"Stamp", pxfTimestamp, 8}};
+  const PxField spec[] = {
+      {"Name", pxfAlpha, 20}, {"Qty", pxfShort, 2},      {"Id", pxfLong, 4},
+      {"Rate", pxfNumber, 8}, {"Price", pxfCurrency, 8}, {"Day", pxfDate, 4},
+      {"Ok", pxfLogical, 1},  {"Clock", pxfTime, 4},     {"Stamp", pxfTimestamp, 8}};
   const int count = static_cast<int>(std::size(spec));
   {
     Doc doc = NewDoc();
@@ -67,7 +70,9 @@ TEST(PxlibPeerTest, TablesPxlibWritesReadBack) {
       fields[i].px_ftype = spec[i].type;
       fields[i].px_flen = spec[i].length;
     }
-    ASSERT_EQ(PX_create_file(doc.get(), fields, count, path.toLocal8Bit().constData(), pxfFileTypNonIndexDB), 0)
+    ASSERT_EQ(PX_create_file(doc.get(), fields, count, path.toLocal8Bit().constData(),
+                             pxfFileTypNonIndexDB),
+              0)
         << PxlibErrors();
     const struct {
       const char* name;
@@ -98,10 +103,10 @@ TEST(PxlibPeerTest, TablesPxlibWritesReadBack) {
   }
   const TableText table = ReadTableText(path);
   ASSERT_EQ(table.rows.size(), 2u);
-  EXPECT_EQ(table.rows[0], (QStringList{"Zoë", "-5", "1221", "3.25", "19.99", "2001-02-03", "TRUE", "01:02:03",
-                                        "2001-02-03 01:02:03"}));
-  EXPECT_EQ(table.rows[1], (QStringList{"Bob", "32767", "-7", "-0.125", "-1.5", "1899-12-31", "FALSE", "00:00:00",
-                                        "1899-12-31 00:00:00"}));
+  EXPECT_EQ(table.rows[0], (QStringList{"Zoë", "-5", "1221", "3.25", "19.99", "2001-02-03", "TRUE",
+                                        "01:02:03", "2001-02-03 01:02:03"}));
+  EXPECT_EQ(table.rows[1], (QStringList{"Bob", "32767", "-7", "-0.125", "-1.5", "1899-12-31",
+                                        "FALSE", "00:00:00", "1899-12-31 00:00:00"}));
 }
 
 TEST(PxlibPeerTest, PxlibReadsOurTables) {
@@ -115,8 +120,9 @@ TEST(PxlibPeerTest, PxlibReadsOurTables) {
                                 NativeField(k, "Stamp", "@", 8), NativeField(k, "Raw", "Y", 3)};
   std::vector<std::vector<Value>> rows;
   for (int i = 0; i < 300; ++i) {  // several blocks
-    rows.push_back({QStringLiteral("Zoë %1").arg(i), std::int64_t{i - 150}, std::int64_t{i * 1000}, i / 8.0,
-                    QDate(2000, 1, 1).addDays(i), i % 2 == 0, QTime(0, 0).addSecs(i * 7), -i * 1.25,
+    rows.push_back({QStringLiteral("Zoë %1").arg(i), std::int64_t{i - 150}, std::int64_t{i * 1000},
+                    i / 8.0, QDate(2000, 1, 1).addDays(i), i % 2 == 0, QTime(0, 0).addSecs(i * 7),
+                    -i * 1.25,
                     db::Timestamp{QDate(1990, 5, 6).addDays(-i), QTime(1, 2, 3).addMSecs(i)},
                     QByteArray(3, static_cast<char>(i % 200 + 1))});
   }

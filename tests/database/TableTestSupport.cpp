@@ -28,7 +28,8 @@ TableText ReadTableText(db::TableReader& reader) {
   table.fields = reader.Fields();
   while (reader.Next()) {
     QStringList row;
-    for (int i = 0; i < static_cast<int>(table.fields.size()); ++i) row.append(db::FormatValue(reader.Get(i)));
+    for (int i = 0; i < static_cast<int>(table.fields.size()); ++i)
+      row.append(db::FormatValue(reader.Get(i)));
     table.rows.push_back(row);
   }
   table.warnings = reader.Warnings();
@@ -43,19 +44,25 @@ TableText ReadTableText(const QString& hostPath) {
 void WriteTable(db::TableKind kind, const QString& hostPath, const db::FieldList& fields,
                 const std::vector<std::vector<db::Value>>& rows) {
   auto writer = db::CreateTableWriter(kind, hostPath, fields);
-  for (const auto& row : rows) writer->Append(row);
+  for (const auto& row : rows)
+    writer->Append(row);
   writer->Commit();
 }
 
-db::Field NativeField(db::TableKind kind, const QString& name, const QString& type, int length, int decimals) {
+db::Field NativeField(db::TableKind kind, const QString& name, const QString& type, int length,
+                      int decimals) {
   db::Field field;
   field.name = name;
   field.native = db::NativeType{kind, type, length, decimals};
   return field;
 }
 
-QString CorpusPath(const QString& relative) { return QDir(QStringLiteral(QDL_CORPUS_DIR)).filePath(relative); }
+QString CorpusPath(const QString& relative) {
+  return QDir(QStringLiteral(QDL_CORPUS_DIR)).filePath(relative);
+}
 
-QString FixturePath(const QString& relative) { return QDir(QStringLiteral(QDL_FIXTURE_DIR)).filePath(relative); }
+QString FixturePath(const QString& relative) {
+  return QDir(QStringLiteral(QDL_FIXTURE_DIR)).filePath(relative);
+}
 
 }  // namespace qdl::test

@@ -18,11 +18,14 @@ class DecodeCache {
   static constexpr int MaxBytes = 32;
 
   QString Decode(const CodePage& page, const char* data, int size) {
-    if (size > MaxBytes) return page.Decode(data, size);
+    if (size > MaxBytes)
+      return page.Decode(data, size);
     std::uint32_t hash = 2166136261u;
-    for (int i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(data[i])) * 16777619u;
+    for (int i = 0; i < size; ++i)
+      hash = (hash ^ static_cast<unsigned char>(data[i])) * 16777619u;
     Slot& slot = slots_[hash % slots_.size()];
-    if (slot.size == size && std::memcmp(slot.bytes, data, static_cast<std::size_t>(size)) == 0) return slot.text;
+    if (slot.size == size && std::memcmp(slot.bytes, data, static_cast<std::size_t>(size)) == 0)
+      return slot.text;
     slot.size = size;
     std::memcpy(slot.bytes, data, static_cast<std::size_t>(size));
     slot.text = page.Decode(data, size);

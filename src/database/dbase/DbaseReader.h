@@ -1,8 +1,8 @@
 #pragma once
 
 #include "database/TableReader.h"
-#include "database/dbase/DbaseHeader.h"
 #include "database/codepage/DecodeCache.h"
+#include "database/dbase/DbaseHeader.h"
 #include "database/dbase/DbaseMemoFile.h"
 
 #include <QByteArray>
@@ -45,9 +45,24 @@ class DbaseReader final : public TableReader {
   FieldList fields_;
   // How each reported field is decoded, worked out once from its descriptor.
   enum class Decoding {
-    Text, VarText, VarBytes, WholeNumber, Decimal, Date, Logical, FoxDateTime, Dbase7Timestamp,
-    FoxCurrency, FoxInteger, Dbase7Integer, Dbase7Double, FoxSignDouble, FoxDouble, MemoText,
-    MemoBytes, Raw
+    Text,
+    VarText,
+    VarBytes,
+    WholeNumber,
+    Decimal,
+    Date,
+    Logical,
+    FoxDateTime,
+    Dbase7Timestamp,
+    FoxCurrency,
+    FoxInteger,
+    Dbase7Integer,
+    Dbase7Double,
+    FoxSignDouble,
+    FoxDouble,
+    MemoText,
+    MemoBytes,
+    Raw
   };
   struct Plan {
     const DbaseFieldInfo* info;
@@ -55,9 +70,9 @@ class DbaseReader final : public TableReader {
     std::unique_ptr<DecodeCache> texts;  // for short text fields
   };
   std::vector<Plan> plans_;
-  std::int64_t records_ = 0;  // records read from the file
-  std::int64_t current_ = -1; // record number in the file, from 0
-  QByteArray chunk_;          // a run of whole records
+  std::int64_t records_ = 0;   // records read from the file
+  std::int64_t current_ = -1;  // record number in the file, from 0
+  QByteArray chunk_;           // a run of whole records
   std::int64_t chunkFirst_ = 0;
   std::int64_t chunkCount_ = 0;
   const char* record_ = nullptr;
