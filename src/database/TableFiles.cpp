@@ -18,9 +18,16 @@ namespace qdl::db {
 
 namespace {
 
-// The memo file of a dBase table: FoxPro keeps its memos in .FPT, dBase in .DBT.
-std::unique_ptr<ByteSource> OpenDbaseMemo(const QString& hostPath) {
-  for (const QString& extension : {QStringLiteral("dbt"), QStringLiteral("fpt")}) {
+// The memo file of a dBase table: FoxPro keeps its memos in .FPT, dBase in .DBT; the one the
+// version byte names is tried first.
+std::unique_ptr<ByteSource> OpenDbaseMemo(const QString& hostPath, ByteSource& dbf) {
+  char version = 0;
+  dbf.ReadSome(0, &version, 1);
+  const auto byte = static_cast<unsigned char>(version);
+  const bool fox = byte == 0x30 || byte == 0x31 || byte == 0x32 || byte == 0xF5 || byte == 0xFB;
+  const QStringList extensions = fox ? QStringList{QStringLiteral("fpt"), QStringLiteral("dbt")}
+                                     : QStringList{QStringLiteral("dbt"), QStringLiteral("fpt")};
+  for (const QString& extension : extensions) {
     const QString found = FindCompanion(hostPath, extension);
     if (!found.isEmpty())
       return ByteSource::Open(found);
@@ -87,8 +94,8 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath) {
     }
     case TableKind::DBase: {
       auto dbf = ByteSource::Open(hostPath);
-      return std::make_unique<DbaseReader>(std::move(dbf), OpenDbaseMemo(hostPath),
-                                           SidecarPage(hostPath));
+      auto memo = OpenDbaseMemo(hostPath, *dbf);
+      return std::make_unique<DbaseReader>(std::move(dbf), std::move(memo), SidecarPage(hostPath));
     }
     case TableKind::Text:
       return OpenText(hostPath);
