@@ -120,7 +120,8 @@ int PutTime(char* out, QTime time) {
 // is found within range (then FormatNumber decides).
 int PutShortDouble(char* out, double value) {
   static constexpr double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  if (!(std::fabs(value) < 1e15))
+  // FormatNumber writes magnitudes below 1e-6 with an exponent.
+  if (!(std::fabs(value) < 1e15) || std::fabs(value) < 1e-6)
     return 0;
   for (int decimals = 0; decimals <= 9; ++decimals) {
     const double product = value * Powers[decimals];

@@ -40,7 +40,13 @@ class CsvWriter {
   void Grow(std::size_t n);
   void Advance(std::size_t n) { size_ += n; }
   void Append(const char* data, std::size_t n) {
-    std::memcpy(Reserve(n), data, n);
+    char* out = Reserve(n);
+    // Most pieces are a few bytes, where a loop beats a call to memcpy.
+    if (n <= 16) {
+      for (std::size_t i = 0; i < n; ++i) out[i] = data[i];
+    } else {
+      std::memcpy(out, data, n);
+    }
     size_ += n;
   }
 
