@@ -18,12 +18,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   QFile out;
-  if (!out.open(stdout, QIODevice::WriteOnly)) return 1;
+  if (!out.open(stdout, QIODevice::WriteOnly))
+    return 1;
   try {
     QStringList warnings;
     qdl::db::DumpTable(qdl::DriveMap(), arguments.first(), out, schema, &warnings);
     out.flush();
-    for (const QString& warning : warnings) std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
+    for (const QString& warning : warnings)
+      std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
   } catch (const qdl::db::DatabaseError& error) {
     out.flush();
     std::fprintf(stderr, "%s\n", error.Message().toLocal8Bit().constData());

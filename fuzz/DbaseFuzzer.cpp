@@ -9,8 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace qdl;
   const auto [dbf, memo] = fuzz::SplitInput(data, size);
   try {
-    db::DbaseReader reader(db::ByteSource::FromBytes(dbf, QStringLiteral("fuzz.dbf")),
-                           memo.isEmpty() ? nullptr : db::ByteSource::FromBytes(memo, QStringLiteral("fuzz.dbt")));
+    db::DbaseReader reader(
+        db::ByteSource::FromBytes(dbf, QStringLiteral("fuzz.dbf")),
+        memo.isEmpty() ? nullptr : db::ByteSource::FromBytes(memo, QStringLiteral("fuzz.dbt")));
     fuzz::ReadAll(reader);
   } catch (const db::TableError&) {
   }

@@ -9,8 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace qdl;
   const auto [db, mb] = fuzz::SplitInput(data, size);
   try {
-    db::ParadoxReader reader(db::ByteSource::FromBytes(db, QStringLiteral("fuzz.db")),
-                             mb.isEmpty() ? nullptr : db::ByteSource::FromBytes(mb, QStringLiteral("fuzz.mb")));
+    db::ParadoxReader reader(
+        db::ByteSource::FromBytes(db, QStringLiteral("fuzz.db")),
+        mb.isEmpty() ? nullptr : db::ByteSource::FromBytes(mb, QStringLiteral("fuzz.mb")));
     fuzz::ReadAll(reader);
   } catch (const db::TableError&) {
   }

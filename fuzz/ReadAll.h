@@ -9,7 +9,8 @@ namespace qdl::fuzz {
 inline void ReadAll(db::TableReader& reader) {
   const int fields = static_cast<int>(reader.Fields().size());
   while (reader.Next()) {
-    for (int i = 0; i < fields; ++i) reader.Get(i);
+    for (int i = 0; i < fields; ++i)
+      reader.Get(i);
   }
   reader.Warnings();
 }

@@ -17,7 +17,8 @@ namespace qdl::db {
 // no value is stored as something it is not.
 class FieldValues {
  public:
-  FieldValues(QString fileName, QString fieldName) : file_(std::move(fileName)), field_(std::move(fieldName)) {}
+  FieldValues(QString fileName, QString fieldName)
+      : file_(std::move(fileName)), field_(std::move(fieldName)) {}
 
   std::optional<double> Number(const Value& value) const;
   // Whole numbers; a double with a fraction is refused.

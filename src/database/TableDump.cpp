@@ -7,8 +7,10 @@
 namespace qdl::db {
 
 QString NativeTypeText(const NativeType& native) {
-  if (native.length <= 0) return native.type;
-  if (native.decimals > 0) return QStringLiteral("%1(%2,%3)").arg(native.type).arg(native.length).arg(native.decimals);
+  if (native.length <= 0)
+    return native.type;
+  if (native.decimals > 0)
+    return QStringLiteral("%1(%2,%3)").arg(native.type).arg(native.length).arg(native.decimals);
   return QStringLiteral("%1(%2)").arg(native.type).arg(native.length);
 }
 
@@ -27,11 +29,13 @@ void DumpSchema(const FieldList& fields, QIODevice& out) {
 void DumpRecords(TableReader& reader, QIODevice& out) {
   CsvWriter csv(out);
   const FieldList& fields = reader.Fields();
-  for (const Field& field : fields) csv.AddText(field.name);
+  for (const Field& field : fields)
+    csv.AddText(field.name);
   csv.EndLine();
   const int count = static_cast<int>(fields.size());
   while (reader.Next()) {
-    for (int i = 0; i < count; ++i) csv.AddValue(reader.Get(i));
+    for (int i = 0; i < count; ++i)
+      csv.AddValue(reader.Get(i));
     csv.EndLine();
   }
   csv.Flush();
@@ -51,7 +55,8 @@ void DumpTable(const DriveMap& drives, const QString& location, QIODevice& out, 
   } else {
     DumpRecords(*reader, out);
   }
-  if (warnings != nullptr) *warnings += reader->Warnings();
+  if (warnings != nullptr)
+    *warnings += reader->Warnings();
 }
 
 }  // namespace qdl::db

@@ -1,6 +1,8 @@
 #include "database/CopyFields.h"
 #include "database/DatabaseError.h"
 #include "database/TableDump.h"
+#include "database/ValueText.h"
+#include "support/TempDir.h"
 
 #include "TableTestSupport.h"
 
@@ -88,6 +90,72 @@ TEST(CopyFieldsTest, WhatAFormatCannotHoldIsAnErrorNamingTheColumn) {
   refused(TableKind::DBase, Profile(QStringLiteral("Big"), TypeCode::Float, {1e25}),
           "Column Big: numbers with 26 digits and 1 decimals do not fit a dBase numeric field (20 "
           "characters)");
+}
+
+// The promise of the chosen fields: every value seen fits, and reads back the same.
+TEST(CopyFieldsTest, ChosenFieldsHoldEveryValueSeen) {
+  struct Column {
+    const char* name;
+    TypeCode type;
+    std::vector<Value> values;
+    bool text;  // a text table can hold it
+  };
+  const std::vector<Column> columns = {
+      {"Name",
+       TypeCode::String,
+       {QStringLiteral("Kauai Dive Shoppe"), QStringLiteral("x"), Value{}},
+       true},
+      {"Story", TypeCode::String, {QString(300, QLatin1Char('s')), QStringLiteral("short")}, true},
+      {"Amount", TypeCode::Float, {1234.5678, -0.001, 0.0}, true},
+      {"Count", TypeCode::Integer, {std::int64_t{2147483647}, std::int64_t{-5}}, true},
+      {"Total", TypeCode::Currency, {19.99, -1000000.5}, true},
+      {"Day", TypeCode::Date, {QDate(2024, 2, 29), QDate(1900, 1, 1)}, true},
+      {"Clock", TypeCode::Time, {QTime(23, 59, 59, 999), QTime(0, 0)}, true},
+      {"Stamp",
+       TypeCode::DateTime,
+       {Timestamp{QDate(2001, 2, 3), QTime(4, 5, 6, 700)}, Value{}},
+       true},
+      {"Paid", TypeCode::Boolean, {true, false}, true},
+      {"Notes", TypeCode::Memo, {QStringLiteral("line 1\r\nline 2"), Value{}}, false},
+      {"Photo", TypeCode::Graphic, {QByteArray("\x89PNG\r\n", 6), Value{}}, false},
+      {"Mixed", TypeCode::Expression, {std::int64_t{7}, 2.25}, true},
+  };
+  for (TableKind kind : {TableKind::Paradox, TableKind::DBase, TableKind::Text}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    std::vector<ColumnProfile> profiles;
+    std::vector<std::size_t> used;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (kind == TableKind::Text && !columns[c].text)
+        continue;
+      ColumnProfile profile;
+      profile.name = QLatin1String(columns[c].name);
+      profile.type = columns[c].type;
+      for (const Value& value : columns[c].values)
+        profile.Observe(value);
+      profiles.push_back(profile);
+      used.push_back(c);
+    }
+    const FieldList fields = ChooseCopyFields(kind, profiles);
+    std::vector<std::vector<Value>> rows(3, std::vector<Value>(used.size()));
+    for (std::size_t f = 0; f < used.size(); ++f) {
+      const auto& values = columns[used[f]].values;
+      for (std::size_t r = 0; r < values.size(); ++r)
+        rows[r][f] = values[r];
+    }
+    qdl::test::TempDir dir;
+    const QString path = dir.File(kind == TableKind::Paradox ? QStringLiteral("COPY.DB")
+                                  : kind == TableKind::DBase ? QStringLiteral("COPY.DBF")
+                                                             : QStringLiteral("COPY.TXT"));
+    qdl::test::WriteTable(kind, path, fields, rows);
+    const qdl::test::TableText table = qdl::test::ReadTableText(path);
+    ASSERT_EQ(table.rows.size(), rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (std::size_t f = 0; f < used.size(); ++f) {
+        EXPECT_EQ(table.rows[r].at(static_cast<int>(f)), FormatValue(rows[r][f]))
+            << columns[used[f]].name;
+      }
+    }
+  }
 }
 
 }  // namespace

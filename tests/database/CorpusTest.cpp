@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+
 #include <QRegularExpression>
+#include <cstring>
 
 namespace qdl::test {
 namespace {
@@ -189,6 +192,49 @@ TEST(CorpusTest, FieldTypesOfEachFormat) {
   const auto small = db::ReadTableFields(CorpusPath(QStringLiteral("dbase/infused/cp1251.dbf")));
   EXPECT_EQ(small[0].type, db::TypeCode::SmallInt);  // N 4
   EXPECT_EQ(small[1].size, 100);
+}
+
+// The infused summaries list each table's fields ("Name Type Length Decimal") and record count.
+TEST(CorpusTest, FieldsMatchTheSummaries) {
+  const QDir dir(CorpusPath(QStringLiteral("dbase/infused")));
+  const QStringList summaries = dir.entryList({QStringLiteral("*_summary.txt")}, QDir::Files);
+  ASSERT_GE(summaries.size(), 9);
+  int checked = 0;
+  for (const QString& summary : summaries) {
+    const QString table =
+        summary.left(summary.size() - int(std::strlen("_summary.txt"))) + QStringLiteral(".dbf");
+    if (table == QLatin1String("dbase_02.dbf"))
+      continue;  // dBase II is refused
+    SCOPED_TRACE(table.toStdString());
+    QFile file(dir.filePath(summary));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    auto reader = db::OpenTableReader(dir.filePath(table));
+    const db::FieldList& fields = reader->Fields();
+    std::size_t next = 0;
+    bool inFields = false;
+    for (const QString& line : lines) {
+      if (line.startsWith(QLatin1String("Records:"))) {
+        EXPECT_EQ(reader->RecordCountHint(), line.mid(8).trimmed().toLongLong());
+      }
+      if (line.startsWith(QLatin1String("----"))) {
+        inFields = true;
+        continue;
+      }
+      const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (!inFields || parts.size() != 4 || parts[0] == QLatin1String("_NullFlags"))
+        continue;
+      ASSERT_LT(next, fields.size());
+      const db::Field& field = fields[next++];
+      EXPECT_EQ(field.name, parts[0]);
+      EXPECT_EQ(field.native.type, parts[1]);
+      EXPECT_EQ(field.native.length, parts[2].toInt()) << parts[0].toStdString();
+      EXPECT_EQ(field.native.decimals, parts[3].toInt()) << parts[0].toStdString();
+      ++checked;
+    }
+    EXPECT_EQ(next, fields.size());
+  }
+  EXPECT_GT(checked, 250);
 }
 
 TEST(CorpusTest, MissingMemoFileReadsAsNullWithAWarning) {

@@ -1,7 +1,9 @@
 #include "TableTestSupport.h"
 
+#include "database/CsvWriter.h"
 #include "database/DatabaseError.h"
 #include "database/TableDump.h"
+#include "database/ValueText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,55 @@ TEST(DumpTest, DosPathsResolveThroughTheDriveMap) {
   } catch (const db::DatabaseError& error) {
     EXPECT_EQ(error.Message(),
               QStringLiteral("Path not found: D:\\NOPE.DBF (no NOPE.DBF in D:\\)"));
+  }
+}
+
+// The dump's fast number and date paths give exactly the general forms of FormatValue.
+TEST(DumpTest, FastFormsAgreeWithTheGeneralOnes) {
+  std::vector<db::Value> values = {0.1 + 0.2,
+                                   1e-7,
+                                   123456789012345.6,
+                                   1e15,
+                                   1e21,
+                                   -0.05,
+                                   5e-5,
+                                   0.5,
+                                   -1234.5678,
+                                   2.675,
+                                   1e300,
+                                   -3.0,
+                                   999999999.999999999,
+                                   0.000001,
+                                   QDate(1, 1, 1),
+                                   QDate(-44, 3, 15),
+                                   QDate(9999, 12, 31),
+                                   QTime(0, 0),
+                                   QTime(23, 59, 59, 7),
+                                   db::Timestamp{QDate(2024, 2, 29), QTime(12, 0, 0, 500)}};
+  std::uint64_t state = 12345;
+  for (int i = 0; i < 2000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double scale = static_cast<double>(1ULL << (state >> 59));
+    values.push_back((static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5) * scale);
+    values.push_back(static_cast<double>(static_cast<std::int64_t>(state >> 40)) / 100.0);
+    values.push_back(QDate::fromJulianDay(1721426 + static_cast<std::int64_t>(state % 3652059)));
+  }
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  {
+    db::CsvWriter csv(out);
+    for (const db::Value& value : values) {
+      csv.AddValue(value);
+      csv.EndLine();
+    }
+    csv.Flush();
+  }
+  const QList<QByteArray> lines = out.data().split('\n');
+  ASSERT_EQ(lines.size(), static_cast<qsizetype>(values.size()) + 1);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(QString::fromLatin1(lines[static_cast<qsizetype>(i)].chopped(1)),
+              db::FormatValue(values[i]))
+        << i;
   }
 }
 

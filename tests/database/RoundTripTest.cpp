@@ -239,6 +239,16 @@ TEST(RoundTripTest, FailedWriteLeavesTheEarlierTableWhole) {
   }
 }
 
+TEST(RoundTripTest, ACpgSidecarNamesTheCodePage) {
+  TempDir dir;
+  const TableKind k = TableKind::DBase;
+  WriteTable(k, dir.File(QStringLiteral("CPG.DBF")), {NativeField(k, "NAME", "C", 5)},
+             {{QStringLiteral("é")}});
+  EXPECT_EQ(ReadTableText(dir.File(QStringLiteral("CPG.DBF"))).rows[0].at(0), QStringLiteral("é"));
+  dir.Write(QStringLiteral("cpg.cpg"), "1251\n");  // the sidecar wins over the header's 1252
+  EXPECT_EQ(ReadTableText(dir.File(QStringLiteral("CPG.DBF"))).rows[0].at(0), QStringLiteral("й"));
+}
+
 TEST(RoundTripTest, ReplacingATableRemovesItsStaleMemoFile) {
   TempDir dir;
   const TableKind k = TableKind::DBase;

@@ -11,10 +11,13 @@
 #include <vector>
 
 // Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& list, std::ostream* out) {
   *out << '{';
-  for (const QString& text : list) *out << " \"" << text.toStdString() << '"';
+  for (const QString& text : list)
+    *out << " \"" << text.toStdString() << '"';
   *out << " }";
 }
 

@@ -25,7 +25,8 @@ const char* MultiByteName(int number) {
 
 bool IsAscii(const char* data, qsizetype size) {
   for (qsizetype i = 0; i < size; ++i) {
-    if (static_cast<unsigned char>(data[i]) >= 0x80) return false;
+    if (static_cast<unsigned char>(data[i]) >= 0x80)
+      return false;
   }
   return true;
 }
@@ -51,12 +52,15 @@ bool IsValidUtf8(const char* text, qsizetype size) {
     } else {
       return false;
     }
-    if (i + extra >= size) return false;
+    if (i + extra >= size)
+      return false;
     for (int k = 1; k <= extra; ++k) {
-      if ((data[i + k] & 0xC0) != 0x80) return false;
+      if ((data[i + k] & 0xC0) != 0x80)
+        return false;
       code = (code << 6) | (data[i + k] & 0x3F);
     }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+      return false;
     i += extra + 1;
   }
   return true;
@@ -67,7 +71,8 @@ bool IsValidUtf8(const char* text, qsizetype size) {
 std::optional<CodePage> CodePage::ForNumber(int number) {
   CodePage page;
   page.number_ = number;
-  if (number == Utf8) return page;
+  if (number == Utf8)
+    return page;
   if (const char16_t* table = GeneratedSingleByteTable(number)) {
     page.table_ = table;
     return page;
@@ -78,7 +83,8 @@ std::optional<CodePage> CodePage::ForNumber(int number) {
   }
   if (const char* name = MultiByteName(number)) {
     auto decoder = std::make_shared<QStringDecoder>(name);
-    if (!decoder->isValid()) return std::nullopt;
+    if (!decoder->isValid())
+      return std::nullopt;
     page.multiByte_ = std::move(decoder);
     return page;
   }
@@ -92,7 +98,8 @@ CodePage CodePage::GuessingUtf8(const CodePage& fallback) {
 }
 
 QString CodePage::Name() const {
-  if (number_ == Utf8) return QStringLiteral("utf-8");
+  if (number_ == Utf8)
+    return QStringLiteral("utf-8");
   switch (number_) {
     case 620:
       return QStringLiteral("mazovia");
@@ -104,13 +111,26 @@ QString CodePage::Name() const {
       break;
   }
   QString name = QStringLiteral("cp%1").arg(number_);
-  if (guessUtf8_) name += QStringLiteral(" or utf-8");
+  if (guessUtf8_)
+    name += QStringLiteral(" or utf-8");
   return name;
 }
 
 QString CodePage::Decode(const char* data, qsizetype size) const {
-  if (size <= 0) return QString();
-  if (IsAscii(data, size)) return QString::fromLatin1(data, size);
+  if (size <= 0)
+    return QString();
+  if (table_ != nullptr && !guessUtf8_) {
+    // One pass: ASCII stays, the upper half goes through the table.
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < size; ++i) {
+      const auto byte = static_cast<unsigned char>(data[i]);
+      out[i] = byte < 0x80 ? char16_t{byte} : table_[byte - 0x80];
+    }
+    return text;
+  }
+  if (IsAscii(data, size))
+    return QString::fromLatin1(data, size);
   if (number_ == Utf8 || (guessUtf8_ && IsValidUtf8(data, size))) {
     return QString::fromUtf8(data, size);
   }
@@ -133,24 +153,31 @@ QString CodePage::Decode(const char* data, qsizetype size) const {
 std::optional<QChar> CodePage::FirstUnencodable(const QString& text) const {
   if (number_ == Utf8) {
     for (QChar c : text) {
-      if (c.isSurrogate()) return c;  // a lone surrogate; pairs are checked below
+      if (c.isSurrogate())
+        return c;  // a lone surrogate; pairs are checked below
     }
     return std::nullopt;
   }
   for (QChar c : text) {
     const char16_t unit = c.unicode();
-    if (unit < 0x80) continue;
-    if (table_ == nullptr) return c;
+    if (unit < 0x80)
+      continue;
+    if (table_ == nullptr)
+      return c;
     bool found = false;
-    for (int i = 0; i < 128 && !found; ++i) found = table_[i] == unit && unit != 0xFFFD;
-    if (!found) return c;
+    for (int i = 0; i < 128 && !found; ++i)
+      found = table_[i] == unit && unit != 0xFFFD;
+    if (!found)
+      return c;
   }
   return std::nullopt;
 }
 
 std::optional<QByteArray> CodePage::Encode(const QString& text) const {
-  if (number_ == Utf8) return text.toUtf8();
-  if (table_ == nullptr) return std::nullopt;
+  if (number_ == Utf8)
+    return text.toUtf8();
+  if (table_ == nullptr)
+    return std::nullopt;
   QByteArray bytes(text.size(), Qt::Uninitialized);
   char* out = bytes.data();
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -161,9 +188,11 @@ std::optional<QByteArray> CodePage::Encode(const QString& text) const {
     }
     int found = -1;
     for (int k = 0; k < 128 && found < 0; ++k) {
-      if (table_[k] == unit && unit != 0xFFFD) found = k;
+      if (table_[k] == unit && unit != 0xFFFD)
+        found = k;
     }
-    if (found < 0) return std::nullopt;
+    if (found < 0)
+      return std::nullopt;
     out[i] = static_cast<char>(0x80 + found);
   }
   return bytes;

@@ -45,7 +45,7 @@ class CodePage {
   CodePage() = default;
 
   int number_ = 0;
-  const char16_t* table_ = nullptr;       // 0x80..0xFF of a single-byte page
+  const char16_t* table_ = nullptr;  // 0x80..0xFF of a single-byte page
   bool guessUtf8_ = false;
   std::shared_ptr<QStringDecoder> multiByte_;
 };

@@ -13,17 +13,34 @@ using Table = std::array<char16_t, 128>;
 Table From437(std::initializer_list<std::pair<int, char16_t>> changes) {
   const char16_t* base = GeneratedSingleByteTable(437);
   Table table{};
-  for (int i = 0; i < 128; ++i) table[i] = base[i];
-  for (const auto& [byte, character] : changes) table[byte - 0x80] = character;
+  for (int i = 0; i < 128; ++i)
+    table[i] = base[i];
+  for (const auto& [byte, character] : changes)
+    table[byte - 0x80] = character;
   return table;
 }
 
 // Polish DOS page.
 const Table& Mazovia() {
   static const Table table = From437({
-      {0x86, u'ą'}, {0x8D, u'ć'}, {0x8F, u'Ą'}, {0x90, u'Ę'}, {0x91, u'ę'}, {0x92, u'ł'},
-      {0x95, u'Ć'}, {0x98, u'Ś'}, {0x9C, u'Ł'}, {0x9E, u'ś'}, {0xA0, u'Ź'}, {0xA1, u'Ż'},
-      {0xA2, u'ó'}, {0xA3, u'Ó'}, {0xA4, u'ń'}, {0xA5, u'Ń'}, {0xA6, u'ź'}, {0xA7, u'ż'},
+      {0x86, u'ą'},
+      {0x8D, u'ć'},
+      {0x8F, u'Ą'},
+      {0x90, u'Ę'},
+      {0x91, u'ę'},
+      {0x92, u'ł'},
+      {0x95, u'Ć'},
+      {0x98, u'Ś'},
+      {0x9C, u'Ł'},
+      {0x9E, u'ś'},
+      {0xA0, u'Ź'},
+      {0xA1, u'Ż'},
+      {0xA2, u'ó'},
+      {0xA3, u'Ó'},
+      {0xA4, u'ń'},
+      {0xA5, u'Ń'},
+      {0xA6, u'ź'},
+      {0xA7, u'ż'},
   });
   return table;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes SingleByteTables.cpp: the upper halves (0x80-0xFF) of the single-byte code pages the
 table formats use, taken from Python's codecs. Mazovia and Kamenicky have no codec and are
-written by hand in HandMadeTables.cpp. Run: /usr/bin/python3 generate_tables.py > SingleByteTables.cpp
+written by hand in HandMadeTables.cpp. Run:
+  /usr/bin/python3 generate_tables.py | clang-format --assume-filename=SingleByteTables.cpp > SingleByteTables.cpp
 """
 
 PAGES = [

@@ -24,16 +24,20 @@ std::optional<DbaseFlavor> FlavorOf(int version) {
     default:
       break;
   }
-  if ((version & 0x07) == 3) return DbaseFlavor::DBase;
-  if ((version & 0x07) == 4) return DbaseFlavor::DBase7;
+  if ((version & 0x07) == 3)
+    return DbaseFlavor::DBase;
+  if ((version & 0x07) == 4)
+    return DbaseFlavor::DBase7;
   return std::nullopt;
 }
 
 QByteArray NameBytes(const char* bytes, int size) {
   int length = 0;
-  while (length < size && bytes[length] != 0) ++length;
+  while (length < size && bytes[length] != 0)
+    ++length;
   // Some writers pad names with spaces instead of NULs.
-  while (length > 0 && bytes[length - 1] == ' ') --length;
+  while (length > 0 && bytes[length - 1] == ' ')
+    --length;
   return QByteArray(bytes, length);
 }
 
@@ -66,25 +70,29 @@ QString DbaseVersionText(int version) {
 
 CodePage DbaseCodePage(const DbaseHeader& header) {
   if (auto number = CodePageOfLanguageDriverId(header.languageDriver)) {
-    if (auto page = CodePage::ForNumber(*number)) return *page;
+    if (auto page = CodePage::ForNumber(*number))
+      return *page;
   }
   if (auto number = CodePageOfName(header.languageDriverName)) {
-    if (auto page = CodePage::ForNumber(*number)) return *page;
+    if (auto page = CodePage::ForNumber(*number))
+      return *page;
   }
   return CodePage::GuessingUtf8(*CodePage::ForNumber(437));
 }
 
 DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& sidecarPage) {
   if (source.Size() < 32) {
-    source.Fail(QStringLiteral("the file is too short for a dBase table (%1 bytes)").arg(source.Size()));
+    source.Fail(
+        QStringLiteral("the file is too short for a dBase table (%1 bytes)").arg(source.Size()));
   }
   const QByteArray fixed = source.ReadExact(0, 32, QStringLiteral("the header"));
   const char* h = fixed.constData();
   DbaseHeader header;
   header.version = static_cast<unsigned char>(h[0]);
   if (header.version == 0x02) {
-    source.Fail(QStringLiteral("dBase II (FoxBASE) tables are not supported; save the table as "
-                               "dBase III or later"));
+    source.Fail(
+        QStringLiteral("dBase II (FoxBASE) tables are not supported; save the table as "
+                       "dBase III or later"));
   }
   const auto flavor = FlavorOf(header.version);
   if (!flavor) {
@@ -106,11 +114,13 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
                     .arg(source.Size()));
   }
   if (header.recordLength < 1) {
-    source.Fail(QStringLiteral("record length %1 at byte 10 is not valid").arg(header.recordLength));
+    source.Fail(
+        QStringLiteral("record length %1 at byte 10 is not valid").arg(header.recordLength));
   }
   const QByteArray all = source.ReadExact(0, header.headerLength, QStringLiteral("the header"));
   const char* bytes = all.constData();
-  if (level7) header.languageDriverName = QString::fromLatin1(NameBytes(bytes + 32, 32));
+  if (level7)
+    header.languageDriverName = QString::fromLatin1(NameBytes(bytes + 32, 32));
 
   // Descriptors run to the 0x0D terminator; files without one (or with a NUL in its place) end
   // where the header does.
@@ -118,7 +128,8 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
   for (int position = descriptorStart; position + descriptorSize <= header.headerLength;
        position += descriptorSize) {
     const char* d = bytes + position;
-    if (d[0] == TerminatorByte || d[0] == 0) break;
+    if (d[0] == TerminatorByte || d[0] == 0)
+      break;
     DbaseFieldInfo field;
     if (level7) {
       rawNames.push_back(NameBytes(d, 32));
@@ -130,7 +141,8 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
       field.letter = d[11];
       field.length = static_cast<unsigned char>(d[16]);
       field.decimals = static_cast<unsigned char>(d[17]);
-      field.flags = header.flavor == DbaseFlavor::VisualFoxPro ? static_cast<unsigned char>(d[18]) : 0;
+      field.flags =
+          header.flavor == DbaseFlavor::VisualFoxPro ? static_cast<unsigned char>(d[18]) : 0;
     }
     header.fields.push_back(field);
   }
@@ -154,9 +166,10 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
     field.offset = offset;
     offset += field.length;
     if (field.length == 0) {
-      source.Fail(QStringLiteral("field %1 has length 0 at byte %2")
-                      .arg(i + 1)
-                      .arg(descriptorStart + descriptorSize * static_cast<int>(i) + (level7 ? 33 : 16)));
+      source.Fail(
+          QStringLiteral("field %1 has length 0 at byte %2")
+              .arg(i + 1)
+              .arg(descriptorStart + descriptorSize * static_cast<int>(i) + (level7 ? 33 : 16)));
     }
     if (header.flavor == DbaseFlavor::VisualFoxPro) {
       if (field.letter == '0') {
@@ -164,24 +177,27 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
         header.nullFlagsField = static_cast<int>(i);
         continue;
       }
-      if (field.letter == 'V' || field.letter == 'Q') field.lengthBit = nextBit++;
-      if ((field.flags & 0x02) != 0) field.nullBit = nextBit++;
+      if (field.letter == 'V' || field.letter == 'Q')
+        field.lengthBit = nextBit++;
+      if ((field.flags & 0x02) != 0)
+        field.nullBit = nextBit++;
     }
-    if (IsDbaseMemoType(field.letter, header.flavor)) header.usesMemo = true;
+    if (IsDbaseMemoType(field.letter, header.flavor))
+      header.usesMemo = true;
   }
   if (offset > header.recordLength) {
     source.Fail(QStringLiteral("the fields need %1 bytes per record, the header (byte 10) gives %2")
                     .arg(offset)
                     .arg(header.recordLength));
   }
-  if (header.nullFlagsField >= 0 &&
-      header.fields[header.nullFlagsField].length * 8 < nextBit) {
+  if (header.nullFlagsField >= 0 && header.fields[header.nullFlagsField].length * 8 < nextBit) {
     source.Fail(QStringLiteral("the _NullFlags field has %1 bits for %2 nullable fields")
                     .arg(header.fields[header.nullFlagsField].length * 8)
                     .arg(nextBit));
   }
   if (header.nullFlagsField < 0) {
-    for (DbaseFieldInfo& field : header.fields) field.nullBit = field.lengthBit = -1;
+    for (DbaseFieldInfo& field : header.fields)
+      field.nullBit = field.lengthBit = -1;
   }
 
   const CodePage page = sidecarPage ? *sidecarPage : DbaseCodePage(header);

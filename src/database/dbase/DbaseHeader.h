@@ -33,7 +33,7 @@ struct DbaseHeader {
   std::int64_t recordCount = 0;  // as announced
   int headerLength = 0;
   int recordLength = 0;
-  int languageDriver = 0;  // byte 29
+  int languageDriver = 0;      // byte 29
   QString languageDriverName;  // dBase 7 only
   std::vector<DbaseFieldInfo> fields;
   int nullFlagsField = -1;  // index of _NullFlags in fields

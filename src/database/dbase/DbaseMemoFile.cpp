@@ -17,9 +17,11 @@ DbaseMemoFile::DbaseMemoFile(std::unique_ptr<ByteSource> source, MemoLayout layo
   char header[32] = {};
   const qint64 got = source_->ReadSome(0, header, sizeof header);
   if (layout_ == MemoLayout::Fpt) {
-    if (got < 8) source_->Fail(QStringLiteral("the memo file is too short for its header"));
+    if (got < 8)
+      source_->Fail(QStringLiteral("the memo file is too short for its header"));
     blockSize_ = LoadBe16(header + 6);
-    if (blockSize_ == 0) source_->Fail(QStringLiteral("the memo block size (byte 6) is 0"));
+    if (blockSize_ == 0)
+      source_->Fail(QStringLiteral("the memo block size (byte 6) is 0"));
   } else if (layout_ == MemoLayout::DbtIV) {
     const qint64 stated = got >= 22 ? LoadLe16(header + 20) : 0;
     // Files whose header leaves it blank use the dBase default.
@@ -32,7 +34,8 @@ DbaseMemoFile::DbaseMemoFile(std::unique_ptr<ByteSource> source, MemoLayout layo
 DbaseMemoFile::~DbaseMemoFile() = default;
 
 std::optional<QByteArray> DbaseMemoFile::Read(std::uint32_t block) {
-  if (block == 0) return std::nullopt;
+  if (block == 0)
+    return std::nullopt;
   const qint64 position = static_cast<qint64>(block) * blockSize_;
   if (position >= source_->Size()) {
     source_->Fail(QStringLiteral("memo block %1 (byte %2) lies past the end of the file (%3 bytes)")
@@ -52,7 +55,8 @@ std::optional<QByteArray> DbaseMemoFile::Read(std::uint32_t block) {
       static_cast<unsigned char>(head[1]) == 0xFF && head[2] == 0x08 && head[3] == 0x00) {
     const std::uint32_t total = LoadLe32(head + 4);
     if (total < 8) {
-      source_->Fail(QStringLiteral("the memo in block %1 has the invalid length %2").arg(block).arg(total));
+      source_->Fail(
+          QStringLiteral("the memo in block %1 has the invalid length %2").arg(block).arg(total));
     }
     return source_->ReadExact(position + 8, total - 8, what());
   }
@@ -62,8 +66,10 @@ std::optional<QByteArray> DbaseMemoFile::Read(std::uint32_t block) {
   qint64 at = position;
   for (;;) {
     const qint64 read = source_->ReadSome(at, chunk, sizeof chunk);
-    if (read <= 0) break;
-    const char* end = static_cast<const char*>(std::memchr(chunk, EndOfText, static_cast<std::size_t>(read)));
+    if (read <= 0)
+      break;
+    const char* end =
+        static_cast<const char*>(std::memchr(chunk, EndOfText, static_cast<std::size_t>(read)));
     if (end != nullptr) {
       text.append(chunk, end - chunk);
       break;

@@ -1,5 +1,6 @@
 #include "database/dbase/DbaseReader.h"
 
+#include "database/CivilDate.h"
 #include "database/io/ByteSource.h"
 #include "database/io/Endian.h"
 #include "database/paradox/ParadoxEncoding.h"
@@ -24,35 +25,132 @@ MemoLayout LayoutFor(const DbaseHeader& header) {
 // The field's bytes without trailing blanks and NULs; leading blanks stay for text.
 std::string_view Trimmed(const char* p, int length) {
   int end = length;
-  while (end > 0 && (p[end - 1] == ' ' || p[end - 1] == 0)) --end;
+  while (end > 0 && (p[end - 1] == ' ' || p[end - 1] == 0))
+    --end;
   return std::string_view(p, end);
 }
 
 std::string_view TrimmedBoth(const char* p, int length) {
   std::string_view text = Trimmed(p, length);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.front() == ' ')
+    text.remove_prefix(1);
   return text;
 }
 
 bool AllBytes(const char* p, int length, char byte) {
   for (int i = 0; i < length; ++i) {
-    if (p[i] != byte) return false;
+    if (p[i] != byte)
+      return false;
   }
   return true;
 }
 
-QString Printable(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
+QString Printable(std::string_view text) {
+  return QString::fromLatin1(text.data(), text.size());
+}
+
+// Plain decimal text ("-123.45") as a double, exact in the way a full parse is: the digits make
+// an integer below 2^53 and one division by an exact power of ten rounds correctly. Nothing for
+// any other form, which the full parse then reads.
+std::optional<double> ParseSimpleDecimal(std::string_view text) {
+  static constexpr double Powers[] = {1,    10,   100,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative)
+    ++i;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = -1;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = digits * 10 + static_cast<unsigned>(c - '0');
+      ++count;
+      if (decimals >= 0)
+        ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0 || count > 15)
+    return std::nullopt;
+  const double value = static_cast<double>(digits) / Powers[decimals < 0 ? 0 : decimals];
+  return negative ? -value : value;
+}
 
 }  // namespace
 
 DbaseReader::DbaseReader(std::unique_ptr<ByteSource> dbf, std::unique_ptr<ByteSource> memo,
                          std::optional<CodePage> sidecarPage)
     : dbf_(std::move(dbf)), header_(ReadDbaseHeader(*dbf_, sidecarPage)) {
-  for (std::size_t i = 0; i < header_.fields.size(); ++i) {
-    const DbaseFieldInfo& info = header_.fields[i];
-    if (info.hidden) continue;
-    visible_.push_back(static_cast<int>(i));
-    fields_.push_back(MakeDbaseField(info.name, info.letter, info.length, info.decimals, header_.flavor));
+  const bool fox =
+      header_.flavor == DbaseFlavor::VisualFoxPro || header_.flavor == DbaseFlavor::FoxPro;
+  const bool visualFox = header_.flavor == DbaseFlavor::VisualFoxPro;
+  for (const DbaseFieldInfo& info : header_.fields) {
+    if (info.hidden)
+      continue;
+    fields_.push_back(
+        MakeDbaseField(info.name, info.letter, info.length, info.decimals, header_.flavor));
+    Decoding decoding = Decoding::Raw;
+    switch (info.letter) {
+      case 'C':
+        decoding = Decoding::Text;
+        break;
+      case 'V':
+        decoding = Decoding::VarText;
+        break;
+      case 'Q':
+        decoding = Decoding::VarBytes;
+        break;
+      case 'N':
+      case 'F':
+        decoding =
+            fields_.back().type == TypeCode::Float ? Decoding::Decimal : Decoding::WholeNumber;
+        break;
+      case 'D':
+        decoding = Decoding::Date;
+        break;
+      case 'L':
+        decoding = Decoding::Logical;
+        break;
+      case 'T':
+        decoding = Decoding::FoxDateTime;
+        break;
+      case '@':
+        decoding = Decoding::Dbase7Timestamp;
+        break;
+      case 'Y':
+        decoding = Decoding::FoxCurrency;
+        break;
+      case 'I':
+      case '+':
+        decoding = fox ? Decoding::FoxInteger : Decoding::Dbase7Integer;
+        break;
+      // Visual FoxPro has no O type; the files that carry one anyway (written by Java tools)
+      // only flip the sign bit of negative values instead of inverting every bit.
+      case 'O':
+        decoding = visualFox ? Decoding::FoxSignDouble : Decoding::Dbase7Double;
+        break;
+      case 'B':
+        decoding = visualFox ? Decoding::FoxDouble : Decoding::MemoBytes;
+        break;
+      case 'G':
+      case 'P':
+        decoding = Decoding::MemoBytes;
+        break;
+      case 'M':
+        decoding = Decoding::MemoText;
+        break;
+      default:
+        break;
+    }
+    std::unique_ptr<DecodeCache> texts;
+    if (decoding == Decoding::Text && info.length <= DecodeCache::MaxBytes)
+      texts = std::make_unique<DecodeCache>();
+    plans_.push_back({&info, decoding, std::move(texts)});
   }
   if (memo) {
     memo_ = std::make_unique<DbaseMemoFile>(std::move(memo), LayoutFor(header_));
@@ -89,13 +187,15 @@ bool DbaseReader::Next() {
                       chunk_.size(), QStringLiteral("record %1").arg(current_ + 1));
     }
     record_ = chunk_.constData() + (current_ - chunkFirst_) * header_.recordLength;
-    if (record_[0] == '*') continue;  // deleted
+    if (record_[0] == '*')
+      continue;  // deleted
     return true;
   }
 }
 
 bool DbaseReader::NullFlag(int bit) const {
-  if (bit < 0 || header_.nullFlagsField < 0) return false;
+  if (bit < 0 || header_.nullFlagsField < 0)
+    return false;
   const DbaseFieldInfo& flags = header_.fields[header_.nullFlagsField];
   const auto byte = static_cast<unsigned char>(record_[flags.offset + bit / 8]);
   return (byte >> (bit % 8)) & 1;
@@ -116,15 +216,20 @@ std::optional<QByteArray> DbaseReader::Memo(const DbaseFieldInfo& info, const ch
   if (info.length == 4) {
     block = LoadLe32(p);
   } else {
+    // Block numbers are right aligned: a blank last byte means no memo.
+    if (p[info.length - 1] == ' ' || p[info.length - 1] == 0)
+      return std::nullopt;
     const std::string_view digits = TrimmedBoth(p, info.length);
-    if (digits.empty()) return std::nullopt;
+    if (digits.empty())
+      return std::nullopt;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), block);
     if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
       Invalid(info, QStringLiteral("'%1' is no memo block number").arg(Printable(digits)));
       return std::nullopt;
     }
   }
-  if (block == 0) return std::nullopt;
+  if (block == 0)
+    return std::nullopt;
   if (!memo_) {
     return std::nullopt;
   }
@@ -132,80 +237,108 @@ std::optional<QByteArray> DbaseReader::Memo(const DbaseFieldInfo& info, const ch
 }
 
 Value DbaseReader::Get(int field) {
-  if (record_ == nullptr || field < 0 || field >= static_cast<int>(visible_.size())) return {};
-  const DbaseFieldInfo& info = header_.fields[visible_[field]];
+  if (record_ == nullptr || field < 0 || field >= static_cast<int>(plans_.size()))
+    return {};
+  const Plan& plan = plans_[field];
+  const DbaseFieldInfo& info = *plan.info;
   const char* p = record_ + info.offset;
-  if (NullFlag(info.nullBit)) return {};
-  const CodePage& page = *header_.codePage;
-  switch (info.letter) {
-    case 'C': {
-      const std::string_view text = Trimmed(p, info.length);
-      if (text.empty()) return {};
-      return page.Decode(text.data(), static_cast<qsizetype>(text.size()));
+  if (info.nullBit >= 0 && NullFlag(info.nullBit))
+    return {};
+  switch (plan.decoding) {
+    case Decoding::Text: {
+      int end = info.length;
+      while (end > 0 && (p[end - 1] == ' ' || p[end - 1] == 0))
+        --end;
+      if (end == 0)
+        return {};
+      if (plan.texts)
+        return plan.texts->Decode(*header_.codePage, p, end);
+      return header_.codePage->Decode(p, end);
     }
-    case 'V':
-    case 'Q': {
+    case Decoding::VarText:
+    case Decoding::VarBytes: {
       int length = info.length;
-      if (NullFlag(info.lengthBit)) length = std::min<int>(static_cast<unsigned char>(p[info.length - 1]), info.length);
-      if (info.letter == 'Q') return length == 0 ? Value{} : Value{QByteArray(p, length)};
+      if (NullFlag(info.lengthBit))
+        length = std::min<int>(static_cast<unsigned char>(p[info.length - 1]), info.length);
+      if (plan.decoding == Decoding::VarBytes)
+        return length == 0 ? Value{} : Value{QByteArray(p, length)};
       const std::string_view text = Trimmed(p, length);
-      if (text.empty()) return {};
-      return page.Decode(text.data(), static_cast<qsizetype>(text.size()));
+      if (text.empty())
+        return {};
+      return header_.codePage->Decode(text.data(), static_cast<qsizetype>(text.size()));
     }
-    case 'N':
-    case 'F': {
+    case Decoding::WholeNumber:
+    case Decoding::Decimal: {
       std::string_view text = TrimmedBoth(p, info.length);
-      if (text.empty() || text.front() == '*') return {};
-      if (text.front() == '+') text.remove_prefix(1);
-      const TypeCode type = DbaseTypeCode(info.letter, info.length, info.decimals, header_.flavor);
-      if (type != TypeCode::Float) {
+      if (text.empty() || text.front() == '*')
+        return {};
+      if (text.front() == '+')
+        text.remove_prefix(1);
+      if (plan.decoding == Decoding::WholeNumber) {
         std::int64_t number = 0;
         const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (result.ec == std::errc() && result.ptr == text.data() + text.size()) return number;
+        if (result.ec == std::errc() && result.ptr == text.data() + text.size())
+          return number;
+      } else if (const auto simple = ParseSimpleDecimal(text)) {
+        return *simple == 0 ? 0.0 : *simple;
       }
       char buffer[64];
       const std::size_t size = std::min(text.size(), sizeof buffer);
       std::memcpy(buffer, text.data(), size);
       for (std::size_t i = 0; i < size; ++i) {
-        if (buffer[i] == ',') buffer[i] = '.';
+        if (buffer[i] == ',')
+          buffer[i] = '.';
       }
       double number = 0;
       const auto result = std::from_chars(buffer, buffer + size, number);
       if (result.ec != std::errc() || result.ptr != buffer + size || !std::isfinite(number)) {
         return Invalid(info, QStringLiteral("'%1' is no number").arg(Printable(text)));
       }
-      if (type != TypeCode::Float) {
+      if (plan.decoding == Decoding::WholeNumber) {
         if (number == std::floor(number) && std::fabs(number) < 9.0e18) {
           return static_cast<std::int64_t>(number);
         }
         return Invalid(info, QStringLiteral("'%1' is no whole number").arg(Printable(text)));
       }
-      return number;
+      return number == 0 ? 0.0 : number;
     }
-    case 'D': {
+    case Decoding::Date: {
       const std::string_view text = TrimmedBoth(p, info.length);
-      if (text.empty() || AllBytes(text.data(), static_cast<int>(text.size()), '0')) return {};
-      int parts[3] = {0, 0, 0};
+      if (text.empty() || AllBytes(text.data(), static_cast<int>(text.size()), '0'))
+        return {};
       bool digits = text.size() == 8;
+      int number = 0;
       for (std::size_t i = 0; digits && i < 8; ++i) {
         digits = text[i] >= '0' && text[i] <= '9';
-        if (digits) parts[i < 4 ? 0 : (i < 6 ? 1 : 2)] = parts[i < 4 ? 0 : (i < 6 ? 1 : 2)] * 10 + (text[i] - '0');
+        number = number * 10 + (text[i] - '0');
       }
-      const QDate date = digits ? QDate(parts[0], parts[1], parts[2]) : QDate();
-      if (!date.isValid()) return Invalid(info, QStringLiteral("'%1' is no date").arg(Printable(text)));
+      std::int64_t julianDay = 0;
+      const QDate date =
+          digits && JulianDayFromCivil(number / 10000, number / 100 % 100, number % 100, &julianDay)
+              ? QDate::fromJulianDay(julianDay)
+              : QDate();
+      if (!date.isValid())
+        return Invalid(info, QStringLiteral("'%1' is no date").arg(Printable(text)));
       return date;
     }
-    case 'L':
+    case Decoding::Logical:
       switch (p[0]) {
-        case 'T': case 't': case 'Y': case 'y':
+        case 'T':
+        case 't':
+        case 'Y':
+        case 'y':
           return true;
-        case 'F': case 'f': case 'N': case 'n':
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n':
           return false;
         default:
           return {};
       }
-    case 'T': {
-      if (info.length < 8 || AllBytes(p, 8, ' ') || AllBytes(p, 8, 0)) return {};
+    case Decoding::FoxDateTime: {
+      if (info.length < 8 || AllBytes(p, 8, ' ') || AllBytes(p, 8, 0))
+        return {};
       const std::int64_t day = LoadLe32(p);
       const std::int64_t ms = LoadLe32(p + 4);
       const QDate date = QDate::fromJulianDay(day);
@@ -214,69 +347,75 @@ Value DbaseReader::Get(int field) {
       }
       return Timestamp{date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))};
     }
-    case '@': {
-      if (info.length < 8) return {};
+    case Decoding::Dbase7Timestamp: {
+      if (info.length < 8)
+        return {};
       const auto ms = DecodeFlippedDouble(p);
-      if (!ms) return {};
+      if (!ms)
+        return {};
       const auto stamp = TimestampFromParadoxMs(*ms);
-      if (!stamp) return Invalid(info, QStringLiteral("%1 ms is no timestamp").arg(*ms));
+      if (!stamp)
+        return Invalid(info, QStringLiteral("%1 ms is no timestamp").arg(*ms));
       return *stamp;
     }
-    case 'Y': {
-      if (info.length < 8) return {};
-      const auto units = static_cast<std::int64_t>(LoadLe64(p));
-      return static_cast<double>(units) / 10000.0;
+    case Decoding::FoxCurrency: {
+      if (info.length < 8)
+        return {};
+      return static_cast<double>(static_cast<std::int64_t>(LoadLe64(p))) / 10000.0;
     }
-    case 'I':
-    case '+': {
-      if (info.length < 4) return {};
-      if (header_.flavor == DbaseFlavor::VisualFoxPro || header_.flavor == DbaseFlavor::FoxPro) {
-        return static_cast<std::int64_t>(static_cast<std::int32_t>(LoadLe32(p)));
-      }
+    case Decoding::FoxInteger:
+      if (info.length < 4)
+        return {};
+      return static_cast<std::int64_t>(static_cast<std::int32_t>(LoadLe32(p)));
+    case Decoding::Dbase7Integer: {
+      if (info.length < 4)
+        return {};
       const auto number = DecodeFlippedInt(p, 4);
-      if (!number) return {};
+      if (!number)
+        return {};
       return *number;
     }
-    case 'O': {
-      if (info.length < 8) return {};
-      if (header_.flavor == DbaseFlavor::VisualFoxPro) {
-        // Visual FoxPro has no O type; the files that carry one anyway (written by Java tools)
-        // only flip the sign bit of negative values instead of inverting every bit.
-        if (AllBytes(p, 8, 0)) return {};
-        return DoubleFromBits(LoadBe64(p) ^ (std::uint64_t{1} << 63));
-      }
+    case Decoding::Dbase7Double: {
+      if (info.length < 8)
+        return {};
       const auto number = DecodeFlippedDouble(p);
-      if (!number) return {};
+      if (!number)
+        return {};
       return *number;
     }
-    case 'B':
-      if (header_.flavor == DbaseFlavor::VisualFoxPro) {
-        if (info.length < 8) return {};
-        return DoubleFromBits(LoadLe64(p));
-      }
-      [[fallthrough]];
-    case 'G':
-    case 'P': {
+    case Decoding::FoxSignDouble:
+      if (info.length < 8 || AllBytes(p, 8, 0))
+        return {};
+      return DoubleFromBits(LoadBe64(p) ^ (std::uint64_t{1} << 63));
+    case Decoding::FoxDouble:
+      if (info.length < 8)
+        return {};
+      return DoubleFromBits(LoadLe64(p));
+    case Decoding::MemoText: {
       auto bytes = Memo(info, p);
-      if (!bytes) return {};
+      if (!bytes)
+        return {};
+      return header_.codePage->Decode(*bytes);
+    }
+    case Decoding::MemoBytes: {
+      auto bytes = Memo(info, p);
+      if (!bytes)
+        return {};
       return *bytes;
     }
-    case 'M': {
-      auto bytes = Memo(info, p);
-      if (!bytes) return {};
-      return page.Decode(*bytes);
-    }
-    default: {
-      if (AllBytes(p, info.length, ' ') || AllBytes(p, info.length, 0)) return {};
-      return QByteArray(p, info.length);
-    }
+    case Decoding::Raw:
+      break;
   }
+  if (AllBytes(p, info.length, ' ') || AllBytes(p, info.length, 0))
+    return {};
+  return QByteArray(p, info.length);
 }
 
 QStringList DbaseReader::Warnings() const {
   QStringList all;
   if (memoMissing_) {
-    all.append(QStringLiteral("%1: the memo file is missing; memo fields read as blank").arg(dbf_->Name()));
+    all.append(QStringLiteral("%1: the memo file is missing; memo fields read as blank")
+                   .arg(dbf_->Name()));
   }
   all += warnings_;
   return all;

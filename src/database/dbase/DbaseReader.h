@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/TableReader.h"
+#include "database/codepage/DecodeCache.h"
 #include "database/dbase/DbaseHeader.h"
 #include "database/dbase/DbaseMemoFile.h"
 
@@ -42,10 +43,36 @@ class DbaseReader final : public TableReader {
   std::unique_ptr<DbaseMemoFile> memo_;
   DbaseHeader header_;
   FieldList fields_;
-  std::vector<int> visible_;  // header field index of each reported field
-  std::int64_t records_ = 0;  // records read from the file
-  std::int64_t current_ = -1; // record number in the file, from 0
-  QByteArray chunk_;          // a run of whole records
+  // How each reported field is decoded, worked out once from its descriptor.
+  enum class Decoding {
+    Text,
+    VarText,
+    VarBytes,
+    WholeNumber,
+    Decimal,
+    Date,
+    Logical,
+    FoxDateTime,
+    Dbase7Timestamp,
+    FoxCurrency,
+    FoxInteger,
+    Dbase7Integer,
+    Dbase7Double,
+    FoxSignDouble,
+    FoxDouble,
+    MemoText,
+    MemoBytes,
+    Raw
+  };
+  struct Plan {
+    const DbaseFieldInfo* info;
+    Decoding decoding;
+    std::unique_ptr<DecodeCache> texts;  // for short text fields
+  };
+  std::vector<Plan> plans_;
+  std::int64_t records_ = 0;   // records read from the file
+  std::int64_t current_ = -1;  // record number in the file, from 0
+  QByteArray chunk_;           // a run of whole records
   std::int64_t chunkFirst_ = 0;
   std::int64_t chunkCount_ = 0;
   const char* record_ = nullptr;

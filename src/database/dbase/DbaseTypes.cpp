@@ -5,7 +5,8 @@ namespace qdl::db {
 namespace {
 const DbaseType* Find(char letter) {
   for (const DbaseType& type : DbaseTypes) {
-    if (type.letter == letter) return &type;
+    if (type.letter == letter)
+      return &type;
   }
   return nullptr;
 }
@@ -13,23 +14,29 @@ const DbaseType* Find(char letter) {
 
 TypeCode DbaseTypeCode(char letter, int length, int decimals, DbaseFlavor flavor) {
   if (letter == 'N' || letter == 'F') {
-    if (decimals > 0) return TypeCode::Float;
-    if (length <= 4) return TypeCode::SmallInt;
-    if (length <= 9) return TypeCode::Integer;
+    if (decimals > 0)
+      return TypeCode::Float;
+    if (length <= 4)
+      return TypeCode::SmallInt;
+    if (length <= 9)
+      return TypeCode::Integer;
     return TypeCode::Float;
   }
-  if (letter == 'B' && flavor == DbaseFlavor::VisualFoxPro) return TypeCode::Float;
+  if (letter == 'B' && flavor == DbaseFlavor::VisualFoxPro)
+    return TypeCode::Float;
   const DbaseType* type = Find(letter);
   return type != nullptr ? type->type : TypeCode::Byte;
 }
 
 bool IsDbaseMemoType(char letter, DbaseFlavor flavor) {
-  if (letter == 'B' && flavor == DbaseFlavor::VisualFoxPro) return false;
+  if (letter == 'B' && flavor == DbaseFlavor::VisualFoxPro)
+    return false;
   const DbaseType* type = Find(letter);
   return type != nullptr && type->memo;
 }
 
-Field MakeDbaseField(const QString& name, char letter, int length, int decimals, DbaseFlavor flavor) {
+Field MakeDbaseField(const QString& name, char letter, int length, int decimals,
+                     DbaseFlavor flavor) {
   Field field;
   field.name = name;
   field.type = DbaseTypeCode(letter, length, decimals, flavor);
@@ -51,7 +58,8 @@ std::optional<NativeType> DbaseNativeFor(TypeCode type, int size) {
   };
   switch (type) {
     case TypeCode::String:
-      if (size < 1 || size > 254) return std::nullopt;
+      if (size < 1 || size > 254)
+        return std::nullopt;
       return native('C', size);
     case TypeCode::SmallInt:
       return native('N', 6);

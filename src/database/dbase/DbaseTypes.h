@@ -22,14 +22,22 @@ struct DbaseType {
 // SmallInt up to width 4 and Integer up to width 9 (DbaseTypeCode). B is a double in Visual
 // FoxPro and a binary memo elsewhere; V and Q are Visual FoxPro's varchar and varbinary.
 inline constexpr std::array<DbaseType, 17> DbaseTypes = {{
-    {'C', TypeCode::String, false},   {'N', TypeCode::Float, false},
-    {'F', TypeCode::Float, false},    {'D', TypeCode::Date, false},
-    {'L', TypeCode::Boolean, false},  {'M', TypeCode::Memo, true},
-    {'T', TypeCode::DateTime, false}, {'Y', TypeCode::Currency, false},
-    {'I', TypeCode::Integer, false},  {'+', TypeCode::Integer, false},
-    {'O', TypeCode::Float, false},    {'@', TypeCode::DateTime, false},
-    {'B', TypeCode::Blob, true},      {'G', TypeCode::Blob, true},
-    {'P', TypeCode::Blob, true},      {'V', TypeCode::String, false},
+    {'C', TypeCode::String, false},
+    {'N', TypeCode::Float, false},
+    {'F', TypeCode::Float, false},
+    {'D', TypeCode::Date, false},
+    {'L', TypeCode::Boolean, false},
+    {'M', TypeCode::Memo, true},
+    {'T', TypeCode::DateTime, false},
+    {'Y', TypeCode::Currency, false},
+    {'I', TypeCode::Integer, false},
+    {'+', TypeCode::Integer, false},
+    {'O', TypeCode::Float, false},
+    {'@', TypeCode::DateTime, false},
+    {'B', TypeCode::Blob, true},
+    {'G', TypeCode::Blob, true},
+    {'P', TypeCode::Blob, true},
+    {'V', TypeCode::String, false},
     {'Q', TypeCode::VarByte, false},
 }};
 
@@ -41,7 +49,8 @@ TypeCode DbaseTypeCode(char letter, int length, int decimals, DbaseFlavor flavor
 bool IsDbaseMemoType(char letter, DbaseFlavor flavor);
 
 // The field as the program reports it: String fields give their width, others 0.
-Field MakeDbaseField(const QString& name, char letter, int length, int decimals, DbaseFlavor flavor);
+Field MakeDbaseField(const QString& name, char letter, int length, int decimals,
+                     DbaseFlavor flavor);
 
 }  // namespace qdl::db
 

@@ -34,37 +34,65 @@ CodePage WriterPage(const QString& path, int number) {
 
 int LanguageDriverIdOf(int codePage) {
   switch (codePage) {
-    case 437: return 0x01;
-    case 850: return 0x02;
-    case 1252: return 0x03;
-    case 10000: return 0x04;
-    case 865: return 0x66;
-    case 852: return 0x64;
-    case 866: return 0x65;
-    case 861: return 0x67;
-    case 895: return 0x68;
-    case 620: return 0x69;
-    case 737: return 0x6A;
-    case 857: return 0x6B;
-    case 874: return 0x7C;
-    case 1255: return 0x7D;
-    case 1256: return 0x7E;
-    case 1250: return 0xC8;
-    case 1251: return 0xC9;
-    case 1254: return 0xCA;
-    case 1253: return 0xCB;
-    default: return 0;
+    case 437:
+      return 0x01;
+    case 850:
+      return 0x02;
+    case 1252:
+      return 0x03;
+    case 10000:
+      return 0x04;
+    case 865:
+      return 0x66;
+    case 852:
+      return 0x64;
+    case 866:
+      return 0x65;
+    case 861:
+      return 0x67;
+    case 895:
+      return 0x68;
+    case 620:
+      return 0x69;
+    case 737:
+      return 0x6A;
+    case 857:
+      return 0x6B;
+    case 874:
+      return 0x7C;
+    case 1255:
+      return 0x7D;
+    case 1256:
+      return 0x7E;
+    case 1250:
+      return 0xC8;
+    case 1251:
+      return 0xC9;
+    case 1254:
+      return 0xCA;
+    case 1253:
+      return 0xCB;
+    default:
+      return 0;
   }
 }
 
-DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields, const WriterOptions& options)
-    : path_(hostPath), options_(options), page_(WriterPage(hostPath, options.codePage)), dbf_(hostPath) {
-  const auto fail = [&](const QString& what) { throw TableError(QStringLiteral("%1: %2").arg(path_, what)); };
-  if (fields.size() > 1024) fail(QStringLiteral("a dBase table holds at most 1024 fields, not %1").arg(fields.size()));
+DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
+                         const WriterOptions& options)
+    : path_(hostPath),
+      options_(options),
+      page_(WriterPage(hostPath, options.codePage)),
+      dbf_(hostPath) {
+  const auto fail = [&](const QString& what) {
+    throw TableError(QStringLiteral("%1: %2").arg(path_, what));
+  };
+  if (fields.size() > 1024)
+    fail(QStringLiteral("a dBase table holds at most 1024 fields, not %1").arg(fields.size()));
   std::set<QString> names;
   for (const Field& field : fields) {
     std::optional<NativeType> native = field.native;
-    if (field.native.kind != TableKind::DBase || field.native.type.isEmpty()) native = DbaseNativeFor(field.type, field.size);
+    if (field.native.kind != TableKind::DBase || field.native.type.isEmpty())
+      native = DbaseNativeFor(field.type, field.size);
     if (!native || native->type.size() != 1) {
       fail(QStringLiteral("field %1: dBase has no type for it (type code %2, size %3)")
                .arg(field.name)
@@ -78,23 +106,40 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields, const
     column.decimals = native->decimals;
     column.timeText = column.letter == 'C' && field.type == TypeCode::Time;
     column.stampText = column.letter == 'C' && field.type == TypeCode::DateTime;
-    if (column.name.isEmpty()) fail(QStringLiteral("a field has no name"));
+    if (column.name.isEmpty())
+      fail(QStringLiteral("a field has no name"));
     const auto nameBytes = page_.Encode(column.name);
     if (!nameBytes || nameBytes->size() > MaxNameLength) {
-      fail(QStringLiteral("field %1: dBase field names have at most %2 characters").arg(field.name).arg(MaxNameLength));
+      fail(QStringLiteral("field %1: dBase field names have at most %2 characters")
+               .arg(field.name)
+               .arg(MaxNameLength));
     }
-    if (!names.insert(column.name).second) fail(QStringLiteral("field %1 is named twice").arg(field.name));
+    if (!names.insert(column.name).second)
+      fail(QStringLiteral("field %1 is named twice").arg(field.name));
     bool valid = true;
     switch (column.letter) {
-      case 'C': valid = column.length >= 1 && column.length <= 254 && column.decimals == 0; break;
+      case 'C':
+        valid = column.length >= 1 && column.length <= 254 && column.decimals == 0;
+        break;
       case 'N':
-      case 'F': valid = column.length >= 1 && column.length <= 20 && column.decimals >= 0 &&
-                        (column.decimals == 0 || column.decimals <= column.length - 2); break;
-      case 'D': valid = column.length == 8; break;
-      case 'L': valid = column.length == 1; break;
+      case 'F':
+        valid = column.length >= 1 && column.length <= 20 && column.decimals >= 0 &&
+                (column.decimals == 0 || column.decimals <= column.length - 2);
+        break;
+      case 'D':
+        valid = column.length == 8;
+        break;
+      case 'L':
+        valid = column.length == 1;
+        break;
       case 'M':
-      case 'B': valid = column.length == 10; memo_ = true; break;
-      default: valid = false; break;
+      case 'B':
+        valid = column.length == 10;
+        memo_ = true;
+        break;
+      default:
+        valid = false;
+        break;
     }
     if (!valid) {
       fail(QStringLiteral("field %1: type %2 width %3.%4 cannot be written to a dBase table")
@@ -106,7 +151,8 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields, const
     recordLength_ += column.length;
     columns_.push_back(column);
   }
-  if (recordLength_ > 65535) fail(QStringLiteral("a record of %1 bytes is longer than dBase allows").arg(recordLength_));
+  if (recordLength_ > 65535)
+    fail(QStringLiteral("a record of %1 bytes is longer than dBase allows").arg(recordLength_));
   dbf_.Append(Header());
   if (memo_) {
     dbt_ = std::make_unique<PendingFile>(CompanionPath(hostPath, QStringLiteral("dbt")));
@@ -145,7 +191,9 @@ QByteArray DbaseWriter::Header() const {
 std::uint32_t DbaseWriter::StoreMemo(const QByteArray& data) {
   const std::uint32_t block = nextMemoBlock_;
   const qint64 total = data.size() + 8;
-  if (total > 0x7FFFFFFF) throw TableError(QStringLiteral("%1: a memo of %2 bytes is too large").arg(path_).arg(data.size()));
+  if (total > 0x7FFFFFFF)
+    throw TableError(
+        QStringLiteral("%1: a memo of %2 bytes is too large").arg(path_).arg(data.size()));
   // Two 0x1F bytes after the memo, as dBase IV leaves them: some readers stop there instead of
   // at the length, which counts the 8-byte head.
   const qint64 blocks = (total + 2 + MemoBlockSize - 1) / MemoBlockSize;
@@ -176,7 +224,9 @@ void DbaseWriter::PutText(const Column& column, const QString& text, char* out) 
                     .arg(*page_.FirstUnencodable(text)));
   }
   if (bytes->size() > column.length) {
-    values.Fail(QStringLiteral("the text of %1 characters is longer than the field (%2)").arg(text.size()).arg(column.length));
+    values.Fail(QStringLiteral("the text of %1 characters is longer than the field (%2)")
+                    .arg(text.size())
+                    .arg(column.length));
   }
   std::memcpy(out, bytes->constData(), bytes->size());
 }
@@ -188,30 +238,37 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
     case 'C': {
       std::optional<QString> text;
       if (column.timeText) {
-        if (const auto time = values.Time(value)) text = FormatTextTime(*time, time->msec() != 0);
+        if (const auto time = values.Time(value))
+          text = FormatTextTime(*time, time->msec() != 0);
       } else if (column.stampText) {
         if (const auto stamp = values.Stamp(value)) {
-          text = FormatTextDate(stamp->date) + QLatin1Char(' ') + FormatTextTime(stamp->time, stamp->time.msec() != 0);
+          text = FormatTextDate(stamp->date) + QLatin1Char(' ') +
+                 FormatTextTime(stamp->time, stamp->time.msec() != 0);
         }
       } else {
         text = values.Text(value);
       }
-      if (!text || text->isEmpty()) return;
+      if (!text || text->isEmpty())
+        return;
       PutText(column, *text, out);
       return;
     }
     case 'N':
     case 'F': {
       const auto number = values.Number(value);
-      if (!number) return;
+      if (!number)
+        return;
       char text[400];
-      const auto result = std::to_chars(text, text + sizeof text, *number, std::chars_format::fixed, column.decimals);
+      const auto result = std::to_chars(text, text + sizeof text, *number, std::chars_format::fixed,
+                                        column.decimals);
       int length = static_cast<int>(result.ptr - text);
       // "-0.00" reads back as 0; store it as such.
       bool zero = true;
-      for (int i = 0; i < length; ++i) zero = zero && (text[i] == '0' || text[i] == '.' || text[i] == '-');
+      for (int i = 0; i < length; ++i)
+        zero = zero && (text[i] == '0' || text[i] == '.' || text[i] == '-');
       const char* start = text;
-      if (zero && text[0] == '-') ++start, --length;
+      if (zero && text[0] == '-')
+        ++start, --length;
       if (result.ec != std::errc() || length > column.length) {
         values.Fail(QStringLiteral("%1 does not fit the field (width %2, %3 decimals)")
                         .arg(FormatNumber(*number))
@@ -223,9 +280,11 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
     }
     case 'D': {
       const auto date = values.Date(value);
-      if (!date) return;
+      if (!date)
+        return;
       if (date->year() < 1 || date->year() > 9999) {
-        values.Fail(QStringLiteral("the date %1 is outside the years 1 to 9999 dBase holds").arg(FormatValue(*date)));
+        values.Fail(QStringLiteral("the date %1 is outside the years 1 to 9999 dBase holds")
+                        .arg(FormatValue(*date)));
       }
       const QByteArray text = date->toString(QStringLiteral("yyyyMMdd")).toLatin1();
       std::memcpy(out, text.constData(), 8);
@@ -245,7 +304,8 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
       QByteArray data;
       if (column.letter == 'M') {
         const auto text = values.Text(value);
-        if (!text || text->isEmpty()) return;
+        if (!text || text->isEmpty())
+          return;
         const auto bytes = page_.Encode(*text);
         if (!bytes) {
           values.Fail(QStringLiteral("the memo cannot be written in code page %1 (character '%2')")
@@ -255,7 +315,8 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
         data = *bytes;
       } else {
         const auto bytes = values.Bytes(value);
-        if (!bytes || bytes->isEmpty()) return;
+        if (!bytes || bytes->isEmpty())
+          return;
         data = *bytes;
       }
       const QByteArray number = QByteArray::number(StoreMemo(data)).rightJustified(10, ' ');
@@ -268,11 +329,16 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
 }
 
 void DbaseWriter::Append(const std::vector<Value>& record) {
-  if (committed_) throw TableError(QStringLiteral("%1: the table is already finished").arg(path_));
+  if (committed_)
+    throw TableError(QStringLiteral("%1: the table is already finished").arg(path_));
   if (record.size() != columns_.size()) {
-    throw TableError(QStringLiteral("%1: a record has %2 values for %3 fields").arg(path_).arg(record.size()).arg(columns_.size()));
+    throw TableError(QStringLiteral("%1: a record has %2 values for %3 fields")
+                         .arg(path_)
+                         .arg(record.size())
+                         .arg(columns_.size()));
   }
-  if (records_ >= 0xFFFFFFFFLL) throw TableError(QStringLiteral("%1: too many records for dBase").arg(path_));
+  if (records_ >= 0xFFFFFFFFLL)
+    throw TableError(QStringLiteral("%1: too many records for dBase").arg(path_));
   const qsizetype start = pending_.size();
   pending_.resize(start + recordLength_);
   std::memset(pending_.data() + start, ' ', recordLength_);
@@ -287,7 +353,8 @@ void DbaseWriter::Append(const std::vector<Value>& record) {
 }
 
 void DbaseWriter::Commit() {
-  if (committed_) return;
+  if (committed_)
+    return;
   pending_.append('\x1A');
   dbf_.Append(pending_);
   pending_.clear();
@@ -309,8 +376,10 @@ void DbaseWriter::Commit() {
   }
   dbf_.Commit();
   committed_ = true;
-  QStringList stale = {QStringLiteral("fpt"), QStringLiteral("cpg"), QStringLiteral("mdx"), QStringLiteral("cdx")};
-  if (!dbt_) stale.append(QStringLiteral("dbt"));
+  QStringList stale = {QStringLiteral("fpt"), QStringLiteral("cpg"), QStringLiteral("mdx"),
+                       QStringLiteral("cdx")};
+  if (!dbt_)
+    stale.append(QStringLiteral("dbt"));
   RemoveCompanions(path_, stale);
 }
 

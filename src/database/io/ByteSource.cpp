@@ -26,19 +26,23 @@ std::unique_ptr<ByteSource> ByteSource::FromBytes(const QByteArray& bytes, const
 }
 
 qint64 ByteSource::ReadSome(qint64 offset, char* buffer, qint64 size) {
-  if (offset < 0 || size <= 0 || offset >= size_) return 0;
-  if (!device_->seek(offset)) return 0;
+  if (offset < 0 || size <= 0 || offset >= size_)
+    return 0;
+  if (!device_->seek(offset))
+    return 0;
   qint64 total = 0;
   while (total < size) {
     const qint64 got = device_->read(buffer + total, size - total);
-    if (got <= 0) break;
+    if (got <= 0)
+      break;
     total += got;
   }
   return total;
 }
 
 void ByteSource::ReadExact(qint64 offset, char* buffer, qint64 size, const QString& what) {
-  if (size == 0) return;
+  if (size == 0)
+    return;
   if (offset < 0 || size < 0 || offset > size_ || size > size_ - offset) {
     Fail(QStringLiteral("the file ends at byte %1 inside %2 (bytes %3 to %4)")
              .arg(size_)
@@ -47,7 +51,10 @@ void ByteSource::ReadExact(qint64 offset, char* buffer, qint64 size, const QStri
              .arg(offset + size));
   }
   if (ReadSome(offset, buffer, size) != size) {
-    Fail(QStringLiteral("cannot read %1 at byte %2: %3").arg(what).arg(offset).arg(device_->errorString()));
+    Fail(QStringLiteral("cannot read %1 at byte %2: %3")
+             .arg(what)
+             .arg(offset)
+             .arg(device_->errorString()));
   }
 }
 

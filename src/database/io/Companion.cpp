@@ -11,10 +11,12 @@ QString FindCompanion(const QString& hostPath, const QString& extension) {
   const QString wanted = info.completeBaseName() + QLatin1Char('.') + extension;
   const QDir directory = info.absoluteDir();
   const QString exact = directory.filePath(wanted);
-  if (QFileInfo(exact).isFile()) return exact;
+  if (QFileInfo(exact).isFile())
+    return exact;
   const QStringList entries = directory.entryList(QDir::Files | QDir::Hidden);
   for (const QString& entry : entries) {
-    if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return directory.filePath(entry);
+    if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+      return directory.filePath(entry);
   }
   return QString();
 }
@@ -30,7 +32,8 @@ QString CompanionPath(const QString& hostPath, const QString& extension) {
 void RemoveCompanions(const QString& hostPath, const QStringList& extensions) {
   for (const QString& extension : extensions) {
     const QString found = FindCompanion(hostPath, extension);
-    if (!found.isEmpty()) QFile::remove(found);
+    if (!found.isEmpty())
+      QFile::remove(found);
   }
 }
 

@@ -56,7 +56,8 @@ inline void StoreLe16(char* p, std::uint16_t v) {
 }
 
 inline void StoreLe32(char* p, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 inline void StoreBe16(char* p, std::uint16_t v) {
@@ -65,7 +66,8 @@ inline void StoreBe16(char* p, std::uint16_t v) {
 }
 
 inline void StoreBe32(char* p, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    p[i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
 }
 
 inline void StoreBe64(char* p, std::uint64_t v) {

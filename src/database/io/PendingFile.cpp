@@ -7,7 +7,8 @@ namespace qdl::db {
 PendingFile::PendingFile(const QString& hostPath) : path_(hostPath), file_(hostPath) {
   // Never write over the old file directly: a failed copy must leave it whole.
   file_.setDirectWriteFallback(false);
-  if (!file_.open(QIODevice::WriteOnly)) Fail(QStringLiteral("create"));
+  if (!file_.open(QIODevice::WriteOnly))
+    Fail(QStringLiteral("create"));
 }
 
 void PendingFile::Fail(const QString& action) {
@@ -17,8 +18,10 @@ void PendingFile::Fail(const QString& action) {
 }
 
 void PendingFile::Append(const char* data, qint64 size) {
-  if (size <= 0) return;
-  if (file_.write(data, size) != size) Fail(QStringLiteral("write"));
+  if (size <= 0)
+    return;
+  if (file_.write(data, size) != size)
+    Fail(QStringLiteral("write"));
   size_ += size;
 }
 
@@ -29,7 +32,8 @@ void PendingFile::Overwrite(qint64 offset, const QByteArray& bytes) {
 }
 
 void PendingFile::Flush() {
-  if (!file_.flush()) Fail(QStringLiteral("write"));
+  if (!file_.flush())
+    Fail(QStringLiteral("write"));
 }
 
 void PendingFile::Commit() {

@@ -19,7 +19,8 @@ std::optional<QByteArray> ParadoxBlobFile::Read(const char* field, int size, boo
   const char* pointer = field + leader;
   const std::uint32_t offsetIndex = LoadLe32(pointer);
   const std::uint32_t length = LoadLe32(pointer + 4);
-  if (length == 0) return std::nullopt;
+  if (length == 0)
+    return std::nullopt;
   QByteArray data;
   if (length <= static_cast<std::uint32_t>(leader)) {
     data = QByteArray(field, length);
@@ -29,7 +30,8 @@ std::optional<QByteArray> ParadoxBlobFile::Read(const char* field, int size, boo
   } else {
     data = ReadFromMb(offsetIndex, length);
   }
-  if (graphic && data.size() >= GraphicPrefix) data.remove(0, GraphicPrefix);
+  if (graphic && data.size() >= GraphicPrefix)
+    data.remove(0, GraphicPrefix);
   return data;
 }
 
@@ -44,7 +46,8 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
   }
   char head[12];
   const qint64 got = mb_->ReadSome(block, head, sizeof head);
-  if (got < 9) mb_->Fail(QStringLiteral("the file ends inside the block at byte %1").arg(block));
+  if (got < 9)
+    mb_->Fail(QStringLiteral("the file ends inside the block at byte %1").arg(block));
   const int type = static_cast<unsigned char>(head[0]);
   if (index == 0xFF) {
     if (type != 2) {
@@ -89,7 +92,8 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
                   .arg(stored)
                   .arg(length));
   }
-  return mb_->ReadExact(block + start, length, QStringLiteral("the blob at byte %1").arg(block + start));
+  return mb_->ReadExact(block + start, length,
+                        QStringLiteral("the blob at byte %1").arg(block + start));
 }
 
 }  // namespace qdl::db

@@ -19,7 +19,8 @@ QByteArray HeaderBlock(std::uint16_t modCount) {
   StoreLe16(p + 1, 1);
   StoreLe16(p + 3, modCount);
   const unsigned char fixed[] = {0x82, 0x73, 0x02, 0x00, 0x29, 0x00};
-  for (int i = 0; i < 6; ++i) p[5 + i] = static_cast<char>(fixed[i]);
+  for (int i = 0; i < 6; ++i)
+    p[5 + i] = static_cast<char>(fixed[i]);
   StoreLe16(p + 11, 0x1000);  // base size
   StoreLe16(p + 13, 0x1000);  // sub-block size
   p[15] = 0;
@@ -36,7 +37,8 @@ ParadoxBlobWriter::ParadoxBlobWriter(const QString& hostPath) : file_(hostPath) 
 }
 
 void ParadoxBlobWriter::FlushSubBlock() {
-  if (sub_.isEmpty()) return;
+  if (sub_.isEmpty())
+    return;
   file_.Append(sub_);
   sub_.clear();
   subEntries_ = 0;

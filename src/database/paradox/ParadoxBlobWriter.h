@@ -24,7 +24,7 @@ class ParadoxBlobWriter {
   void FlushSubBlock();
 
   PendingFile file_;
-  QByteArray sub_;       // the sub-allocated block being filled, or empty
+  QByteArray sub_;  // the sub-allocated block being filled, or empty
   qint64 subOffset_ = 0;
   int subEntries_ = 0;
   int subNextChunk_ = 0;

@@ -14,27 +14,36 @@ constexpr int FixedHeaderSize = 0x58;
 constexpr int DataHeaderSize = 0x78;  // with the 4.x and later data-file part
 
 int CodePageNumber(const ParadoxHeader& header, int codePageField) {
-  if (header.version >= 5 && codePageField != 0) return codePageField;
-  if (auto named = CodePageOfName(header.sortOrderId)) return *named;
+  if (header.version >= 5 && codePageField != 0)
+    return codePageField;
+  if (auto named = CodePageOfName(header.sortOrderId))
+    return *named;
   // 3.x headers hold no code page; the sort order byte tells Cyrillic tables apart.
-  if (header.sortOrder == 0xC0) return 866;
+  if (header.sortOrder == 0xC0)
+    return 866;
   return 437;
 }
 
 }  // namespace
 
 QString ParadoxVersionText(int version) {
-  if (version == 3) return QStringLiteral("3.0");
-  if (version == 4) return QStringLiteral("3.5");
-  if (version >= 5 && version <= 9) return QStringLiteral("4.x");
-  if (version == 10 || version == 11) return QStringLiteral("5.x");
-  if (version == 12) return QStringLiteral("7.x");
+  if (version == 3)
+    return QStringLiteral("3.0");
+  if (version == 4)
+    return QStringLiteral("3.5");
+  if (version >= 5 && version <= 9)
+    return QStringLiteral("4.x");
+  if (version == 10 || version == 11)
+    return QStringLiteral("5.x");
+  if (version == 12)
+    return QStringLiteral("7.x");
   return QStringLiteral("(unknown %1)").arg(version);
 }
 
 ParadoxHeader ReadParadoxHeader(ByteSource& source) {
   if (source.Size() < FixedHeaderSize) {
-    source.Fail(QStringLiteral("the file is too short for a Paradox table (%1 bytes)").arg(source.Size()));
+    source.Fail(
+        QStringLiteral("the file is too short for a Paradox table (%1 bytes)").arg(source.Size()));
   }
   const QByteArray fixed = source.ReadExact(0, FixedHeaderSize, QStringLiteral("the header"));
   const char* h = fixed.constData();
@@ -87,13 +96,15 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
   if (dataPart) {
     const std::uint32_t encryption2 = LoadLe32(bytes + 0x5C);
     if (encryption2 != 0) {
-      source.Fail(QStringLiteral("the table is encrypted (password protected); encrypted Paradox "
-                                 "tables cannot be read"));
+      source.Fail(
+          QStringLiteral("the table is encrypted (password protected); encrypted Paradox "
+                         "tables cannot be read"));
     }
     codePageField = LoadLe16(bytes + 0x6A);
   } else if (encryption1 != 0) {
-    source.Fail(QStringLiteral("the table is encrypted (password protected); encrypted Paradox "
-                               "tables cannot be read"));
+    source.Fail(
+        QStringLiteral("the table is encrypted (password protected); encrypted Paradox "
+                       "tables cannot be read"));
   }
 
   // Variable part: field types and sizes, the table name pointer, one name pointer per field,
@@ -122,8 +133,9 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
     }
     field.sizeByte = sizeByte;
     field.recordBytes = field.type->code == ParadoxBcdCode ? ParadoxBcdBytes : sizeByte;
-    if (field.type->code == ParadoxBcdCode ? sizeByte > 32
-                                          : (sizeByte < field.type->minSize || sizeByte > field.type->maxSize)) {
+    if (field.type->code == ParadoxBcdCode
+            ? sizeByte > 32
+            : (sizeByte < field.type->minSize || sizeByte > field.type->maxSize)) {
       source.Fail(QStringLiteral("field %1 (type %2) has the invalid size %3 at byte %4")
                       .arg(i + 1)
                       .arg(QLatin1Char(field.type->letter))
@@ -153,12 +165,14 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
   std::vector<QByteArray> rawNames;
   for (int i = 0; i < fieldCount; ++i) {
     const int start = position;
-    while (position < size && bytes[position] != 0) ++position;
+    while (position < size && bytes[position] != 0)
+      ++position;
     if (position >= size) {
-      source.Fail(QStringLiteral("the header (%1 bytes) ends inside the name of field %2 at byte %3")
-                      .arg(size)
-                      .arg(i + 1)
-                      .arg(start));
+      source.Fail(
+          QStringLiteral("the header (%1 bytes) ends inside the name of field %2 at byte %3")
+              .arg(size)
+              .arg(i + 1)
+              .arg(start));
     }
     rawNames.emplace_back(bytes + start, position - start);
     ++position;
@@ -167,13 +181,16 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
     // Field numbers, then the sort order name; an odd header without them is still readable.
     const int idStart = position + fieldCount * 2;
     int end = idStart;
-    while (end < size && bytes[end] != 0) ++end;
-    if (idStart < size && end < size) header.sortOrderId = QString::fromLatin1(bytes + idStart, end - idStart);
+    while (end < size && bytes[end] != 0)
+      ++end;
+    if (idStart < size && end < size)
+      header.sortOrderId = QString::fromLatin1(bytes + idStart, end - idStart);
   }
 
   const int number = CodePageNumber(header, codePageField);
   header.codePage = CodePage::ForNumber(number);
-  if (!header.codePage) header.codePage = CodePage::ForNumber(437);
+  if (!header.codePage)
+    header.codePage = CodePage::ForNumber(437);
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     header.fields[i].name = header.codePage->Decode(rawNames[i]);
   }

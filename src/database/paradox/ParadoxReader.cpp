@@ -16,7 +16,8 @@ ParadoxReader::ParadoxReader(std::unique_ptr<ByteSource> db, std::unique_ptr<Byt
   for (const ParadoxFieldInfo& info : header_.fields) {
     fields_.push_back(MakeParadoxField(info.name, *info.type, info.sizeByte));
   }
-  const qint64 blocks = (db_->Size() - header_.headerSize + header_.blockSize - 1) / header_.blockSize;
+  const qint64 blocks =
+      (db_->Size() - header_.headerSize + header_.blockSize - 1) / header_.blockSize;
   visited_.assign(static_cast<std::size_t>(std::max<qint64>(blocks, 0)) + 1, false);
 }
 
@@ -41,7 +42,8 @@ bool ParadoxReader::LoadBlock(int number) {
   visited_[number] = true;
   const qint64 offset = header_.headerSize + static_cast<qint64>(number - 1) * header_.blockSize;
   char head[BlockHeaderSize];
-  db_->ReadExact(offset, head, BlockHeaderSize, QStringLiteral("the header of data block %1").arg(number));
+  db_->ReadExact(offset, head, BlockHeaderSize,
+                 QStringLiteral("the header of data block %1").arg(number));
   nextBlock_ = LoadLe16(head);
   const int addDataSize = static_cast<std::int16_t>(LoadLe16(head + 4));
   blockNumber_ = number;
@@ -68,7 +70,8 @@ bool ParadoxReader::LoadBlock(int number) {
 bool ParadoxReader::Next() {
   if (!started_) {
     started_ = true;
-    if (header_.firstBlock == 0) return false;
+    if (header_.firstBlock == 0)
+      return false;
     LoadBlock(header_.firstBlock);
   } else if (blockNumber_ == 0) {
     return false;
@@ -92,7 +95,8 @@ Value ParadoxReader::Get(int field) {
     return {};
   }
   const ParadoxFieldInfo& info = header_.fields[field];
-  const char* p = block_.constData() + static_cast<qint64>(recordIndex_) * header_.recordSize + info.offset;
+  const char* p =
+      block_.constData() + static_cast<qint64>(recordIndex_) * header_.recordSize + info.offset;
   const auto invalid = [&](const QString& what) {
     if (warnings_.size() < MaxWarnings) {
       warnings_.append(QStringLiteral("%1: record %2, field %3: %4; read as blank")
@@ -105,77 +109,97 @@ Value ParadoxReader::Get(int field) {
   switch (info.type->letter) {
     case 'A': {
       int length = 0;
-      while (length < info.recordBytes && p[length] != 0) ++length;
-      if (length == 0) return {};
+      while (length < info.recordBytes && p[length] != 0)
+        ++length;
+      if (length == 0)
+        return {};
       return header_.codePage->Decode(p, length);
     }
     case 'D': {
       const auto days = DecodeFlippedInt(p, 4);
-      if (!days) return {};
+      if (!days)
+        return {};
       const QDate date = DateFromParadoxDays(*days);
-      if (!date.isValid()) return invalid(QStringLiteral("day %1 is no date").arg(*days));
+      if (!date.isValid())
+        return invalid(QStringLiteral("day %1 is no date").arg(*days));
       return date;
     }
     case 'S':
     case 'I':
     case '+': {
       const auto number = DecodeFlippedInt(p, info.recordBytes);
-      if (!number) return {};
+      if (!number)
+        return {};
       return *number;
     }
     case '$':
     case 'N': {
       const auto number = DecodeFlippedDouble(p);
-      if (!number) return {};
+      if (!number)
+        return {};
       return *number;
     }
     case 'L': {
       const auto byte = static_cast<unsigned char>(p[0]);
-      if (byte == 0) return {};
-      if (byte == 0x80) return false;
-      if (byte == 0x81) return true;
+      if (byte == 0)
+        return {};
+      if (byte == 0x80)
+        return false;
+      if (byte == 0x81)
+        return true;
       return invalid(QStringLiteral("0x%1 is no logical value").arg(byte, 2, 16, QLatin1Char('0')));
     }
     case 'T': {
       const auto ms = DecodeFlippedInt(p, 4);
-      if (!ms) return {};
-      if (*ms < 0 || *ms >= MsPerDay) return invalid(QStringLiteral("%1 ms is no time of day").arg(*ms));
+      if (!ms)
+        return {};
+      if (*ms < 0 || *ms >= MsPerDay)
+        return invalid(QStringLiteral("%1 ms is no time of day").arg(*ms));
       return QTime::fromMSecsSinceStartOfDay(static_cast<int>(*ms));
     }
     case '@': {
       const auto ms = DecodeFlippedDouble(p);
-      if (!ms) return {};
+      if (!ms)
+        return {};
       const auto stamp = TimestampFromParadoxMs(*ms);
-      if (!stamp) return invalid(QStringLiteral("%1 ms is no timestamp").arg(*ms));
+      if (!stamp)
+        return invalid(QStringLiteral("%1 ms is no timestamp").arg(*ms));
       return *stamp;
     }
     case '#': {
       bool bad = false;
       const auto number = DecodeBcd(p, &bad);
-      if (bad) return invalid(QStringLiteral("the BCD digits are not valid"));
-      if (!number) return {};
+      if (bad)
+        return invalid(QStringLiteral("the BCD digits are not valid"));
+      if (!number)
+        return {};
       return *number;
     }
     case 'Y': {
       bool blank = true;
-      for (int i = 0; i < info.recordBytes && blank; ++i) blank = p[i] == 0;
-      if (blank) return {};
+      for (int i = 0; i < info.recordBytes && blank; ++i)
+        blank = p[i] == 0;
+      if (blank)
+        return {};
       return QByteArray(p, info.recordBytes);
     }
     case 'M':
     case 'F': {
       auto bytes = blobs_.Read(p, info.recordBytes, false);
-      if (!bytes) return {};
+      if (!bytes)
+        return {};
       // Memo text may carry a trailing NUL.
       qsizetype length = bytes->size();
-      while (length > 0 && bytes->at(length - 1) == 0) --length;
+      while (length > 0 && bytes->at(length - 1) == 0)
+        --length;
       return header_.codePage->Decode(bytes->constData(), length);
     }
     case 'B':
     case 'O':
     case 'G': {
       auto bytes = blobs_.Read(p, info.recordBytes, info.type->letter == 'G');
-      if (!bytes) return {};
+      if (!bytes)
+        return {};
       return *bytes;
     }
     default:

@@ -39,9 +39,9 @@ class ParadoxReader final : public TableReader {
   ParadoxBlobFile blobs_;
   ParadoxHeader header_;
   FieldList fields_;
-  std::vector<bool> visited_;   // blocks seen, to stop a chain that loops
-  QByteArray block_;            // the records of the current block
-  int blockNumber_ = 0;         // 0 before the first block and after the last
+  std::vector<bool> visited_;  // blocks seen, to stop a chain that loops
+  QByteArray block_;           // the records of the current block
+  int blockNumber_ = 0;        // 0 before the first block and after the last
   int nextBlock_ = 0;
   int recordsInBlock_ = 0;
   int recordIndex_ = -1;

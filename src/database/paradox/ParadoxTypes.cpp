@@ -4,14 +4,16 @@ namespace qdl::db {
 
 const ParadoxType* FindParadoxType(int code) {
   for (const ParadoxType& type : ParadoxTypes) {
-    if (type.code == code) return &type;
+    if (type.code == code)
+      return &type;
   }
   return nullptr;
 }
 
 const ParadoxType* FindParadoxTypeByLetter(QChar letter) {
   for (const ParadoxType& type : ParadoxTypes) {
-    if (QLatin1Char(type.letter) == letter.toUpper()) return &type;
+    if (QLatin1Char(type.letter) == letter.toUpper())
+      return &type;
   }
   return nullptr;
 }
@@ -43,7 +45,8 @@ std::optional<NativeType> ParadoxNativeFor(TypeCode type, int size) {
   };
   switch (type) {
     case TypeCode::String:
-      if (size < 1 || size > 255) return std::nullopt;
+      if (size < 1 || size > 255)
+        return std::nullopt;
       return native('A', size);
     case TypeCode::SmallInt:
       return native('S', 2);
@@ -66,7 +69,8 @@ std::optional<NativeType> ParadoxNativeFor(TypeCode type, int size) {
     case TypeCode::DateTime:
       return native('@', 8);
     case TypeCode::Byte:
-      if (size < 1 || size > 255) return std::nullopt;
+      if (size < 1 || size > 255)
+        return std::nullopt;
       return native('Y', size);
     case TypeCode::VarByte:
     case TypeCode::Blob:

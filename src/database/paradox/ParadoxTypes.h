@@ -15,9 +15,9 @@ struct ParadoxType {
   unsigned char code;  // the type byte of the header's field array
   char letter;         // the letter Paradox shows: A, N, $, ...
   TypeCode type;
-  int minSize;         // bytes the field takes in a record (BCD: 17 whatever the size byte)
+  int minSize;  // bytes the field takes in a record (BCD: 17 whatever the size byte)
   int maxSize;
-  bool blob;           // leader and a pointer into the .MB file
+  bool blob;  // leader and a pointer into the .MB file
 };
 
 // Every Paradox field type, 3.0 to 7.0. The alpha and bytes sizes are the field's width, memo and

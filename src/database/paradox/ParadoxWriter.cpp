@@ -35,17 +35,28 @@ CodePage WriterPage(const QString& path, int number) {
 
 }  // namespace
 
-ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields, const WriterOptions& options)
-    : path_(hostPath), options_(options), page_(WriterPage(hostPath, options.codePage)), db_(hostPath) {
-  const auto fail = [&](const QString& what) { throw TableError(QStringLiteral("%1: %2").arg(path_, what)); };
-  if (fields.empty()) fail(QStringLiteral("a table needs at least one field"));
-  if (fields.size() > 255) fail(QStringLiteral("a Paradox table holds at most 255 fields, not %1").arg(fields.size()));
+ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
+                             const WriterOptions& options)
+    : path_(hostPath),
+      options_(options),
+      page_(WriterPage(hostPath, options.codePage)),
+      db_(hostPath) {
+  const auto fail = [&](const QString& what) {
+    throw TableError(QStringLiteral("%1: %2").arg(path_, what));
+  };
+  if (fields.empty())
+    fail(QStringLiteral("a table needs at least one field"));
+  if (fields.size() > 255)
+    fail(QStringLiteral("a Paradox table holds at most 255 fields, not %1").arg(fields.size()));
   std::set<QString> names;
   bool blobs = false;
   for (const Field& field : fields) {
     std::optional<NativeType> native = field.native;
-    if (field.native.kind != TableKind::Paradox || field.native.type.isEmpty()) native = ParadoxNativeFor(field.type, field.size);
-    const ParadoxType* type = native ? FindParadoxTypeByLetter(native->type.isEmpty() ? QChar() : native->type.at(0)) : nullptr;
+    if (field.native.kind != TableKind::Paradox || field.native.type.isEmpty())
+      native = ParadoxNativeFor(field.type, field.size);
+    const ParadoxType* type =
+        native ? FindParadoxTypeByLetter(native->type.isEmpty() ? QChar() : native->type.at(0))
+               : nullptr;
     if (type == nullptr || native->type.size() != 1) {
       fail(QStringLiteral("field %1: Paradox has no type for it (type code %2, size %3)")
                .arg(field.name)
@@ -55,18 +66,25 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields, c
     Column column;
     column.name = field.name;
     column.type = type;
-    if (field.name.isEmpty()) fail(QStringLiteral("a field has no name"));
+    if (field.name.isEmpty())
+      fail(QStringLiteral("a field has no name"));
     if (field.name.size() > MaxNameLength) {
-      fail(QStringLiteral("field %1: Paradox field names have at most %2 characters").arg(field.name).arg(MaxNameLength));
+      fail(QStringLiteral("field %1: Paradox field names have at most %2 characters")
+               .arg(field.name)
+               .arg(MaxNameLength));
     }
-    if (!names.insert(field.name.toUpper()).second) fail(QStringLiteral("field %1 is named twice").arg(field.name));
+    if (!names.insert(field.name.toUpper()).second)
+      fail(QStringLiteral("field %1 is named twice").arg(field.name));
     if (!page_.Encode(field.name)) {
-      fail(QStringLiteral("field %1: the name cannot be written in code page %2").arg(field.name).arg(page_.Number()));
+      fail(QStringLiteral("field %1: the name cannot be written in code page %2")
+               .arg(field.name)
+               .arg(page_.Number()));
     }
     if (type->code == ParadoxBcdCode) {
       column.sizeByte = native->decimals;
       column.bytes = ParadoxBcdBytes;
-      if (column.sizeByte < 0 || column.sizeByte > 32) fail(QStringLiteral("field %1: BCD decimals must be 0 to 32").arg(field.name));
+      if (column.sizeByte < 0 || column.sizeByte > 32)
+        fail(QStringLiteral("field %1: BCD decimals must be 0 to 32").arg(field.name));
     } else {
       column.sizeByte = native->length;
       column.bytes = native->length;
@@ -86,7 +104,8 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields, c
   }
   // Block sizes as Paradox and pxlib choose them; large records need larger blocks.
   int blockKb = recordSize_ < 80 ? 2 : recordSize_ < 140 ? 3 : 16;
-  if (recordSize_ + BlockHeaderSize > blockKb * 1024) blockKb = 32;
+  if (recordSize_ + BlockHeaderSize > blockKb * 1024)
+    blockKb = 32;
   if (recordSize_ + BlockHeaderSize > blockKb * 1024) {
     fail(QStringLiteral("a record of %1 bytes is longer than Paradox allows").arg(recordSize_));
   }
@@ -94,7 +113,8 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields, c
   const QByteArray header = Header();
   headerSize_ = static_cast<int>(header.size());
   db_.Append(header);
-  if (blobs) mb_ = std::make_unique<ParadoxBlobWriter>(CompanionPath(hostPath, QStringLiteral("mb")));
+  if (blobs)
+    mb_ = std::make_unique<ParadoxBlobWriter>(CompanionPath(hostPath, QStringLiteral("mb")));
   block_.reserve(blockSize_);
 }
 
@@ -108,8 +128,8 @@ QByteArray ParadoxWriter::Header() const {
     names.push_back(*page_.Encode(column.name));
     namesSize += static_cast<int>(names.back().size()) + 1;
   }
-  const int used = DataHeaderStart + fieldCount * 2 + 4 + fieldCount * 4 + TableNameSize + namesSize +
-                   fieldCount * 2 + static_cast<int>(std::strlen(SortOrderId)) + 1;
+  const int used = DataHeaderStart + fieldCount * 2 + 4 + fieldCount * 4 + TableNameSize +
+                   namesSize + fieldCount * 2 + static_cast<int>(std::strlen(SortOrderId)) + 1;
   const int headerSize = (used + 0x7FF) / 0x800 * 0x800;
   QByteArray bytes(headerSize, '\0');
   char* h = bytes.data();
@@ -142,11 +162,13 @@ QByteArray ParadoxWriter::Header() const {
   const QDateTime modified = options_.modified.value_or(QDateTime::currentDateTime());
   StoreLe32(h + 0x60, static_cast<std::uint32_t>(modified.toSecsSinceEpoch()));
   StoreLe16(h + 0x64, static_cast<std::uint16_t>(fieldCount + 1));
-  StoreLe16(h + 0x66, static_cast<std::uint16_t>(0x20 + fieldCount * 6 + 4 + TableNameSize + namesSize));
+  StoreLe16(h + 0x66,
+            static_cast<std::uint16_t>(0x20 + fieldCount * 6 + 4 + TableNameSize + namesSize));
   StoreLe16(h + 0x6A, static_cast<std::uint16_t>(page_.Number()));
   h[0x6C] = 1;
   h[0x6D] = 1;
-  StoreLe16(h + 0x6E, static_cast<std::uint16_t>(0x18 + fieldCount * 8 + 4 + TableNameSize + namesSize + 8));
+  StoreLe16(h + 0x6E,
+            static_cast<std::uint16_t>(0x18 + fieldCount * 8 + 4 + TableNameSize + namesSize + 8));
 
   int position = DataHeaderStart;
   for (const Column& column : columns_) {
@@ -174,8 +196,10 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
   switch (column.type->letter) {
     case 'A': {
       const auto text = values.Text(value);
-      if (!text || text->isEmpty()) return;
-      if (text->contains(QChar(0))) values.Fail(QStringLiteral("the text holds a NUL character"));
+      if (!text || text->isEmpty())
+        return;
+      if (text->contains(QChar(0)))
+        values.Fail(QStringLiteral("the text holds a NUL character"));
       const auto bytes = page_.Encode(*text);
       if (!bytes) {
         values.Fail(QStringLiteral("'%1' cannot be written in code page %2 (character '%3')")
@@ -193,7 +217,8 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
     }
     case 'D': {
       const auto date = values.Date(value);
-      if (!date) return;
+      if (!date)
+        return;
       EncodeFlippedInt(out, 4, ParadoxDaysFromDate(*date));
       return;
     }
@@ -201,45 +226,53 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
     case 'I':
     case '+': {
       const auto number = values.Integer(value);
-      if (!number) return;
+      if (!number)
+        return;
       const std::int64_t limit = column.bytes == 2 ? std::numeric_limits<std::int16_t>::max()
                                                    : std::numeric_limits<std::int32_t>::max();
       // The lowest value of the width would be stored as all zeros, which means blank.
       if (*number > limit || *number < -limit) {
-        values.Fail(QStringLiteral("%1 is out of range (%2 to %3)").arg(*number).arg(-limit).arg(limit));
+        values.Fail(
+            QStringLiteral("%1 is out of range (%2 to %3)").arg(*number).arg(-limit).arg(limit));
       }
-      if (column.type->letter == '+') nextAutoInc_ = std::max(nextAutoInc_, *number + 1);
+      if (column.type->letter == '+')
+        nextAutoInc_ = std::max(nextAutoInc_, *number + 1);
       EncodeFlippedInt(out, column.bytes, *number);
       return;
     }
     case 'N':
     case '$': {
       const auto number = values.Number(value);
-      if (!number) return;
+      if (!number)
+        return;
       EncodeFlippedDouble(out, *number == 0 ? 0.0 : *number);
       return;
     }
     case 'L': {
       const auto logical = values.Logical(value);
-      if (!logical) return;
+      if (!logical)
+        return;
       out[0] = static_cast<char>(*logical ? 0x81 : 0x80);
       return;
     }
     case 'T': {
       const auto time = values.Time(value);
-      if (!time) return;
+      if (!time)
+        return;
       EncodeFlippedInt(out, 4, time->msecsSinceStartOfDay());
       return;
     }
     case '@': {
       const auto stamp = values.Stamp(value);
-      if (!stamp) return;
+      if (!stamp)
+        return;
       EncodeFlippedDouble(out, ParadoxMsFromTimestamp(*stamp));
       return;
     }
     case '#': {
       const auto number = values.Number(value);
-      if (!number) return;
+      if (!number)
+        return;
       if (!EncodeBcd(out, *number, column.sizeByte)) {
         values.Fail(QStringLiteral("%1 has more digits than a BCD field with %2 decimals holds")
                         .arg(*number)
@@ -249,9 +282,12 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
     }
     case 'Y': {
       const auto bytes = values.Bytes(value);
-      if (!bytes || bytes->isEmpty()) return;
+      if (!bytes || bytes->isEmpty())
+        return;
       if (bytes->size() > column.bytes) {
-        values.Fail(QStringLiteral("%1 bytes are more than the field holds (%2)").arg(bytes->size()).arg(column.bytes));
+        values.Fail(QStringLiteral("%1 bytes are more than the field holds (%2)")
+                        .arg(bytes->size())
+                        .arg(column.bytes));
       }
       std::memcpy(out, bytes->constData(), bytes->size());
       return;
@@ -264,7 +300,8 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
   const char letter = column.type->letter;
   if (letter == 'M' || letter == 'F') {
     const auto text = values.Text(value);
-    if (!text || text->isEmpty()) return;
+    if (!text || text->isEmpty())
+      return;
     const auto bytes = page_.Encode(*text);
     if (!bytes) {
       values.Fail(QStringLiteral("the memo cannot be written in code page %1 (character '%2')")
@@ -274,7 +311,8 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
     data = *bytes;
   } else {
     const auto bytes = values.Bytes(value);
-    if (!bytes || bytes->isEmpty()) return;
+    if (!bytes || bytes->isEmpty())
+      return;
     data = *bytes;
     if (letter == 'G') {
       QByteArray prefix(8, '\0');
@@ -283,7 +321,8 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
       data.prepend(prefix);
     }
   }
-  if (data.size() > MaxBlob) values.Fail(QStringLiteral("a blob of %1 bytes is too large").arg(data.size()));
+  if (data.size() > MaxBlob)
+    values.Fail(QStringLiteral("a blob of %1 bytes is too large").arg(data.size()));
   const int leader = column.bytes - 10;
   std::memcpy(out, data.constData(), std::min<qsizetype>(leader, data.size()));
   char* pointer = out + leader;
@@ -297,9 +336,11 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
 }
 
 void ParadoxWriter::WriteBlock(bool last) {
-  if (recordsInBlock_ == 0) return;
+  if (recordsInBlock_ == 0)
+    return;
   if (blocksWritten_ >= 65535) {
-    throw TableError(QStringLiteral("%1: the table is larger than a Paradox table can be").arg(path_));
+    throw TableError(
+        QStringLiteral("%1: the table is larger than a Paradox table can be").arg(path_));
   }
   const int number = blocksWritten_ + 1;
   QByteArray block(blockSize_, '\0');
@@ -314,9 +355,13 @@ void ParadoxWriter::WriteBlock(bool last) {
 }
 
 void ParadoxWriter::Append(const std::vector<Value>& record) {
-  if (committed_) throw TableError(QStringLiteral("%1: the table is already finished").arg(path_));
+  if (committed_)
+    throw TableError(QStringLiteral("%1: the table is already finished").arg(path_));
   if (record.size() != columns_.size()) {
-    throw TableError(QStringLiteral("%1: a record has %2 values for %3 fields").arg(path_).arg(record.size()).arg(columns_.size()));
+    throw TableError(QStringLiteral("%1: a record has %2 values for %3 fields")
+                         .arg(path_)
+                         .arg(record.size())
+                         .arg(columns_.size()));
   }
   QByteArray bytes(recordSize_, '\0');
   for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -324,14 +369,16 @@ void ParadoxWriter::Append(const std::vector<Value>& record) {
   }
   // A full block is written once the next record is known to follow, so the last block can be
   // marked as last.
-  if ((recordsInBlock_ + 1) * recordSize_ + BlockHeaderSize > blockSize_) WriteBlock(false);
+  if ((recordsInBlock_ + 1) * recordSize_ + BlockHeaderSize > blockSize_)
+    WriteBlock(false);
   block_.append(bytes);
   ++recordsInBlock_;
   ++records_;
 }
 
 void ParadoxWriter::Commit() {
-  if (committed_) return;
+  if (committed_)
+    return;
   WriteBlock(true);
   const QByteArray header = Header();
   if (header.size() != headerSize_) {
@@ -346,7 +393,8 @@ void ParadoxWriter::Commit() {
   db_.Commit();
   committed_ = true;
   QStringList stale = {QStringLiteral("px")};
-  if (!mb_) stale.append(QStringLiteral("mb"));
+  if (!mb_)
+    stale.append(QStringLiteral("mb"));
   RemoveCompanions(path_, stale);
 }
 

@@ -21,7 +21,8 @@ class ParadoxWriter final : public TableWriter {
  public:
   // Throws TableError naming the field for names that are empty, longer than 25 characters or
   // repeated, and for types Paradox cannot hold.
-  ParadoxWriter(const QString& hostPath, const FieldList& fields, const WriterOptions& options = {});
+  ParadoxWriter(const QString& hostPath, const FieldList& fields,
+                const WriterOptions& options = {});
   ~ParadoxWriter() override;
 
   void Append(const std::vector<Value>& record) override;
@@ -49,7 +50,7 @@ class ParadoxWriter final : public TableWriter {
   int headerSize_ = 0;
   PendingFile db_;
   std::unique_ptr<ParadoxBlobWriter> mb_;
-  QByteArray block_;        // records of the block being filled
+  QByteArray block_;  // records of the block being filled
   int recordsInBlock_ = 0;
   int blocksWritten_ = 0;
   std::int64_t records_ = 0;

@@ -6,8 +6,8 @@
 #include "database/text/TextValues.h"
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace qdl::db {
@@ -18,7 +18,8 @@ constexpr qint64 ChunkBytes = 64 * 1024;
 
 CodePage TextCodePage(const QString& charset) {
   if (auto number = CodePageOfName(charset)) {
-    if (auto page = CodePage::ForNumber(*number)) return *page;
+    if (auto page = CodePage::ForNumber(*number))
+      return *page;
   }
   return *CodePage::ForNumber(1252);
 }
@@ -34,13 +35,16 @@ TextReader::TextReader(std::unique_ptr<ByteSource> data, TextSchema schema)
 TextReader::~TextReader() = default;
 
 void TextReader::Fail(int field, const QString& what) const {
-  data_->Fail(QStringLiteral("line %1, field %2: %3").arg(lineNumber_).arg(schema_.fields[field].name, what));
+  data_->Fail(QStringLiteral("line %1, field %2: %3")
+                  .arg(lineNumber_)
+                  .arg(schema_.fields[field].name, what));
 }
 
 // The next line without its CR LF; false at the end of the file. A last line without a line end
 // counts; a DOS end-of-file mark ends the data.
 bool TextReader::ReadLine() {
-  if (atEnd_) return false;
+  if (atEnd_)
+    return false;
   line_.clear();
   for (;;) {
     if (bufferPos_ >= buffer_.size()) {
@@ -56,7 +60,8 @@ bool TextReader::ReadLine() {
     }
     const char* begin = buffer_.constData() + bufferPos_;
     const qsizetype left = buffer_.size() - bufferPos_;
-    const char* newline = static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(left)));
+    const char* newline =
+        static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(left)));
     if (newline != nullptr) {
       line_.append(begin, newline - begin);
       bufferPos_ += (newline - begin) + 1;
@@ -65,12 +70,14 @@ bool TextReader::ReadLine() {
     line_.append(begin, left);
     bufferPos_ = buffer_.size();
   }
-  if (line_.endsWith('\r')) line_.chop(1);
+  if (line_.endsWith('\r'))
+    line_.chop(1);
   if (line_.startsWith('\x1A')) {
     atEnd_ = true;
     return false;
   }
-  if (atEnd_ && line_.isEmpty()) return false;
+  if (atEnd_ && line_.isEmpty())
+    return false;
   ++lineNumber_;
   return true;
 }
@@ -86,12 +93,14 @@ void TextReader::SplitVarying() {
   for (;;) {
     QString value;
     bool quoted = false;
-    while (i < n && line.at(i) == QLatin1Char(' ') && line.at(i) != separator) ++i;
+    while (i < n && line.at(i) == QLatin1Char(' ') && line.at(i) != separator)
+      ++i;
     if (!delimiter.isNull() && i < n && line.at(i) == delimiter) {
       quoted = true;
       ++i;
       for (;;) {
-        if (i >= n) break;  // an unclosed value runs to the end of the line
+        if (i >= n)
+          break;  // an unclosed value runs to the end of the line
         if (line.at(i) == delimiter) {
           if (i + 1 < n && line.at(i + 1) == delimiter) {
             value += delimiter;
@@ -103,46 +112,57 @@ void TextReader::SplitVarying() {
         }
         value += line.at(i++);
       }
-      while (i < n && line.at(i) != separator) ++i;
+      while (i < n && line.at(i) != separator)
+        ++i;
     } else {
       const qsizetype start = i;
-      while (i < n && line.at(i) != separator) ++i;
+      while (i < n && line.at(i) != separator)
+        ++i;
       value = line.mid(start, i - start);
     }
     varying_.push_back(value);
     quoted_.push_back(quoted);
-    if (i >= n) break;
+    if (i >= n)
+      break;
     ++i;  // the separator
   }
 }
 
 bool TextReader::Next() {
-  if (!ReadLine()) return false;
-  if (schema_.varying) SplitVarying();
+  if (!ReadLine())
+    return false;
+  if (schema_.varying)
+    SplitVarying();
   return true;
 }
 
 Value TextReader::Get(int field) {
-  if (field < 0 || field >= static_cast<int>(schema_.fields.size()) || lineNumber_ == 0) return {};
+  if (field < 0 || field >= static_cast<int>(schema_.fields.size()) || lineNumber_ == 0)
+    return {};
   const TextFieldSpec& spec = schema_.fields[field];
   QString text;
   if (schema_.varying) {
-    if (static_cast<std::size_t>(field) >= varying_.size()) return {};
+    if (static_cast<std::size_t>(field) >= varying_.size())
+      return {};
     text = varying_[field];
   } else {
-    if (spec.offset >= line_.size()) return {};
+    if (spec.offset >= line_.size())
+      return {};
     const qsizetype length = std::min<qsizetype>(spec.width, line_.size() - spec.offset);
     text = page_->Decode(line_.constData() + spec.offset, length);
   }
   if (spec.type->type == TypeCode::String) {
     qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
-    if (end == 0) return {};
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+      --end;
+    if (end == 0)
+      return {};
     text.truncate(end);
     return text;
   }
   const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) return {};
+  if (trimmed.isEmpty())
+    return {};
   switch (spec.type->type) {
     case TypeCode::Float:
     case TypeCode::Currency: {
@@ -151,11 +171,14 @@ Value TextReader::Get(int field) {
         number.remove(QLatin1Char('$'));
         number.remove(QLatin1Char(','));
       }
-      if (number.startsWith(QLatin1Char('+'))) number.remove(0, 1);
+      if (number.startsWith(QLatin1Char('+')))
+        number.remove(0, 1);
       const QByteArray ascii = number.toLatin1();
       double value = 0;
-      const auto result = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
-      if (result.ec != std::errc() || result.ptr != ascii.constData() + ascii.size() || !std::isfinite(value)) {
+      const auto result =
+          std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
+      if (result.ec != std::errc() || result.ptr != ascii.constData() + ascii.size() ||
+          !std::isfinite(value)) {
         Fail(field, QStringLiteral("'%1' is no number").arg(trimmed));
       }
       return value;
@@ -163,9 +186,11 @@ Value TextReader::Get(int field) {
     case TypeCode::SmallInt:
     case TypeCode::Integer: {
       QByteArray ascii = trimmed.toLatin1();
-      if (ascii.startsWith('+')) ascii.remove(0, 1);
+      if (ascii.startsWith('+'))
+        ascii.remove(0, 1);
       std::int64_t value = 0;
-      const auto result = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
+      const auto result =
+          std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
       if (result.ec != std::errc() || result.ptr != ascii.constData() + ascii.size()) {
         Fail(field, QStringLiteral("'%1' is no whole number").arg(trimmed));
       }
@@ -173,28 +198,33 @@ Value TextReader::Get(int field) {
                                      ? std::numeric_limits<std::int16_t>::max()
                                      : std::numeric_limits<std::int32_t>::max();
       if (value > limit || value < -limit - 1) {
-        Fail(field, QStringLiteral("%1 is out of range for %2").arg(trimmed, QLatin1String(spec.type->name)));
+        Fail(field, QStringLiteral("%1 is out of range for %2")
+                        .arg(trimmed, QLatin1String(spec.type->name)));
       }
       return value;
     }
     case TypeCode::Boolean: {
       const auto value = ParseTextBool(trimmed);
-      if (!value) Fail(field, QStringLiteral("'%1' is no logical value (T or F)").arg(trimmed));
+      if (!value)
+        Fail(field, QStringLiteral("'%1' is no logical value (T or F)").arg(trimmed));
       return *value;
     }
     case TypeCode::Date: {
       const auto value = ParseTextDate(trimmed);
-      if (!value) Fail(field, QStringLiteral("'%1' is no date (YYYY-MM-DD or MM/DD/YYYY)").arg(trimmed));
+      if (!value)
+        Fail(field, QStringLiteral("'%1' is no date (YYYY-MM-DD or MM/DD/YYYY)").arg(trimmed));
       return *value;
     }
     case TypeCode::Time: {
       const auto value = ParseTextTime(trimmed);
-      if (!value) Fail(field, QStringLiteral("'%1' is no time (HH:MM:SS)").arg(trimmed));
+      if (!value)
+        Fail(field, QStringLiteral("'%1' is no time (HH:MM:SS)").arg(trimmed));
       return *value;
     }
     case TypeCode::DateTime: {
       const auto value = ParseTextTimestamp(trimmed);
-      if (!value) Fail(field, QStringLiteral("'%1' is no timestamp (YYYY-MM-DD HH:MM:SS)").arg(trimmed));
+      if (!value)
+        Fail(field, QStringLiteral("'%1' is no timestamp (YYYY-MM-DD HH:MM:SS)").arg(trimmed));
       return Timestamp{value->first, value->second};
     }
     default:

@@ -38,7 +38,7 @@ class TextReader final : public TableReader {
   std::optional<CodePage> page_;
   FieldList fields_;
   QByteArray buffer_;
-  qint64 bufferStart_ = 0;   // file offset of buffer_[0]
+  qint64 bufferStart_ = 0;  // file offset of buffer_[0]
   qsizetype bufferPos_ = 0;
   QByteArray line_;
   std::int64_t lineNumber_ = 0;

@@ -12,7 +12,8 @@ namespace {
 
 QChar SingleCharacter(const QString& value) {
   QString text = value.trimmed();
-  if (text.size() == 3 && text.front() == text.back() && (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\''))) {
+  if (text.size() == 3 && text.front() == text.back() &&
+      (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\''))) {
     return text.at(1);
   }
   return text.isEmpty() ? QChar() : text.at(0);
@@ -32,14 +33,17 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
   for (int i = 0; i < lines.size(); ++i) {
     const QString line = QString::fromLatin1(lines[i]).trimmed();
     const int number = i + 1;
-    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+      continue;
     if (line.startsWith(QLatin1Char('['))) {
-      if (!line.endsWith(QLatin1Char(']'))) fail(number, QStringLiteral("the section name has no closing ]"));
+      if (!line.endsWith(QLatin1Char(']')))
+        fail(number, QStringLiteral("the section name has no closing ]"));
       schema.tableName = line.mid(1, line.size() - 2).trimmed();
       continue;
     }
     const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals <= 0) fail(number, QStringLiteral("'%1' is not a 'key = value' line").arg(line.left(60)));
+    if (equals <= 0)
+      fail(number, QStringLiteral("'%1' is not a 'key = value' line").arg(line.left(60)));
     const QString key = line.left(equals).trimmed();
     const QString value = line.mid(equals + 1).trimmed();
     if (key.compare(QLatin1String("FILETYPE"), Qt::CaseInsensitive) == 0) {
@@ -56,12 +60,15 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
       schema.delimiter = SingleCharacter(value);
     } else if (key.compare(QLatin1String("SEPARATOR"), Qt::CaseInsensitive) == 0) {
       schema.separator = SingleCharacter(value);
-      if (schema.separator.isNull()) fail(number, QStringLiteral("SEPARATOR is empty"));
+      if (schema.separator.isNull())
+        fail(number, QStringLiteral("SEPARATOR is empty"));
     } else if (auto match = fieldKey.match(key); match.hasMatch()) {
       bool ok = false;
       const int field = match.captured(1).toInt(&ok);
-      if (!ok || field < 1 || field > 4096) fail(number, QStringLiteral("'%1' is no valid field number").arg(key));
-      if (fieldLines.contains(field)) fail(number, QStringLiteral("%1 is given twice").arg(key));
+      if (!ok || field < 1 || field > 4096)
+        fail(number, QStringLiteral("'%1' is no valid field number").arg(key));
+      if (fieldLines.contains(field))
+        fail(number, QStringLiteral("%1 is given twice").arg(key));
       fieldLines.insert(field, {number, value});
     }
     // Other keys (Comment and the like) carry nothing the table needs.
@@ -73,14 +80,17 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
   int nextOffset = 0;
   for (auto it = fieldLines.cbegin(); it != fieldLines.cend(); ++it, ++expected) {
     const int line = it.value().first;
-    if (it.key() != expected) fail(line, QStringLiteral("Field%1 is missing before Field%2").arg(expected).arg(it.key()));
+    if (it.key() != expected)
+      fail(line, QStringLiteral("Field%1 is missing before Field%2").arg(expected).arg(it.key()));
     const QStringList parts = it.value().second.split(QLatin1Char(','));
     if (parts.size() < 3 || parts.size() > 5) {
-      fail(line, QStringLiteral("a field is 'Name,Type,Width,Decimals,Offset', not '%1'").arg(it.value().second));
+      fail(line, QStringLiteral("a field is 'Name,Type,Width,Decimals,Offset', not '%1'")
+                     .arg(it.value().second));
     }
     TextFieldSpec spec;
     spec.name = parts[0].trimmed();
-    if (spec.name.isEmpty()) fail(line, QStringLiteral("the field has no name"));
+    if (spec.name.isEmpty())
+      fail(line, QStringLiteral("the field has no name"));
     spec.type = FindTextType(parts[1]);
     if (spec.type == nullptr) {
       fail(line, QStringLiteral("field %1 has the unknown type '%2' (CHAR, FLOAT, NUMBER, LONGINT, "
@@ -90,19 +100,23 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
     bool ok = false;
     spec.width = parts[2].trimmed().toInt(&ok);
     if (!ok || spec.width < 1 || spec.width > 65535) {
-      fail(line, QStringLiteral("field %1 has the invalid width '%2'").arg(spec.name, parts[2].trimmed()));
+      fail(
+          line,
+          QStringLiteral("field %1 has the invalid width '%2'").arg(spec.name, parts[2].trimmed()));
     }
     if (parts.size() >= 4 && !parts[3].trimmed().isEmpty()) {
       spec.decimals = parts[3].trimmed().toInt(&ok);
       if (!ok || spec.decimals < 0 || spec.decimals > 30) {
-        fail(line, QStringLiteral("field %1 has the invalid decimals '%2'").arg(spec.name, parts[3].trimmed()));
+        fail(line, QStringLiteral("field %1 has the invalid decimals '%2'")
+                       .arg(spec.name, parts[3].trimmed()));
       }
     }
     spec.offset = nextOffset;
     if (parts.size() == 5 && !parts[4].trimmed().isEmpty()) {
       spec.offset = parts[4].trimmed().toInt(&ok);
       if (!ok || spec.offset < 0 || spec.offset > 1 << 24) {
-        fail(line, QStringLiteral("field %1 has the invalid offset '%2'").arg(spec.name, parts[4].trimmed()));
+        fail(line, QStringLiteral("field %1 has the invalid offset '%2'")
+                       .arg(spec.name, parts[4].trimmed()));
       }
     }
     nextOffset = spec.offset + spec.width;
@@ -115,19 +129,25 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
 }
 
 QString FormatTextSchema(const TextSchema& schema) {
-  const auto two = [](int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); };
+  const auto two = [](int number) {
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+  };
   QString text = QStringLiteral("[%1]\r\n").arg(schema.tableName);
-  text += QStringLiteral("FILETYPE = %1\r\n").arg(schema.varying ? QStringLiteral("VARYING") : QStringLiteral("FIXED"));
-  if (!schema.charset.isEmpty()) text += QStringLiteral("CHARSET = %1\r\n").arg(schema.charset);
+  text += QStringLiteral("FILETYPE = %1\r\n")
+              .arg(schema.varying ? QStringLiteral("VARYING") : QStringLiteral("FIXED"));
+  if (!schema.charset.isEmpty())
+    text += QStringLiteral("CHARSET = %1\r\n").arg(schema.charset);
   if (schema.varying) {
-    text += QStringLiteral("DELIMITER = %1\r\nSEPARATOR = %2\r\n").arg(schema.delimiter).arg(schema.separator);
+    text += QStringLiteral("DELIMITER = %1\r\nSEPARATOR = %2\r\n")
+                .arg(schema.delimiter)
+                .arg(schema.separator);
   }
   for (std::size_t i = 0; i < schema.fields.size(); ++i) {
     const TextFieldSpec& field = schema.fields[i];
     text += QStringLiteral("Field%1 = %2,%3,%4,%5,%6\r\n")
                 .arg(i + 1)
-                .arg(field.name, QLatin1String(field.type->name), two(field.width), two(field.decimals),
-                     two(field.offset));
+                .arg(field.name, QLatin1String(field.type->name), two(field.width),
+                     two(field.decimals), two(field.offset));
   }
   return text;
 }

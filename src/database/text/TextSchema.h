@@ -22,17 +22,18 @@ struct TextFieldSpec {
 // A text table schema (.SCH): INI-like, keys without letter case.
 struct TextSchema {
   QString tableName;
-  bool varying = false;             // FILETYPE = VARYING; else FIXED
-  QString charset;                  // CHARSET, a language driver name
+  bool varying = false;                // FILETYPE = VARYING; else FIXED
+  QString charset;                     // CHARSET, a language driver name
   QChar delimiter = QLatin1Char('"');  // around CHAR values of VARYING files
   QChar separator = QLatin1Char(',');  // between values of VARYING files
   std::vector<TextFieldSpec> fields;
 };
 
 // Reads a schema; its bytes are taken as Latin-1, so a caller can re-encode the names to bytes
-// and decode them in the table's page once CHARSET is known. Throws TableError naming the file and the line for an unknown key value, a
-// field line that is not "Name,Type,Width[,Decimals[,Offset]]", an unknown type, a gap in the
-// field numbers or a FIXED field that overlaps the one before.
+// and decode them in the table's page once CHARSET is known. Throws TableError naming the file and
+// the line for an unknown key value, a field line that is not
+// "Name,Type,Width[,Decimals[,Offset]]", an unknown type, a gap in the field numbers or a FIXED
+// field that overlaps the one before.
 TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName);
 
 // The schema text with CR LF lines, numbers zero-padded to two digits as the classic engine

@@ -5,7 +5,8 @@ namespace qdl::db {
 const TextType* FindTextType(const QString& name) {
   const QString key = name.trimmed();
   for (const TextType& type : TextTypes) {
-    if (key.compare(QLatin1String(type.name), Qt::CaseInsensitive) == 0) return &type;
+    if (key.compare(QLatin1String(type.name), Qt::CaseInsensitive) == 0)
+      return &type;
   }
   return nullptr;
 }
@@ -33,7 +34,8 @@ std::optional<NativeType> TextNativeFor(TypeCode type, int size) {
   switch (type) {
     case TypeCode::String:
     case TypeCode::Memo:
-      if (size < 1 || size > 65535) return std::nullopt;
+      if (size < 1 || size > 65535)
+        return std::nullopt;
       return native("CHAR", size);
     case TypeCode::SmallInt:
       return native("NUMBER", 6);

@@ -16,7 +16,8 @@ namespace qdl::db {
 
 std::optional<QDate> ParseTextDate(QStringView text, QDate today = QDate::currentDate());
 std::optional<QTime> ParseTextTime(QStringView text);
-std::optional<std::pair<QDate, QTime>> ParseTextTimestamp(QStringView text, QDate today = QDate::currentDate());
+std::optional<std::pair<QDate, QTime>> ParseTextTimestamp(QStringView text,
+                                                          QDate today = QDate::currentDate());
 // T, TRUE, Y, YES and F, FALSE, N, NO without letter case.
 std::optional<bool> ParseTextBool(QStringView text);
 
