@@ -22,93 +22,71 @@ namespace {
 
 using namespace qdl::db;
 
-Field MakeField(const char* name, TypeCode type, int size = 0) {
-  Field field;
-  field.name = QString::fromLatin1(name);
-  field.type = type;
-  field.size = size;
-  return field;
-}
-
-class Random {
- public:
-  int Below(int limit) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<int>((state_ >> 33) % static_cast<unsigned long long>(limit));
-  }
-
- private:
-  unsigned long long state_ = 42;
-};
-
-const char* const states[] = {"AL", "AK", "AZ", "CA", "CO", "FL",
-                              "HI", "NY", "OR", "TX", "WA", "WY"};
-
 // The statement of the benchmark over tables in a directory (the engine's form).
 QString JoinStatement(const QString& dir) {
   return QStringLiteral(
-             "SELECT C.State, COUNT(*) Orders, SUM(O.Amount) Total, AVG(O.Amount) Average\n"
+             "SELECT C.State, COUNT(*) Orders, SUM(O.AMOUNT) Total, AVG(O.AMOUNT) Average\n"
              "  FROM \"%1/CUSTOMER.DB\" C, \"%1/ORDERS.DBF\" O\n"
-             " WHERE C.CustNo = O.CustNo AND O.Amount > 100 AND O.Paid = 'T'\n"
+             " WHERE C.CustNo = O.CUSTNO AND O.AMOUNT > 100 AND O.PAID = 'T'\n"
              " GROUP BY C.State\n"
              " ORDER BY C.State")
       .arg(dir);
 }
 
-void Generate(const QString& dir, int orders, int customers) {
-  QDir().mkpath(dir);
-  Random random;
-  {
-    auto writer = CreateTableWriter(
-        TableKind::Paradox, dir + QStringLiteral("/CUSTOMER.DB"),
-        {MakeField("CustNo", TypeCode::Integer), MakeField("Company", TypeCode::String, 30),
-         MakeField("State", TypeCode::String, 2), MakeField("City", TypeCode::String, 20)});
-    for (int i = 0; i < customers; ++i) {
-      writer->Append({Value(std::int64_t{i + 1}), Value(QStringLiteral("Company %1").arg(i + 1)),
-                      Value(QString::fromLatin1(states[random.Below(12)])),
-                      Value(QStringLiteral("City %1").arg(random.Below(500)))});
-    }
-    writer->Commit();
+const char* DeclaredType(TypeCode type) {
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+    case TypeCode::Boolean:
+      return "INTEGER";
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD:
+      return "REAL";
+    case TypeCode::Byte:
+    case TypeCode::VarByte:
+    case TypeCode::Blob:
+    case TypeCode::Graphic:
+      return "BLOB";
+    default:
+      return "TEXT";
   }
-  {
-    auto writer = CreateTableWriter(
-        TableKind::DBase, dir + QStringLiteral("/ORDERS.DBF"),
-        {MakeField("ORDERNO", TypeCode::Integer), MakeField("CUSTNO", TypeCode::Integer),
-         MakeField("SALEDATE", TypeCode::Date), MakeField("AMOUNT", TypeCode::Float),
-         MakeField("PAID", TypeCode::Boolean)});
-    for (int i = 0; i < orders; ++i) {
-      writer->Append({Value(std::int64_t{i + 1}), Value(std::int64_t{1 + random.Below(customers)}),
-                      Value(QDate(2000, 1, 1).addDays(random.Below(9000))),
-                      Value(random.Below(1000000) / 100.0), Value(random.Below(3) != 0)});
-    }
-    writer->Commit();
-  }
-  // The same rows in a SQLite file, for the sqlite3 shell.
+}
+
+// Copies CUSTOMER.DB and ORDERS.DBF, every field, into bench.sqlite for the sqlite3 shell.
+void WriteSqliteFile(const QString& dir) {
   const QString file = dir + QStringLiteral("/bench.sqlite");
   QFile::remove(file);
   SqliteConnection sqlite(file, false);
-  sqlite.Execute("CREATE TABLE CUSTOMER (CustNo INTEGER, Company TEXT, State TEXT, City TEXT)");
-  sqlite.Execute(
-      "CREATE TABLE ORDERS (OrderNo INTEGER, CustNo INTEGER, SaleDate TEXT, Amount REAL, Paid "
-      "INTEGER)");
-  const std::pair<const char*, sql::EscapedSql> tables[] = {
-      {"CUSTOMER.DB", "INSERT INTO CUSTOMER VALUES (?, ?, ?, ?)"},
-      {"ORDERS.DBF", "INSERT INTO ORDERS VALUES (?, ?, ?, ?, ?)"}};
-  for (const auto& [name, insert] : tables) {
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  for (const char* name : {"CUSTOMER.DB", "ORDERS.DBF"}) {
     auto reader = OpenTableReader(dir + QLatin1Char('/') + QLatin1String(name));
-    SqliteStatement statement(sqlite, insert);
+    const FieldList& fields = reader->Fields();
+    const QString table = QString::fromLatin1(name).section(QLatin1Char('.'), 0, 0);
+    sql::EscapedSql create = "CREATE TABLE " + dialect.QuoteIdentifier(table) + " (";
+    sql::EscapedSql insert = "INSERT INTO " + dialect.QuoteIdentifier(table) + " VALUES (";
+    for (size_t f = 0; f < fields.size(); ++f) {
+      if (f > 0) {
+        create += ", ";
+        insert += ", ";
+      }
+      create += dialect.QuoteIdentifier(fields[f].name) + " " +
+                sql::EscapedSql::FromTrusted(QString::fromLatin1(DeclaredType(fields[f].type)));
+      insert += "?";
+    }
+    sqlite.Execute(create + ")");
+    SqliteStatement statement(sqlite, insert + ")");
     sqlite.Execute("BEGIN");
     while (reader->Next()) {
-      for (int f = 0; f < static_cast<int>(reader->Fields().size()); ++f)
+      for (int f = 0; f < static_cast<int>(fields.size()); ++f)
         statement.Bind(f + 1, reader->Get(f));
       statement.Step();
       statement.Reset();
     }
     sqlite.Execute("COMMIT");
   }
-  std::printf("wrote %s: CUSTOMER.DB %lld bytes, ORDERS.DBF %lld bytes, bench.sqlite\n",
-              qPrintable(dir), QFileInfo(dir + QStringLiteral("/CUSTOMER.DB")).size(),
-              QFileInfo(dir + QStringLiteral("/ORDERS.DBF")).size());
+  std::printf("wrote %s\n", qPrintable(file));
 }
 
 std::unique_ptr<EngineAccess> MakeEngine() {
@@ -176,15 +154,14 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   try {
-    if (args.size() >= 3 && args[1] == QLatin1String("generate")) {
-      Generate(args[2], args.value(3, QStringLiteral("1000000")).toInt(),
-               args.value(4, QStringLiteral("100000")).toInt());
+    if (args.size() >= 3 && args[1] == QLatin1String("sqlite")) {
+      WriteSqliteFile(args[2]);
     } else if (args.size() >= 3 && args[1] == QLatin1String("query")) {
       Query(QFileInfo(args[2]).absoluteFilePath(), args.value(3, QStringLiteral("1")).toInt());
     } else if (args.size() >= 3 && args[1] == QLatin1String("move")) {
       Move(QFileInfo(args[2]).absoluteFilePath());
     } else {
-      std::fprintf(stderr, "usage: qdl-bench-engine generate|query|move DIR [...]\n");
+      std::fprintf(stderr, "usage: qdl-bench-engine sqlite|query|move DIR [...]\n");
       return 2;
     }
   } catch (const DatabaseError& error) {
