@@ -12,7 +12,8 @@ namespace qdl::db::sql {
 
 namespace {
 
-int AliasPosition(const ParsedExpr& expr, const ParsedSelect& select, const BoundSelect& bound) {
+// The select-list column an unqualified name in ORDER BY names by its alias, else 0.
+int AliasPosition(const ParsedExpr& expr, const ParsedSelect& select) {
   const auto* column = TryCast<ParsedColumn>(expr);
   if (!column || !column->qualifier.isEmpty())
     return 0;
@@ -23,7 +24,6 @@ int AliasPosition(const ParsedExpr& expr, const ParsedSelect& select, const Boun
       return static_cast<int>(i) + 1;
     }
   }
-  (void)bound;
   return 0;
 }
 
@@ -54,8 +54,7 @@ void BindOrderBy(BindContext& context, const ParsedSelect& select, BoundSelect& 
                          .arg(bound.items.size()));
       }
       item.position = position;
-    } else if (const int alias = hasStar ? 0 : AliasPosition(*parsed.expr, select, bound);
-               alias > 0) {
+    } else if (const int alias = hasStar ? 0 : AliasPosition(*parsed.expr, select); alias > 0) {
       item.position = alias;
     } else {
       item.expr = context.BindExpr(*parsed.expr);
