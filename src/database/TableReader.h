@@ -4,6 +4,7 @@
 #include "database/Value.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,10 @@ class TableReader {
 
   // The record count the header announces, when the format has one.
   virtual std::optional<std::int64_t> RecordCountHint() const = 0;
+
+  // What was read leniently so far: values that were not valid and read as blank, a missing
+  // memo file. Each text names the file; empty when the table read cleanly.
+  virtual QStringList Warnings() const { return {}; }
 };
 
 // Writes a new table. Records go to a temporary file that Commit renames into place, so a

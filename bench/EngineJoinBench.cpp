@@ -1,0 +1,172 @@
+// qdl-bench-engine: timings of the SQL engine on large tables.
+//   qdl-bench-engine generate DIR [ORDERS CUSTOMERS]   writes ORDERS.DBF, CUSTOMER.DB and
+//   bench.sqlite qdl-bench-engine query DIR [REPEATS]                 runs the join REPEATS times
+//   in this process qdl-bench-engine move DIR                            the cost of moving in a
+//   1,000,000-row result
+// The join, filtered and grouped, is the one engine-join.sh gives the sqlite3 shell.
+#include "database/DatabaseError.h"
+#include "database/TableFiles.h"
+#include "database/engine/EngineAccess.h"
+#include "database/engine/Sqlite.h"
+#include "database/sql/SqlDialect.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+using namespace qdl::db;
+
+// The statement of the benchmark over tables in a directory (the engine's form).
+QString JoinStatement(const QString& dir) {
+  return QStringLiteral(
+             "SELECT C.State, COUNT(*) Orders, SUM(O.AMOUNT) Total, AVG(O.AMOUNT) Average\n"
+             "  FROM \"%1/CUSTOMER.DB\" C, \"%1/ORDERS.DBF\" O\n"
+             " WHERE C.CustNo = O.CUSTNO AND O.AMOUNT > 100 AND O.PAID = 'T'\n"
+             " GROUP BY C.State\n"
+             " ORDER BY C.State")
+      .arg(dir);
+}
+
+const char* DeclaredType(TypeCode type) {
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+    case TypeCode::Boolean:
+      return "INTEGER";
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD:
+      return "REAL";
+    case TypeCode::Byte:
+    case TypeCode::VarByte:
+    case TypeCode::Blob:
+    case TypeCode::Graphic:
+      return "BLOB";
+    default:
+      return "TEXT";
+  }
+}
+
+// Copies CUSTOMER.DB and ORDERS.DBF, every field, into bench.sqlite for the sqlite3 shell.
+void WriteSqliteFile(const QString& dir) {
+  const QString file = dir + QStringLiteral("/bench.sqlite");
+  QFile::remove(file);
+  SqliteConnection sqlite(file, false);
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  for (const char* name : {"CUSTOMER.DB", "ORDERS.DBF"}) {
+    auto reader = OpenTableReader(dir + QLatin1Char('/') + QLatin1String(name));
+    const FieldList& fields = reader->Fields();
+    const QString table = QString::fromLatin1(name).section(QLatin1Char('.'), 0, 0);
+    sql::EscapedSql create = "CREATE TABLE " + dialect.QuoteIdentifier(table) + " (";
+    sql::EscapedSql insert = "INSERT INTO " + dialect.QuoteIdentifier(table) + " VALUES (";
+    for (size_t f = 0; f < fields.size(); ++f) {
+      if (f > 0) {
+        create += ", ";
+        insert += ", ";
+      }
+      create += dialect.QuoteIdentifier(fields[f].name) + " " +
+                sql::EscapedSql::FromTrusted(QString::fromLatin1(DeclaredType(fields[f].type)));
+      insert += "?";
+    }
+    sqlite.Execute(create + ")");
+    SqliteStatement statement(sqlite, insert + ")");
+    sqlite.Execute("BEGIN");
+    while (reader->Next()) {
+      for (int f = 0; f < static_cast<int>(fields.size()); ++f)
+        statement.Bind(f + 1, reader->Get(f));
+      statement.Step();
+      statement.Reset();
+    }
+    sqlite.Execute("COMMIT");
+  }
+  std::printf("wrote %s\n", qPrintable(file));
+}
+
+std::unique_ptr<EngineAccess> MakeEngine() {
+  return std::make_unique<EngineAccess>(
+      ParseEngineConfig(QStringLiteral("[Drives]\nC=/\n"), QStringLiteral("bench")));
+}
+
+// Peak resident memory of this process in kB (VmHWM).
+long PeakMemoryKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly))
+    return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').value(0).toLong();
+  }
+  return -1;
+}
+
+void Query(const QString& dir, int repeats) {
+  auto engine = MakeEngine();
+  engine->SetQueryText(JoinStatement(dir).split(QLatin1Char('\n')));
+  for (int run = 1; run <= repeats; ++run) {
+    QElapsedTimer timer;
+    timer.start();
+    engine->CloseQuery();
+    engine->OpenQuery();
+    const qint64 ms = timer.elapsed();
+    std::printf("run %d: %lld ms, %d groups\n", run, ms, engine->RecordCount());
+  }
+  const long long files = QFileInfo(dir + QStringLiteral("/CUSTOMER.DB")).size() +
+                          QFileInfo(dir + QStringLiteral("/ORDERS.DBF")).size();
+  std::printf("peak memory %ld kB, tables %lld kB (%.2f times)\n", PeakMemoryKb(), files / 1024,
+              PeakMemoryKb() * 1024.0 / static_cast<double>(files));
+}
+
+void Move(const QString& dir) {
+  auto engine = MakeEngine();
+  engine->SetQueryText(
+      {QStringLiteral("SELECT ORDERNO, AMOUNT, SALEDATE FROM \"%1/ORDERS.DBF\"").arg(dir)});
+  QElapsedTimer timer;
+  timer.start();
+  engine->OpenQuery();
+  std::printf("open: %lld ms, %d records\n", timer.elapsed(), engine->RecordCount());
+  const int count = engine->RecordCount();
+  const auto cost = [&](int target) {
+    constexpr int rounds = 100000;
+    QString sink;
+    timer.restart();
+    for (int i = 0; i < rounds; ++i) {
+      engine->FirstRecord();
+      engine->MoveBy(target);
+      sink = engine->ColumnText(1);
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / rounds;
+  };
+  std::printf("move to record 2 and read: %.0f ns\n", cost(1));
+  std::printf("move to record %d and read: %.0f ns\n", count, cost(count - 1));
+  std::printf("peak memory %ld kB\n", PeakMemoryKb());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  try {
+    if (args.size() >= 3 && args[1] == QLatin1String("sqlite")) {
+      WriteSqliteFile(args[2]);
+    } else if (args.size() >= 3 && args[1] == QLatin1String("query")) {
+      Query(QFileInfo(args[2]).absoluteFilePath(), args.value(3, QStringLiteral("1")).toInt());
+    } else if (args.size() >= 3 && args[1] == QLatin1String("move")) {
+      Move(QFileInfo(args[2]).absoluteFilePath());
+    } else {
+      std::fprintf(stderr, "usage: qdl-bench-engine sqlite|query|move DIR [...]\n");
+      return 2;
+    }
+  } catch (const DatabaseError& error) {
+    std::fprintf(stderr, "%s\n", qPrintable(error.Message()));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Dumping a 1,000,000-row ORDERS.DBF as CSV, side by side with python3-dbfread iterating the
+# same file, and the peak memory of the dump.
+#   bench/dump-benchmark.sh [BUILD_DIR] [ORDERS]
+# BUILD_DIR defaults to build/default (configure and build the default preset first). The
+# tables are generated into a scratch directory and removed afterwards.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$top/build/default}
+orders=${2:-1000000}
+work=$(mktemp -d /tmp/qdl-bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+"$build/bench/qdl-sample-gen" "$work" --orders "$orders" --customers 100000
+table=$work/ORDERS.DBF
+echo "ORDERS.DBF: $orders rows, $(stat -c %s "$table") bytes"
+
+dump=("$build/bench/qdl-dump-table" "$table")
+python=(/usr/bin/python3 -c "import sys, dbfread
+for record in dbfread.DBF(sys.argv[1]): pass" "$table")
+
+seconds() {  # wall seconds of one run, output discarded
+  local start end
+  start=$(date +%s.%N)
+  "$@" >/dev/null
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }' 
+}
+
+# Best of three for each, alternating so both see the same machine state.
+best_dump=999999
+best_python=999999
+for round in 1 2 3; do
+  d=$(seconds "${dump[@]}")
+  p=$(seconds "${python[@]}")
+  printf 'round %d: dump %.3f s, dbfread %.3f s\n' "$round" "$d" "$p"
+  best_dump=$(awk -v a="$d" -v b="$best_dump" 'BEGIN { print (a < b ? a : b) }')
+  best_python=$(awk -v a="$p" -v b="$best_python" 'BEGIN { print (a < b ? a : b) }')
+done
+printf 'best: dump %.3f s, dbfread %.3f s, dump is %.1f times faster\n' \
+  "$best_dump" "$best_python" "$(awk -v a="$best_python" -v b="$best_dump" 'BEGIN { print a / b }')"
+
+peak=$( { /usr/bin/time -f '%M' "${dump[@]}" >/dev/null; } 2>&1 | tail -n 1 )
+printf 'dump peak memory: %.1f MB (maximum resident set size)\n' "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"

@@ -1,0 +1,1 @@
+SELECT -Balance * 2 / (1 + CustNo), 'O''Brien', NULL FROM CUSTOMER C RIGHT JOIN ORDERS O ON C.CustNo = O.CustNo;

@@ -1,0 +1,111 @@
+#include "database/FieldValues.h"
+
+#include "database/DatabaseError.h"
+#include "database/ValueText.h"
+
+#include <cmath>
+
+namespace qdl::db {
+
+void FieldValues::Fail(const QString& what) const {
+  throw TableError(QStringLiteral("%1: field %2: %3").arg(file_, field_, what));
+}
+
+void FieldValues::Refuse(const Value& value, const char* wanted) const {
+  QString shown = FormatValue(value);
+  if (shown.size() > 40)
+    shown = shown.left(40) + QStringLiteral("...");
+  Fail(QStringLiteral("the %1 '%2' is not a %3")
+           .arg(ValueKindName(value), shown, QLatin1String(wanted)));
+}
+
+std::optional<double> FieldValues::Number(const Value& value) const {
+  if (IsNull(value))
+    return std::nullopt;
+  if (const auto* v = std::get_if<double>(&value)) {
+    if (!std::isfinite(*v))
+      Fail(QStringLiteral("%1 cannot be stored").arg(FormatNumber(*v)));
+    return *v;
+  }
+  if (const auto* v = std::get_if<std::int64_t>(&value))
+    return static_cast<double>(*v);
+  Refuse(value, "number");
+}
+
+std::optional<std::int64_t> FieldValues::Integer(const Value& value) const {
+  if (IsNull(value))
+    return std::nullopt;
+  if (const auto* v = std::get_if<std::int64_t>(&value))
+    return *v;
+  if (const auto* v = std::get_if<double>(&value)) {
+    if (std::isfinite(*v) && *v == std::floor(*v) && std::fabs(*v) < 9.2e18) {
+      return static_cast<std::int64_t>(*v);
+    }
+    Fail(QStringLiteral("%1 is not a whole number").arg(FormatNumber(*v)));
+  }
+  Refuse(value, "whole number");
+}
+
+std::optional<bool> FieldValues::Logical(const Value& value) const {
+  if (IsNull(value))
+    return std::nullopt;
+  if (const auto* v = std::get_if<bool>(&value))
+    return *v;
+  Refuse(value, "logical value");
+}
+
+std::optional<QDate> FieldValues::Date(const Value& value) const {
+  if (IsNull(value))
+    return std::nullopt;
+  if (const auto* v = std::get_if<QDate>(&value))
+    return v->isValid() ? std::optional(*v) : std::nullopt;
+  if (const auto* v = std::get_if<Timestamp>(&value)) {
+    if (v->time.isValid() && v->time.msecsSinceStartOfDay() != 0) {
+      Fail(QStringLiteral("the timestamp %1 has a time of day a date field cannot hold")
+               .arg(FormatValue(value)));
+    }
+    return v->date;
+  }
+  Refuse(value, "date");
+}
+
+std::optional<QTime> FieldValues::Time(const Value& value) const {
+  if (IsNull(value))
+    return std::nullopt;
+  if (const auto* v = std::get_if<QTime>(&value))
+    return v->isValid() ? std::optional(*v) : std::nullopt;
+  Refuse(value, "time");
+}
+
+std::optional<Timestamp> FieldValues::Stamp(const Value& value) const {
+  if (IsNull(value))
+    return std::nullopt;
+  if (const auto* v = std::get_if<Timestamp>(&value)) {
+    if (!v->date.isValid())
+      return std::nullopt;
+    return Timestamp{v->date, v->time.isValid() ? v->time : QTime(0, 0)};
+  }
+  if (const auto* v = std::get_if<QDate>(&value))
+    return v->isValid() ? std::optional(Timestamp{*v, QTime(0, 0)}) : std::nullopt;
+  Refuse(value, "timestamp");
+}
+
+std::optional<QString> FieldValues::Text(const Value& value) const {
+  if (IsNull(value))
+    return std::nullopt;
+  if (const auto* v = std::get_if<QString>(&value))
+    return *v;
+  if (std::holds_alternative<QByteArray>(value))
+    Refuse(value, "text");
+  return FormatValue(value);
+}
+
+std::optional<QByteArray> FieldValues::Bytes(const Value& value) const {
+  if (IsNull(value))
+    return std::nullopt;
+  if (const auto* v = std::get_if<QByteArray>(&value))
+    return *v;
+  Refuse(value, "byte string");
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,62 @@
+#include "database/TableDump.h"
+
+#include "database/CsvWriter.h"
+#include "database/DatabaseError.h"
+#include "database/TableFiles.h"
+
+namespace qdl::db {
+
+QString NativeTypeText(const NativeType& native) {
+  if (native.length <= 0)
+    return native.type;
+  if (native.decimals > 0)
+    return QStringLiteral("%1(%2,%3)").arg(native.type).arg(native.length).arg(native.decimals);
+  return QStringLiteral("%1(%2)").arg(native.type).arg(native.length);
+}
+
+void DumpSchema(const FieldList& fields, QIODevice& out) {
+  CsvWriter csv(out);
+  for (const Field& field : fields) {
+    csv.AddText(field.name);
+    csv.AddValue(static_cast<std::int64_t>(ToInt(field.type)));
+    csv.AddValue(static_cast<std::int64_t>(field.size));
+    csv.AddText(NativeTypeText(field.native));
+    csv.EndLine();
+  }
+  csv.Flush();
+}
+
+void DumpRecords(TableReader& reader, QIODevice& out) {
+  CsvWriter csv(out);
+  const FieldList& fields = reader.Fields();
+  for (const Field& field : fields)
+    csv.AddText(field.name);
+  csv.EndLine();
+  const int count = static_cast<int>(fields.size());
+  while (reader.Next()) {
+    for (int i = 0; i < count; ++i)
+      csv.AddValue(reader.Get(i));
+    csv.EndLine();
+  }
+  csv.Flush();
+}
+
+void DumpTable(const DriveMap& drives, const QString& location, QIODevice& out, bool schemaOnly,
+               QStringList* warnings) {
+  QString hostPath;
+  try {
+    hostPath = ResolveExistingPath(drives, location);
+  } catch (const PathError& error) {
+    throw DatabaseError(error.Message());
+  }
+  auto reader = OpenTableReader(hostPath);
+  if (schemaOnly) {
+    DumpSchema(reader->Fields(), out);
+  } else {
+    DumpRecords(*reader, out);
+  }
+  if (warnings != nullptr)
+    *warnings += reader->Warnings();
+}
+
+}  // namespace qdl::db

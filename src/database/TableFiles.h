@@ -1,0 +1,35 @@
+#pragma once
+
+#include "database/Field.h"
+#include "database/TableReader.h"
+#include "database/WriterOptions.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace qdl::db {
+
+// The table format a file name's extension names, without letter case: .DB Paradox, .DBF dBase,
+// .TXT text. Nothing for any other extension.
+std::optional<TableKind> TableKindOfPath(const QString& hostPath);
+
+// Opens a table file for reading by its extension, with its companions: the .MB of a Paradox
+// table, the .DBT or .FPT and a .cpg of a dBase table, the .SCH schema of a text table (which
+// must exist). Throws TableError naming the file: unknown extension, missing schema, damage.
+std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath);
+
+// The fields of a table file in table order, without reading its records.
+FieldList ReadTableFields(const QString& hostPath);
+
+// Creates a new table of a format at a host path (its companions beside it). A field whose
+// native type is of another format is given this format's type for its type code and size
+// (DefaultNativeType). Everything is written under temporary names; Commit renames the files
+// into place and removes memo and index files an earlier table of the name left. Throws
+// TableError for fields the format cannot hold, naming the field.
+std::unique_ptr<TableWriter> CreateTableWriter(TableKind kind, const QString& hostPath,
+                                               const FieldList& fields,
+                                               const WriterOptions& options = {});
+
+}  // namespace qdl::db

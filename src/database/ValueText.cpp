@@ -1,0 +1,82 @@
+#include "database/ValueText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace qdl::db {
+
+QString FormatNumber(double value) {
+  if (value == 0)
+    return QStringLiteral("0");
+  char text[64];
+  const double magnitude = std::fabs(value);
+  const auto format = (magnitude >= 1e-6 && magnitude < 1e21) ? std::chars_format::fixed
+                                                              : std::chars_format::scientific;
+  const auto result = std::to_chars(text, text + sizeof text, value, format);
+  if (result.ec != std::errc())
+    return QString::number(value, 'g', 17);
+  return QString::fromLatin1(text, result.ptr - text);
+}
+
+namespace {
+
+QString TimeText(QTime time) {
+  return time.toString(time.msec() != 0 ? QStringLiteral("HH:mm:ss.zzz")
+                                        : QStringLiteral("HH:mm:ss"));
+}
+
+QString DateText(QDate date) {
+  if (date.year() >= 0 && date.year() <= 9999)
+    return date.toString(Qt::ISODate);
+  return QStringLiteral("%1%2-%3-%4")
+      .arg(date.year() < 0 ? QStringLiteral("-") : QString())
+      .arg(std::abs(date.year()), 4, 10, QLatin1Char('0'))
+      .arg(date.month(), 2, 10, QLatin1Char('0'))
+      .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString FormatValue(const Value& value) {
+  struct Visitor {
+    QString operator()(std::monostate) const { return QString(); }
+    QString operator()(bool v) const {
+      return v ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    }
+    QString operator()(std::int64_t v) const { return QString::number(v); }
+    QString operator()(double v) const { return FormatNumber(v); }
+    QString operator()(const QString& v) const { return v; }
+    QString operator()(const QDate& v) const { return DateText(v); }
+    QString operator()(const QTime& v) const { return TimeText(v); }
+    QString operator()(const Timestamp& v) const {
+      return DateText(v.date) + QLatin1Char(' ') + TimeText(v.time);
+    }
+    QString operator()(const QByteArray& v) const { return QString::fromLatin1(v.toHex()); }
+  };
+  return std::visit(Visitor{}, value);
+}
+
+QString ValueKindName(const Value& value) {
+  switch (value.index()) {
+    case 0:
+      return QStringLiteral("blank");
+    case 1:
+      return QStringLiteral("logical");
+    case 2:
+    case 3:
+      return QStringLiteral("number");
+    case 4:
+      return QStringLiteral("text");
+    case 5:
+      return QStringLiteral("date");
+    case 6:
+      return QStringLiteral("time");
+    case 7:
+      return QStringLiteral("timestamp");
+    default:
+      return QStringLiteral("binary");
+  }
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace qdl::db {
+
+// Choices a table writer takes beyond the fields.
+struct WriterOptions {
+  // The code page texts are encoded in; a character it cannot encode is an error naming the
+  // field. Single-byte pages only.
+  int codePage = 1252;
+  // The modification time stored in headers; now when not given (fixed for reproducible files).
+  std::optional<QDateTime> modified;
+};
+
+}  // namespace qdl::db

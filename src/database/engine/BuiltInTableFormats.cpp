@@ -1,0 +1,59 @@
+#include "database/DatabaseError.h"
+#include "database/TableFiles.h"
+#include "database/engine/TableFormats.h"
+
+#include <QFileInfo>
+
+namespace qdl::db {
+
+namespace {
+
+// The Paradox, dBase and text table formats of the format library.
+class FileTableFormats : public TableFormats {
+ public:
+  std::unique_ptr<TableReader> OpenReader(const QString& hostPath) override {
+    return OpenTableReader(hostPath);
+  }
+  std::unique_ptr<TableWriter> CreateWriter(ExportKind kind, const QString& hostPath,
+                                            const FieldList& fields) override {
+    return CreateTableWriter(ToTableKind(kind), hostPath, fields);
+  }
+};
+
+}  // namespace
+
+TableKind ToTableKind(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::Paradox:
+      return TableKind::Paradox;
+    case ExportKind::DBase:
+      return TableKind::DBase;
+    case ExportKind::Text:
+      return TableKind::Text;
+  }
+  return TableKind::Paradox;
+}
+
+std::shared_ptr<TableFormats> BuiltInTableFormats() {
+  return std::make_shared<FileTableFormats>();
+}
+
+bool IsTableFileName(const QString& fileName) {
+  const QString suffix = QFileInfo(fileName).suffix().toUpper();
+  return suffix == QLatin1String("DB") || suffix == QLatin1String("DBF") ||
+         suffix == QLatin1String("TXT");
+}
+
+QString TableExtension(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::Paradox:
+      return QStringLiteral(".DB");
+    case ExportKind::DBase:
+      return QStringLiteral(".DBF");
+    case ExportKind::Text:
+      return QStringLiteral(".TXT");
+  }
+  return QString();
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,71 @@
+#include "database/engine/CsvOutput.h"
+
+#include "database/CsvWriter.h"
+#include "database/DatabaseError.h"
+#include "database/TypeCode.h"
+#include "database/ValueText.h"
+
+namespace qdl::db {
+
+namespace {
+
+QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
+  switch (type) {
+    case TypeCode::Date:
+    case TypeCode::Time:
+    case TypeCode::DateTime: {
+      const auto value = access.ColumnDateTime(column);
+      if (!value)
+        return access.ColumnText(column);
+      if (type == TypeCode::Date)
+        return value->date().toString(QStringLiteral("yyyy-MM-dd"));
+      if (type == TypeCode::Time)
+        return value->time().toString(QStringLiteral("HH:mm:ss"));
+      return value->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD: {
+      // The exact number: the two decimals of a currency's text are for display.
+      if (access.ColumnText(column).isEmpty())
+        return QString();
+      return FormatNumber(access.ColumnNumber(column));
+    }
+    case TypeCode::Boolean: {
+      const QString text = access.ColumnText(column);
+      return text.isEmpty() ? text : text.toUpper();
+    }
+    default:
+      return access.ColumnText(column);
+  }
+}
+
+}  // namespace
+
+void WriteQueryCsv(DatabaseAccess& access, QIODevice& out) {
+  const int columns = access.ResultColumnCount();
+  std::vector<TypeCode> types;
+  CsvWriter csv(out);
+  for (int c = 0; c < columns; ++c) {
+    csv.AddText(access.ColumnLabel(c));
+    types.push_back(static_cast<TypeCode>(access.ColumnType(c)));
+  }
+  csv.EndLine();
+  for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
+    for (int c = 0; c < columns; ++c)
+      csv.AddText(CsvValue(access, c, types[c]));
+    csv.EndLine();
+  }
+  csv.Flush();
+}
+
+void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& database,
+                   QIODevice& out) {
+  access.CloseQuery();
+  access.SetQueryDatabase(database);
+  access.SetQueryText(sql.split(QLatin1Char('\n')));
+  access.OpenQuery();
+  WriteQueryCsv(access, out);
+}
+
+}  // namespace qdl::db

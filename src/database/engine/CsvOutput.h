@@ -1,0 +1,23 @@
+#pragma once
+
+#include "database/DatabaseAccess.h"
+
+#include <QIODevice>
+#include <QString>
+
+namespace qdl::db {
+
+// Runs a statement and writes its result as RFC 4180 CSV: a header line of column labels,
+// then one line per record, lines ended by CR LF, fields quoted when they hold a comma, a quote
+// or a line break. NULL is an empty field, dates YYYY-MM-DD, times HH:MM:SS, timestamps
+// YYYY-MM-DD HH:MM:SS, numbers with a point and no thousands separator, logicals TRUE/FALSE.
+// database is an alias or a directory, empty when the statement names its tables by path.
+// Example: "SELECT Name, Born FROM T" gives "Name,Born\r\nAda,1815-12-10\r\n".
+// Throws DatabaseError from the engine, TableError when the output cannot be written.
+void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& database,
+                   QIODevice& out);
+
+// Writes the open query of access as CSV (as RunQueryToCsv, without running anything).
+void WriteQueryCsv(DatabaseAccess& access, QIODevice& out);
+
+}  // namespace qdl::db

@@ -1,0 +1,240 @@
+#include "database/engine/EngineAccess.h"
+
+#include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
+#include "database/engine/LocalQuery.h"
+#include "database/engine/Postgres.h"
+#include "database/engine/TableCopy.h"
+#include "database/engine/TableLocator.h"
+
+namespace qdl::db {
+
+EngineAccess::EngineAccess(EngineConfig config, std::shared_ptr<TableFormats> formats)
+    : config_(std::move(config)), store_(std::move(formats)) {}
+
+EngineAccess::~EngineAccess() = default;
+
+std::unique_ptr<EngineAccess> EngineAccess::FromConfigFile(const QString& file,
+                                                           std::shared_ptr<TableFormats> formats) {
+  return std::make_unique<EngineAccess>(LoadEngineConfig(file), std::move(formats));
+}
+
+std::unique_ptr<EngineAccess> EngineAccess::FromDefaultConfig(
+    const QString& samplesDirectory, std::shared_ptr<TableFormats> formats) {
+  return std::make_unique<EngineAccess>(
+      LoadOrCreateEngineConfig(DefaultEngineConfigPath(), samplesDirectory), std::move(formats));
+}
+
+PgConnection& EngineAccess::Postgres(const AliasConfig& alias) {
+  auto found = postgres_.find(alias.name);
+  if (found == postgres_.end())
+    found = postgres_.insert(alias.name, std::make_shared<PgConnection>(alias));
+  return **found;
+}
+
+QStringList EngineAccess::ListAliases() {
+  QStringList names;
+  for (const AliasConfig& alias : config_.aliases)
+    names << alias.name;
+  return names;
+}
+
+QStringList EngineAccess::ListTables(const QString& database) {
+  const DatabaseSpec spec = ResolveDatabase(config_, database);
+  if (spec.IsDirectory()) {
+    const QStringList files = ListDirectoryFiles(spec.hostDirectory, QStringLiteral("*.*"));
+    QStringList tables;
+    for (const QString& file : files) {
+      if (!IsTableFileName(file))
+        continue;
+      // A text table is its data with a schema beside it; a .TXT alone is no table.
+      if (file.endsWith(QLatin1String(".TXT")) &&
+          !files.contains(file.chopped(4) + QStringLiteral(".SCH"))) {
+        continue;
+      }
+      tables << file;
+    }
+    return tables;
+  }
+  if (spec.alias->driver == DriverKind::Postgres)
+    return PgListTables(Postgres(*spec.alias));
+  SqliteConnection connection(spec.alias->database, true);
+  SqliteStatement list(connection,
+                       "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+  QStringList tables;
+  while (list.Step())
+    tables << list.Text(0);
+  return tables;
+}
+
+QStringList EngineAccess::AliasParameters(const QString& name) {
+  const AliasConfig* alias = config_.FindAlias(name);
+  if (!alias)
+    throw DatabaseError(
+        QStringLiteral("Unknown database alias %1 (see %2)").arg(name, config_.file));
+  if (alias->driver == DriverKind::Standard)
+    return {QStringLiteral("PATH=") + alias->path};
+  QStringList lines;
+  lines << (alias->driver == DriverKind::Sqlite ? QStringLiteral("DRIVER=SQLITE")
+                                                : QStringLiteral("DRIVER=POSTGRES"));
+  const auto add = [&](const char* key, const QString& value) {
+    if (!value.isEmpty())
+      lines << QLatin1String(key) + QLatin1Char('=') + value;
+  };
+  add("DATABASE", alias->database);
+  add("HOST", alias->host);
+  add("PORT", alias->port);
+  add("USER", alias->user);
+  add("SERVICE", alias->service);
+  return lines;
+}
+
+std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& database,
+                                                                const QString& table) {
+  const PgConnector connector = [this](const AliasConfig& alias) -> PgConnection& {
+    return Postgres(alias);
+  };
+  std::vector<FieldDefinition> definitions;
+  for (const Field& field : TableFields(config_, store_, connector, database, table)) {
+    const bool sized = field.type == TypeCode::String || field.type == TypeCode::Byte ||
+                       field.type == TypeCode::VarByte;
+    definitions.push_back({field.name, ToInt(field.type), sized ? field.size : 0});
+  }
+  return definitions;
+}
+
+void EngineAccess::CloseQuery() {
+  result_.reset();
+  position_ = 0;
+}
+
+void EngineAccess::SetQueryDatabase(const QString& database) {
+  if (result_)
+    throw DatabaseError(
+        QStringLiteral("The query's database can only change while the query is closed"));
+  database_ = database;
+}
+
+void EngineAccess::SetQueryText(const QStringList& lines) {
+  lines_ = lines;
+}
+
+void EngineAccess::OpenQuery() {
+  CloseQuery();
+  const QString text = lines_.join(QLatin1Char('\n'));
+  if (text.trimmed().isEmpty())
+    throw DatabaseError(QStringLiteral("The query has no SQL text"));
+  const AliasConfig* alias =
+      database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
+  if (alias && alias->driver == DriverKind::Postgres) {
+    result_ = std::make_unique<PostgresResult>(Postgres(*alias).Execute(ServerStatementText(text)));
+  } else {
+    const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
+      return Postgres(a);
+    };
+    result_ = RunLocalQuery(config_, store_, connector, database_.trimmed(), text);
+  }
+  position_ = 0;
+  ++resultId_;
+}
+
+QString EngineAccess::EmittedSql() {
+  const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
+    return Postgres(a);
+  };
+  return EmitLocalQuery(config_, store_, connector, database_.trimmed(),
+                        lines_.join(QLatin1Char('\n')));
+}
+
+const ResultSet& EngineAccess::OpenResult() const {
+  if (!result_)
+    throw DatabaseError(QStringLiteral("The query is not open"));
+  return *result_;
+}
+
+const ResultSet& EngineAccess::Result() const {
+  return OpenResult();
+}
+
+const ResultColumn& EngineAccess::Column(int column) const {
+  const ResultSet& result = OpenResult();
+  if (column < 0 || column >= static_cast<int>(result.Columns().size())) {
+    throw DatabaseError(QStringLiteral("The query has no column %1 (it has %2)")
+                            .arg(column)
+                            .arg(result.Columns().size()));
+  }
+  return result.Columns()[column];
+}
+
+int EngineAccess::RecordCount() {
+  return OpenResult().RowCount();
+}
+
+int EngineAccess::ResultColumnCount() {
+  return static_cast<int>(OpenResult().Columns().size());
+}
+
+void EngineAccess::FirstRecord() {
+  OpenResult();
+  position_ = 0;
+}
+
+void EngineAccess::MoveBy(int records) {
+  const int count = OpenResult().RowCount();
+  const long long target = static_cast<long long>(position_) + records;
+  position_ = static_cast<int>(std::clamp<long long>(target, 0, count));
+}
+
+void EngineAccess::NextRecord() {
+  MoveBy(1);
+}
+
+bool EngineAccess::AtEnd() const {
+  return !result_ || position_ >= result_->RowCount();
+}
+
+Value EngineAccess::Current(int column) const {
+  Column(column);
+  if (position_ < 0 || position_ >= result_->RowCount())
+    return Value();
+  return result_->Get(position_, column);
+}
+
+int EngineAccess::ColumnType(int column) {
+  return ToInt(Column(column).type);
+}
+
+QString EngineAccess::ColumnLabel(int column) {
+  return Column(column).label;
+}
+
+QString EngineAccess::ColumnText(int column) {
+  return ValueText(Current(column), Column(column).type);
+}
+
+double EngineAccess::ColumnNumber(int column) {
+  return ValueNumber(Current(column));
+}
+
+std::optional<QDateTime> EngineAccess::ColumnDateTime(int column) {
+  return ValueDateTime(Current(column));
+}
+
+QString EngineAccess::ReadMemoText(int column, int count) {
+  return ColumnText(column).left(std::max(0, count));
+}
+
+void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
+                                    const QString& tableName) {
+  const ResultSet& result = OpenResult();
+  QString hostDirectory;
+  try {
+    hostDirectory = ResolveExistingPath(config_.drives, directory);
+  } catch (const PathError& error) {
+    throw DatabaseError(error.Message());
+  }
+  CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName);
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "database/DatabaseAccess.h"
+#include "database/engine/EngineConfig.h"
+#include "database/engine/LocalStore.h"
+#include "database/engine/ResultSet.h"
+#include "database/engine/TableFormats.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace qdl::db {
+
+class PgConnection;
+
+// The database engine behind the program's database access layer: directories and aliases
+// from an engine configuration, local statements run in an in-memory SQLite database, POSTGRES
+// aliases on their server.
+//
+//   auto access = EngineAccess::FromConfigFile(file);       // --engine-config FILE
+//   auto access = EngineAccess::FromDefaultConfig(samples);  // ~/.config/quendel/engine.ini
+class EngineAccess : public DatabaseAccess {
+ public:
+  explicit EngineAccess(EngineConfig config,
+                        std::shared_ptr<TableFormats> formats = BuiltInTableFormats());
+  ~EngineAccess() override;
+
+  // Reads an explicit configuration file; throws DatabaseError naming a bad line.
+  static std::unique_ptr<EngineAccess> FromConfigFile(
+      const QString& file, std::shared_ptr<TableFormats> formats = BuiltInTableFormats());
+  // Reads the default configuration, creating it with a DEMO alias for the sample directory.
+  static std::unique_ptr<EngineAccess> FromDefaultConfig(
+      const QString& samplesDirectory,
+      std::shared_ptr<TableFormats> formats = BuiltInTableFormats());
+
+  const EngineConfig& Config() const { return config_; }
+
+  QStringList ListAliases() override;
+  QStringList ListTables(const QString& database) override;
+  QStringList AliasParameters(const QString& alias) override;
+  std::vector<FieldDefinition> OpenFieldDefinitions(const QString& database,
+                                                    const QString& table) override;
+
+  void CloseQuery() override;
+  void SetQueryDatabase(const QString& database) override;
+  void SetQueryText(const QStringList& lines) override;
+  void OpenQuery() override;
+  bool QueryIsOpen() const override { return result_ != nullptr; }
+  std::uint64_t ResultId() const override { return resultId_; }
+
+  int RecordCount() override;
+  int ResultColumnCount() override;
+  void FirstRecord() override;
+  void MoveBy(int records) override;
+  void NextRecord() override;
+  bool AtEnd() const override;
+
+  int ColumnType(int column) override;
+  QString ColumnLabel(int column) override;
+  QString ColumnText(int column) override;
+  double ColumnNumber(int column) override;
+  std::optional<QDateTime> ColumnDateTime(int column) override;
+  QString ReadMemoText(int column, int count) override;
+
+  void CopyQueryToTable(ExportKind kind, const QString& directory,
+                        const QString& tableName) override;
+
+  // The SQLite statement the current text becomes (local statements only), for diagnostics.
+  QString EmittedSql();
+  // The open result as a whole, for the CSV output and the table copy.
+  const ResultSet& Result() const;
+
+ private:
+  const ResultSet& OpenResult() const;
+  const ResultColumn& Column(int column) const;
+  // The current record's value in a column; NULL before the first and after the last record.
+  Value Current(int column) const;
+  PgConnection& Postgres(const AliasConfig& alias);
+
+  EngineConfig config_;
+  LocalStore store_;
+  QHash<QString, std::shared_ptr<PgConnection>> postgres_;
+  QString database_;
+  QStringList lines_;
+  std::unique_ptr<ResultSet> result_;
+  int position_ = 0;
+  std::uint64_t resultId_ = 0;
+};
+
+}  // namespace qdl::db

@@ -1,0 +1,211 @@
+#include "database/engine/EngineConfig.h"
+
+#include "database/DatabaseError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qdl::db {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& file, int line, const QString& message) {
+  throw DatabaseError(QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(message));
+}
+
+bool Is(const QString& text, const char* word) {
+  return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+struct PendingAlias {
+  AliasConfig alias;
+  int line = 0;
+  bool driverGiven = false;
+};
+
+void CheckAlias(const QString& file, const PendingAlias& pending) {
+  const AliasConfig& alias = pending.alias;
+  const auto missing = [&](const char* key) {
+    Fail(file, pending.line,
+         QStringLiteral("[Alias %1] needs the key %2").arg(alias.name, QLatin1String(key)));
+  };
+  if (!pending.driverGiven)
+    missing("Driver");
+  if (alias.driver == DriverKind::Standard && alias.path.isEmpty())
+    missing("Path");
+  if (alias.driver == DriverKind::Sqlite && alias.database.isEmpty())
+    missing("Database");
+  if (alias.driver == DriverKind::Postgres && alias.database.isEmpty() && alias.service.isEmpty()) {
+    missing("Database");
+  }
+}
+
+}  // namespace
+
+const AliasConfig* EngineConfig::FindAlias(const QString& name) const {
+  for (const AliasConfig& alias : aliases) {
+    if (alias.name.compare(name, Qt::CaseInsensitive) == 0)
+      return &alias;
+  }
+  return nullptr;
+}
+
+EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
+  EngineConfig config;
+  config.file = fileName;
+  enum class Section { None, Drives, Alias } section = Section::None;
+  std::optional<PendingAlias> pending;
+  const auto finishAlias = [&] {
+    if (!pending)
+      return;
+    CheckAlias(fileName, *pending);
+    config.aliases.push_back(pending->alias);
+    pending.reset();
+  };
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (int index = 0; index < lines.size(); ++index) {
+    const int number = index + 1;
+    const QString line = lines[index].trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+      continue;
+    if (line.startsWith(QLatin1Char('['))) {
+      if (!line.endsWith(QLatin1Char(']')))
+        Fail(fileName, number, QStringLiteral("a section name needs a closing ]"));
+      finishAlias();
+      const QString name = line.mid(1, line.size() - 2).simplified();
+      if (Is(name, "Drives")) {
+        section = Section::Drives;
+      } else if (name.section(QLatin1Char(' '), 0, 0)
+                         .compare(QLatin1String("Alias"), Qt::CaseInsensitive) == 0 &&
+                 name.contains(QLatin1Char(' '))) {
+        const QString aliasName = name.section(QLatin1Char(' '), 1).toUpper();
+        if (aliasName.contains(QLatin1Char(':'))) {
+          Fail(fileName, number,
+               QStringLiteral("an alias name cannot hold a colon: %1").arg(aliasName));
+        }
+        if (config.FindAlias(aliasName)) {
+          Fail(fileName, number, QStringLiteral("the alias %1 is defined twice").arg(aliasName));
+        }
+        section = Section::Alias;
+        pending = PendingAlias{};
+        pending->alias.name = aliasName;
+        pending->line = number;
+      } else {
+        Fail(fileName, number,
+             QStringLiteral("unknown section [%1]; the sections are [Drives] and [Alias NAME]")
+                 .arg(name));
+      }
+      continue;
+    }
+    const int equals = static_cast<int>(line.indexOf(QLatin1Char('=')));
+    if (equals <= 0)
+      Fail(fileName, number, QStringLiteral("expected KEY=value"));
+    const QString key = line.left(equals).trimmed();
+    const QString value = line.mid(equals + 1).trimmed();
+    if (section == Section::None) {
+      Fail(fileName, number, QStringLiteral("the key %1 stands before any section").arg(key));
+    }
+    if (section == Section::Drives) {
+      if (key.size() != 1 || !key.at(0).isLetter()) {
+        Fail(fileName, number,
+             QStringLiteral("the key %1 in [Drives] is not a drive letter").arg(key));
+      }
+      if (!QFileInfo(value).isAbsolute()) {
+        Fail(fileName, number,
+             QStringLiteral("drive %1: needs an absolute host directory, not %2")
+                 .arg(key.toUpper(), value));
+      }
+      config.drives.Set(key.at(0), value);
+      continue;
+    }
+    AliasConfig& alias = pending->alias;
+    if (Is(key, "Driver")) {
+      if (Is(value, "STANDARD")) {
+        alias.driver = DriverKind::Standard;
+      } else if (Is(value, "SQLITE")) {
+        alias.driver = DriverKind::Sqlite;
+      } else if (Is(value, "POSTGRES")) {
+        alias.driver = DriverKind::Postgres;
+      } else {
+        Fail(fileName, number,
+             QStringLiteral("Driver must be STANDARD, SQLITE or POSTGRES, not %1").arg(value));
+      }
+      pending->driverGiven = true;
+    } else if (Is(key, "Path")) {
+      alias.path = value;
+    } else if (Is(key, "Database")) {
+      alias.database = value;
+    } else if (Is(key, "Host")) {
+      alias.host = value;
+    } else if (Is(key, "Port")) {
+      bool ok = false;
+      const int port = value.toInt(&ok);
+      if (!ok || port < 1 || port > 65535) {
+        Fail(fileName, number,
+             QStringLiteral("Port must be a number from 1 to 65535, not %1").arg(value));
+      }
+      alias.port = value;
+    } else if (Is(key, "User")) {
+      alias.user = value;
+    } else if (Is(key, "Service")) {
+      alias.service = value;
+    } else if (Is(key, "Password") || Is(key, "Passwd") || Is(key, "PWD")) {
+      // The value is never repeated: it may be a real password.
+      Fail(fileName, number,
+           QStringLiteral("the key %1 is not allowed: passwords are not kept in the "
+                          "engine configuration; use libpq's password file "
+                          "(~/.pgpass) or a service file")
+               .arg(key));
+    } else {
+      Fail(fileName, number, QStringLiteral("unknown key %1 in [Alias %2]").arg(key, alias.name));
+    }
+  }
+  finishAlias();
+  return config;
+}
+
+EngineConfig LoadEngineConfig(const QString& file) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) {
+    throw DatabaseError(QStringLiteral("Cannot read the engine configuration %1: %2")
+                            .arg(file, input.errorString()));
+  }
+  return ParseEngineConfig(QString::fromUtf8(input.readAll()), file);
+}
+
+QString DefaultEngineConfigPath() {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty())
+    base = QDir::homePath() + QStringLiteral("/.config");
+  return base + QStringLiteral("/quendel/engine.ini");
+}
+
+QString SampleEngineConfig(const QString& samplesDirectory) {
+  return QStringLiteral(
+             "; Quendel database engine: drive letters and database aliases.\n"
+             "; Passwords never go here: PostgreSQL reads ~/.pgpass or a service file.\n"
+             "[Drives]\n"
+             "C=/\n"
+             "\n"
+             "[Alias DEMO]\n"
+             "Driver=STANDARD\n"
+             "Path=%1\n")
+      .arg(samplesDirectory);
+}
+
+EngineConfig LoadOrCreateEngineConfig(const QString& file, const QString& samplesDirectory) {
+  if (!QFileInfo::exists(file)) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSaveFile output(file);
+    if (!output.open(QIODevice::WriteOnly) ||
+        output.write(SampleEngineConfig(samplesDirectory).toUtf8()) < 0 || !output.commit()) {
+      throw DatabaseError(QStringLiteral("Cannot create the engine configuration %1: %2")
+                              .arg(file, output.errorString()));
+    }
+  }
+  return LoadEngineConfig(file);
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/DosPath.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace qdl::db {
+
+enum class DriverKind { Standard, Sqlite, Postgres };
+
+// One [Alias NAME] section. No password is ever kept here: libpq reads its own password and
+// service files.
+struct AliasConfig {
+  QString name;  // in upper case
+  DriverKind driver = DriverKind::Standard;
+  QString path;      // STANDARD: a DOS or host directory
+  QString database;  // SQLITE: the file; POSTGRES: the database name
+  QString host;
+  QString port;
+  QString user;
+  QString service;  // POSTGRES: a libpq service name
+};
+
+// The engine configuration file: the drive map and the database aliases.
+struct EngineConfig {
+  QString file;  // where it was read from, for messages
+  DriveMap drives;
+  std::vector<AliasConfig> aliases;
+
+  // The alias of that name, letter case ignored; nothing when there is none.
+  const AliasConfig* FindAlias(const QString& name) const;
+};
+
+// Reads an engine configuration:
+//   [Drives]            C=/   D=/mnt/data
+//   [Alias DEMO]        Driver=STANDARD  Path=C:\USR\SHARE\QUENDEL\SAMPLES
+// Section names and keys are compared without letter case; ";" and "#" start comment lines.
+// Throws DatabaseError naming the file, the line and the key of the first bad entry, e.g.
+// "engine.ini, line 7: unknown key Paht in [Alias DEMO]".
+EngineConfig ParseEngineConfig(const QString& text, const QString& fileName);
+EngineConfig LoadEngineConfig(const QString& file);
+
+// $XDG_CONFIG_HOME/quendel/engine.ini, with ~/.config when XDG_CONFIG_HOME is unset or empty.
+QString DefaultEngineConfigPath();
+
+// The text of a new configuration: C: is the root, and a DEMO alias for the sample tables.
+QString SampleEngineConfig(const QString& samplesDirectory);
+
+// Loads the file, first creating it (and its folder) with SampleEngineConfig when it does not
+// exist. Throws DatabaseError when it cannot be created or read.
+EngineConfig LoadOrCreateEngineConfig(const QString& file, const QString& samplesDirectory);
+
+}  // namespace qdl::db

@@ -1,0 +1,224 @@
+#include "database/engine/LocalQuery.h"
+
+#include "database/DatabaseError.h"
+#include "database/engine/Postgres.h"
+#include "database/engine/TableLocator.h"
+#include "database/sql/Binder.h"
+#include "database/sql/Parser.h"
+
+namespace qdl::db {
+
+namespace {
+
+// Locates each table of a statement and reads its fields; keeps where each one lives.
+class EngineResolver : public sql::TableResolver {
+ public:
+  EngineResolver(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
+                 const QString& database)
+      : config_(config), store_(store), postgres_(postgres), database_(database) {}
+
+  sql::ResolvedTable Resolve(const sql::ParsedTableRef& table) override {
+    TableSpec spec = LocateTable(config_, database_, table.name);
+    sql::ResolvedTable resolved;
+    resolved.location = spec.location;
+    resolved.name = spec.name;
+    resolved.fields = Fields(spec);
+    resolved.source = static_cast<int>(specs_.size());
+    specs_.push_back(std::move(spec));
+    return resolved;
+  }
+
+  FieldList Fields(const TableSpec& spec) {
+    switch (spec.kind) {
+      case TableSpec::Kind::File:
+        return store_.FileFields(spec.hostPath);
+      case TableSpec::Kind::Sqlite:
+        return store_.SqliteFields(spec.hostPath, spec.table);
+      case TableSpec::Kind::Postgres:
+        return PgTableFields(postgres_(*spec.alias), spec.table);
+    }
+    return {};
+  }
+
+  // Brings a bound table into the store and names it for the emitter.
+  sql::EmittedTable Prepare(const sql::BoundTable& table) {
+    const TableSpec& spec = specs_.at(table.resolved.source);
+    switch (spec.kind) {
+      case TableSpec::Kind::File:
+        return store_.LoadFile(spec.hostPath, UsedFields(table.resolved.source));
+      case TableSpec::Kind::Sqlite:
+        return store_.AttachSqlite(spec.hostPath, spec.table);
+      case TableSpec::Kind::Postgres: {
+        const auto reader =
+            PgReadTable(postgres_(*spec.alias), spec.table, UsedFields(table.resolved.source));
+        return store_.LoadTransient(*reader, UsedFields(table.resolved.source));
+      }
+    }
+    return {};
+  }
+
+  // Fields read by any use of the same source (a table joined with itself loads once).
+  void NoteUsed(const sql::BoundTable& table) {
+    auto& used = used_[table.resolved.source];
+    used.resize(table.used.size(), false);
+    for (size_t i = 0; i < table.used.size(); ++i)
+      used[i] = used[i] || table.used[i];
+  }
+  std::vector<bool> UsedFields(int source) { return used_[source]; }
+
+ private:
+  const EngineConfig& config_;
+  LocalStore& store_;
+  const PgConnector& postgres_;
+  QString database_;
+  std::vector<TableSpec> specs_;
+  std::map<int, std::vector<bool>> used_;
+};
+
+// Reads one cell of the SQLite result as the value its type code stores.
+Value CellValue(sqlite3_stmt* statement, int column, TypeCode type) {
+  const int storage = sqlite3_column_type(statement, column);
+  if (storage == SQLITE_NULL)
+    return Value();
+  const auto text = [&] {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column));
+  };
+  switch (type) {
+    case TypeCode::String:
+    case TypeCode::Memo:
+      return Value(text());
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+      if (storage == SQLITE_INTEGER)
+        return Value(static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
+      if (storage == SQLITE_FLOAT)
+        return Value(sqlite3_column_double(statement, column));
+      break;
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD:
+      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+        return Value(sqlite3_column_double(statement, column));
+      break;
+    case TypeCode::Boolean:
+      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+        return Value(sqlite3_column_double(statement, column) != 0);
+      break;
+    case TypeCode::Date:
+      if (storage == SQLITE_TEXT) {
+        const QDate date = QDate::fromString(text().left(10), Qt::ISODate);
+        if (date.isValid())
+          return Value(date);
+      }
+      break;
+    case TypeCode::Time:
+      if (storage == SQLITE_TEXT) {
+        const QString value = text();
+        QTime time = QTime::fromString(value, Qt::ISODateWithMs);
+        if (!time.isValid())
+          time = QTime::fromString(value, Qt::ISODate);
+        if (time.isValid())
+          return Value(time);
+      }
+      break;
+    case TypeCode::DateTime:
+      if (storage == SQLITE_TEXT) {
+        const QString value = text();
+        const QDate date = QDate::fromString(value.left(10), Qt::ISODate);
+        QTime time(0, 0);
+        if (value.size() > 11) {
+          time = QTime::fromString(value.mid(11), Qt::ISODateWithMs);
+          if (!time.isValid())
+            time = QTime::fromString(value.mid(11), Qt::ISODate);
+        }
+        if (date.isValid() && time.isValid())
+          return Value(Timestamp{date, time});
+      }
+      break;
+    case TypeCode::Byte:
+    case TypeCode::VarByte:
+    case TypeCode::Blob:
+    case TypeCode::Graphic: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      return Value(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+      break;
+  }
+  // A value whose storage does not fit its column type is kept as SQLite gives it.
+  switch (storage) {
+    case SQLITE_INTEGER:
+      return Value(static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+      return Value(sqlite3_column_double(statement, column));
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      return Value(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+      return Value(text());
+  }
+}
+
+struct Prepared {
+  sql::BoundSelect bound;
+  sql::EscapedSql sql;
+};
+
+Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
+                 const QString& database, const QString& text) {
+  const sql::ParsedSelect parsed = sql::ParseSelect(text);
+  store.BeginStatement();
+  EngineResolver resolver(config, store, postgres, database);
+  Prepared prepared;
+  prepared.bound = sql::Bind(parsed, text, resolver);
+  for (const auto& table : prepared.bound.tables)
+    resolver.NoteUsed(table);
+  std::vector<sql::EmittedTable> emitted;
+  for (const auto& table : prepared.bound.tables)
+    emitted.push_back(resolver.Prepare(table));
+  prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect());
+  return prepared;
+}
+
+}  // namespace
+
+std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore& store,
+                                         const PgConnector& postgres, const QString& database,
+                                         const QString& text) {
+  struct DropAfter {
+    LocalStore& store;
+    ~DropAfter() { store.DropTransient(); }
+  } dropAfter{store};
+  const Prepared prepared = Prepare(config, store, postgres, database, text);
+  std::vector<ResultColumn> columns;
+  for (const auto& item : prepared.bound.items)
+    columns.push_back({item.label, item.expr->type, item.size});
+  auto result = std::make_unique<MaterializedResult>(columns);
+  SqliteStatement statement(store.Connection(), prepared.sql);
+  sqlite3_stmt* handle = statement.Handle();
+  while (statement.Step()) {
+    for (size_t c = 0; c < columns.size(); ++c)
+      result->Append(CellValue(handle, static_cast<int>(c), columns[c].type));
+  }
+  return result;
+}
+
+QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
+                       const QString& database, const QString& text) {
+  struct DropAfter {
+    LocalStore& store;
+    ~DropAfter() { store.DropTransient(); }
+  } dropAfter{store};
+  return Prepare(config, store, postgres, database, text).sql.Text();
+}
+
+FieldList TableFields(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
+                      const QString& database, const QString& table) {
+  EngineResolver resolver(config, store, postgres, database);
+  return resolver.Fields(LocateTable(config, database, table));
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "database/engine/EngineConfig.h"
+#include "database/engine/LocalStore.h"
+#include "database/engine/ResultSet.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace qdl::db {
+
+class PgConnection;
+
+// Hands out the connection of a POSTGRES alias, made once and kept.
+using PgConnector = std::function<PgConnection&(const AliasConfig&)>;
+
+// Runs a statement of the local dialect: parses and binds it against the tables it names (by
+// path, :ALIAS:TABLE, or bare in the database given), loads those tables into the store,
+// emits SQLite SQL and keeps every row of the result.
+// Example: RunLocalQuery(config, store, pg, "", "SELECT COUNT(*) FROM \"C:\\T.DB\"").
+// Throws DatabaseError with the position of a syntax error, the unknown table or column, or the
+// engine's words.
+std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore& store,
+                                         const PgConnector& postgres, const QString& database,
+                                         const QString& text);
+
+// The SQLite statement a local statement becomes, for tests and diagnostics.
+QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
+                       const QString& database, const QString& text);
+
+// The fields of a table as the program reads them, from any place.
+FieldList TableFields(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
+                      const QString& database, const QString& table);
+
+}  // namespace qdl::db

@@ -1,0 +1,348 @@
+#include "database/engine/LocalStore.h"
+
+#include "database/DatabaseError.h"
+#include "database/sql/SqlDialect.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace qdl::db {
+
+namespace {
+
+using sql::EscapedSql;
+
+// UPPER and LOWER for every alphabet: SQLite's own change ASCII letters only.
+void ChangeCase(sqlite3_context* context, int, sqlite3_value** values, bool upper) {
+  if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+  const QString value = QString::fromUtf8(text, sqlite3_value_bytes(values[0]));
+  const QByteArray result = (upper ? value.toUpper() : value.toLower()).toUtf8();
+  sqlite3_result_text(context, result.constData(), static_cast<int>(result.size()),
+                      SQLITE_TRANSIENT);
+}
+
+const char* StorageType(TypeCode type) {
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+    case TypeCode::Boolean:
+      return "INTEGER";
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD:
+      return "REAL";
+    case TypeCode::Byte:
+    case TypeCode::VarByte:
+    case TypeCode::Blob:
+    case TypeCode::Graphic:
+      return "BLOB";
+    case TypeCode::Expression:
+      return "";
+    default:
+      return "TEXT";
+  }
+}
+
+}  // namespace
+
+TypeCode TypeFromDeclaredType(const QString& declared, int& size) {
+  size = 0;
+  const QString type = declared.trimmed().toUpper();
+  static const QRegularExpression lengthPattern(QStringLiteral("\\(\\s*(\\d+)"));
+  const auto length = lengthPattern.match(type);
+  if (type.isEmpty())
+    return TypeCode::Expression;
+  if (type.contains(QLatin1String("BOOL")))
+    return TypeCode::Boolean;
+  if (type.contains(QLatin1String("DATETIME")) || type.contains(QLatin1String("TIMESTAMP")))
+    return TypeCode::DateTime;
+  if (type.startsWith(QLatin1String("DATE")))
+    return TypeCode::Date;
+  if (type.startsWith(QLatin1String("TIME")))
+    return TypeCode::Time;
+  if (type.contains(QLatin1String("SMALLINT")))
+    return TypeCode::SmallInt;
+  if (type.contains(QLatin1String("INT")))
+    return TypeCode::Integer;
+  if (type.contains(QLatin1String("MEMO")) || type.contains(QLatin1String("CLOB")))
+    return TypeCode::Memo;
+  if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT"))) {
+    if (length.hasMatch()) {
+      size = length.captured(1).toInt();
+      return TypeCode::String;
+    }
+    return type.contains(QLatin1String("CHAR")) ? TypeCode::String : TypeCode::Memo;
+  }
+  if (type.contains(QLatin1String("BLOB")))
+    return TypeCode::Blob;
+  if (type.contains(QLatin1String("MONEY")) || type.contains(QLatin1String("CURRENCY")))
+    return TypeCode::Currency;
+  if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
+      type.contains(QLatin1String("DOUB"))) {
+    return TypeCode::Float;
+  }
+  if (type.contains(QLatin1String("NUMERIC")) || type.contains(QLatin1String("DECIMAL")))
+    return TypeCode::BCD;
+  return TypeCode::Expression;
+}
+
+LocalStore::LocalStore(std::shared_ptr<TableFormats> formats)
+    : formats_(std::move(formats)), connection_(QStringLiteral(":memory:"), false) {
+  sqlite3* db = connection_.Handle();
+  // Text comparison is case-sensitive already; LIKE becomes so as well.
+  connection_.Execute("PRAGMA case_sensitive_like = ON");
+  connection_.Execute("PRAGMA journal_mode = OFF");
+  connection_.Execute("PRAGMA synchronous = OFF");
+  // temp_store stays at its default: in-memory temporary b-trees made the join sorter far slower.
+  sqlite3_create_function_v2(
+      db, "qdl_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+      [](sqlite3_context* c, int n, sqlite3_value** v) { ChangeCase(c, n, v, true); }, nullptr,
+      nullptr, nullptr);
+  sqlite3_create_function_v2(
+      db, "qdl_lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+      [](sqlite3_context* c, int n, sqlite3_value** v) { ChangeCase(c, n, v, false); }, nullptr,
+      nullptr, nullptr);
+  // Attached databases are opened by URI so they can be read-only.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+}
+
+LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
+  const QFileInfo info(hostPath);
+  const QString key = info.absoluteFilePath();
+  LoadedFile& entry = files_[key];
+  if (entry.size != info.size() || entry.modified != info.lastModified() || entry.fields.empty()) {
+    if (!entry.table.isEmpty()) {
+      connection_.Execute("DROP TABLE IF EXISTS " +
+                          sql::SqliteDialect().QuoteIdentifier(entry.table));
+    }
+    entry = LoadedFile{};
+    entry.fields = formats_->OpenReader(hostPath)->Fields();
+    entry.size = info.size();
+    entry.modified = info.lastModified();
+    entry.loaded.assign(entry.fields.size(), false);
+  }
+  return entry;
+}
+
+FieldList LocalStore::FileFields(const QString& hostPath) {
+  return Entry(hostPath).fields;
+}
+
+void LocalStore::BeginStatement() {
+  ++statement_;
+  Evict(keptTables);
+}
+
+void LocalStore::Evict(int keep) {
+  while (true) {
+    int loaded = 0;
+    QString oldest;
+    std::uint64_t oldestUse = UINT64_MAX;
+    for (auto it = files_.cbegin(); it != files_.cend(); ++it) {
+      if (it->table.isEmpty())
+        continue;
+      ++loaded;
+      if (it->statement != statement_ && it->lastUse < oldestUse) {
+        oldestUse = it->lastUse;
+        oldest = it.key();
+      }
+    }
+    if (loaded <= keep || oldest.isEmpty())
+      return;
+    connection_.Execute("DROP TABLE IF EXISTS " +
+                        sql::SqliteDialect().QuoteIdentifier(files_[oldest].table));
+    files_.remove(oldest);
+  }
+}
+
+sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vector<bool>& used) {
+  // Make room first (removing from the hash moves its entries), never for a table kept already.
+  const QString key = QFileInfo(hostPath).absoluteFilePath();
+  if (auto kept = files_.find(key); kept != files_.end() && !kept->table.isEmpty()) {
+    kept->statement = statement_;
+  } else {
+    Evict(keptTables - 1);
+  }
+  LoadedFile& entry = Entry(hostPath);
+  entry.lastUse = ++uses_;
+  entry.statement = statement_;
+  bool missing = entry.table.isEmpty();
+  std::vector<bool> wanted = entry.loaded;
+  for (size_t i = 0; i < wanted.size() && i < used.size(); ++i) {
+    if (used[i] && !wanted[i]) {
+      wanted[i] = true;
+      missing = true;
+    }
+  }
+  if (missing) {
+    const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
+    std::unique_ptr<TableReader> reader = formats_->OpenReader(hostPath);
+    if (reader->Fields().size() != entry.fields.size()) {
+      throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
+    }
+    Fill(table, *reader, wanted);
+    if (!entry.table.isEmpty()) {
+      connection_.Execute("DROP TABLE IF EXISTS " +
+                          sql::SqliteDialect().QuoteIdentifier(entry.table));
+    }
+    entry.table = table;
+    entry.loaded = wanted;
+  }
+  return Names(QString(), entry.table, entry.fields, entry.loaded);
+}
+
+void LocalStore::Fill(const QString& table, TableReader& reader, const std::vector<bool>& used) {
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  const FieldList& fields = reader.Fields();
+  std::vector<int> columns;
+  EscapedSql create = "CREATE TABLE " + dialect.QuoteIdentifier(table) + " (";
+  EscapedSql insert = "INSERT INTO " + dialect.QuoteIdentifier(table) + " VALUES (";
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i >= used.size() || !used[i])
+      continue;
+    if (!columns.empty()) {
+      create += ", ";
+      insert += ", ";
+    }
+    columns.push_back(static_cast<int>(i));
+    create += dialect.QuoteIdentifier(QStringLiteral("f%1").arg(i)) + " " +
+              EscapedSql::FromTrusted(QString::fromLatin1(StorageType(fields[i].type)));
+    insert += "?";
+  }
+  if (columns.empty()) {
+    // A statement may read no field of a table (COUNT(*)): its rows still count.
+    create += "qdl_row";
+    insert += "NULL";
+  }
+  connection_.Execute(create + ")");
+  SqliteStatement statement(connection_, insert + ")");
+  connection_.Execute("BEGIN");
+  try {
+    while (reader.Next()) {
+      for (size_t c = 0; c < columns.size(); ++c)
+        statement.Bind(static_cast<int>(c) + 1, reader.Get(columns[c]));
+      statement.Step();
+      statement.Reset();
+    }
+    connection_.Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(connection_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        connection_.Handle(),
+        ("DROP TABLE IF EXISTS " + dialect.QuoteIdentifier(table).Text()).toUtf8().constData(),
+        nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+sql::EmittedTable LocalStore::Names(const QString& schema, const QString& table,
+                                    const FieldList& fields, const std::vector<bool>& loaded) {
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  sql::EmittedTable emitted;
+  emitted.source = schema.isEmpty()
+                       ? dialect.QuoteIdentifier(table)
+                       : dialect.QuoteIdentifier(schema) + "." + dialect.QuoteIdentifier(table);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    emitted.columns.push_back(loaded[i] ? dialect.QuoteIdentifier(QStringLiteral("f%1").arg(i))
+                                        : EscapedSql());
+  }
+  return emitted;
+}
+
+sql::EmittedTable LocalStore::LoadTransient(TableReader& reader, const std::vector<bool>& used) {
+  const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
+  Fill(table, reader, used);
+  transient_.push_back(table);
+  std::vector<bool> loaded(reader.Fields().size(), false);
+  for (size_t i = 0; i < loaded.size() && i < used.size(); ++i)
+    loaded[i] = used[i];
+  return Names(QString(), table, reader.Fields(), loaded);
+}
+
+void LocalStore::DropTransient() {
+  for (const QString& table : transient_) {
+    sqlite3_exec(connection_.Handle(),
+                 ("DROP TABLE IF EXISTS " + sql::SqliteDialect().QuoteIdentifier(table).Text())
+                     .toUtf8()
+                     .constData(),
+                 nullptr, nullptr, nullptr);
+  }
+  transient_.clear();
+}
+
+QString LocalStore::AttachedSchema(const QString& databaseFile) {
+  const QString key = QFileInfo(databaseFile).absoluteFilePath();
+  if (auto found = attached_.find(key); found != attached_.end())
+    return found->schema;
+  if (!QFileInfo(databaseFile).isFile()) {
+    throw DatabaseError(
+        QStringLiteral("Cannot open the SQLite database %1: no such file").arg(databaseFile));
+  }
+  const QString schema = QStringLiteral("qdl_a%1").arg(attached_.size() + 1);
+  QUrl uri = QUrl::fromLocalFile(key);
+  const QString text = uri.toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+  SqliteStatement attach(connection_,
+                         "ATTACH DATABASE ? AS " + sql::SqliteDialect().QuoteIdentifier(schema));
+  attach.BindText(1, text);
+  try {
+    attach.Step();
+  } catch (const DatabaseError& error) {
+    throw DatabaseError(QStringLiteral("Cannot open the SQLite database %1: %2")
+                            .arg(databaseFile, error.Message()));
+  }
+  attached_.insert(key, Attached{schema});
+  return schema;
+}
+
+QString LocalStore::SqliteTableName(const QString& schema, const QString& databaseFile,
+                                    const QString& table) {
+  SqliteStatement find(
+      connection_, "SELECT name FROM " + sql::SqliteDialect().QuoteIdentifier(schema) +
+                       ".sqlite_master WHERE type IN ('table', 'view') AND lower(name) = lower(?) "
+                       "ORDER BY name = ? DESC LIMIT 1");
+  find.BindText(1, table);
+  find.BindText(2, table);
+  if (!find.Step()) {
+    throw DatabaseError(
+        QStringLiteral("Table not found: %1 (no such table in %2)").arg(table, databaseFile));
+  }
+  return find.Text(0);
+}
+
+FieldList LocalStore::SqliteFields(const QString& databaseFile, const QString& table) {
+  const QString schema = AttachedSchema(databaseFile);
+  const QString name = SqliteTableName(schema, databaseFile, table);
+  SqliteStatement info(connection_, "SELECT name, type FROM pragma_table_info(?, ?)");
+  info.BindText(1, name);
+  info.BindText(2, schema);
+  FieldList fields;
+  while (info.Step()) {
+    Field field;
+    field.name = info.Text(0);
+    field.type = TypeFromDeclaredType(info.Text(1), field.size);
+    field.native.kind = TableKind::Sqlite;
+    field.native.type = info.Text(1);
+    field.native.length = field.size;
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+sql::EmittedTable LocalStore::AttachSqlite(const QString& databaseFile, const QString& table) {
+  const QString schema = AttachedSchema(databaseFile);
+  const QString name = SqliteTableName(schema, databaseFile, table);
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  sql::EmittedTable emitted;
+  emitted.source = dialect.QuoteIdentifier(schema) + "." + dialect.QuoteIdentifier(name);
+  for (const Field& field : SqliteFields(databaseFile, table))
+    emitted.columns.push_back(dialect.QuoteIdentifier(field.name));
+  return emitted;
+}
+
+}  // namespace qdl::db

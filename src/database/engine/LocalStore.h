@@ -1,0 +1,88 @@
+#pragma once
+
+#include "database/Field.h"
+#include "database/TableReader.h"
+#include "database/engine/Sqlite.h"
+#include "database/engine/TableFormats.h"
+#include "database/sql/Emitter.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace qdl::db {
+
+// The in-memory SQLite database local statements run in, and the tables loaded into it. A table
+// file is loaded once and kept while its size and modification time stay the same (the 16 used
+// last are kept); a later statement that reads more of its fields loads it again with them.
+class LocalStore {
+ public:
+  explicit LocalStore(std::shared_ptr<TableFormats> formats);
+
+  SqliteConnection& Connection() { return connection_; }
+  // Starts a statement: lets go of the tables beyond the kept ones; those it loads stay until
+  // it has run.
+  void BeginStatement();
+  TableFormats& Formats() { return *formats_; }
+
+  // The fields of a table file, read from its header (and kept with the loaded table).
+  FieldList FileFields(const QString& hostPath);
+  // Loads the used fields of a table file (if not loaded already) and names them for the emitter.
+  sql::EmittedTable LoadFile(const QString& hostPath, const std::vector<bool>& used);
+
+  // The fields of a table in a SQLite database file, matched without letter case.
+  FieldList SqliteFields(const QString& databaseFile, const QString& table);
+  // Attaches a SQLite database file (read-only, once) and names one of its tables.
+  sql::EmittedTable AttachSqlite(const QString& databaseFile, const QString& table);
+
+  // Loads the rows of any reader into a table that lives until DropTransient.
+  sql::EmittedTable LoadTransient(TableReader& reader, const std::vector<bool>& used);
+  void DropTransient();
+
+ private:
+  struct LoadedFile {
+    qint64 size = -1;
+    QDateTime modified;
+    FieldList fields;
+    QString table;             // empty until loaded
+    std::vector<bool> loaded;  // per field
+    std::uint64_t lastUse = 0;
+    std::uint64_t statement = 0;  // the last statement that read it
+  };
+  struct Attached {
+    QString schema;
+  };
+
+  LoadedFile& Entry(const QString& hostPath);
+  // Drops the loaded tables used longest ago while more than keep are loaded, never one the
+  // current statement reads.
+  void Evict(int keep);
+  // Creates the table and copies every record of the reader; fields not used stay out.
+  void Fill(const QString& table, TableReader& reader, const std::vector<bool>& used);
+  sql::EmittedTable Names(const QString& schema, const QString& table, const FieldList& fields,
+                          const std::vector<bool>& loaded);
+  QString AttachedSchema(const QString& databaseFile);
+  // The table's own spelling in an attached database.
+  QString SqliteTableName(const QString& schema, const QString& databaseFile, const QString& table);
+
+  std::shared_ptr<TableFormats> formats_;
+  SqliteConnection connection_;
+  QHash<QString, LoadedFile> files_;
+  QHash<QString, Attached> attached_;
+  std::vector<QString> transient_;
+  int nextTable_ = 1;
+  std::uint64_t uses_ = 0;
+  std::uint64_t statement_ = 0;
+};
+
+// How many loaded table files the store keeps for later statements.
+inline constexpr int keptTables = 16;
+
+// The program type code of a SQLite declared column type: INTEGER 3, VARCHAR(20) 1 (size 20),
+// DATE 9, REAL 6, BOOLEAN 5, BLOB 14; nothing declared gives 0.
+TypeCode TypeFromDeclaredType(const QString& declared, int& size);
+
+}  // namespace qdl::db

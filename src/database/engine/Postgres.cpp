@@ -1,0 +1,359 @@
+#include "database/engine/Postgres.h"
+
+#include "database/DatabaseError.h"
+#include "database/sql/Lexer.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <vector>
+
+namespace qdl::db {
+
+namespace {
+
+// Server type ids (pg_type.oid) that are fixed across versions.
+enum : Oid {
+  BoolOid = 16,
+  ByteaOid = 17,
+  NameOid = 19,
+  Int8Oid = 20,
+  Int2Oid = 21,
+  Int4Oid = 23,
+  TextOid = 25,
+  OidOid = 26,
+  Float4Oid = 700,
+  Float8Oid = 701,
+  MoneyOid = 790,
+  BpcharOid = 1042,
+  VarcharOid = 1043,
+  DateOid = 1082,
+  TimeOid = 1083,
+  TimestampOid = 1114,
+  TimestampTzOid = 1184,
+  NumericOid = 1700,
+};
+
+QString ServerMessage(PGconn* connection) {
+  return QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+}
+
+std::optional<QTime> ParseServerTime(const QString& text) {
+  QString clean = text;
+  const int zone = static_cast<int>(clean.indexOf(QRegularExpression(QStringLiteral("[+-]"))));
+  if (zone > 0)
+    clean = clean.left(zone);
+  QTime time = QTime::fromString(clean.left(12), Qt::ISODateWithMs);
+  if (!time.isValid())
+    time = QTime::fromString(clean.left(8), Qt::ISODate);
+  if (!time.isValid())
+    return std::nullopt;
+  return time;
+}
+
+}  // namespace
+
+PgConnection::PgConnection(const AliasConfig& alias) : name_(alias.name) {
+  std::vector<QByteArray> keys, values;
+  const auto add = [&](const char* key, const QString& value) {
+    if (value.isEmpty())
+      return;
+    keys.emplace_back(key);
+    values.push_back(value.toUtf8());
+  };
+  add("host", alias.host);
+  add("port", alias.port);
+  add("dbname", alias.database);
+  add("user", alias.user);
+  add("service", alias.service);
+  add("connect_timeout", QStringLiteral("10"));
+  add("application_name", QStringLiteral("quendel"));
+  std::vector<const char*> keyPointers, valuePointers;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    keyPointers.push_back(keys[i].constData());
+    valuePointers.push_back(values[i].constData());
+  }
+  keyPointers.push_back(nullptr);
+  valuePointers.push_back(nullptr);
+  connection_.reset(PQconnectdbParams(keyPointers.data(), valuePointers.data(), 0));
+  Prepare();
+}
+
+std::unique_ptr<PgConnection> PgConnection::FromConnectionString(const QString& name,
+                                                                 const QString& conninfo) {
+  std::unique_ptr<PgConnection> connection(new PgConnection());
+  connection->name_ = name;
+  connection->connection_.reset(PQconnectdb(conninfo.toUtf8().constData()));
+  connection->Prepare();
+  return connection;
+}
+
+void PgConnection::Prepare() {
+  if (!connection_ || PQstatus(connection_.get()) != CONNECTION_OK) {
+    const QString why =
+        connection_ ? ServerMessage(connection_.get()) : QStringLiteral("out of memory");
+    throw DatabaseError(QStringLiteral("Cannot connect to the PostgreSQL database of alias %1: %2")
+                            .arg(name_, why));
+  }
+  PQsetClientEncoding(connection_.get(), "UTF8");
+  // Results in forms this engine reads whatever the server's defaults are.
+  Execute(QStringLiteral("SET DateStyle = ISO, MDY"));
+  Execute(QStringLiteral("SET IntervalStyle = iso_8601"));
+  Execute(QStringLiteral("SET bytea_output = hex"));
+  Execute(QStringLiteral("SET extra_float_digits = 1"));
+}
+
+PgResultPtr PgConnection::Execute(const QString& sql, const QStringList& parameters) {
+  std::vector<QByteArray> texts;
+  std::vector<const char*> pointers;
+  for (const QString& parameter : parameters)
+    texts.push_back(parameter.toUtf8());
+  for (const QByteArray& text : texts)
+    pointers.push_back(text.constData());
+  PgResultPtr result(PQexecParams(connection_.get(), sql.toUtf8().constData(),
+                                  static_cast<int>(pointers.size()), nullptr, pointers.data(),
+                                  nullptr, nullptr, 0));
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+    QString why =
+        result ? QString::fromUtf8(PQresultErrorMessage(result.get())).trimmed() : QString();
+    if (why.isEmpty())
+      why = ServerMessage(connection_.get());
+    throw DatabaseError(QStringLiteral("PostgreSQL (alias %1): %2\nStatement: %3")
+                            .arg(name_, why, sql.simplified()));
+  }
+  return result;
+}
+
+QString PgConnection::QuoteIdentifier(const QString& name) {
+  const QByteArray bytes = name.toUtf8();
+  char* quoted = PQescapeIdentifier(connection_.get(), bytes.constData(), bytes.size());
+  if (!quoted)
+    throw DatabaseError(QStringLiteral("PostgreSQL: %1").arg(ServerMessage(connection_.get())));
+  const QString text = QString::fromUtf8(quoted);
+  PQfreemem(quoted);
+  return text;
+}
+
+TypeCode TypeFromOid(Oid type, int modifier, int& size) {
+  size = 0;
+  switch (type) {
+    case BoolOid:
+      return TypeCode::Boolean;
+    case Int2Oid:
+      return TypeCode::SmallInt;
+    case Int4Oid:
+    case Int8Oid:
+    case OidOid:
+      return TypeCode::Integer;
+    case Float4Oid:
+    case Float8Oid:
+      return TypeCode::Float;
+    case NumericOid:
+      return TypeCode::BCD;
+    case MoneyOid:
+      return TypeCode::Currency;
+    case DateOid:
+      return TypeCode::Date;
+    case TimeOid:
+      return TypeCode::Time;
+    case TimestampOid:
+    case TimestampTzOid:
+      return TypeCode::DateTime;
+    case ByteaOid:
+      return TypeCode::Blob;
+    case BpcharOid:
+    case VarcharOid:
+      if (modifier > 4)
+        size = modifier - 4;
+      return TypeCode::String;
+    case NameOid:
+      size = 63;
+      return TypeCode::String;
+    case TextOid:
+      return TypeCode::Memo;
+    default:
+      return TypeCode::String;
+  }
+}
+
+Value PgCellValue(const PGresult* result, int row, int column, TypeCode type) {
+  if (PQgetisnull(result, row, column))
+    return Value();
+  const char* raw = PQgetvalue(result, row, column);
+  const QString text = QString::fromUtf8(raw, PQgetlength(result, row, column));
+  bool ok = false;
+  switch (type) {
+    case TypeCode::Boolean:
+      return Value(text == QLatin1String("t"));
+    case TypeCode::SmallInt:
+    case TypeCode::Integer: {
+      const qlonglong whole = text.toLongLong(&ok);
+      return ok ? Value(static_cast<std::int64_t>(whole)) : Value(text);
+    }
+    case TypeCode::Float:
+    case TypeCode::BCD: {
+      const double number = text.toDouble(&ok);
+      return ok ? Value(number) : Value(text);
+    }
+    case TypeCode::Currency: {
+      QString digits;
+      for (QChar c : text) {
+        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-'))
+          digits.append(c);
+      }
+      if (text.contains(QLatin1Char('(')) && !digits.startsWith(QLatin1Char('-')))
+        digits.prepend(QLatin1Char('-'));
+      const double number = digits.toDouble(&ok);
+      return ok ? Value(number) : Value(text);
+    }
+    case TypeCode::Date: {
+      const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+      return date.isValid() ? Value(date) : Value(text);
+    }
+    case TypeCode::Time: {
+      const auto time = ParseServerTime(text);
+      return time ? Value(*time) : Value(text);
+    }
+    case TypeCode::DateTime: {
+      const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+      const auto time = ParseServerTime(text.mid(11));
+      return date.isValid() && time ? Value(Timestamp{date, *time}) : Value(text);
+    }
+    case TypeCode::Blob: {
+      if (text.startsWith(QLatin1String("\\x")))
+        return Value(QByteArray::fromHex(text.mid(2).toLatin1()));
+      return Value(text.toUtf8());
+    }
+    default:
+      return Value(text);
+  }
+}
+
+QStringList PgListTables(PgConnection& connection) {
+  const PgResultPtr result = connection.Execute(QStringLiteral(
+      "SELECT table_name FROM information_schema.tables "
+      "WHERE table_schema = ANY (current_schemas(false)) AND table_type IN ('BASE TABLE', 'VIEW') "
+      "ORDER BY table_name"));
+  QStringList tables;
+  for (int row = 0; row < PQntuples(result.get()); ++row) {
+    tables << QString::fromUtf8(PQgetvalue(result.get(), row, 0));
+  }
+  return tables;
+}
+
+QString PgQualifiedTable(PgConnection& connection, const QString& table) {
+  // The exact spelling first, then the first schema of the path that has it in any letter case.
+  const PgResultPtr result = connection.Execute(
+      QStringLiteral(
+          "SELECT table_schema, table_name FROM information_schema.tables "
+          "WHERE lower(table_name) = lower($1) AND table_schema = ANY (current_schemas(false)) "
+          "ORDER BY table_name = $1 DESC, array_position(current_schemas(false), "
+          "table_schema::name) "
+          "LIMIT 1"),
+      {table});
+  if (PQntuples(result.get()) == 0) {
+    throw DatabaseError(
+        QStringLiteral("Table not found: %1 (no such table in the database of alias %2)")
+            .arg(table, connection.Name()));
+  }
+  return connection.QuoteIdentifier(QString::fromUtf8(PQgetvalue(result.get(), 0, 0))) +
+         QLatin1Char('.') +
+         connection.QuoteIdentifier(QString::fromUtf8(PQgetvalue(result.get(), 0, 1)));
+}
+
+FieldList PgTableFields(PgConnection& connection, const QString& table) {
+  const PgResultPtr result = connection.Execute(
+      QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(PgQualifiedTable(connection, table)));
+  FieldList fields;
+  for (int column = 0; column < PQnfields(result.get()); ++column) {
+    Field field;
+    field.name = QString::fromUtf8(PQfname(result.get(), column));
+    field.type =
+        TypeFromOid(PQftype(result.get(), column), PQfmod(result.get(), column), field.size);
+    field.native.kind = TableKind::Postgres;
+    field.native.type = QString::number(PQftype(result.get(), column));
+    field.native.length = field.size;
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+namespace {
+
+// A whole server table read through the TableReader interface, as local tables are.
+class PgTableReader : public TableReader {
+ public:
+  PgTableReader(PgResultPtr result, FieldList fields, std::vector<int> columns)
+      : result_(std::move(result)), fields_(std::move(fields)), columns_(std::move(columns)) {}
+  const FieldList& Fields() const override { return fields_; }
+  bool Next() override { return ++row_ < PQntuples(result_.get()); }
+  Value Get(int field) override {
+    const int column = columns_[field];
+    if (column < 0)
+      return Value();
+    return PgCellValue(result_.get(), row_, column, fields_[field].type);
+  }
+  std::optional<std::int64_t> RecordCountHint() const override { return PQntuples(result_.get()); }
+
+ private:
+  PgResultPtr result_;
+  FieldList fields_;
+  std::vector<int> columns_;  // result column per field, -1 for fields not read
+  int row_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<TableReader> PgReadTable(PgConnection& connection, const QString& table,
+                                         const std::vector<bool>& used) {
+  FieldList fields = PgTableFields(connection, table);
+  QStringList names;
+  std::vector<int> columns;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i < used.size() && used[i]) {
+      columns.push_back(static_cast<int>(names.size()));
+      names << connection.QuoteIdentifier(fields[i].name);
+    } else {
+      columns.push_back(-1);
+    }
+  }
+  const QString list = names.isEmpty() ? QStringLiteral("1") : names.join(QStringLiteral(", "));
+  PgResultPtr result = connection.Execute(
+      QStringLiteral("SELECT %1 FROM %2").arg(list, PgQualifiedTable(connection, table)));
+  return std::make_unique<PgTableReader>(std::move(result), std::move(fields), std::move(columns));
+}
+
+PostgresResult::PostgresResult(PgResultPtr result) : result_(std::move(result)) {
+  for (int column = 0; column < PQnfields(result_.get()); ++column) {
+    ResultColumn info;
+    info.label = QString::fromUtf8(PQfname(result_.get(), column));
+    info.type =
+        TypeFromOid(PQftype(result_.get(), column), PQfmod(result_.get(), column), info.size);
+    columns_.push_back(info);
+  }
+}
+
+Value PostgresResult::Get(int row, int column) const {
+  return PgCellValue(result_.get(), row, column, columns_[column].type);
+}
+
+QString ServerStatementText(const QString& text) {
+  std::vector<sql::Token> tokens;
+  try {
+    tokens = sql::Tokenize(text);
+  } catch (const DatabaseError&) {
+    return text;  // the server gives its own message for what the lexer refuses
+  }
+  QString result = text;
+  for (size_t i = tokens.size(); i-- > 1;) {
+    if (tokens[i].IsSymbol("=") && tokens[i - 1].IsKeyword("NOT")) {
+      result.replace(tokens[i - 1].begin, tokens[i].end - tokens[i - 1].begin,
+                     QStringLiteral("<>"));
+    }
+  }
+  return result;
+}
+
+}  // namespace qdl::db

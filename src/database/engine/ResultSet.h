@@ -1,0 +1,55 @@
+#pragma once
+
+#include "database/TypeCode.h"
+#include "database/Value.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace qdl::db {
+
+// A result column as the program sees it.
+struct ResultColumn {
+  QString label;
+  TypeCode type = TypeCode::Expression;
+  int size = 0;
+};
+
+// The rows of an open query, reachable in any order at the same cost.
+class ResultSet {
+ public:
+  virtual ~ResultSet() = default;
+  virtual const std::vector<ResultColumn>& Columns() const = 0;
+  virtual int RowCount() const = 0;
+  // The value at a row and column, both counted from 0 and within range.
+  virtual Value Get(int row, int column) const = 0;
+};
+
+// Rows held in memory, column by column: a kind byte and eight bytes per value (numbers,
+// logicals, dates and times packed), texts and bytes apart. A million rows of three number
+// columns take about 27 MB.
+class MaterializedResult : public ResultSet {
+ public:
+  explicit MaterializedResult(std::vector<ResultColumn> columns);
+  const std::vector<ResultColumn>& Columns() const override { return columns_; }
+  int RowCount() const override { return rows_; }
+  Value Get(int row, int column) const override;
+  // Appends one value of the current row; after the last column the next row begins.
+  void Append(const Value& value);
+
+ private:
+  struct ColumnData {
+    std::vector<std::uint8_t> kinds;   // the Value alternative of each row
+    std::vector<std::int64_t> packed;  // the value, or its place in texts or bytes
+    std::vector<QString> texts;
+    std::vector<QByteArray> bytes;
+  };
+  std::vector<ResultColumn> columns_;
+  std::vector<ColumnData> data_;
+  int rows_ = 0;
+  size_t next_ = 0;  // the column the next appended value belongs to
+};
+
+}  // namespace qdl::db

@@ -1,0 +1,111 @@
+#include "database/engine/Sqlite.h"
+
+#include "database/DatabaseError.h"
+#include "database/sql/SqlDialect.h"
+
+namespace qdl::db {
+
+SqliteConnection::SqliteConnection(const QString& file, bool readOnly) {
+  sqlite3* db = nullptr;
+  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                    SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+  const int status = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
+  handle_.reset(db);
+  if (status != SQLITE_OK) {
+    const QString why =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    throw DatabaseError(QStringLiteral("Cannot open the SQLite database %1: %2").arg(file, why));
+  }
+  sqlite3_extended_result_codes(db, 1);
+}
+
+void SqliteConnection::Execute(const sql::EscapedSql& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(Handle(), sql.Text().toUtf8().constData(), nullptr, nullptr, &message) !=
+      SQLITE_OK) {
+    const QString why = QString::fromUtf8(message ? message : "unknown error");
+    sqlite3_free(message);
+    throw DatabaseError(QStringLiteral("SQLite: %1").arg(why));
+  }
+}
+
+QString SqliteConnection::LastError() const {
+  return QString::fromUtf8(sqlite3_errmsg(Handle()));
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, const sql::EscapedSql& sql)
+    : connection_(connection) {
+  sqlite3_stmt* statement = nullptr;
+  const QByteArray text = sql.Text().toUtf8();
+  if (sqlite3_prepare_v2(connection.Handle(), text.constData(), static_cast<int>(text.size()),
+                         &statement, nullptr) != SQLITE_OK) {
+    throw DatabaseError(QStringLiteral("SQLite: %1").arg(connection.LastError()));
+  }
+  statement_.reset(statement);
+}
+
+void SqliteStatement::BindText(int position, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  sqlite3_bind_text(statement_.get(), position, bytes.constData(), static_cast<int>(bytes.size()),
+                    SQLITE_TRANSIENT);
+}
+
+void SqliteStatement::Bind(int position, const Value& value) {
+  sqlite3_stmt* statement = statement_.get();
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  if (const auto* flag = std::get_if<bool>(&value)) {
+    sqlite3_bind_int(statement, position, *flag ? 1 : 0);
+  } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+    sqlite3_bind_int64(statement, position, *whole);
+  } else if (const auto* number = std::get_if<double>(&value)) {
+    sqlite3_bind_double(statement, position, *number);
+  } else if (const auto* text = std::get_if<QString>(&value)) {
+    BindText(position, *text);
+  } else if (const auto* date = std::get_if<QDate>(&value)) {
+    date->isValid() ? BindText(position, date->toString(QString::fromLatin1(dialect.dateFormat)))
+                    : (void)sqlite3_bind_null(statement, position);
+  } else if (const auto* time = std::get_if<QTime>(&value)) {
+    if (time->isValid()) {
+      // The dialect's quoted form without its quotes: fractions only when there are some.
+      const QString quoted = dialect.Time(*time).Text();
+      BindText(position, quoted.mid(1, quoted.size() - 2));
+    } else {
+      sqlite3_bind_null(statement, position);
+    }
+  } else if (const auto* stamp = std::get_if<Timestamp>(&value)) {
+    if (stamp->date.isValid()) {
+      const QString quoted =
+          dialect.Timestamp(stamp->date, stamp->time.isValid() ? stamp->time : QTime(0, 0)).Text();
+      BindText(position, quoted.mid(1, quoted.size() - 2));
+    } else {
+      sqlite3_bind_null(statement, position);
+    }
+  } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
+    sqlite3_bind_blob(statement, position, bytes->constData(), static_cast<int>(bytes->size()),
+                      SQLITE_TRANSIENT);
+  } else {
+    sqlite3_bind_null(statement, position);
+  }
+}
+
+bool SqliteStatement::Step() {
+  const int status = sqlite3_step(statement_.get());
+  if (status == SQLITE_ROW)
+    return true;
+  if (status == SQLITE_DONE)
+    return false;
+  throw DatabaseError(QStringLiteral("SQLite: %1").arg(connection_.LastError()));
+}
+
+void SqliteStatement::Reset() {
+  sqlite3_reset(statement_.get());
+  sqlite3_clear_bindings(statement_.get());
+}
+
+QString SqliteStatement::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+  const int size = sqlite3_column_bytes(statement_.get(), column);
+  return text ? QString::fromUtf8(text, size) : QString();
+}
+
+}  // namespace qdl::db

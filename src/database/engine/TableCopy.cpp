@@ -1,0 +1,74 @@
+#include "database/engine/TableCopy.h"
+
+#include "database/CopyFields.h"
+#include "database/DatabaseError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qdl::db {
+
+namespace {
+
+QString KindName(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::Paradox:
+      return QStringLiteral("Paradox");
+    case ExportKind::DBase:
+      return QStringLiteral("dBase");
+    case ExportKind::Text:
+      return QStringLiteral("text");
+  }
+  return QString();
+}
+
+}  // namespace
+
+FieldList ExportFields(const ResultSet& result, ExportKind kind) {
+  const auto& columns = result.Columns();
+  std::vector<ColumnProfile> profiles(columns.size());
+  for (size_t c = 0; c < columns.size(); ++c) {
+    profiles[c].name = columns[c].label;
+    profiles[c].type = columns[c].type;
+  }
+  const int rows = result.RowCount();
+  for (int row = 0; row < rows; ++row) {
+    for (size_t c = 0; c < columns.size(); ++c)
+      profiles[c].Observe(result.Get(row, static_cast<int>(c)));
+  }
+  return ChooseCopyFields(ToTableKind(kind), profiles);
+}
+
+void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
+                       const QString& hostDirectory, const QString& tableName) {
+  QString name = tableName.trimmed();
+  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+    throw DatabaseError(QStringLiteral("%1 is not a table name").arg(tableName));
+  }
+  const QString extension = TableExtension(kind);
+  const QString suffix = QFileInfo(name).suffix();
+  if (suffix.isEmpty()) {
+    name += extension;
+  } else if (QLatin1Char('.') + suffix.toUpper() != extension) {
+    throw DatabaseError(QStringLiteral("%1 is not a name for a %2 table (they end in %3)")
+                            .arg(name, KindName(kind), extension));
+  }
+  // Replace an existing table of any letter case rather than leave two.
+  QString path = QDir(hostDirectory).filePath(name);
+  for (const QString& entry : QDir(hostDirectory).entryList(QDir::Files)) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0)
+      path = QDir(hostDirectory).filePath(entry);
+  }
+  const FieldList fields = ExportFields(result, kind);
+  std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields);
+  const int rows = result.RowCount();
+  std::vector<Value> record(fields.size());
+  for (int row = 0; row < rows; ++row) {
+    for (size_t c = 0; c < fields.size(); ++c)
+      record[c] = result.Get(row, static_cast<int>(c));
+    writer->Append(record);
+  }
+  writer->Commit();
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "database/DatabaseAccess.h"
+#include "database/Field.h"
+#include "database/engine/ResultSet.h"
+#include "database/engine/TableFormats.h"
+
+#include <QString>
+
+namespace qdl::db {
+
+// The fields a new table of that kind gets for a result: one per column, named after its label
+// and chosen from every value of the column so that nothing is cut (ChooseCopyFields).
+// Throws DatabaseError naming the column when the format cannot hold it.
+FieldList ExportFields(const ResultSet& result, ExportKind kind);
+
+// Writes every record and every column of a result into a new table in a host directory;
+// tableName may leave out the extension of its kind ("ANSWER" becomes ANSWER.DB). The writer
+// fills temporary files that replace an older table only when complete.
+// Throws DatabaseError for a name of another kind (ANSWER.DBF for a Paradox table), for values
+// the format cannot hold, and for write failures, naming the file.
+void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
+                       const QString& hostDirectory, const QString& tableName);
+
+}  // namespace qdl::db

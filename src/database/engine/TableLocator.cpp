@@ -1,0 +1,145 @@
+#include "database/engine/TableLocator.h"
+
+#include "database/DatabaseError.h"
+#include "database/engine/TableFormats.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qdl::db {
+
+namespace {
+
+const char* const tableExtensions[] = {".DB", ".DBF", ".TXT"};
+
+bool LooksLikePath(const QString& text) {
+  return IsDrivePath(text) || text.startsWith(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
+}
+
+// The file of a directory with this name (exact first, then any letter case).
+QString FindInDirectory(const QString& hostDirectory, const QString& name) {
+  const QDir dir(hostDirectory);
+  if (QFileInfo(dir.filePath(name)).isFile())
+    return dir.filePath(name);
+  const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& entry : entries) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0)
+      return dir.filePath(entry);
+  }
+  return QString();
+}
+
+QString FindTableFile(const QString& hostDirectory, const QString& name) {
+  if (QString found = FindInDirectory(hostDirectory, name); !found.isEmpty())
+    return found;
+  if (!QFileInfo(name).suffix().isEmpty())
+    return QString();
+  for (const char* extension : tableExtensions) {
+    if (QString found = FindInDirectory(hostDirectory, name + QLatin1String(extension));
+        !found.isEmpty()) {
+      return found;
+    }
+  }
+  return QString();
+}
+
+TableSpec FileTable(const QString& hostPath, const QString& location) {
+  TableSpec spec;
+  spec.kind = TableSpec::Kind::File;
+  spec.hostPath = hostPath;
+  spec.location = location;
+  spec.name = QFileInfo(hostPath).completeBaseName();
+  return spec;
+}
+
+TableSpec TableInDatabase(const EngineConfig& config, const DatabaseSpec& database,
+                          const QString& name, const QString& location) {
+  if (database.IsDirectory()) {
+    const QString found = FindTableFile(database.hostDirectory, name);
+    if (found.isEmpty()) {
+      throw DatabaseError(
+          QStringLiteral("Table not found: %1 (no such table in %2)")
+              .arg(location, database.alias ? database.alias->path : database.hostDirectory));
+    }
+    // A bare name is shown with the place it was found in.
+    const QString dosPath = HostToDosPath(config.drives, found);
+    return FileTable(found, dosPath.isEmpty() ? found : dosPath);
+  }
+  TableSpec spec;
+  spec.kind = database.alias->driver == DriverKind::Sqlite ? TableSpec::Kind::Sqlite
+                                                           : TableSpec::Kind::Postgres;
+  spec.alias = database.alias;
+  spec.hostPath = database.alias->database;
+  spec.table = name;
+  spec.location = location;
+  spec.name = name.contains(QLatin1Char('.')) ? name.section(QLatin1Char('.'), -1) : name;
+  return spec;
+}
+
+}  // namespace
+
+DatabaseSpec ResolveDatabase(const EngineConfig& config, const QString& database) {
+  DatabaseSpec spec;
+  if (!LooksLikePath(database)) {
+    spec.alias = config.FindAlias(database);
+    if (!spec.alias) {
+      throw DatabaseError(
+          QStringLiteral("Unknown database alias %1 (see %2)").arg(database, config.file));
+    }
+    if (spec.alias->driver != DriverKind::Standard)
+      return spec;
+  }
+  const QString path = spec.alias ? spec.alias->path : database;
+  try {
+    spec.hostDirectory = ResolveExistingPath(config.drives, path);
+  } catch (const PathError& error) {
+    throw DatabaseError(spec.alias ? QStringLiteral("The directory of alias %1 is missing: %2")
+                                         .arg(spec.alias->name, error.Message())
+                                   : error.Message());
+  }
+  if (!QFileInfo(spec.hostDirectory).isDir()) {
+    throw DatabaseError(QStringLiteral("%1 is not a directory").arg(path));
+  }
+  return spec;
+}
+
+TableSpec LocateTable(const EngineConfig& config, const QString& database,
+                      const QString& reference) {
+  const QString text = reference.trimmed();
+  if (text.startsWith(QLatin1Char(':'))) {
+    const int second = static_cast<int>(text.indexOf(QLatin1Char(':'), 1));
+    if (second < 0 || second == 1 || second == text.size() - 1) {
+      throw DatabaseError(
+          QStringLiteral("%1 is not a table location: write :ALIAS:TABLE").arg(text));
+    }
+    const DatabaseSpec spec = ResolveDatabase(config, text.mid(1, second - 1));
+    return TableInDatabase(config, spec, text.mid(second + 1), text);
+  }
+  if (LooksLikePath(text)) {
+    try {
+      return FileTable(ResolveExistingPath(config.drives, text), text);
+    } catch (const PathError& error) {
+      if (QFileInfo(QString(text).replace(QLatin1Char('\\'), QLatin1Char('/')))
+              .suffix()
+              .isEmpty()) {
+        for (const char* extension : tableExtensions) {
+          try {
+            return FileTable(ResolveExistingPath(config.drives, text + QLatin1String(extension)),
+                             text);
+          } catch (const PathError&) {
+          }
+        }
+      }
+      throw DatabaseError(error.Message());
+    }
+  }
+  if (database.trimmed().isEmpty()) {
+    throw DatabaseError(
+        QStringLiteral("Table not found: %1 (the query has no database; name the table by "
+                       "its path, as in \"C:\\DATA\\%1\", or as :ALIAS:%1)")
+            .arg(text));
+  }
+  return TableInDatabase(config, ResolveDatabase(config, database), text, text);
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "database/engine/EngineConfig.h"
+
+#include <QString>
+
+namespace qdl::db {
+
+// Where a database name leads: a host directory (a path or a STANDARD alias) or a server alias.
+struct DatabaseSpec {
+  QString hostDirectory;               // for directories and STANDARD aliases
+  const AliasConfig* alias = nullptr;  // for every alias
+  bool IsDirectory() const { return !alias || alias->driver == DriverKind::Standard; }
+};
+
+// Turns a database name into its place: an alias name (letter case ignored) or a directory path
+// (C:\DATA, C:\DATA\, /srv/data). Throws DatabaseError for an unknown alias or a missing folder.
+DatabaseSpec ResolveDatabase(const EngineConfig& config, const QString& database);
+
+// One table a statement or the program names.
+struct TableSpec {
+  enum class Kind { File, Sqlite, Postgres };
+  Kind kind = Kind::File;
+  QString location;  // for messages: C:\DATA\CUSTOMER.DB, :SALES:ORDERS
+  QString name;      // its name without extension: the default correlation name
+  QString hostPath;  // File: the table file; Sqlite: the database file
+  const AliasConfig* alias = nullptr;
+  QString table;  // Sqlite and Postgres: the table name as written
+};
+
+// Finds a table: a DOS or host path ("C:\DATA\CUSTOMER.DB"), the colon form ":ALIAS:TABLE", or a
+// bare name in the database given (empty when the statement names its tables by path). A file
+// name may leave out its extension: .DB, .DBF and .TXT are tried in that order.
+// Example: LocateTable(config, "DEMO", "customer") finds <DEMO's path>/CUSTOMER.DB.
+// Throws DatabaseError naming the table when it does not exist.
+TableSpec LocateTable(const EngineConfig& config, const QString& database,
+                      const QString& reference);
+
+}  // namespace qdl::db

@@ -1,0 +1,74 @@
+#include "database/io/ByteSource.h"
+
+#include "database/DatabaseError.h"
+
+#include <QBuffer>
+#include <QFile>
+
+namespace qdl::db {
+
+ByteSource::ByteSource(std::unique_ptr<QIODevice> device, QString name)
+    : device_(std::move(device)), name_(std::move(name)), size_(device_->size()) {}
+
+std::unique_ptr<ByteSource> ByteSource::Open(const QString& hostPath) {
+  auto file = std::make_unique<QFile>(hostPath);
+  if (!file->open(QIODevice::ReadOnly)) {
+    throw TableError(QStringLiteral("Cannot open %1: %2").arg(hostPath, file->errorString()));
+  }
+  return std::make_unique<ByteSource>(std::move(file), hostPath);
+}
+
+std::unique_ptr<ByteSource> ByteSource::FromBytes(const QByteArray& bytes, const QString& name) {
+  auto buffer = std::make_unique<QBuffer>();
+  buffer->setData(bytes);
+  buffer->open(QIODevice::ReadOnly);
+  return std::make_unique<ByteSource>(std::move(buffer), name);
+}
+
+qint64 ByteSource::ReadSome(qint64 offset, char* buffer, qint64 size) {
+  if (offset < 0 || size <= 0 || offset >= size_)
+    return 0;
+  if (!device_->seek(offset))
+    return 0;
+  qint64 total = 0;
+  while (total < size) {
+    const qint64 got = device_->read(buffer + total, size - total);
+    if (got <= 0)
+      break;
+    total += got;
+  }
+  return total;
+}
+
+void ByteSource::ReadExact(qint64 offset, char* buffer, qint64 size, const QString& what) {
+  if (size == 0)
+    return;
+  if (offset < 0 || size < 0 || offset > size_ || size > size_ - offset) {
+    Fail(QStringLiteral("the file ends at byte %1 inside %2 (bytes %3 to %4)")
+             .arg(size_)
+             .arg(what)
+             .arg(offset)
+             .arg(offset + size));
+  }
+  if (ReadSome(offset, buffer, size) != size) {
+    Fail(QStringLiteral("cannot read %1 at byte %2: %3")
+             .arg(what)
+             .arg(offset)
+             .arg(device_->errorString()));
+  }
+}
+
+QByteArray ByteSource::ReadExact(qint64 offset, qint64 size, const QString& what) {
+  if (offset < 0 || size < 0 || offset > size_ || size > size_ - offset) {
+    ReadExact(offset, nullptr, size, what);  // throws with the message
+  }
+  QByteArray bytes(size, Qt::Uninitialized);
+  ReadExact(offset, bytes.data(), size, what);
+  return bytes;
+}
+
+void ByteSource::Fail(const QString& message) const {
+  throw TableError(QStringLiteral("%1: %2").arg(name_, message));
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+namespace qdl::db {
+
+// A file being written under a temporary name in its final directory. Commit renames it into
+// place; without Commit (an error, an exception) the temporary file is removed and an earlier
+// file of the same name stays whole. Write errors throw TableError naming the file.
+class PendingFile {
+ public:
+  explicit PendingFile(const QString& hostPath);
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  const QString& Path() const { return path_; }
+  // Bytes written so far (the end of the file).
+  qint64 Size() const { return size_; }
+
+  void Append(const char* data, qint64 size);
+  void Append(const QByteArray& bytes) { Append(bytes.constData(), bytes.size()); }
+  // Overwrites bytes already written (a header finished at the end); later appends continue at
+  // the end.
+  void Overwrite(qint64 offset, const QByteArray& bytes);
+  // Flushes everything to disk under the temporary name; throws on failure.
+  void Flush();
+  // Renames the file into place.
+  void Commit();
+
+ private:
+  [[noreturn]] void Fail(const QString& action);
+
+  QString path_;
+  QSaveFile file_;
+  qint64 size_ = 0;
+};
+
+}  // namespace qdl::db

@@ -1,0 +1,270 @@
+// The local dialect as a user meets it: messages for refused statements, the types and labels
+// of result columns, the custom-expression functions, and the comparison rules.
+#include "database/DatabaseError.h"
+#include "database/engine/Postgres.h"
+#include "database/support/EngineFixture.h"
+#include "platform/SystemLocale.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace qdl::test {
+namespace {
+
+using db::TypeCode;
+
+class LocalSql : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
+    fixture_ = new EngineFixture();
+    // One row with known values for the function cases.
+    WriteTable(fixture_->Dir().File(QStringLiteral("DATA/FUNCS.DB")),
+               {MakeField(QStringLiteral("Name"), TypeCode::String, 20),
+                MakeField(QStringLiteral("N"), TypeCode::Integer),
+                MakeField(QStringLiteral("M"), TypeCode::SmallInt),
+                MakeField(QStringLiteral("Price"), TypeCode::Currency),
+                MakeField(QStringLiteral("Stamp"), TypeCode::DateTime),
+                MakeField(QStringLiteral("Day"), TypeCode::Date),
+                MakeField(QStringLiteral("Blank"), TypeCode::String, 5)},
+               {{db::Value(QStringLiteral("  Ab Cd  ")), db::Value(std::int64_t{7}),
+                 db::Value(std::int64_t{2}), db::Value(2.5),
+                 db::Value(db::Timestamp{QDate(2024, 3, 5), QTime(14, 25, 36)}),
+                 db::Value(QDate(1996, 12, 31)), db::Value()}});
+  }
+  static void TearDownTestSuite() {
+    delete fixture_;
+    fixture_ = nullptr;
+  }
+  static EngineFixture* fixture_;
+};
+
+EngineFixture* LocalSql::fixture_ = nullptr;
+
+TEST_F(LocalSql, RefusedStatementsSayWhatAndWhere) {
+  QFile file(QStringLiteral(QDL_FIXTURE_DIR "/errors.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  int cases = 0;
+  for (int i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].isEmpty() || lines[i].startsWith(QLatin1Char('#')) ||
+        lines[i].startsWith(QLatin1Char('!')))
+      continue;
+    ASSERT_TRUE(lines[i + 1].startsWith(QLatin1String("! ")))
+        << "no message after: " << lines[i].toStdString();
+    QString expected = lines[i + 1].mid(2);
+    expected.replace(QLatin1String("{CONFIG}"), fixture_->Access().Config().file);
+    EXPECT_EQ(fixture_->ErrorOf(lines[i], QStringLiteral("DEMO")).toStdString(),
+              expected.toStdString())
+        << lines[i].toStdString();
+    EXPECT_FALSE(fixture_->Access().QueryIsOpen());
+    ++cases;
+  }
+  EXPECT_GT(cases, 20);
+}
+
+struct TypeCase {
+  const char* select;  // the select list
+  std::vector<TypeCode> types;
+  QStringList labels;
+};
+
+TEST_F(LocalSql, ResultColumnsCarryTypeAndLabel) {
+  const TypeCase cases[] = {
+      {"CustNo, Company, Since, Active, Balance, Notes",
+       {TypeCode::Integer, TypeCode::String, TypeCode::Date, TypeCode::Boolean, TypeCode::Currency,
+        TypeCode::Memo},
+       {"CustNo", "Company", "Since", "Active", "Balance", "Notes"}},
+      {"COUNT(*), COUNT(Company), SUM(Balance) Total, AVG(CustNo), MIN(Since), MAX(Company)",
+       {TypeCode::Integer, TypeCode::Integer, TypeCode::Currency, TypeCode::Float, TypeCode::Date,
+        TypeCode::String},
+       {"COUNT(*)", "COUNT(Company)", "Total", "AVG(CustNo)", "MIN(Since)", "MAX(Company)"}},
+      {"CustNo + 1, Balance * 2, CustNo / 2, Company || City, UPPER(Company), 'x', 1.5, NULL",
+       {TypeCode::Integer, TypeCode::Currency, TypeCode::Integer, TypeCode::String,
+        TypeCode::String, TypeCode::String, TypeCode::Float, TypeCode::Expression},
+       {"CustNo + 1", "Balance * 2", "CustNo / 2", "Company || City", "UPPER(Company)", "'x'",
+        "1.5", "NULL"}},
+      {"CUSTOMER.Company CUSTOMER.\"Company Name\", State AS \"St\", EXTRACT(YEAR FROM Since) Yr, "
+       "CAST(CustNo AS CHAR(4))",
+       {TypeCode::String, TypeCode::String, TypeCode::Integer, TypeCode::String},
+       {"Company Name", "St", "Yr", "CAST(CustNo AS CHAR(4))"}},
+  };
+  for (const TypeCase& test : cases) {
+    const bool aggregate = QString::fromLatin1(test.select).contains(QLatin1String("COUNT"));
+    const QString text =
+        QStringLiteral("SELECT %1 FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER%2")
+            .arg(QLatin1String(test.select), aggregate ? QString() : QStringLiteral(" ORDER BY 1"));
+    fixture_->Rows(text);
+    db::EngineAccess& access = fixture_->Access();
+    ASSERT_EQ(access.ResultColumnCount(), static_cast<int>(test.types.size())) << test.select;
+    for (int c = 0; c < access.ResultColumnCount(); ++c) {
+      EXPECT_EQ(access.ColumnType(c), db::ToInt(test.types[c])) << test.select << " column " << c;
+      EXPECT_EQ(access.ColumnLabel(c).toStdString(), test.labels[c].toStdString()) << test.select;
+    }
+  }
+}
+
+struct FunctionCase {
+  QString item;      // the editor's function item, placeholders filled in
+  QString expected;  // ColumnText of the one row
+  TypeCode type;
+};
+
+// Every operator and function the field editor offers, inserted into a custom expression
+// column as the program writes one: in parentheses, with a table-qualified heading.
+TEST_F(LocalSql, EveryEditorFunctionRuns) {
+  const FunctionCase cases[] = {
+      {"FUNCS.N + FUNCS.M", "9", TypeCode::Integer},
+      {"FUNCS.N - FUNCS.M", "5", TypeCode::Integer},
+      {"FUNCS.N * FUNCS.Price", "17.50", TypeCode::Currency},
+      {"FUNCS.Price / FUNCS.M", "1.25", TypeCode::Currency},
+      {"( FUNCS.N + FUNCS.M) * 2", "18", TypeCode::Integer},
+      {"FUNCS.Name || FUNCS.N", "  Ab Cd  7", TypeCode::String},
+      {"COUNT(FUNCS.Name)", "1", TypeCode::Integer},
+      {"SUM(FUNCS.Price)", "2.50", TypeCode::Currency},
+      {"AVG(FUNCS.N)", "7", TypeCode::Float},
+      {"MIN(FUNCS.Day)", "12/31/96", TypeCode::Date},
+      {"MAX(FUNCS.Stamp)", "3/5/24 14:25:36", TypeCode::DateTime},
+      {"UPPER(FUNCS.Name)", "  AB CD  ", TypeCode::String},
+      {"LOWER(FUNCS.Name)", "  ab cd  ", TypeCode::String},
+      {"SUBSTRING(FUNCS.Name FROM 3 FOR 4)", "Ab C", TypeCode::String},
+      {"TRIM(LEADING \" \" FROM FUNCS.Name)", "Ab Cd  ", TypeCode::String},
+      {"TRIM(TRAILING \" \" FROM FUNCS.Name)", "  Ab Cd", TypeCode::String},
+      {"TRIM(BOTH \" \" FROM FUNCS.Name)", "Ab Cd", TypeCode::String},
+      {"EXTRACT(YEAR FROM FUNCS.Stamp)", "2024", TypeCode::Integer},
+      {"EXTRACT(MONTH FROM FUNCS.Stamp)", "3", TypeCode::Integer},
+      {"EXTRACT(DAY FROM FUNCS.Stamp)", "5", TypeCode::Integer},
+      {"EXTRACT(HOUR FROM FUNCS.Stamp)", "14", TypeCode::Integer},
+      {"EXTRACT(MINUTE FROM FUNCS.Stamp)", "25", TypeCode::Integer},
+      {"EXTRACT(SECOND FROM FUNCS.Stamp)", "36", TypeCode::Integer},
+  };
+  for (const FunctionCase& test : cases) {
+    const QStringList lines = {QStringLiteral("  SELECT (%1) FUNCS.\"Custom\"").arg(test.item),
+                               QStringLiteral("    FROM \"C:\\DATA\\FUNCS.DB\" FUNCS")};
+    std::vector<QStringList> rows;
+    try {
+      rows = fixture_->Rows(lines);
+    } catch (const db::DatabaseError& error) {
+      ADD_FAILURE() << test.item.toStdString() << ": " << error.Message().toStdString();
+      continue;
+    }
+    ASSERT_EQ(rows.size(), 1u) << test.item.toStdString();
+    EXPECT_EQ(rows[0][0].toStdString(), test.expected.toStdString()) << test.item.toStdString();
+    EXPECT_EQ(fixture_->Access().ColumnType(0), db::ToInt(test.type)) << test.item.toStdString();
+    EXPECT_EQ(fixture_->Access().ColumnLabel(0), QStringLiteral("Custom"));
+  }
+}
+
+TEST_F(LocalSql, DateLiteralsFollowTheSystemShortDateFormat) {
+  const QString where = QStringLiteral("SELECT Day FROM \"C:\\DATA\\FUNCS.DB\" WHERE Day = '%1'");
+  struct LocaleCase {
+    QLocale locale;
+    QString literal;
+  };
+  const LocaleCase cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("12/31/96")},
+      {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("31.12.96")},
+      {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("31/12/1996")},
+      {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("1996-12-31")}};
+  for (const LocaleCase& test : cases) {
+    SystemLocale::Set(test.locale);
+    EXPECT_EQ(fixture_->Rows(where.arg(test.literal)).size(), 1u) << test.literal.toStdString();
+  }
+  SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_NE(fixture_->ErrorOf(where.arg(QStringLiteral("12/31/96"))), QString());
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
+  // Today's date as the filter writes TODAY: a date in the short date format.
+  EXPECT_EQ(fixture_
+                ->Rows(QStringLiteral("SELECT Day FROM \"C:\\DATA\\FUNCS.DB\" WHERE Day < '%1'")
+                           .arg(SystemLocale::FormatShortDate(QDate::currentDate())))
+                .size(),
+            1u);
+}
+
+TEST_F(LocalSql, BlankFieldsAreNull) {
+  const auto rows =
+      fixture_->Rows(QStringLiteral("SELECT Blank, COUNT(Blank), COUNT(*) FROM "
+                                    "\"C:\\DATA\\FUNCS.DB\" WHERE Blank Is Null GROUP BY Blank"));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (QStringList{QString(), QStringLiteral("0"), QStringLiteral("1")}));
+  EXPECT_TRUE(
+      fixture_->Rows(QStringLiteral("SELECT Name FROM \"C:\\DATA\\FUNCS.DB\" WHERE Blank = ''"))
+          .empty());
+}
+
+TEST_F(LocalSql, TextComparisonAndLikeAreCaseSensitive) {
+  const QString from = QStringLiteral(" FROM \"C:\\DATA\\FUNCS.DB\" WHERE ");
+  EXPECT_EQ(
+      fixture_->Rows(QStringLiteral("SELECT N") + from + QStringLiteral("Name LIKE '%Ab%'")).size(),
+      1u);
+  EXPECT_TRUE(fixture_->Rows(QStringLiteral("SELECT N") + from + QStringLiteral("Name LIKE '%ab%'"))
+                  .empty());
+  EXPECT_TRUE(
+      fixture_->Rows(QStringLiteral("SELECT N") + from + QStringLiteral("Name = '  ab cd  '"))
+          .empty());
+  EXPECT_EQ(
+      fixture_
+          ->Rows(QStringLiteral("SELECT N") + from + QStringLiteral("UPPER(Name) = '  AB CD  '"))
+          .size(),
+      1u);
+  EXPECT_EQ(fixture_->Rows(QStringLiteral("SELECT N") + from + QStringLiteral("Name > 'A'")).size(),
+            0u);
+}
+
+TEST_F(LocalSql, UpperAndLowerKnowEveryAlphabet) {
+  const auto rows = fixture_->Rows(QStringLiteral(
+      "SELECT UPPER(Company), LOWER(Company) FROM \"C:\\DATA\\CUSTOMER.DB\" WHERE CustNo = 1009"));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (QStringList{QStringLiteral("MÜLLER TAUCHSPORT"),
+                                  QStringLiteral("müller tauchsport")}));
+}
+
+TEST_F(LocalSql, NamesMatchWithoutLetterCase) {
+  const auto rows =
+      fixture_->Rows(QStringLiteral("select funcs.NAME, f.n from \"c:\\data\\funcs.db\" FUNCS, "
+                                    "\"C:\\DATA\\FUNCS\" F where Funcs.n = F.N"));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1], QStringLiteral("7"));
+}
+
+TEST_F(LocalSql, OutsideTextNeverBecomesSql) {
+  // Field names and values with quotes are quoted, never pasted into the statement.
+  WriteTable(fixture_->Dir().File(QStringLiteral("DATA/QUOTES.DB")),
+             {MakeField(QStringLiteral("a\"b"), TypeCode::String, 20),
+              MakeField(QStringLiteral("x'); DROP TABLE y; --"), TypeCode::String, 20)},
+             {{db::Value(QStringLiteral("O'Brien")), db::Value(QStringLiteral("\"; --"))}});
+  const auto rows =
+      fixture_->Rows(QStringLiteral("SELECT \"a\"\"b\", \"x'); DROP TABLE y; --\" FROM "
+                                    "\"C:\\DATA\\QUOTES.DB\" WHERE \"a\"\"b\" = 'O''Brien'"));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (QStringList{QStringLiteral("O'Brien"), QStringLiteral("\"; --")}));
+  EXPECT_EQ(fixture_->Access().ColumnLabel(0), QStringLiteral("a\"b"));
+}
+
+}  // namespace
+}  // namespace qdl::test
+
+namespace qdl::test {
+namespace {
+
+TEST_F(LocalSql, ADoubleQuotedTextThatNamesNoFieldIsAValue) {
+  const QString from = QStringLiteral("SELECT N FROM \"C:\\DATA\\FUNCS.DB\" WHERE ");
+  EXPECT_EQ(fixture_->Rows(from + QStringLiteral("Name LIKE \"%Ab%\"")).size(), 1u);
+  EXPECT_EQ(fixture_->Rows(from + QStringLiteral("N IN (\"7\", 8)")).size(), 1u);
+  // Where a name stands, it must name a field.
+  EXPECT_EQ(fixture_->ErrorOf(from + QStringLiteral("\"Nmae\" = 'x'")),
+            QStringLiteral(
+                "SQL error at position 40 (line 1, column 40): unknown field Nmae (not in FUNCS)"));
+}
+
+TEST(ServerStatement, OnlyNotEqualsIsRewritten) {
+  EXPECT_EQ(db::ServerStatementText(QStringLiteral(
+                "SELECT a FROM t WHERE ((t.a NOT = 'x')\n AND (t.b NOT IN('NOT =')))")),
+            QStringLiteral("SELECT a FROM t WHERE ((t.a <> 'x')\n AND (t.b NOT IN('NOT =')))"));
+  EXPECT_EQ(db::ServerStatementText(QStringLiteral("SELECT \"NOT = b\" FROM t WHERE NOT a = 1")),
+            QStringLiteral("SELECT \"NOT = b\" FROM t WHERE NOT a = 1"));
+}
+
+}  // namespace
+}  // namespace qdl::test

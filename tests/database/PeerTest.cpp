@@ -1,0 +1,192 @@
+// Independent programs as peers: tables written by python3-dbf and LibreOffice read back
+// exactly here, and tables written here read back exactly in python3-dbfread and LibreOffice.
+// A peer test is skipped only when its program is not installed.
+#include "TableTestSupport.h"
+
+#include "database/TableFiles.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace qdl::test {
+namespace {
+
+using db::TableKind;
+using db::Value;
+
+const char* const Python = "/usr/bin/python3";
+
+// Runs a Python script; its standard output, or nothing when Python or the module is missing.
+std::optional<QByteArray> RunPython(const QString& script, const QString& module,
+                                    const QStringList& arguments = {}) {
+  if (!QFileInfo::exists(QLatin1String(Python)))
+    return std::nullopt;
+  QProcess check;
+  check.start(QLatin1String(Python), {QStringLiteral("-c"), QStringLiteral("import ") + module});
+  check.waitForFinished(60000);
+  if (check.exitCode() != 0)
+    return std::nullopt;
+  QProcess process;
+  process.start(QLatin1String(Python), QStringList{QStringLiteral("-c"), script} + arguments);
+  process.waitForFinished(120000);
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  return process.readAllStandardOutput();
+}
+
+QString Soffice() {
+  for (const char* path : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"}) {
+    if (QFileInfo::exists(QLatin1String(path)))
+      return QLatin1String(path);
+  }
+  return QString();
+}
+
+// Converts files with LibreOffice in one run with a private profile.
+void Convert(const QString& soffice, const QString& profile, const QStringList& filterArguments,
+             const QStringList& files, const QString& outDir) {
+  QProcess process;
+  QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                           QStringLiteral("-env:UserInstallation=file://") + profile};
+  arguments += filterArguments;
+  arguments += {QStringLiteral("--outdir"), outDir};
+  arguments += files;
+  process.start(soffice, arguments);
+  ASSERT_TRUE(process.waitForFinished(180000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+TEST(PeerTest, TablesWrittenByPythonDbfReadBack) {
+  TempDir dir;
+  const QString script = QStringLiteral(R"(
+import sys, datetime, dbf
+for kind, name in (('db3', 'PEOPLE3'), ('fp', 'PEOPLEFP')):
+    table = dbf.Table(sys.argv[1] + '/' + name + '.dbf',
+                      'name C(20); qty N(5,0); price N(9,2); born D; ok L; notes M', dbf_type=kind, codepage='cp1252')
+    table.open(dbf.READ_WRITE)
+    table.append(('Zoë', 5, 1.25, datetime.date(2001, 2, 3), True, 'first memo\r\nsecond line'))
+    table.append(('Bob', -42, -0.5, datetime.date(1999, 12, 31), False, 'x' * 3000))
+    table.append(('', 0, 0, None, None, ''))
+    table.close()
+)");
+  if (!RunPython(script, QStringLiteral("dbf"), {dir.Path()}))
+    GTEST_SKIP() << "python3-dbf is not installed";
+  for (const QString& name : {QStringLiteral("PEOPLE3.dbf"), QStringLiteral("PEOPLEFP.dbf")}) {
+    SCOPED_TRACE(name.toStdString());
+    const TableText table = ReadTableText(dir.File(name));
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.rows[0],
+              (QStringList{"Zoë", "5", "1.25", "2001-02-03", "TRUE", "first memo\r\nsecond line"}));
+    EXPECT_EQ(table.rows[1], (QStringList{"Bob", "-42", "-0.5", "1999-12-31", "FALSE",
+                                          QString(3000, QLatin1Char('x'))}));
+    EXPECT_EQ(table.rows[2].at(0), QString());
+    EXPECT_EQ(table.rows[2].at(3), QString());
+    EXPECT_EQ(table.rows[2].at(5), QString());
+    EXPECT_TRUE(table.warnings.isEmpty()) << table.warnings.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+// The table this engine writes for the readers of other programs.
+const std::vector<std::vector<Value>>& OurRows() {
+  static const std::vector<std::vector<Value>> rows = {
+      {QStringLiteral("Zoë Café"), std::int64_t{1221}, 1234.56, QDate(2024, 2, 29), true,
+       QStringLiteral("memo one\r\nline two")},
+      {QStringLiteral("Bob"), std::int64_t{-7}, -0.5, QDate(1901, 1, 1), false,
+       QString(2000, QLatin1Char('m'))},
+      {Value{}, Value{}, Value{}, Value{}, Value{}, Value{}},
+  };
+  return rows;
+}
+
+db::FieldList OurFields() {
+  const TableKind k = TableKind::DBase;
+  return {NativeField(k, "NAME", "C", 20),      NativeField(k, "CUSTNO", "N", 6),
+          NativeField(k, "AMOUNT", "N", 12, 2), NativeField(k, "SALEDATE", "D", 8),
+          NativeField(k, "PAID", "L", 1),       NativeField(k, "NOTES", "M", 10)};
+}
+
+TEST(PeerTest, DbfreadReadsOurDbaseTables) {
+  TempDir dir;
+  WriteTable(TableKind::DBase, dir.File(QStringLiteral("OURS.DBF")), OurFields(), OurRows());
+  const QString script = QStringLiteral(R"(
+import sys, json, dbfread
+table = dbfread.DBF(sys.argv[1])
+print(table.encoding)
+for record in table:
+    print(json.dumps(['<null>' if v is None else str(v) for v in record.values()]))
+)");
+  const auto output =
+      RunPython(script, QStringLiteral("dbfread"), {dir.File(QStringLiteral("OURS.DBF"))});
+  if (!output)
+    GTEST_SKIP() << "python3-dbfread is not installed";
+  QList<QByteArray> lines = output->trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "cp1252");
+  const auto row = [&](int i) {
+    QStringList values;
+    for (const QJsonValue& value : QJsonDocument::fromJson(lines[i + 1]).array())
+      values.append(value.toString());
+    return values;
+  };
+  EXPECT_EQ(row(0), (QStringList{"Zoë Café", "1221", "1234.56", "2024-02-29", "True",
+                                 "memo one\r\nline two"}));
+  EXPECT_EQ(row(1), (QStringList{"Bob", "-7", "-0.5", "1901-01-01", "False",
+                                 QString(2000, QLatin1Char('m'))}));
+  // dBase has no NULL text: a blank character field reads as an empty text there.
+  EXPECT_EQ(row(2), (QStringList{"", "<null>", "<null>", "<null>", "<null>", "<null>"}));
+}
+
+// Both directions in two LibreOffice runs: a CSV it turns into a .DBF, and our .DBF it turns
+// into a CSV.
+TEST(PeerTest, LibreOfficeBothWays) {
+  const QString soffice = Soffice();
+  if (soffice.isEmpty())
+    GTEST_SKIP() << "LibreOffice is not installed";
+  TempDir dir;
+  const QString profile = dir.File(QStringLiteral("profile"));
+  dir.Write(QStringLiteral("peer.csv"),
+            "NAME,QTY,PRICE,BORN,OK\nAnn,5,1.25,2001-02-03,TRUE\nCafé,-3,0.5,1999-12-31,FALSE\n");
+  QDir(dir.Path()).mkdir(QStringLiteral("out"));
+  const QString out = dir.File(QStringLiteral("out"));
+  Convert(soffice, profile,
+          {QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--convert-to"),
+           QStringLiteral("dbf")},
+          {dir.File(QStringLiteral("peer.csv"))}, out);
+  WriteTable(TableKind::DBase, dir.File(QStringLiteral("ours.dbf")), OurFields(), OurRows());
+  // LibreOffice takes a dBase table's character set from its import options, not the header.
+  Convert(soffice, profile,
+          {QStringLiteral("--infilter=dBase:ANSI"), QStringLiteral("--convert-to"),
+           QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false")},
+          {dir.File(QStringLiteral("ours.dbf"))}, out);
+
+  const TableText peer = ReadTableText(QDir(out).filePath(QStringLiteral("peer.dbf")));
+  ASSERT_EQ(peer.rows.size(), 2u);
+  EXPECT_EQ(peer.rows[0], (QStringList{"Ann", "5", "1.25", "2001-02-03", "TRUE"}));
+  EXPECT_EQ(peer.rows[1], (QStringList{"Café", "-3", "0.5", "1999-12-31", "FALSE"}));
+
+  QFile csv(QDir(out).filePath(QStringLiteral("ours.csv")));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(csv.readAll());
+  const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 4) << text.toStdString();
+  // LibreOffice shows the field types in its header line and dates in its own format; it has
+  // no blank logical value and shows one as FALSE.
+  EXPECT_EQ(lines[0], QStringLiteral("\"NAME,C,20\",\"CUSTNO,N,6,0\",\"AMOUNT,N,12,2\",\"SALEDATE,"
+                                     "D\",\"PAID,L\",\"NOTES,M\""));
+  // Its CSV export writes the memo's CR LF as a bare LF.
+  EXPECT_EQ(lines[1], QStringLiteral("Zoë Café,1221,1234.56,02/29/2024,TRUE,\"memo one"));
+  EXPECT_EQ(lines[2], QStringLiteral("line two\""));
+  EXPECT_EQ(lines[3],
+            QStringLiteral("Bob,-7,-0.5,01/01/1901,FALSE,") + QString(2000, QLatin1Char('m')));
+  EXPECT_EQ(lines[4], QStringLiteral(",,,,FALSE,"));
+}
+
+}  // namespace
+}  // namespace qdl::test
