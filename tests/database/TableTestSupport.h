@@ -10,16 +10,6 @@
 #include <ostream>
 #include <vector>
 
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-  *out << '{';
-  for (const QString& text : list)
-    *out << " \"" << text.toStdString() << '"';
-  *out << " }";
-}
 
 namespace qdl::test {
 

@@ -2,7 +2,6 @@
 
 #include "database/engine/EngineAccess.h"
 #include "database/support/SampleTables.h"
-#include "database/support/QtPrinters.h"
 #include "database/support/TestTables.h"
 #include "support/TempDir.h"
 
