@@ -19,6 +19,11 @@ QString FormatNumber(double value) {
   return QString::fromLatin1(text, result.ptr - text);
 }
 
+QString FormatComputedNumber(double value) {
+  if (!std::isfinite(value)) return FormatNumber(value);
+  return FormatNumber(QString::number(value, 'g', 15).toDouble());
+}
+
 namespace {
 
 QString TimeText(QTime time) {

@@ -10,6 +10,10 @@ namespace qdl::db {
 // shortest form that reads back as the same double: 12.5, -3, 0.1, 1e+300.
 QString FormatNumber(double value);
 
+// A computed number as people read it: at most 15 significant digits, so the noise of binary
+// arithmetic does not show (a sum giving 401752.33000000013 reads 401752.33).
+QString FormatComputedNumber(double value);
+
 // A value as the CSV dump shows it: empty for NULL, dates YYYY-MM-DD, times HH:MM:SS (.zzz only
 // when the milliseconds are not 0), timestamps "YYYY-MM-DD HH:MM:SS", logicals TRUE and FALSE,
 // bytes as lowercase hexadecimal.

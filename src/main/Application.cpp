@@ -1,5 +1,7 @@
 #include "main/Application.h"
 
+#include "database/DatabaseError.h"
+#include "database/engine/EngineAccess.h"
 #include "definition/ReportDefinition.h"
 #include "files/ReportFlows.h"
 #include "main/BatchCommands.h"
@@ -8,13 +10,13 @@
 #include "main/PreviewController.h"
 #include "main/QdlMain.h"
 #include "main/QtPrompter.h"
-#include "main/UnavailableEngine.h"
 #include "output/QtPrinterDevice.h"
 #include "output/ReportEngine.h"
 #include "sql/RegenerateSql.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QProcessEnvironment>
 
 #include <cstdio>
@@ -40,6 +42,25 @@ bool HasDisplay() {
          environment.contains(QStringLiteral("QT_QPA_PLATFORM"));
 }
 
+// The engine of the configuration the command line names, else of the default one (created
+// with a DEMO alias for the installed sample tables). Throws DatabaseError for a bad file.
+std::unique_ptr<db::EngineAccess> OpenEngine(const CommandLineOptions& options) {
+  if (!options.engineConfig.isEmpty()) return db::EngineAccess::FromConfigFile(options.engineConfig);
+  return db::EngineAccess::FromDefaultConfig(LocateDataFile(QStringLiteral("samples")));
+}
+
+// Runs a batch command on the engine; a configuration that cannot be read ends it at once.
+template <typename Command>
+int WithEngine(const CommandLineOptions& options, Command command) {
+  try {
+    auto engine = OpenEngine(options);
+    return command(*engine);
+  } catch (const db::DatabaseError& error) {
+    Print(stderr, QStringLiteral("quendel: ") + error.Message() + QLatin1Char('\n'));
+    return 1;
+  }
+}
+
 int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   if (!HasDisplay()) {
     Print(stderr, QStringLiteral("quendel: there is no display to open the window on.\n"
@@ -50,7 +71,14 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   QApplication::setApplicationName(QStringLiteral("quendel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quendel"));
 
-  UnavailableEngine engine;
+  std::unique_ptr<db::EngineAccess> engineAccess;
+  try {
+    engineAccess = OpenEngine(options);
+  } catch (const db::DatabaseError& error) {
+    QMessageBox::critical(nullptr, QStringLiteral("Quendel"), error.Message());
+    return 1;
+  }
+  db::EngineAccess& engine = *engineAccess;
   QtPrompter prompter;
   HelpWindow help;
   prompter.SetHelpHandler([&help, &prompter](const QString& file, int context, const QString& keyword) {
@@ -101,24 +129,34 @@ int RunApplication(int& argc, char** argv) {
       return 0;
     case CommandLineOptions::Mode::Sql: {
       QCoreApplication app(argc, argv);
-      UnavailableEngine engine;
-      return PrintReportSql(engine, options.report, stdout, stderr);
+      return WithEngine(options, [&](db::DatabaseAccess& engine) {
+        return PrintReportSql(engine, options.report, stdout, stderr);
+      });
     }
     case CommandLineOptions::Mode::Pdf:
     case CommandLineOptions::Mode::Export: {
       // Fonts and pages need a GUI application; without a display the offscreen platform does.
       if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
       QGuiApplication app(argc, argv);
-      UnavailableEngine engine;
-      if (options.mode == CommandLineOptions::Mode::Pdf) {
-        return PrintReportPdf(engine, options.report, options.output, options.fromPage, options.toPage, stderr);
-      }
-      return ExportReport(engine, options.report, options.output, stderr);
+      return WithEngine(options, [&](db::DatabaseAccess& engine) {
+        if (options.mode == CommandLineOptions::Mode::Pdf) {
+          return PrintReportPdf(engine, options.report, options.output, options.fromPage, options.toPage, stderr);
+        }
+        return ExportReport(engine, options.report, options.output, stderr);
+      });
     }
-    case CommandLineOptions::Mode::Query:
-    case CommandLineOptions::Mode::DumpTable:
-      Print(stderr, QStringLiteral("quendel: the database engine is not available.\n"));
-      return 1;
+    case CommandLineOptions::Mode::Query: {
+      QCoreApplication app(argc, argv);
+      return WithEngine(options, [&](db::DatabaseAccess& engine) {
+        return RunQuery(engine, options.sql, options.database, stdout, stderr);
+      });
+    }
+    case CommandLineOptions::Mode::DumpTable: {
+      QCoreApplication app(argc, argv);
+      return WithEngine(options, [&](db::DatabaseAccess& engine) {
+        return DumpTable(engine.Drives(), options.location, options.schemaOnly, stdout, stderr);
+      });
+    }
     case CommandLineOptions::Mode::Window:
       break;
   }

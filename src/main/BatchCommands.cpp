@@ -1,5 +1,8 @@
 #include "main/BatchCommands.h"
 
+#include "database/DatabaseError.h"
+#include "database/TableDump.h"
+#include "database/engine/CsvOutput.h"
 #include "definition/ReportSession.h"
 #include "files/ReportFlows.h"
 #include "output/BatchOutput.h"
@@ -7,6 +10,8 @@
 #include "platform/ConsolePrompter.h"
 #include "platform/Conversion.h"
 #include "sql/RegenerateSql.h"
+
+#include <QFile>
 
 namespace qdl {
 
@@ -39,6 +44,36 @@ class RunReport {
 };
 
 }  // namespace
+
+int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& databaseName, std::FILE* out,
+             std::FILE* err) {
+  QFile output;
+  if (!output.open(out, QIODevice::WriteOnly)) return 1;
+  try {
+    db::RunQueryToCsv(database, sql, databaseName, output);
+  } catch (const db::DatabaseError& error) {
+    output.flush();
+    WriteLine(err, error.Message());
+    return 1;
+  }
+  return 0;
+}
+
+int DumpTable(const DriveMap& drives, const QString& location, bool schemaOnly, std::FILE* out, std::FILE* err) {
+  QFile output;
+  if (!output.open(out, QIODevice::WriteOnly)) return 1;
+  QStringList warnings;
+  try {
+    db::DumpTable(drives, location, output, schemaOnly, &warnings);
+  } catch (const db::DatabaseError& error) {
+    output.flush();
+    WriteLine(err, error.Message());
+    return 1;
+  }
+  output.flush();
+  for (const QString& warning : warnings) WriteLine(err, warning);
+  return 0;
+}
 
 int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile, int fromPage,
                    int toPage, std::FILE* err) {

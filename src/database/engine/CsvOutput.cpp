@@ -26,10 +26,11 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
     case TypeCode::Float:
     case TypeCode::Currency:
     case TypeCode::BCD: {
-      // The exact number: the two decimals of a currency's text are for display.
+      // The number itself, not the two decimals a currency's text shows; computed results
+      // (sums, averages) without the noise of binary arithmetic.
       if (access.ColumnText(column).isEmpty())
         return QString();
-      return FormatNumber(access.ColumnNumber(column));
+      return FormatComputedNumber(access.ColumnNumber(column));
     }
     case TypeCode::Boolean: {
       const QString text = access.ColumnText(column);

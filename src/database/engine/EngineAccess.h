@@ -35,6 +35,7 @@ class EngineAccess : public DatabaseAccess {
       std::shared_ptr<TableFormats> formats = BuiltInTableFormats());
 
   const EngineConfig& Config() const { return config_; }
+  DriveMap Drives() const override { return config_.drives; }
 
   QStringList ListAliases() override;
   QStringList ListTables(const QString& database) override;
