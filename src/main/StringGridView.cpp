@@ -169,6 +169,7 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
     option.initFrom(corner);
     option.rect = corner->rect();
     option.state |= QStyle::State_Enabled;
+    option.palette.setCurrentColorGroup(QPalette::Active);
     option.text = grid_.RowCount() > 0 && grid_.ColumnCount() > 0 ? grid_.Cell(0, 0) : QString();
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.position = QStyleOptionHeader::OnlyOneSection;
