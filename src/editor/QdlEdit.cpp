@@ -7,6 +7,7 @@
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,7 +34,21 @@ QFont BoldFont(const QWidget* widget) {
   return font;
 }
 
-void Maroon(QWidget* widget) { widget->setStyleSheet(QStringLiteral("QGroupBox::title, QLabel { color: #800000; }")); }
+const QColor MaroonColor(0x80, 0, 0);
+
+// Maroon text for a group caption (and, through the palette, its hint label).
+void Maroon(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, MaroonColor);
+  widget->setPalette(palette);
+}
+
+// The plain text colour again for a label inside a maroon group.
+void PlainText(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+  widget->setPalette(palette);
+}
 
 QLabel* Label(QWidget* parent, const QString& caption, int x, int y, QWidget* buddy) {
   auto* label = new QLabel(caption, parent);
@@ -83,7 +98,8 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent) : QDialog(pare
   tabField_->setObjectName(QStringLiteral("tabField"));
   tabField_->addTab(QStringLiteral("Settings"));
   tabField_->addTab(QStringLiteral("Custom"));
-  tabField_->setShape(QTabBar::TriangularSouth);
+  tabField_->setShape(QTabBar::RoundedSouth);
+  tabField_->setDrawBase(false);
   tabField_->setGeometry(8, 211, 361, 21);
   connect(tabField_, &QTabBar::currentChanged, this, [this](int page) { ShowPage(page); });
 
@@ -104,6 +120,7 @@ void TfrmQdlEdit::CreateSettingsPage() {
   grpSettings_->setGeometry(8, 8, 193, 206);
   Maroon(grpSettings_);
   QFont plain = font();
+  plain.setBold(false);  // set explicitly, so the bold group font does not pass down
   auto place = [&](QWidget* box, int top) {
     box->setFont(plain);
     box->move(56, top - 3);
@@ -138,7 +155,7 @@ void TfrmQdlEdit::CreateSettingsPage() {
   int top = 24;
   for (const auto& [caption, buddy] : labels) {
     QLabel* label = Label(grpSettings_, QString::fromLatin1(caption), 8, top, buddy);
-    label->setStyleSheet(QStringLiteral("color: palette(text);"));
+    PlainText(label);
     top += 24;
   }
 }
@@ -150,6 +167,7 @@ void TfrmQdlEdit::CreateValuesGroup() {
   grpValues_->setGeometry(204, 8, 165, 200);
   Maroon(grpValues_);
   QFont plain = font();
+  plain.setBold(false);  // set explicitly, so the bold group font does not pass down
   cmbCommands_ = DropDown(grpValues_, "cmbCommands", QRect(8, 22, 149, 21));
   cmbCommands_->setFont(plain);
   connect(cmbCommands_, &QComboBox::activated, this, [this] { ApplyOperatorPresentation(); });
@@ -163,7 +181,7 @@ void TfrmQdlEdit::CreateValuesGroup() {
   for (int i = 0; i < 4; ++i) {
     auto* label = new QLabel(QStringLiteral("Or"), grpValues_);
     label->setObjectName(QStringLiteral("labOper%1").arg(i + 1));
-    label->setStyleSheet(QStringLiteral("color: palette(text);"));
+    PlainText(label);
     label->setGeometry(134, 58 + 24 * i, 28, 16);
     labOper_[static_cast<size_t>(i)] = label;
   }
@@ -184,6 +202,7 @@ void TfrmQdlEdit::CreateExpressionPage() {
   grpExpr_->setGeometry(8, 8, 361, 206);
   Maroon(grpExpr_);
   QFont plain = font();
+  plain.setBold(false);  // set explicitly, so the bold group font does not pass down
   outTables_ = new QTreeWidget(grpExpr_);
   outTables_->setObjectName(QStringLiteral("outTables"));
   outTables_->setHeaderHidden(true);
@@ -202,7 +221,7 @@ void TfrmQdlEdit::CreateExpressionPage() {
                                       std::tuple{"&Operators/Functions", 184, 22, static_cast<QWidget*>(lstFunctions_)},
                                       std::tuple{"&Custom Expression", 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
     QLabel* label = Label(grpExpr_, QString::fromLatin1(caption), x, y, buddy);
-    label->setStyleSheet(QStringLiteral("color: palette(text);"));
+    PlainText(label);
   }
   connect(outTables_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     if (item != nullptr && item->parent() != nullptr) InsertAtCaret(item->parent()->text(0) + QLatin1Char('.') + item->text(0));

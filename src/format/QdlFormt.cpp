@@ -59,7 +59,8 @@ TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent) : QDialog(
   CreateTitlesTab();
   tabMain_ = new QTabBar(this);
   tabMain_->setObjectName(QStringLiteral("tabMain"));
-  tabMain_->setShape(QTabBar::TriangularSouth);
+  tabMain_->setShape(QTabBar::RoundedSouth);
+  tabMain_->setDrawBase(false);
   tabMain_->addTab(QStringLiteral("Format"));
   tabMain_->addTab(QStringLiteral("Titles"));
   tabMain_->setGeometry(8, 128, 200, 22);
