@@ -21,7 +21,8 @@ CodePage TextCodePage(const QString& charset) {
     if (auto page = CodePage::ForNumber(*number))
       return *page;
   }
-  return *CodePage::ForNumber(1252);
+  // Without a known CHARSET: Windows ANSI, or UTF-8 where a text is valid UTF-8.
+  return CodePage::GuessingUtf8(*CodePage::ForNumber(1252));
 }
 
 TextReader::TextReader(std::unique_ptr<ByteSource> data, TextSchema schema)
