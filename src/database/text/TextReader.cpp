@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace qdl::db {
 
@@ -150,7 +151,33 @@ Value TextReader::Get(int field) {
     if (layout.offset >= line_.size())
       return {};
     const qsizetype length = std::min<qsizetype>(layout.width, line_.size() - layout.offset);
-    text = page_->Decode(line_.constData() + layout.offset, length);
+    const char* bytes = line_.constData() + layout.offset;
+    const TypeCode type = layout.type->type;
+    if (type == TypeCode::SmallInt || type == TypeCode::Integer || type == TypeCode::Float) {
+      // Plain numbers read straight from the bytes; anything else takes the general path.
+      std::string_view digits(bytes, static_cast<std::size_t>(length));
+      while (!digits.empty() && digits.front() == ' ')
+        digits.remove_prefix(1);
+      while (!digits.empty() && digits.back() == ' ')
+        digits.remove_suffix(1);
+      if (digits.empty())
+        return {};
+      if (type == TypeCode::Float) {
+        double value = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (result.ec == std::errc() && result.ptr == digits.data() + digits.size() &&
+            std::isfinite(value))
+          return value == 0 ? 0.0 : value;
+      } else {
+        std::int64_t value = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const std::int64_t limit = type == TypeCode::SmallInt ? 32767 : 2147483647;
+        if (result.ec == std::errc() && result.ptr == digits.data() + digits.size() &&
+            value <= limit && value >= -limit - 1)
+          return value;
+      }
+    }
+    text = page_->Decode(bytes, length);
   }
   if (layout.type->type == TypeCode::String) {
     qsizetype end = text.size();
