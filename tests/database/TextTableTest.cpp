@@ -66,6 +66,16 @@ TEST(TextTableTest, ValuesThatAreNotTheirTypeNameLineAndField) {
   EXPECT_THROW(ReadTableText(dir.File(QStringLiteral("BAD.TXT"))), db::TableError);
 }
 
+TEST(TextTableTest, WithoutCharsetTextsAreAnsiOrUtf8) {
+  TempDir dir;
+  dir.Write(QStringLiteral("U.SCH"), "[U]\r\nFILETYPE = FIXED\r\nField1 = Name,CHAR,10,00,00\r\n");
+  dir.Write(QStringLiteral("U.TXT"), "Jos\xC3\xA9     \r\nJos\xE9      \r\n");
+  const TableText table = ReadTableText(dir.File(QStringLiteral("U.TXT")));
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.rows[0].at(0), QStringLiteral("José"));
+  EXPECT_EQ(table.rows[1].at(0), QStringLiteral("José"));
+}
+
 TEST(TextTableTest, SchemaErrorsNameTheLine) {
   const struct {
     const char* schema;

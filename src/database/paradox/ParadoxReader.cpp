@@ -15,6 +15,8 @@ ParadoxReader::ParadoxReader(std::unique_ptr<ByteSource> db, std::unique_ptr<Byt
     : db_(std::move(db)), blobs_(std::move(mb)), header_(ReadParadoxHeader(*db_)) {
   for (const ParadoxFieldInfo& info : header_.fields) {
     fields_.push_back(MakeParadoxField(info.name, *info.type, info.sizeByte));
+    const bool shortText = info.type->letter == 'A' && info.recordBytes <= DecodeCache::MaxBytes;
+    texts_.push_back(shortText ? std::make_unique<DecodeCache>() : nullptr);
   }
   const qint64 blocks =
       (db_->Size() - header_.headerSize + header_.blockSize - 1) / header_.blockSize;
@@ -113,6 +115,8 @@ Value ParadoxReader::Get(int field) {
         ++length;
       if (length == 0)
         return {};
+      if (texts_[field])
+        return texts_[field]->Decode(*header_.codePage, p, length);
       return header_.codePage->Decode(p, length);
     }
     case 'D': {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/TableReader.h"
+#include "database/codepage/DecodeCache.h"
 #include "database/paradox/ParadoxBlobFile.h"
 #include "database/paradox/ParadoxHeader.h"
 
@@ -48,6 +49,7 @@ class ParadoxReader final : public TableReader {
   bool started_ = false;
   std::int64_t recordNumber_ = 0;  // 1-based number of the current record, for messages
   QStringList warnings_;
+  std::vector<std::unique_ptr<DecodeCache>> texts_;  // for short alpha fields
 };
 
 }  // namespace qdl::db

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace qdl::db {
 
@@ -21,14 +22,15 @@ CodePage TextCodePage(const QString& charset) {
     if (auto page = CodePage::ForNumber(*number))
       return *page;
   }
-  return *CodePage::ForNumber(1252);
+  // Without a known CHARSET: Windows ANSI, or UTF-8 where a text is valid UTF-8.
+  return CodePage::GuessingUtf8(*CodePage::ForNumber(1252));
 }
 
 TextReader::TextReader(std::unique_ptr<ByteSource> data, TextSchema schema)
     : data_(std::move(data)), schema_(std::move(schema)), page_(TextCodePage(schema_.charset)) {
-  for (TextFieldSpec& spec : schema_.fields) {
-    spec.name = page_->Decode(spec.name.toLatin1());
-    fields_.push_back(MakeTextField(spec.name, *spec.type, spec.width, spec.decimals));
+  for (TextFieldLayout& layout : schema_.fields) {
+    layout.name = page_->Decode(layout.name.toLatin1());
+    fields_.push_back(MakeTextField(layout.name, *layout.type, layout.width, layout.decimals));
   }
 }
 
@@ -139,19 +141,45 @@ bool TextReader::Next() {
 Value TextReader::Get(int field) {
   if (field < 0 || field >= static_cast<int>(schema_.fields.size()) || lineNumber_ == 0)
     return {};
-  const TextFieldSpec& spec = schema_.fields[field];
+  const TextFieldLayout& layout = schema_.fields[field];
   QString text;
   if (schema_.varying) {
     if (static_cast<std::size_t>(field) >= varying_.size())
       return {};
     text = varying_[field];
   } else {
-    if (spec.offset >= line_.size())
+    if (layout.offset >= line_.size())
       return {};
-    const qsizetype length = std::min<qsizetype>(spec.width, line_.size() - spec.offset);
-    text = page_->Decode(line_.constData() + spec.offset, length);
+    const qsizetype length = std::min<qsizetype>(layout.width, line_.size() - layout.offset);
+    const char* bytes = line_.constData() + layout.offset;
+    const TypeCode type = layout.type->type;
+    if (type == TypeCode::SmallInt || type == TypeCode::Integer || type == TypeCode::Float) {
+      // Plain numbers read straight from the bytes; anything else takes the general path.
+      std::string_view digits(bytes, static_cast<std::size_t>(length));
+      while (!digits.empty() && digits.front() == ' ')
+        digits.remove_prefix(1);
+      while (!digits.empty() && digits.back() == ' ')
+        digits.remove_suffix(1);
+      if (digits.empty())
+        return {};
+      if (type == TypeCode::Float) {
+        double value = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (result.ec == std::errc() && result.ptr == digits.data() + digits.size() &&
+            std::isfinite(value))
+          return value == 0 ? 0.0 : value;
+      } else {
+        std::int64_t value = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const std::int64_t limit = type == TypeCode::SmallInt ? 32767 : 2147483647;
+        if (result.ec == std::errc() && result.ptr == digits.data() + digits.size() &&
+            value <= limit && value >= -limit - 1)
+          return value;
+      }
+    }
+    text = page_->Decode(bytes, length);
   }
-  if (spec.type->type == TypeCode::String) {
+  if (layout.type->type == TypeCode::String) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
       --end;
@@ -163,11 +191,11 @@ Value TextReader::Get(int field) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty())
     return {};
-  switch (spec.type->type) {
+  switch (layout.type->type) {
     case TypeCode::Float:
     case TypeCode::Currency: {
       QString number = trimmed;
-      if (spec.type->type == TypeCode::Currency) {
+      if (layout.type->type == TypeCode::Currency) {
         number.remove(QLatin1Char('$'));
         number.remove(QLatin1Char(','));
       }
@@ -194,12 +222,12 @@ Value TextReader::Get(int field) {
       if (result.ec != std::errc() || result.ptr != ascii.constData() + ascii.size()) {
         Fail(field, QStringLiteral("'%1' is no whole number").arg(trimmed));
       }
-      const std::int64_t limit = spec.type->type == TypeCode::SmallInt
+      const std::int64_t limit = layout.type->type == TypeCode::SmallInt
                                      ? std::numeric_limits<std::int16_t>::max()
                                      : std::numeric_limits<std::int32_t>::max();
       if (value > limit || value < -limit - 1) {
         Fail(field, QStringLiteral("%1 is out of range for %2")
-                        .arg(trimmed, QLatin1String(spec.type->name)));
+                        .arg(trimmed, QLatin1String(layout.type->name)));
       }
       return value;
     }

@@ -47,7 +47,8 @@ class TextReader final : public TableReader {
   std::vector<bool> quoted_;
 };
 
-// The page of a CHARSET name; Windows-1252 when the schema names none or an unknown one.
+// The page of a CHARSET name; when the schema names none or an unknown one, Windows-1252 with
+// texts that are valid UTF-8 read as UTF-8.
 CodePage TextCodePage(const QString& charset);
 
 }  // namespace qdl::db

@@ -87,40 +87,39 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
       fail(line, QStringLiteral("a field is 'Name,Type,Width,Decimals,Offset', not '%1'")
                      .arg(it.value().second));
     }
-    TextFieldSpec spec;
-    spec.name = parts[0].trimmed();
-    if (spec.name.isEmpty())
+    TextFieldLayout layout;
+    layout.name = parts[0].trimmed();
+    if (layout.name.isEmpty())
       fail(line, QStringLiteral("the field has no name"));
-    spec.type = FindTextType(parts[1]);
-    if (spec.type == nullptr) {
+    layout.type = FindTextType(parts[1]);
+    if (layout.type == nullptr) {
       fail(line, QStringLiteral("field %1 has the unknown type '%2' (CHAR, FLOAT, NUMBER, LONGINT, "
                                 "BOOL, DATE, TIME, TIMESTAMP or MONEY)")
-                     .arg(spec.name, parts[1].trimmed()));
+                     .arg(layout.name, parts[1].trimmed()));
     }
     bool ok = false;
-    spec.width = parts[2].trimmed().toInt(&ok);
-    if (!ok || spec.width < 1 || spec.width > 65535) {
-      fail(
-          line,
-          QStringLiteral("field %1 has the invalid width '%2'").arg(spec.name, parts[2].trimmed()));
+    layout.width = parts[2].trimmed().toInt(&ok);
+    if (!ok || layout.width < 1 || layout.width > 65535) {
+      fail(line, QStringLiteral("field %1 has the invalid width '%2'")
+                     .arg(layout.name, parts[2].trimmed()));
     }
     if (parts.size() >= 4 && !parts[3].trimmed().isEmpty()) {
-      spec.decimals = parts[3].trimmed().toInt(&ok);
-      if (!ok || spec.decimals < 0 || spec.decimals > 30) {
+      layout.decimals = parts[3].trimmed().toInt(&ok);
+      if (!ok || layout.decimals < 0 || layout.decimals > 30) {
         fail(line, QStringLiteral("field %1 has the invalid decimals '%2'")
-                       .arg(spec.name, parts[3].trimmed()));
+                       .arg(layout.name, parts[3].trimmed()));
       }
     }
-    spec.offset = nextOffset;
+    layout.offset = nextOffset;
     if (parts.size() == 5 && !parts[4].trimmed().isEmpty()) {
-      spec.offset = parts[4].trimmed().toInt(&ok);
-      if (!ok || spec.offset < 0 || spec.offset > 1 << 24) {
+      layout.offset = parts[4].trimmed().toInt(&ok);
+      if (!ok || layout.offset < 0 || layout.offset > 1 << 24) {
         fail(line, QStringLiteral("field %1 has the invalid offset '%2'")
-                       .arg(spec.name, parts[4].trimmed()));
+                       .arg(layout.name, parts[4].trimmed()));
       }
     }
-    nextOffset = spec.offset + spec.width;
-    schema.fields.push_back(spec);
+    nextOffset = layout.offset + layout.width;
+    schema.fields.push_back(layout);
   }
   if (schema.varying && schema.separator.isNull()) {
     throw TableError(QStringLiteral("%1: a VARYING schema needs a SEPARATOR").arg(fileName));
@@ -143,7 +142,7 @@ QString FormatTextSchema(const TextSchema& schema) {
                 .arg(schema.separator);
   }
   for (std::size_t i = 0; i < schema.fields.size(); ++i) {
-    const TextFieldSpec& field = schema.fields[i];
+    const TextFieldLayout& field = schema.fields[i];
     text += QStringLiteral("Field%1 = %2,%3,%4,%5,%6\r\n")
                 .arg(i + 1)
                 .arg(field.name, QLatin1String(field.type->name), two(field.width),

@@ -11,7 +11,7 @@
 namespace qdl::db {
 
 // One "FieldN = Name,Type,Width,Decimals,Offset" line of a schema.
-struct TextFieldSpec {
+struct TextFieldLayout {
   QString name;
   const TextType* type = nullptr;
   int width = 0;
@@ -26,7 +26,7 @@ struct TextSchema {
   QString charset;                     // CHARSET, a language driver name
   QChar delimiter = QLatin1Char('"');  // around CHAR values of VARYING files
   QChar separator = QLatin1Char(',');  // between values of VARYING files
-  std::vector<TextFieldSpec> fields;
+  std::vector<TextFieldLayout> fields;
 };
 
 // Reads a schema; its bytes are taken as Latin-1, so a caller can re-encode the names to bytes

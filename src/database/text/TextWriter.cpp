@@ -86,23 +86,23 @@ TextWriter::TextWriter(const QString& hostPath, const FieldList& fields,
                .arg(native->length)
                .arg(native->decimals));
     }
-    TextFieldSpec spec;
-    spec.name = field.name.trimmed();
-    spec.type = type;
-    spec.width = native->length;
-    spec.decimals = native->decimals;
-    spec.offset = offset;
-    offset += spec.width;
-    schema_.fields.push_back(spec);
+    TextFieldLayout layout;
+    layout.name = field.name.trimmed();
+    layout.type = type;
+    layout.width = native->length;
+    layout.decimals = native->decimals;
+    layout.offset = offset;
+    offset += layout.width;
+    schema_.fields.push_back(layout);
   }
   lineWidth_ = offset;
 }
 
 TextWriter::~TextWriter() = default;
 
-QString TextWriter::Format(const TextFieldSpec& spec, const Value& value) const {
-  const FieldValues values(path_, spec.name);
-  switch (spec.type->type) {
+QString TextWriter::Format(const TextFieldLayout& layout, const Value& value) const {
+  const FieldValues values(path_, layout.name);
+  switch (layout.type->type) {
     case TypeCode::String: {
       const auto text = values.Text(value);
       if (!text)
@@ -119,7 +119,7 @@ QString TextWriter::Format(const TextFieldSpec& spec, const Value& value) const 
         return QString();
       char text[400];
       const auto result = std::to_chars(text, text + sizeof text, *number == 0 ? 0.0 : *number,
-                                        std::chars_format::fixed, spec.decimals);
+                                        std::chars_format::fixed, layout.decimals);
       return QString::fromLatin1(text, result.ptr - text);
     }
     case TypeCode::SmallInt:
@@ -127,11 +127,11 @@ QString TextWriter::Format(const TextFieldSpec& spec, const Value& value) const 
       const auto number = values.Integer(value);
       if (!number)
         return QString();
-      const std::int64_t limit = spec.type->type == TypeCode::SmallInt ? 32767 : 2147483647;
+      const std::int64_t limit = layout.type->type == TypeCode::SmallInt ? 32767 : 2147483647;
       if (*number > limit || *number < -limit - 1) {
         values.Fail(QStringLiteral("%1 is out of range for %2")
                         .arg(*number)
-                        .arg(QLatin1String(spec.type->name)));
+                        .arg(QLatin1String(layout.type->name)));
       }
       return QString::number(*number);
     }
@@ -149,25 +149,25 @@ QString TextWriter::Format(const TextFieldSpec& spec, const Value& value) const 
       const auto time = values.Time(value);
       if (!time)
         return QString();
-      if (time->msec() != 0 && spec.width < 12) {
+      if (time->msec() != 0 && layout.width < 12) {
         values.Fail(QStringLiteral("the time %1 has milliseconds a field of width %2 cannot hold")
                         .arg(FormatTextTime(*time, true))
-                        .arg(spec.width));
+                        .arg(layout.width));
       }
-      return FormatTextTime(*time, spec.width >= 12);
+      return FormatTextTime(*time, layout.width >= 12);
     }
     case TypeCode::DateTime: {
       const auto stamp = values.Stamp(value);
       if (!stamp)
         return QString();
-      if (stamp->time.msec() != 0 && spec.width < 23) {
+      if (stamp->time.msec() != 0 && layout.width < 23) {
         values.Fail(
             QStringLiteral("the timestamp %1 has milliseconds a field of width %2 cannot hold")
                 .arg(FormatValue(*stamp))
-                .arg(spec.width));
+                .arg(layout.width));
       }
       return FormatTextDate(stamp->date) + QLatin1Char(' ') +
-             FormatTextTime(stamp->time, spec.width >= 23);
+             FormatTextTime(stamp->time, layout.width >= 23);
     }
     default:
       return QString();
@@ -187,25 +187,26 @@ void TextWriter::Append(const std::vector<Value>& record) {
   pending_.resize(start + lineWidth_);
   std::memset(pending_.data() + start, ' ', lineWidth_);
   for (std::size_t i = 0; i < schema_.fields.size(); ++i) {
-    const TextFieldSpec& spec = schema_.fields[i];
-    const QString text = Format(spec, record[i]);
+    const TextFieldLayout& layout = schema_.fields[i];
+    const QString text = Format(layout, record[i]);
     if (text.isEmpty())
       continue;
     const auto bytes = page_.Encode(text);
-    const FieldValues values(path_, spec.name);
+    const FieldValues values(path_, layout.name);
     if (!bytes) {
       values.Fail(QStringLiteral("'%1' cannot be written in code page %2 (character '%3')")
                       .arg(text.left(40))
                       .arg(page_.Number())
                       .arg(*page_.FirstUnencodable(text)));
     }
-    if (bytes->size() > spec.width) {
+    if (bytes->size() > layout.width) {
       values.Fail(QStringLiteral("'%1' is longer than the field's width of %2")
                       .arg(text.left(40))
-                      .arg(spec.width));
+                      .arg(layout.width));
     }
-    const bool right = spec.type->type != TypeCode::String;
-    char* out = pending_.data() + start + spec.offset + (right ? spec.width - bytes->size() : 0);
+    const bool right = layout.type->type != TypeCode::String;
+    char* out =
+        pending_.data() + start + layout.offset + (right ? layout.width - bytes->size() : 0);
     std::memcpy(out, bytes->constData(), bytes->size());
   }
   pending_.append("\r\n", 2);

@@ -27,7 +27,7 @@ class TextWriter final : public TableWriter {
   void Commit() override;
 
  private:
-  QString Format(const TextFieldSpec& spec, const Value& value) const;
+  QString Format(const TextFieldLayout& layout, const Value& value) const;
 
   QString path_;
   CodePage page_;
