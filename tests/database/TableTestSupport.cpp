@@ -1,5 +1,7 @@
 #include "TableTestSupport.h"
 
+#include <QFileInfo>
+
 #include "database/TableFiles.h"
 #include "database/ValueText.h"
 
@@ -60,6 +62,8 @@ db::Field NativeField(db::TableKind kind, const QString& name, const QString& ty
 QString CorpusPath(const QString& relative) {
   return QDir(QStringLiteral(QDL_CORPUS_DIR)).filePath(relative);
 }
+
+bool CorpusAvailable() { return QFileInfo::exists(CorpusPath(QStringLiteral("INVENTORY.md"))); }
 
 QString FixturePath(const QString& relative) {
   return QDir(QStringLiteral(QDL_FIXTURE_DIR)).filePath(relative);

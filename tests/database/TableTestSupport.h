@@ -34,6 +34,9 @@ db::Field NativeField(db::TableKind kind, const QString& name, const QString& ty
                       int decimals = 0);
 
 QString CorpusPath(const QString& relative);
+// The corpus of real table files lives beside the project, not in it; machines without it
+// skip the tests that read it.
+bool CorpusAvailable();
 QString FixturePath(const QString& relative);
 
 }  // namespace qdl::test
