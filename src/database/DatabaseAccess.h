@@ -78,6 +78,9 @@ class DatabaseAccess {
   virtual std::optional<QDateTime> ColumnDateTime(int column) = 0;
   // At most count characters of a memo.
   virtual QString ReadMemoText(int column, int count) = 0;
+  // The sum of ColumnNumber of a column over every record, when the engine can form it without
+  // moving the current record; nothing means the caller walks the records itself.
+  virtual std::optional<double> ColumnSum(int /*column*/) { return std::nullopt; }
 
   // Creates (or replaces) a table in a directory holding every record of the open query.
   virtual void CopyQueryToTable(ExportKind kind, const QString& directory,

@@ -164,6 +164,24 @@ TEST_F(AccessLayer, MovesOverTheResult) {
   EXPECT_TRUE(access_.AtEnd());
 }
 
+TEST_F(AccessLayer, ColumnSumsAgreeWithAWalkAndLeaveTheRecordWhereItWas) {
+  fixture_.Rows(QStringLiteral("SELECT OrderNo, OrderNo / 7, CustNo FROM ORDERS"), QStringLiteral("DEMO"));
+  std::vector<double> walked(3, 0.0);
+  access_.FirstRecord();
+  while (!access_.AtEnd()) {
+    for (int column = 0; column < 3; ++column) walked[static_cast<size_t>(column)] += access_.ColumnNumber(column);
+    access_.NextRecord();
+  }
+  access_.FirstRecord();
+  access_.MoveBy(3);
+  const QString current = access_.ColumnText(0);
+  for (int column = 0; column < 3; ++column) {
+    EXPECT_EQ(access_.ColumnSum(column), walked[static_cast<size_t>(column)]) << column;
+  }
+  EXPECT_EQ(access_.ColumnText(0), current);
+  EXPECT_NE(ErrorOf([&] { access_.ColumnSum(3); }), QString());
+}
+
 TEST_F(AccessLayer, ValuesOfEveryType) {
   const db::FieldList fields = {
       MakeField("S", TypeCode::String, 10), MakeField("I2", TypeCode::SmallInt),

@@ -221,6 +221,17 @@ std::optional<QDateTime> EngineAccess::ColumnDateTime(int column) {
   return ValueDateTime(Current(column));
 }
 
+std::optional<double> EngineAccess::ColumnSum(int column) {
+  const ResultSet& result = OpenResult();
+  if (column < 0 || column >= static_cast<int>(result.Columns().size())) {
+    throw DatabaseError(QStringLiteral("There is no result column %1").arg(column));
+  }
+  double sum = 0;
+  const int rows = result.RowCount();
+  for (int row = 0; row < rows; ++row) sum += ValueNumber(result.Get(row, column));
+  return sum;
+}
+
 QString EngineAccess::ReadMemoText(int column, int count) {
   return ColumnText(column).left(std::max(0, count));
 }

@@ -63,6 +63,7 @@ class EngineAccess : public DatabaseAccess {
   double ColumnNumber(int column) override;
   std::optional<QDateTime> ColumnDateTime(int column) override;
   QString ReadMemoText(int column, int count) override;
+  std::optional<double> ColumnSum(int column) override;
 
   void CopyQueryToTable(ExportKind kind, const QString& directory,
                         const QString& tableName) override;

@@ -1,0 +1,133 @@
+// Report output on large results, for report-benchmark.sh:
+//   qdl-bench-report pages DATA_DIR   first and last preview page of a 1,000,000-row report
+//   qdl-bench-report report DATA_DIR TABLE OUT.QDL   writes a report file of five columns
+// DATA_DIR holds the tables of qdl-sample-gen.
+#include "database/engine/EngineAccess.h"
+#include "definition/GridLayout.h"
+#include "definition/ReportSession.h"
+#include "definition/TableOperations.h"
+#include "files/ReportFile.h"
+#include "output/PageMeasures.h"
+#include "output/PainterCanvas.h"
+#include "output/ReportEngine.h"
+#include "platform/ConsolePrompter.h"
+#include "sql/RegenerateSql.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+using namespace qdl;
+
+// A report of five columns of a table; the last one totalled.
+void BuildReport(ReportSession& session, const QString& directory, const QString& table, const QStringList& fields) {
+  InitDefinition(session.Definition());
+  ClearDefinition(session);
+  if (!AddTable(session, directory, table, QString())) throw std::runtime_error("the table cannot be read");
+  const QString alias = session.Tables().Text(1);
+  StringGrid& grid = session.FieldGrid();
+  for (int i = 0; i < fields.size(); ++i) {
+    int item = 0;
+    for (int n = 2; n <= session.Tables().ItemCount(); ++n) {
+      if (session.Tables().Text(n) == fields.at(i)) item = n;
+    }
+    if (item == 0) throw std::runtime_error("no such field");
+    const QString descriptor = session.Tables().HiddenLine(item - 1);
+    const int column = i + 1;
+    grid.SetCell(column, FieldRow::Header, fields.at(i));
+    grid.SetCell(column, FieldRow::Table, alias);
+    grid.SetCell(column, FieldRow::Field, fields.at(i));
+    grid.SetCell(column, FieldRow::Show, QStringLiteral("Show"));
+    grid.SetCell(column, FieldRow::Sort, QStringLiteral("None"));
+    grid.SetCell(column, FieldRow::Location, session.Tables().HiddenLine(0));
+    grid.SetCell(column, FieldRow::Type, descriptor.section(QLatin1Char(':'), 0, 0));
+    grid.SetCell(column, FieldRow::Length, QStringLiteral("12"));
+    grid.SetCell(column, FieldRow::Align, i == 0 ? QStringLiteral("Left") : QStringLiteral("Right"));
+    grid.SetCell(column, FieldRow::Total, i + 1 == fields.size() ? QStringLiteral("Column") : QStringLiteral("None"));
+  }
+}
+
+// Milliseconds of one preview render of a page into a page image at 96 dpi.
+double RenderMilliseconds(ReportSession& session, ReportEngine& engine, int page, int* shownPage) {
+  const QSize size = PreviewPage(96, true).paintBox;
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PainterCanvas canvas(image, 96);
+  canvas.Attach(&painter);
+  QElapsedTimer timer;
+  timer.start();
+  engine.RenderReport(canvas, page, page);
+  const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  *shownPage = session.CurrentPage();
+  return elapsed;
+}
+
+int Pages(const QString& data) {
+  auto engine = db::EngineAccess::FromConfigFile(QDir(data).filePath(QStringLiteral("bench.ini")));
+  ConsolePrompter prompter;
+  ReportSession session(*engine, prompter);
+  BuildReport(session, QStringLiteral("BENCH"), QStringLiteral("ORDERS.DBF"),
+              {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"), QStringLiteral("SALEDATE"), QStringLiteral("SHIPVIA"),
+               QStringLiteral("AMOUNT")});
+  QElapsedTimer timer;
+  timer.start();
+  RegenerateSql(session, true);
+  std::printf("query of %d records: %.0f ms\n", engine->RecordCount(), static_cast<double>(timer.elapsed()));
+  ReportEngine reports(session, ReportEnvironment{nullptr, 96});
+  int shown = 0;
+  const double firstTime = RenderMilliseconds(session, reports, 1, &shown);
+  const double lastFirstTime = RenderMilliseconds(session, reports, 10000000, &shown);
+  const int last = shown;
+  std::printf("page 1 once: %.2f ms; page %d once, summing the totals: %.2f ms\n", firstTime, last, lastFirstTime);
+  double first = 0;
+  double lastPage = 0;
+  constexpr int runs = 20;
+  for (int i = 0; i < runs; ++i) {
+    first += RenderMilliseconds(session, reports, 1, &shown);
+    lastPage += RenderMilliseconds(session, reports, last, &shown);
+  }
+  first /= runs;
+  lastPage /= runs;
+  std::printf("page 1: %.2f ms, page %d: %.2f ms (mean of %d), ratio %.2f\n", first, last, lastPage, runs,
+              lastPage / first);
+  return 0;
+}
+
+int WriteReport(const QString& data, const QString& table, const QString& out) {
+  auto engine = db::EngineAccess::FromConfigFile(QDir(data).filePath(QStringLiteral("bench.ini")));
+  ConsolePrompter prompter;
+  ReportSession session(*engine, prompter);
+  BuildReport(session, QStringLiteral("BENCH"), table,
+              {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"), QStringLiteral("SALEDATE"), QStringLiteral("SHIPVIA"),
+               QStringLiteral("AMOUNT")});
+  session.Settings().Set(SettingIndex::Title, QStringLiteral("Orders"));
+  session.Settings().Set(SettingIndex::SubTitle, QString());
+  WriteReportFile(session.Definition(), out);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList arguments = QCoreApplication::arguments();
+  try {
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("pages")) return Pages(arguments.at(2));
+    if (arguments.size() == 5 && arguments.at(1) == QLatin1String("report")) {
+      return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4));
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  std::fprintf(stderr, "usage: qdl-bench-report pages DATA_DIR | report DATA_DIR TABLE OUT.QDL\n");
+  return 2;
+}
