@@ -1,5 +1,7 @@
 #include "database/FieldValues.h"
 
+#include "database/codepage/CodePage.h"
+
 #include "database/DatabaseError.h"
 #include "database/ValueText.h"
 
@@ -106,6 +108,18 @@ std::optional<QByteArray> FieldValues::Bytes(const Value& value) const {
   if (const auto* v = std::get_if<QByteArray>(&value))
     return *v;
   Refuse(value, "byte string");
+}
+
+QByteArray FieldValues::Encode(const QString& text, const CodePage& page, bool memo) const {
+  auto bytes = page.Encode(text);
+  if (!bytes) {
+    const QString what = memo ? QStringLiteral("the memo") : QStringLiteral("'%1'").arg(text.left(40));
+    Fail(QStringLiteral("%1 cannot be written in code page %2 (character '%3')")
+             .arg(what)
+             .arg(page.Number())
+             .arg(*page.FirstUnencodable(text)));
+  }
+  return *bytes;
 }
 
 }  // namespace qdl::db

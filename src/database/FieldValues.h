@@ -12,6 +12,8 @@
 
 namespace qdl::db {
 
+class CodePage;
+
 // Conversions writers apply to the values given for a field. Each returns nothing for NULL and
 // throws TableError "FILE: field NAME: ..." when the value cannot become the field's kind, so
 // no value is stored as something it is not.
@@ -30,6 +32,10 @@ class FieldValues {
   // Texts; numbers, dates and logicals in their CSV forms.
   std::optional<QString> Text(const Value& value) const;
   std::optional<QByteArray> Bytes(const Value& value) const;
+
+  // A text in the bytes of a code page; a character the page lacks fails, naming it (and the
+  // text, or "the memo" for a memo).
+  QByteArray Encode(const QString& text, const CodePage& page, bool memo = false) const;
 
   // Throws TableError "FILE: field NAME: what".
   [[noreturn]] void Fail(const QString& what) const;

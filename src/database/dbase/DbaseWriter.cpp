@@ -216,19 +216,13 @@ std::uint32_t DbaseWriter::StoreMemo(const QByteArray& data) {
 
 void DbaseWriter::PutText(const Column& column, const QString& text, char* out) {
   const FieldValues values(path_, column.name);
-  const auto bytes = page_.Encode(text);
-  if (!bytes) {
-    values.Fail(QStringLiteral("'%1' cannot be written in code page %2 (character '%3')")
-                    .arg(text.left(40))
-                    .arg(page_.Number())
-                    .arg(*page_.FirstUnencodable(text)));
-  }
-  if (bytes->size() > column.length) {
+  const QByteArray bytes = values.Encode(text, page_);
+  if (bytes.size() > column.length) {
     values.Fail(QStringLiteral("the text of %1 characters is longer than the field (%2)")
                     .arg(text.size())
                     .arg(column.length));
   }
-  std::memcpy(out, bytes->constData(), bytes->size());
+  std::memcpy(out, bytes.constData(), bytes.size());
 }
 
 void DbaseWriter::EncodeField(const Column& column, const Value& value, char* out) {
@@ -306,13 +300,7 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
         const auto text = values.Text(value);
         if (!text || text->isEmpty())
           return;
-        const auto bytes = page_.Encode(*text);
-        if (!bytes) {
-          values.Fail(QStringLiteral("the memo cannot be written in code page %1 (character '%2')")
-                          .arg(page_.Number())
-                          .arg(*page_.FirstUnencodable(*text)));
-        }
-        data = *bytes;
+        data = values.Encode(*text, page_, true);
       } else {
         const auto bytes = values.Bytes(value);
         if (!bytes || bytes->isEmpty())

@@ -200,19 +200,13 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
         return;
       if (text->contains(QChar(0)))
         values.Fail(QStringLiteral("the text holds a NUL character"));
-      const auto bytes = page_.Encode(*text);
-      if (!bytes) {
-        values.Fail(QStringLiteral("'%1' cannot be written in code page %2 (character '%3')")
-                        .arg(text->left(40))
-                        .arg(page_.Number())
-                        .arg(*page_.FirstUnencodable(*text)));
-      }
-      if (bytes->size() > column.bytes) {
+      const QByteArray bytes = values.Encode(*text, page_);
+      if (bytes.size() > column.bytes) {
         values.Fail(QStringLiteral("the text of %1 characters is longer than the field (%2)")
                         .arg(text->size())
                         .arg(column.bytes));
       }
-      std::memcpy(out, bytes->constData(), bytes->size());
+      std::memcpy(out, bytes.constData(), bytes.size());
       return;
     }
     case 'D': {
@@ -302,13 +296,7 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
     const auto text = values.Text(value);
     if (!text || text->isEmpty())
       return;
-    const auto bytes = page_.Encode(*text);
-    if (!bytes) {
-      values.Fail(QStringLiteral("the memo cannot be written in code page %1 (character '%2')")
-                      .arg(page_.Number())
-                      .arg(*page_.FirstUnencodable(*text)));
-    }
-    data = *bytes;
+    data = values.Encode(*text, page_, true);
   } else {
     const auto bytes = values.Bytes(value);
     if (!bytes || bytes->isEmpty())

@@ -191,23 +191,17 @@ void TextWriter::Append(const std::vector<Value>& record) {
     const QString text = Format(layout, record[i]);
     if (text.isEmpty())
       continue;
-    const auto bytes = page_.Encode(text);
     const FieldValues values(path_, layout.name);
-    if (!bytes) {
-      values.Fail(QStringLiteral("'%1' cannot be written in code page %2 (character '%3')")
-                      .arg(text.left(40))
-                      .arg(page_.Number())
-                      .arg(*page_.FirstUnencodable(text)));
-    }
-    if (bytes->size() > layout.width) {
+    const QByteArray bytes = values.Encode(text, page_);
+    if (bytes.size() > layout.width) {
       values.Fail(QStringLiteral("'%1' is longer than the field's width of %2")
                       .arg(text.left(40))
                       .arg(layout.width));
     }
     const bool right = layout.type->type != TypeCode::String;
     char* out =
-        pending_.data() + start + layout.offset + (right ? layout.width - bytes->size() : 0);
-    std::memcpy(out, bytes->constData(), bytes->size());
+        pending_.data() + start + layout.offset + (right ? layout.width - bytes.size() : 0);
+    std::memcpy(out, bytes.constData(), bytes.size());
   }
   pending_.append("\r\n", 2);
   if (pending_.size() >= FlushBytes) {
