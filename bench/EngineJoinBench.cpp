@@ -7,6 +7,7 @@
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
 #include "database/engine/EngineAccess.h"
+#include "database/engine/LocalStore.h"
 #include "database/engine/Sqlite.h"
 #include "database/sql/SqlDialect.h"
 
@@ -33,26 +34,6 @@ QString JoinStatement(const QString& dir) {
       .arg(dir);
 }
 
-const char* DeclaredType(TypeCode type) {
-  switch (type) {
-    case TypeCode::SmallInt:
-    case TypeCode::Integer:
-    case TypeCode::Word:
-    case TypeCode::Boolean:
-      return "INTEGER";
-    case TypeCode::Float:
-    case TypeCode::Currency:
-    case TypeCode::BCD:
-      return "REAL";
-    case TypeCode::Byte:
-    case TypeCode::VarByte:
-    case TypeCode::Blob:
-    case TypeCode::Graphic:
-      return "BLOB";
-    default:
-      return "TEXT";
-  }
-}
 
 // Copies CUSTOMER.DB and ORDERS.DBF, every field, into bench.sqlite for the sqlite3 shell.
 void WriteSqliteFile(const QString& dir) {
@@ -72,7 +53,7 @@ void WriteSqliteFile(const QString& dir) {
         insert += ", ";
       }
       create += dialect.QuoteIdentifier(fields[f].name) + " " +
-                sql::EscapedSql::FromTrusted(QString::fromLatin1(DeclaredType(fields[f].type)));
+                sql::EscapedSql::FromTrusted(QString::fromLatin1(SqliteStorageType(fields[f].type)));
       insert += "?";
     }
     sqlite.Execute(create + ")");

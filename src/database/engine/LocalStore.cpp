@@ -26,28 +26,6 @@ void ChangeCase(sqlite3_context* context, int, sqlite3_value** values, bool uppe
                       SQLITE_TRANSIENT);
 }
 
-const char* StorageType(TypeCode type) {
-  switch (type) {
-    case TypeCode::SmallInt:
-    case TypeCode::Integer:
-    case TypeCode::Word:
-    case TypeCode::Boolean:
-      return "INTEGER";
-    case TypeCode::Float:
-    case TypeCode::Currency:
-    case TypeCode::BCD:
-      return "REAL";
-    case TypeCode::Byte:
-    case TypeCode::VarByte:
-    case TypeCode::Blob:
-    case TypeCode::Graphic:
-      return "BLOB";
-    case TypeCode::Expression:
-      return "";
-    default:
-      return "TEXT";
-  }
-}
 
 }  // namespace
 
@@ -212,7 +190,7 @@ void LocalStore::Fill(const QString& table, TableReader& reader, const std::vect
     }
     columns.push_back(static_cast<int>(i));
     create += dialect.QuoteIdentifier(QStringLiteral("f%1").arg(i)) + " " +
-              EscapedSql::FromTrusted(QString::fromLatin1(StorageType(fields[i].type)));
+              EscapedSql::FromTrusted(QString::fromLatin1(SqliteStorageType(fields[i].type)));
     insert += "?";
   }
   if (columns.empty()) {
@@ -343,6 +321,29 @@ sql::EmittedTable LocalStore::AttachSqlite(const QString& databaseFile, const QS
   for (const Field& field : SqliteFields(databaseFile, table))
     emitted.columns.push_back(dialect.QuoteIdentifier(field.name));
   return emitted;
+}
+
+const char* SqliteStorageType(TypeCode type) {
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+    case TypeCode::Boolean:
+      return "INTEGER";
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD:
+      return "REAL";
+    case TypeCode::Byte:
+    case TypeCode::VarByte:
+    case TypeCode::Blob:
+    case TypeCode::Graphic:
+      return "BLOB";
+    case TypeCode::Expression:
+      return "";
+    default:
+      return "TEXT";
+  }
 }
 
 }  // namespace qdl::db

@@ -15,6 +15,10 @@
 
 namespace qdl::db {
 
+// The SQLite column type a field of a type code is stored as: INTEGER, REAL, BLOB or TEXT
+// (nothing for an expression, whose values decide).
+const char* SqliteStorageType(TypeCode type);
+
 // The in-memory SQLite database local statements run in, and the tables loaded into it. A table
 // file is loaded once and kept while its size and modification time stay the same (the 16 used
 // last are kept); a later statement that reads more of its fields loads it again with them.
