@@ -154,7 +154,7 @@ int RunApplication(int& argc, char** argv) {
     case CommandLineOptions::Mode::DumpTable: {
       QCoreApplication app(argc, argv);
       return WithEngine(options, [&](db::DatabaseAccess& engine) {
-        return DumpTable(engine.Drives(), options.location, options.schemaOnly, stdout, stderr);
+        return DumpTable(engine, options.location, options.schemaOnly, stdout, stderr);
       });
     }
     case CommandLineOptions::Mode::Window:

@@ -59,12 +59,27 @@ int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& da
   return 0;
 }
 
-int DumpTable(const DriveMap& drives, const QString& location, bool schemaOnly, std::FILE* out, std::FILE* err) {
+int DumpTable(db::DatabaseAccess& database, const QString& location, bool schemaOnly, std::FILE* out,
+              std::FILE* err) {
   QFile output;
   if (!output.open(out, QIODevice::WriteOnly)) return 1;
   QStringList warnings;
   try {
-    db::DumpTable(drives, location, output, schemaOnly, &warnings);
+    if (location.startsWith(QLatin1Char(':'))) {
+      // A table of an alias: read through the alias, whatever its driver.
+      const QString rest = location.mid(1);
+      const QString alias = rest.section(QLatin1Char(':'), 0, 0);
+      const QString table = rest.section(QLatin1Char(':'), 1);
+      if (schemaOnly) {
+        for (const db::FieldDefinition& field : database.OpenFieldDefinitions(alias, table)) {
+          output.write(QStringLiteral("%1,%2,%3\r\n").arg(field.name).arg(field.typeCode).arg(field.size).toUtf8());
+        }
+      } else {
+        db::RunQueryToCsv(database, QStringLiteral("SELECT * FROM \"%1\"").arg(table), alias, output);
+      }
+    } else {
+      db::DumpTable(database.Drives(), location, output, schemaOnly, &warnings);
+    }
   } catch (const db::DatabaseError& error) {
     output.flush();
     WriteLine(err, error.Message());

@@ -9,10 +9,6 @@ class DatabaseAccess;
 }
 
 namespace qdl {
-class DriveMap;
-}
-
-namespace qdl {
 
 // The batch commands: no window; what would be a message box goes to standard error and a
 // failure gives a non-zero exit code.
@@ -30,7 +26,8 @@ int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& da
              std::FILE* err);
 
 // Prints a table (a DOS path, a host path or :ALIAS:TABLE) as CSV, or with schemaOnly its fields.
-int DumpTable(const DriveMap& drives, const QString& location, bool schemaOnly, std::FILE* out, std::FILE* err);
+int DumpTable(db::DatabaseAccess& database, const QString& location, bool schemaOnly, std::FILE* out,
+              std::FILE* err);
 
 // Runs a report's query and copies the result into a new table (.DB, .DBF or .TXT).
 int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile, std::FILE* err);

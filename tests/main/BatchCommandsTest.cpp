@@ -1,3 +1,4 @@
+#include "database/engine/EngineAccess.h"
 #include "main/BatchCommands.h"
 #include "support/FakeDatabase.h"
 #include "support/GuiEnvironment.h"
@@ -78,6 +79,36 @@ TEST_F(BatchCommandsTest, PdfAndExportRunTheReportsQuery) {
   database.FailOpenWith(QStringLiteral("no such table"));
   EXPECT_EQ(ExportReport(database, path, dir.File(QStringLiteral("BAD.DB")), err), 1);
   EXPECT_TRUE(ReadAll(err).contains(QStringLiteral("no such table")));
+}
+
+TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
+  dir.Write(QStringLiteral("engine.ini"),
+            QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n").arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples")).toUtf8());
+  auto engine = db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
+  struct Case {
+    QString location;
+    bool schema;
+    QString firstLine;
+  };
+  const Case cases[] = {
+      {QStringLiteral(QDL_SOURCE_DIR "/data/samples/PARTS.TXT"), true, QStringLiteral("PartNo,3,0,LONGINT(11)")},
+      {QStringLiteral(":DEMO:PARTS.TXT"), true, QStringLiteral("PartNo,3,0")},
+      {QStringLiteral(":DEMO:EMPLOYEE.DB"), false,
+       QStringLiteral("EmpNo,FirstName,LastName,HireDate,Salary,Extension,ShiftStart,Badge,Photo,Resume,Contract")},
+  };
+  for (const Case& c : cases) {
+    std::FILE* output = std::tmpfile();
+    EXPECT_EQ(DumpTable(*engine, c.location, c.schema, output, err), 0) << c.location.toStdString();
+    EXPECT_EQ(ReadAll(output).section(QStringLiteral("\r\n"), 0, 0), c.firstLine) << c.location.toStdString();
+    std::fclose(output);
+  }
+  std::FILE* output = std::tmpfile();
+  EXPECT_EQ(RunQuery(*engine, QStringLiteral("SELECT COUNT(*) N FROM CUSTOMER"), QStringLiteral("DEMO"), output, err), 0);
+  EXPECT_EQ(ReadAll(output), QStringLiteral("N\r\n50\r\n"));
+  EXPECT_EQ(DumpTable(*engine, QStringLiteral(":DEMO:NONE.DB"), false, output, err), 1);
+  EXPECT_EQ(RunQuery(*engine, QStringLiteral("SELECT FROM"), QStringLiteral("DEMO"), output, err), 1);
+  EXPECT_TRUE(ReadAll(err).contains(QStringLiteral("SQL error at position")));
+  std::fclose(output);
 }
 
 }  // namespace
