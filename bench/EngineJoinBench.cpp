@@ -34,7 +34,6 @@ QString JoinStatement(const QString& dir) {
       .arg(dir);
 }
 
-
 // Copies CUSTOMER.DB and ORDERS.DBF, every field, into bench.sqlite for the sqlite3 shell.
 void WriteSqliteFile(const QString& dir) {
   const QString file = dir + QStringLiteral("/bench.sqlite");
@@ -52,8 +51,9 @@ void WriteSqliteFile(const QString& dir) {
         create += ", ";
         insert += ", ";
       }
-      create += dialect.QuoteIdentifier(fields[f].name) + " " +
-                sql::EscapedSql::FromTrusted(QString::fromLatin1(SqliteStorageType(fields[f].type)));
+      create +=
+          dialect.QuoteIdentifier(fields[f].name) + " " +
+          sql::EscapedSql::FromTrusted(QString::fromLatin1(SqliteStorageType(fields[f].type)));
       insert += "?";
     }
     sqlite.Execute(create + ")");

@@ -26,18 +26,22 @@ namespace {
 using namespace qdl;
 
 // A report of five columns of a table; the last one totalled.
-void BuildReport(ReportSession& session, const QString& directory, const QString& table, const QStringList& fields) {
+void BuildReport(ReportSession& session, const QString& directory, const QString& table,
+                 const QStringList& fields) {
   InitDefinition(session.Definition());
   ClearDefinition(session);
-  if (!AddTable(session, directory, table, QString())) throw std::runtime_error("the table cannot be read");
+  if (!AddTable(session, directory, table, QString()))
+    throw std::runtime_error("the table cannot be read");
   const QString alias = session.Tables().Text(1);
   StringGrid& grid = session.FieldGrid();
   for (int i = 0; i < fields.size(); ++i) {
     int item = 0;
     for (int n = 2; n <= session.Tables().ItemCount(); ++n) {
-      if (session.Tables().Text(n) == fields.at(i)) item = n;
+      if (session.Tables().Text(n) == fields.at(i))
+        item = n;
     }
-    if (item == 0) throw std::runtime_error("no such field");
+    if (item == 0)
+      throw std::runtime_error("no such field");
     const QString descriptor = session.Tables().HiddenLine(item - 1);
     const int column = i + 1;
     grid.SetCell(column, FieldRow::Header, fields.at(i));
@@ -48,8 +52,10 @@ void BuildReport(ReportSession& session, const QString& directory, const QString
     grid.SetCell(column, FieldRow::Location, session.Tables().HiddenLine(0));
     grid.SetCell(column, FieldRow::Type, descriptor.section(QLatin1Char(':'), 0, 0));
     grid.SetCell(column, FieldRow::Length, QStringLiteral("12"));
-    grid.SetCell(column, FieldRow::Align, i == 0 ? QStringLiteral("Left") : QStringLiteral("Right"));
-    grid.SetCell(column, FieldRow::Total, i + 1 == fields.size() ? QStringLiteral("Column") : QStringLiteral("None"));
+    grid.SetCell(column, FieldRow::Align,
+                 i == 0 ? QStringLiteral("Left") : QStringLiteral("Right"));
+    grid.SetCell(column, FieldRow::Total,
+                 i + 1 == fields.size() ? QStringLiteral("Column") : QStringLiteral("None"));
   }
 }
 
@@ -74,18 +80,20 @@ int Pages(const QString& data) {
   ConsolePrompter prompter;
   ReportSession session(*engine, prompter);
   BuildReport(session, QStringLiteral("BENCH"), QStringLiteral("ORDERS.DBF"),
-              {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"), QStringLiteral("SALEDATE"), QStringLiteral("SHIPVIA"),
-               QStringLiteral("AMOUNT")});
+              {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"), QStringLiteral("SALEDATE"),
+               QStringLiteral("SHIPVIA"), QStringLiteral("AMOUNT")});
   QElapsedTimer timer;
   timer.start();
   RegenerateSql(session, true);
-  std::printf("query of %d records: %.0f ms\n", engine->RecordCount(), static_cast<double>(timer.elapsed()));
+  std::printf("query of %d records: %.0f ms\n", engine->RecordCount(),
+              static_cast<double>(timer.elapsed()));
   ReportEngine reports(session, ReportEnvironment{nullptr, 96});
   int shown = 0;
   const double firstTime = RenderMilliseconds(session, reports, 1, &shown);
   const double lastFirstTime = RenderMilliseconds(session, reports, 10000000, &shown);
   const int last = shown;
-  std::printf("page 1 once: %.2f ms; page %d once, summing the totals: %.2f ms\n", firstTime, last, lastFirstTime);
+  std::printf("page 1 once: %.2f ms; page %d once, summing the totals: %.2f ms\n", firstTime, last,
+              lastFirstTime);
   double first = 0;
   double lastPage = 0;
   constexpr int runs = 20;
@@ -95,8 +103,8 @@ int Pages(const QString& data) {
   }
   first /= runs;
   lastPage /= runs;
-  std::printf("page 1: %.2f ms, page %d: %.2f ms (mean of %d), ratio %.2f\n", first, last, lastPage, runs,
-              lastPage / first);
+  std::printf("page 1: %.2f ms, page %d: %.2f ms (mean of %d), ratio %.2f\n", first, last, lastPage,
+              runs, lastPage / first);
   return 0;
 }
 
@@ -105,8 +113,8 @@ int WriteReport(const QString& data, const QString& table, const QString& out) {
   ConsolePrompter prompter;
   ReportSession session(*engine, prompter);
   BuildReport(session, QStringLiteral("BENCH"), table,
-              {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"), QStringLiteral("SALEDATE"), QStringLiteral("SHIPVIA"),
-               QStringLiteral("AMOUNT")});
+              {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"), QStringLiteral("SALEDATE"),
+               QStringLiteral("SHIPVIA"), QStringLiteral("AMOUNT")});
   session.Settings().Set(SettingIndex::Title, QStringLiteral("Orders"));
   session.Settings().Set(SettingIndex::SubTitle, QString());
   WriteReportFile(session.Definition(), out);
@@ -120,7 +128,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   try {
-    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("pages")) return Pages(arguments.at(2));
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("pages"))
+      return Pages(arguments.at(2));
     if (arguments.size() == 5 && arguments.at(1) == QLatin1String("report")) {
       return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4));
     }

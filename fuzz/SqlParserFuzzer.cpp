@@ -31,16 +31,18 @@ class FuzzResolver : public sql::TableResolver {
     if (table.name.compare(QLatin1String("CUSTOMER"), Qt::CaseInsensitive) == 0 ||
         table.name.endsWith(QLatin1String("CUSTOMER.DB"), Qt::CaseInsensitive)) {
       resolved.name = QStringLiteral("CUSTOMER");
-      resolved.fields = {MakeField("CustNo", TypeCode::Integer), MakeField("Company", TypeCode::String, 30),
-                         MakeField("State", TypeCode::String, 2), MakeField("Since", TypeCode::Date),
-                         MakeField("Active", TypeCode::Boolean), MakeField("Balance", TypeCode::Currency)};
+      resolved.fields = {
+          MakeField("CustNo", TypeCode::Integer),  MakeField("Company", TypeCode::String, 30),
+          MakeField("State", TypeCode::String, 2), MakeField("Since", TypeCode::Date),
+          MakeField("Active", TypeCode::Boolean),  MakeField("Balance", TypeCode::Currency)};
       return resolved;
     }
     if (table.name.compare(QLatin1String("ORDERS"), Qt::CaseInsensitive) == 0) {
       resolved.name = QStringLiteral("ORDERS");
-      resolved.fields = {MakeField("OrderNo", TypeCode::Integer), MakeField("CustNo", TypeCode::Integer),
-                         MakeField("Stamp", TypeCode::DateTime), MakeField("At", TypeCode::Time),
-                         MakeField("Amount", TypeCode::Float), MakeField("Notes", TypeCode::Memo)};
+      resolved.fields = {
+          MakeField("OrderNo", TypeCode::Integer), MakeField("CustNo", TypeCode::Integer),
+          MakeField("Stamp", TypeCode::DateTime),  MakeField("At", TypeCode::Time),
+          MakeField("Amount", TypeCode::Float),    MakeField("Notes", TypeCode::Memo)};
       return resolved;
     }
     throw DatabaseError(QStringLiteral("Table not found: %1").arg(table.name));
@@ -53,8 +55,10 @@ class FuzzResolver : public sql::TableResolver {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size > 4096) return 0;
-  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  if (size > 4096)
+    return 0;
+  const QString text =
+      QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   try {
     const sql::ParsedSelect parsed = sql::ParseSelect(text);
     FuzzResolver resolver;
@@ -63,11 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& table : bound.tables) {
       sql::EmittedTable emitted;
       emitted.source = sql::SqliteDialect().QuoteIdentifier(table.resolved.name);
-      for (const auto& field : table.resolved.fields) emitted.columns.push_back(sql::SqliteDialect().QuoteIdentifier(field.name));
+      for (const auto& field : table.resolved.fields)
+        emitted.columns.push_back(sql::SqliteDialect().QuoteIdentifier(field.name));
       tables.push_back(emitted);
     }
     const sql::EscapedSql emitted = sql::EmitSelect(bound, tables, sql::SqliteDialect());
-    if (emitted.IsEmpty()) __builtin_trap();
+    if (emitted.IsEmpty())
+      __builtin_trap();
   } catch (const DatabaseError&) {
   }
   return 0;

@@ -43,7 +43,8 @@ class CsvWriter {
     char* out = Reserve(n);
     // Most pieces are a few bytes, where a loop beats a call to memcpy.
     if (n <= 16) {
-      for (std::size_t i = 0; i < n; ++i) out[i] = data[i];
+      for (std::size_t i = 0; i < n; ++i)
+        out[i] = data[i];
     } else {
       std::memcpy(out, data, n);
     }

@@ -15,9 +15,9 @@ enum class TableKind { Paradox, DBase, Text, Sqlite, Postgres };
 // "CHAR" 20 for a text table.
 struct NativeType {
   TableKind kind = TableKind::Paradox;
-  QString type;       // the format's own type name or letter
-  int length = 0;     // the format's width or size byte
-  int decimals = 0;   // decimals where the format has them
+  QString type;      // the format's own type name or letter
+  int length = 0;    // the format's width or size byte
+  int decimals = 0;  // decimals where the format has them
 };
 
 // One field of a table: name, program type code and size (characters for text fields, 0 where

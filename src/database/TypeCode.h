@@ -26,6 +26,8 @@ enum class TypeCode : int {
 
 inline constexpr int TypeCodeCount = 17;
 
-inline constexpr int ToInt(TypeCode code) { return static_cast<int>(code); }
+inline constexpr int ToInt(TypeCode code) {
+  return static_cast<int>(code);
+}
 
 }  // namespace qdl::db

@@ -28,6 +28,8 @@ using Value = std::variant<std::monostate,  // Null
                            Timestamp,       // date and time
                            QByteArray>;     // bytes, blobs, graphics
 
-inline bool IsNull(const Value& value) { return std::holds_alternative<std::monostate>(value); }
+inline bool IsNull(const Value& value) {
+  return std::holds_alternative<std::monostate>(value);
+}
 
 }  // namespace qdl::db

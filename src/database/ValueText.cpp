@@ -20,7 +20,8 @@ QString FormatNumber(double value) {
 }
 
 QString FormatComputedNumber(double value) {
-  if (!std::isfinite(value)) return FormatNumber(value);
+  if (!std::isfinite(value))
+    return FormatNumber(value);
   return FormatNumber(QString::number(value, 'g', 15).toDouble());
 }
 

@@ -10,13 +10,18 @@ namespace qdl {
 
 namespace {
 
-int CurrentFieldColumn(const StringGrid& grid) { return grid.CurrentColumn() == 0 ? 1 : grid.CurrentColumn(); }
+int CurrentFieldColumn(const StringGrid& grid) {
+  return grid.CurrentColumn() == 0 ? 1 : grid.CurrentColumn();
+}
 
 QString AlignmentWord(int typeCode) {
   switch (FieldTypeFor(typeCode).alignment) {
-    case 'C': return QStringLiteral("Center");
-    case 'R': return QStringLiteral("Right");
-    default: return QStringLiteral("Left");
+    case 'C':
+      return QStringLiteral("Center");
+    case 'R':
+      return QStringLiteral("Right");
+    default:
+      return QStringLiteral("Left");
   }
 }
 
@@ -25,13 +30,16 @@ QString AlignmentWord(int typeCode) {
 void DropField(ReportSession& session, int x, int y) {
   StringGrid& grid = session.FieldGrid();
   const auto cell = grid.CellAt(x, y);
-  if (!cell || cell->column == 0) return;
+  if (!cell || cell->column == 0)
+    return;
   const TablesOutline& outline = session.Tables();
   const int item = outline.Selected();
-  if (item == 0 || outline.Level(item) != 2) return;
+  if (item == 0 || outline.Level(item) != 2)
+    return;
 
   grid.SetCurrentColumn(cell->column);
-  if (!IsBlank(grid.Cell(cell->column, FieldRow::Field))) InsertColumn(session);
+  if (!IsBlank(grid.Cell(cell->column, FieldRow::Field)))
+    InsertColumn(session);
   const int column = CurrentFieldColumn(grid);
 
   const QString field = outline.Text(item);
@@ -60,22 +68,27 @@ void InsertColumn(ReportSession& session) {
   const int column = CurrentFieldColumn(grid);
   grid.SetColumnCount(grid.ColumnCount() + 1);
   for (int target = grid.ColumnCount() - 1; target > column; --target) {
-    for (int row = 0; row < grid.RowCount(); ++row) grid.SetCell(target, row, grid.Cell(target - 1, row));
+    for (int row = 0; row < grid.RowCount(); ++row)
+      grid.SetCell(target, row, grid.Cell(target - 1, row));
   }
-  for (int row = 0; row < grid.RowCount(); ++row) grid.SetCell(column, row, QStringLiteral(" "));
+  for (int row = 0; row < grid.RowCount(); ++row)
+    grid.SetCell(column, row, QStringLiteral(" "));
   grid.SetCurrentColumn(column);
   session.Settings().MarkChanged();
 }
 
 void DeleteColumn(ReportSession& session, bool confirm) {
-  if (confirm && !session.Ui().AskYesNo(QStringLiteral("Delete current field?"))) return;
+  if (confirm && !session.Ui().AskYesNo(QStringLiteral("Delete current field?")))
+    return;
   StringGrid& grid = session.FieldGrid();
   // With only the label column left there is nothing to delete.
-  if (grid.ColumnCount() <= 1) return;
+  if (grid.ColumnCount() <= 1)
+    return;
   BusyCursor busy(session.Ui());
   const int column = CurrentFieldColumn(grid);
   for (int target = column; target < grid.ColumnCount() - 1; ++target) {
-    for (int row = 0; row < grid.RowCount(); ++row) grid.SetCell(target, row, grid.Cell(target + 1, row));
+    for (int row = 0; row < grid.RowCount(); ++row)
+      grid.SetCell(target, row, grid.Cell(target + 1, row));
   }
   grid.SetColumnCount(grid.ColumnCount() - 1);
   session.Settings().MarkChanged();

@@ -5,6 +5,8 @@
 
 namespace qdl {
 
-int TypeCodeOfCell(const QString& cell) { return IsBlank(cell) ? 0 : StrToInt(cell); }
+int TypeCodeOfCell(const QString& cell) {
+  return IsBlank(cell) ? 0 : StrToInt(cell);
+}
 
 }  // namespace qdl

@@ -10,8 +10,8 @@ namespace qdl {
 enum class TypeClass : int {
   LargeObject = 0,  // cannot be filtered
   Text = 1,
-  Numeric = 2,      // code 0, the type of custom expressions, counts as numeric
-  Date = 3,         // date and date-time
+  Numeric = 2,  // code 0, the type of custom expressions, counts as numeric
+  Date = 3,     // date and date-time
   Time = 4,
   ByteString = 6,
   Memo = 8,
@@ -20,8 +20,8 @@ enum class TypeClass : int {
 
 // One row of the field type table, indexed by the field type code 0 to 16.
 struct FieldTypeInfo {
-  const char* name;   // shown in the field editor's type list
-  int defaultWidth;   // used when a field reports size 0
+  const char* name;  // shown in the field editor's type list
+  int defaultWidth;  // used when a field reports size 0
   TypeClass typeClass;
   const char* quote;  // put around literal values of this type in filters and SQL
   char alignment;     // initial alignment of a dropped field: 'L', 'R' or 'C'
@@ -53,8 +53,9 @@ inline constexpr std::array<FieldTypeInfo, 17> FieldTypes{{
 // The row of a type code; codes outside 0 to 16 (only from an edited report file) read as the
 // Expression row, like a blank TYPE cell.
 inline const FieldTypeInfo& FieldTypeFor(int code) {
-  return (code >= 0 && code < static_cast<int>(FieldTypes.size())) ? FieldTypes[static_cast<size_t>(code)]
-                                                                   : FieldTypes[0];
+  return (code >= 0 && code < static_cast<int>(FieldTypes.size()))
+             ? FieldTypes[static_cast<size_t>(code)]
+             : FieldTypes[0];
 }
 
 // The type code held in a TYPE cell: blank counts as 0. Throws ConversionError for a text that

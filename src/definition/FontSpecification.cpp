@@ -12,9 +12,12 @@ FontSpecification ParseFontSpecification(const QString& text) {
   QString face = second < 0 ? QString() : rest.left(second);
   QString styleText = second < 0 ? rest : rest.mid(second + 1);
 
-  if (sizeText.isEmpty()) sizeText = QStringLiteral("10");
-  if (face.isEmpty()) face = QStringLiteral("System");
-  if (styleText.isEmpty() || styleText == QLatin1String("0")) styleText = QStringLiteral("1");
+  if (sizeText.isEmpty())
+    sizeText = QStringLiteral("10");
+  if (face.isEmpty())
+    face = QStringLiteral("System");
+  if (styleText.isEmpty() || styleText == QLatin1String("0"))
+    styleText = QStringLiteral("1");
 
   FontSpecification font;
   font.pointSize = StrToInt(sizeText);

@@ -19,8 +19,12 @@ inline constexpr int Align = 19;
 inline constexpr int Total = 20;
 inline constexpr int Count = 21;
 
-inline constexpr int FilterSummary(int filter) { return FirstFilterSummary + filter - 1; }
-inline constexpr int FilterRecord(int filter) { return FirstFilterRecord + filter - 1; }
+inline constexpr int FilterSummary(int filter) {
+  return FirstFilterSummary + filter - 1;
+}
+inline constexpr int FilterRecord(int filter) {
+  return FirstFilterRecord + filter - 1;
+}
 }  // namespace FieldRow
 
 inline constexpr int FilterCount = 5;

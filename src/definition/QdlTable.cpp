@@ -37,15 +37,19 @@ QLabel* Label(QWidget* parent, const char* caption, QPoint at, QWidget* buddy = 
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
   label->move(at);
   label->adjustSize();
-  if (buddy != nullptr) label->setBuddy(buddy);
+  if (buddy != nullptr)
+    label->setBuddy(buddy);
   return label;
 }
 
-QString DriveRoot(QChar letter) { return QString(letter) + QStringLiteral(":\\"); }
+QString DriveRoot(QChar letter) {
+  return QString(letter) + QStringLiteral(":\\");
+}
 
 }  // namespace
 
-TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlTable"));
   setWindowTitle(QStringLiteral("Add Tables"));
   QFont bold = font();
@@ -89,7 +93,8 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent) : QDialog(pa
   sysDir_->setGeometry(144, 40, 129, 137);
   cmbTypes_ = new QComboBox(grpDirectory_);
   cmbTypes_->setObjectName(QStringLiteral("cmbTypes"));
-  cmbTypes_->addItems({QStringLiteral("Paradox"), QStringLiteral("Dbase"), QStringLiteral("Text"), QStringLiteral("All Files")});
+  cmbTypes_->addItems({QStringLiteral("Paradox"), QStringLiteral("Dbase"), QStringLiteral("Text"),
+                       QStringLiteral("All Files")});
   cmbTypes_->setGeometry(8, 198, 129, 22);
   Label(grpDirectory_, "Table Type", QPoint(10, 182));
   sysDrives_ = new QComboBox(grpDirectory_);
@@ -102,21 +107,24 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent) : QDialog(pa
 
   const DriveMap drives = session_.Database().Drives();
   for (QChar letter : drives.Letters()) {
-    sysDrives_->addItem(QString(letter.toLower()) + QStringLiteral(": [") + drives.HostRoot(letter) + QLatin1Char(']'),
+    sysDrives_->addItem(QString(letter.toLower()) + QStringLiteral(": [") +
+                            drives.HostRoot(letter) + QLatin1Char(']'),
                         QVariant(QString(letter)));
   }
   directory_ = HostToDosPath(drives, QDir::currentPath());
-  if (directory_.isEmpty() && !drives.Letters().isEmpty()) directory_ = DriveRoot(drives.Letters().first());
+  if (directory_.isEmpty() && !drives.Letters().isEmpty())
+    directory_ = DriveRoot(drives.Letters().first());
 
-  connect(cmbDatabase_, &QComboBox::activated, this, [this] { ListDatabaseTables(cmbDatabase_->currentText()); });
+  connect(cmbDatabase_, &QComboBox::activated, this,
+          [this] { ListDatabaseTables(cmbDatabase_->currentText()); });
   connect(cmdPath_, &QToolButton::clicked, this, [this] { SetDirectoryMode(true); });
   connect(sysDrives_, &QComboBox::activated, this, [this](int index) { ChangeDrive(index); });
-  connect(sysDir_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    ChangeDirectory(item->data(Qt::UserRole).toString());
-  });
+  connect(sysDir_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ChangeDirectory(item->data(Qt::UserRole).toString()); });
   connect(cmbTypes_, &QComboBox::currentIndexChanged, this, [this](int index) {
     const char* masks[] = {"*.DB", "*.DBF", "*.TXT", "*.*"};
-    if (index >= 0 && index < 4) mask_ = QString::fromLatin1(masks[index]);
+    if (index >= 0 && index < 4)
+      mask_ = QString::fromLatin1(masks[index]);
     ShowFiles();
   });
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
@@ -146,7 +154,8 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent) : QDialog(pa
 }
 
 void TfrmQdlTable::ListDatabaseTables(const QString& database) {
-  if (database.isEmpty()) return;
+  if (database.isEmpty())
+    return;
   const QString name = database.toUpper();
   BusyCursor busy(session_.Ui());
   lstTables_->clear();
@@ -183,7 +192,8 @@ void TfrmQdlTable::SetDirectoryMode(bool on) {
 
 void TfrmQdlTable::ChangeDrive(int index) {
   const QString letter = sysDrives_->itemData(index).toString();
-  if (!letter.isEmpty()) ChangeDirectory(DriveRoot(letter.at(0)));
+  if (!letter.isEmpty())
+    ChangeDirectory(DriveRoot(letter.at(0)));
 }
 
 void TfrmQdlTable::ChangeDirectory(const QString& dosPath) {
@@ -200,7 +210,8 @@ QString TfrmQdlTable::HostDirectory() const {
 }
 
 void TfrmQdlTable::ShowDirectory() {
-  if (HostDirectory().isEmpty() && directory_.size() >= 3) directory_ = directory_.left(3);
+  if (HostDirectory().isEmpty() && directory_.size() >= 3)
+    directory_ = directory_.left(3);
   labDir_->setText(directory_);
   labDir_->setToolTip(directory_);
   sysDir_->clear();
@@ -222,18 +233,21 @@ void TfrmQdlTable::ShowDirectory() {
   const QString host = HostDirectory();
   if (!host.isEmpty()) {
     for (const QString& child : ListSubdirectories(host)) {
-      add(child, path.endsWith(QLatin1Char('\\')) ? path + child : path + QLatin1Char('\\') + child, depth);
+      add(child, path.endsWith(QLatin1Char('\\')) ? path + child : path + QLatin1Char('\\') + child,
+          depth);
     }
   }
   const int drive = sysDrives_->findData(QVariant(QString(directory_.left(1).toUpper())));
-  if (drive >= 0) sysDrives_->setCurrentIndex(drive);
+  if (drive >= 0)
+    sysDrives_->setCurrentIndex(drive);
   ShowFiles();
 }
 
 void TfrmQdlTable::ShowFiles() {
   sysFiles_->clear();
   const QString host = HostDirectory();
-  if (!host.isEmpty()) sysFiles_->addItems(ListDirectoryFiles(host, mask_));
+  if (!host.isEmpty())
+    sysFiles_->addItems(ListDirectoryFiles(host, mask_));
 }
 
 void TfrmQdlTable::AddSelectedTable() {
@@ -243,7 +257,8 @@ void TfrmQdlTable::AddSelectedTable() {
     return;
   }
   try {
-    if (!AddTable(session_, cmbDatabase_->currentText(), item->text(), QString())) ClearDefinition(session_);
+    if (!AddTable(session_, cmbDatabase_->currentText(), item->text(), QString()))
+      ClearDefinition(session_);
   } catch (const ConversionError& error) {
     session_.Ui().ShowError(error.Message());
   }

@@ -14,7 +14,8 @@ void InitFieldGrid(StringGrid& grid) {
   grid.SetDefaultColumnWidth(90);
   grid.SetColumnWidth(0, 60);
   const char* labels[] = {" HEADER", " TABLE", " FIELD", " SHOW", " SORT"};
-  for (int row = 0; row < 5; ++row) grid.SetCell(0, row, QString::fromLatin1(labels[row]));
+  for (int row = 0; row < 5; ++row)
+    grid.SetCell(0, row, QString::fromLatin1(labels[row]));
   for (int filter = 1; filter <= FilterCount; ++filter) {
     const QString label = QStringLiteral(" FILTER %1").arg(filter);
     grid.SetCell(0, FieldRow::FilterSummary(filter), label);
@@ -25,7 +26,8 @@ void InitFieldGrid(StringGrid& grid) {
   grid.SetCell(0, FieldRow::Length, QStringLiteral(" LENGTH"));
   grid.SetCell(0, FieldRow::Align, QStringLiteral(" ALIGN"));
   grid.SetCell(0, FieldRow::Total, QStringLiteral(" TOTAL"));
-  for (int row = FieldRow::Location; row <= FieldRow::Total; ++row) grid.SetRowHeight(row, -1);
+  for (int row = FieldRow::Location; row <= FieldRow::Total; ++row)
+    grid.SetRowHeight(row, -1);
   grid.SetCurrent(1, 1);
 }
 
@@ -35,7 +37,8 @@ void InitLinkGrid(StringGrid& grid) {
   grid.SetFixed(1, 1);
   grid.SetDefaultRowHeight(18);
   const int widths[] = {22, 160, 50, 160, -1, -1};
-  for (int column = 0; column < LinkColumn::Count; ++column) grid.SetColumnWidth(column, widths[column]);
+  for (int column = 0; column < LinkColumn::Count; ++column)
+    grid.SetColumnWidth(column, widths[column]);
   grid.SetCell(LinkColumn::LeftField, 0, QStringLiteral(" LINKING FIELD"));
   grid.SetCell(LinkColumn::Word, 0, QStringLiteral(" LINK"));
   grid.SetCell(LinkColumn::RightField, 0, QStringLiteral(" LINKING FIELD"));
@@ -54,7 +57,8 @@ void InitDefinition(ReportDefinition& definition) {
   InitFieldGrid(definition.fieldGrid);
   InitLinkGrid(definition.linkGrid);
   definition.settings.Clear();
-  for (int i = 0; i < SettingCount; ++i) definition.settings.Add(QStringLiteral("Reserved"));
+  for (int i = 0; i < SettingCount; ++i)
+    definition.settings.Add(QStringLiteral("Reserved"));
   ApplyDefaultSettings(definition.settings, true);
 }
 
@@ -64,15 +68,16 @@ void ApplyDefaultSettings(SettingsList& settings, bool first) {
     settings.Set(SettingIndex::ProductName, QStringLiteral("Quendel"));
     settings.Set(SettingIndex::ReportExtension, QStringLiteral("QDL"));
     settings.Set(SettingIndex::StartDatabase, QString());
-    for (int i = 6; i <= 13; ++i) settings.Set(i, QStringLiteral("Y"));
+    for (int i = 6; i <= 13; ++i)
+      settings.Set(i, QStringLiteral("Y"));
     settings.Set(14, QStringLiteral("N"));
   }
   settings.Set(SettingIndex::ReportFile, QStringLiteral("Untitled"));
   settings.Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
   settings.Set(SettingIndex::Distinct, QStringLiteral("N"));
   settings.Set(SettingIndex::PageOrient, QStringLiteral("P"));
-  for (SettingIndex margin : {SettingIndex::PageTop, SettingIndex::PageBottom, SettingIndex::PageLeft,
-                              SettingIndex::PageRight}) {
+  for (SettingIndex margin : {SettingIndex::PageTop, SettingIndex::PageBottom,
+                              SettingIndex::PageLeft, SettingIndex::PageRight}) {
     settings.Set(margin, QStringLiteral("0.30"));
   }
   settings.Set(SettingIndex::Title, QStringLiteral("Title"));

@@ -9,7 +9,8 @@ ReportSession::ReportSession(db::DatabaseAccess& database, Prompter& prompter, Q
     : QObject(parent), database_(database), prompter_(prompter) {}
 
 void ReportSession::SetSqlModified(bool modified) {
-  if (sqlModified_ == modified) return;
+  if (sqlModified_ == modified)
+    return;
   sqlModified_ = modified;
   Q_EMIT SqlChanged();
 }
@@ -26,7 +27,8 @@ void ReportSession::AddSqlLine(const QString& line) {
 }
 
 void ReportSession::AppendToLastLine(const QString& text) {
-  if (sqlLines_.isEmpty()) return;
+  if (sqlLines_.isEmpty())
+    return;
   sqlLines_.last() = CutText(sqlLines_.last() + text);
   Q_EMIT SqlChanged();
 }
@@ -45,7 +47,8 @@ void ReportSession::SetStatus(const QString& text) {
 }
 
 void ReportSession::SetPageBox(const QString& text) {
-  if (pageBox_ == text) return;
+  if (pageBox_ == text)
+    return;
   pageBox_ = text;
   Q_EMIT PageBoxChanged();
 }
@@ -57,19 +60,22 @@ int ReportSession::CurrentPage() const {
 }
 
 void ReportSession::SetCaption(const QString& caption) {
-  if (caption_ == caption) return;
+  if (caption_ == caption)
+    return;
   caption_ = caption;
   Q_EMIT CaptionChanged();
 }
 
 void ReportSession::SetPreviewSize(QSize size) {
-  if (previewSize_ == size) return;
+  if (previewSize_ == size)
+    return;
   previewSize_ = size;
   Q_EMIT PreviewSizeChanged();
 }
 
 void ReportSession::SetPrintControls(const QString& caption, bool menuEnabled) {
-  if (printCaption_ == caption && printMenuEnabled_ == menuEnabled) return;
+  if (printCaption_ == caption && printMenuEnabled_ == menuEnabled)
+    return;
   printCaption_ = caption;
   printMenuEnabled_ = menuEnabled;
   Q_EMIT PrintControlsChanged();
@@ -80,8 +86,10 @@ void ReportSession::SelectView(View view, bool fromMenu) {
   switches_ = SwitchesFor(view);
   Q_EMIT ViewLaidOut();
   if (!fromMenu && regenerate_) {
-    if (view == View::ViewSql) regenerate_(false);
-    if (view == View::PreviewReport) regenerate_(true);
+    if (view == View::ViewSql)
+      regenerate_(false);
+    if (view == View::PreviewReport)
+      regenerate_(true);
   }
   if (fromMenu && notebookPage_ != static_cast<int>(view)) {
     notebookPage_ = static_cast<int>(view);
@@ -98,7 +106,8 @@ void ReportSession::NotebookPageChanged(int page) {
 void ClearDefinition(ReportSession& session) {
   StringGrid& fields = session.FieldGrid();
   for (int column = 1; column < fields.ColumnCount(); ++column) {
-    for (int row = 0; row < fields.RowCount(); ++row) fields.SetCell(column, row, QStringLiteral(" "));
+    for (int row = 0; row < fields.RowCount(); ++row)
+      fields.SetCell(column, row, QStringLiteral(" "));
   }
   StringGrid& links = session.LinkGrid();
   for (int row = 1; row <= MaxLinks; ++row) {

@@ -68,7 +68,9 @@ class ReportSession : public QObject {
   int NotebookPage() const { return notebookPage_; }
   const ViewSwitches& Switches() const { return switches_; }
   // Who rebuilds (and with true also runs) the SQL when a view asks for it.
-  void SetSqlRegenerator(std::function<void(bool run)> regenerate) { regenerate_ = std::move(regenerate); }
+  void SetSqlRegenerator(std::function<void(bool run)> regenerate) {
+    regenerate_ = std::move(regenerate);
+  }
 
   // Asks the preview to scroll back to its top left corner.
   void ResetPreviewScroll() { Q_EMIT PreviewScrollReset(); }

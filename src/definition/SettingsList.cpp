@@ -6,13 +6,18 @@ namespace qdl {
 
 SettingsList::SettingsList(QObject* parent) : QObject(parent) {}
 
-void SettingsList::Clear() { lines_.clear(); }
+void SettingsList::Clear() {
+  lines_.clear();
+}
 
-void SettingsList::Add(const QString& text) { lines_.append(CutText(text)); }
+void SettingsList::Add(const QString& text) {
+  lines_.append(CutText(text));
+}
 
 void SettingsList::Set(int index, const QString& text) {
   const QString stored = CutText(text);
-  if (lines_.at(index) == stored) return;
+  if (lines_.at(index) == stored)
+    return;
   lines_[index] = stored;
   Q_EMIT SettingChanged(index);
 }

@@ -9,7 +9,9 @@ namespace qdl {
 
 namespace {
 
-int CurrentLinkRow(const StringGrid& grid) { return grid.CurrentRow() == 0 ? 1 : grid.CurrentRow(); }
+int CurrentLinkRow(const StringGrid& grid) {
+  return grid.CurrentRow() == 0 ? 1 : grid.CurrentRow();
+}
 
 void CopyLinkRow(StringGrid& grid, int from, int to) {
   for (int column = LinkColumn::LeftField; column <= LinkColumn::RightType; ++column) {
@@ -18,7 +20,8 @@ void CopyLinkRow(StringGrid& grid, int from, int to) {
 }
 
 void EmptyLinkRow(StringGrid& grid, int row) {
-  for (int column = LinkColumn::LeftField; column <= LinkColumn::RightType; ++column) grid.SetCell(column, row, QString());
+  for (int column = LinkColumn::LeftField; column <= LinkColumn::RightType; ++column)
+    grid.SetCell(column, row, QString());
 }
 
 }  // namespace
@@ -26,10 +29,12 @@ void EmptyLinkRow(StringGrid& grid, int row) {
 void DropLink(ReportSession& session, int x, int y) {
   StringGrid& grid = session.LinkGrid();
   const auto cell = grid.CellAt(x, y);
-  if (!cell || cell->row == 0) return;
+  if (!cell || cell->row == 0)
+    return;
   const TablesOutline& outline = session.Tables();
   const int item = outline.Selected();
-  if (item == 0 || outline.Level(item) != 2) return;
+  if (item == 0 || outline.Level(item) != 2)
+    return;
 
   const QString field = outline.Text(item);
   const QString alias = TextBefore(outline.FullPath(item), QLatin1Char(':'));
@@ -41,14 +46,16 @@ void DropLink(ReportSession& session, int x, int y) {
   const int otherType = left ? LinkColumn::RightType : LinkColumn::LeftType;
 
   const QString& other = grid.Cell(otherType, cell->row);
-  if (!IsBlank(other) &&
-      FieldTypeFor(TypeCodeOfCell(typeText)).typeClass != FieldTypeFor(TypeCodeOfCell(other)).typeClass) {
-    session.Ui().ShowMessage(QStringLiteral("The selected fields do not have compatible data types."));
+  if (!IsBlank(other) && FieldTypeFor(TypeCodeOfCell(typeText)).typeClass !=
+                             FieldTypeFor(TypeCodeOfCell(other)).typeClass) {
+    session.Ui().ShowMessage(
+        QStringLiteral("The selected fields do not have compatible data types."));
     return;
   }
   grid.SetCell(fieldColumn, cell->row, alias + QLatin1Char('.') + field);
   grid.SetCell(ownType, cell->row, typeText);
-  if (left) grid.SetCell(LinkColumn::Word, cell->row, QStringLiteral("Equals"));
+  if (left)
+    grid.SetCell(LinkColumn::Word, cell->row, QStringLiteral("Equals"));
   session.Settings().MarkChanged();
 }
 
@@ -59,22 +66,27 @@ void InsertLink(ReportSession& session) {
     session.Ui().ShowMessage(QStringLiteral("Select Links 1 through 19 to insert a new link."));
     return;
   }
-  if (!IsBlank(grid.Cell(LinkColumn::LeftField, MaxLinks)) || !IsBlank(grid.Cell(LinkColumn::RightField, MaxLinks))) {
-    session.Ui().ShowMessage(QStringLiteral("Cannot insert additional Links while Link 20 is in use."));
+  if (!IsBlank(grid.Cell(LinkColumn::LeftField, MaxLinks)) ||
+      !IsBlank(grid.Cell(LinkColumn::RightField, MaxLinks))) {
+    session.Ui().ShowMessage(
+        QStringLiteral("Cannot insert additional Links while Link 20 is in use."));
     return;
   }
   BusyCursor busy(session.Ui());
-  for (int target = MaxLinks; target > row; --target) CopyLinkRow(grid, target - 1, target);
+  for (int target = MaxLinks; target > row; --target)
+    CopyLinkRow(grid, target - 1, target);
   EmptyLinkRow(grid, row);
   session.Settings().MarkChanged();
 }
 
 void DeleteLink(ReportSession& session, bool confirm) {
-  if (confirm && !session.Ui().AskYesNo(QStringLiteral("Delete current Link?"))) return;
+  if (confirm && !session.Ui().AskYesNo(QStringLiteral("Delete current Link?")))
+    return;
   StringGrid& grid = session.LinkGrid();
   BusyCursor busy(session.Ui());
   const int row = CurrentLinkRow(grid);
-  for (int target = row; target < MaxLinks; ++target) CopyLinkRow(grid, target + 1, target);
+  for (int target = row; target < MaxLinks; ++target)
+    CopyLinkRow(grid, target + 1, target);
   EmptyLinkRow(grid, MaxLinks);
   session.Settings().MarkChanged();
 }

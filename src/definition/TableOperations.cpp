@@ -20,7 +20,8 @@ namespace {
 QString BaseAlias(const QString& tableName) {
   for (const char* extension : {".DBF", ".DB", ".TXT"}) {
     const qsizetype at = tableName.indexOf(QLatin1String(extension), 0, Qt::CaseSensitive);
-    if (at >= 0) return tableName.left(at);
+    if (at >= 0)
+      return tableName.left(at);
   }
   const qsizetype dot = tableName.indexOf(QLatin1Char('.'));
   return dot < 0 ? tableName : tableName.mid(dot + 1);
@@ -28,34 +29,42 @@ QString BaseAlias(const QString& tableName) {
 
 std::set<QString> AliasesInUse(const TablesOutline& outline) {
   std::set<QString> aliases;
-  for (int item : outline.TableItems()) aliases.insert(outline.Text(item));
+  for (int item : outline.TableItems())
+    aliases.insert(outline.Text(item));
   return aliases;
 }
 
 }  // namespace
 
-QString DeriveTableAlias(const TablesOutline& outline, const QString& tableName, const QString& alias) {
+QString DeriveTableAlias(const TablesOutline& outline, const QString& tableName,
+                         const QString& alias) {
   const std::set<QString> inUse = AliasesInUse(outline);
-  if (!alias.isEmpty() && inUse.count(alias) == 0) return alias;
+  if (!alias.isEmpty() && inUse.count(alias) == 0)
+    return alias;
   const QString base = alias.isEmpty() ? BaseAlias(tableName) : alias;
 
   int n = 0;
   for (int item : outline.TableItems()) {
     const QString& text = outline.Text(item);
-    if (!text.contains(base, Qt::CaseSensitive)) continue;
+    if (!text.contains(base, Qt::CaseSensitive))
+      continue;
     const QString rest = text.mid(base.size());
     const qsizetype underscore = rest.indexOf(QLatin1Char('_'));
     if (underscore >= 0) {
       const int k = StrToInt(rest.mid(underscore + 1));
-      if (k == n) n = k + 1;
-      if (n < k) n = k;
+      if (k == n)
+        n = k + 1;
+      if (n < k)
+        n = k;
     } else {
       n = 1;
     }
   }
-  if (n == 0) return base;
+  if (n == 0)
+    return base;
   // Reports refer to tables by alias, so a number already taken moves on to a free one.
-  while (inUse.count(base + QLatin1Char('_') + QString::number(n)) > 0) ++n;
+  while (inUse.count(base + QLatin1Char('_') + QString::number(n)) > 0)
+    ++n;
   return base + QLatin1Char('_') + QString::number(n);
 }
 
@@ -95,7 +104,8 @@ void DropTable(ReportSession& session) {
   }
   const int table = outline.TableItemOf(outline.Selected());
   const QString alias = outline.Text(table);
-  if (!session.Ui().AskYesNo(QStringLiteral("Remove the ") + alias + QStringLiteral(" table from your report?"))) {
+  if (!session.Ui().AskYesNo(QStringLiteral("Remove the ") + alias +
+                             QStringLiteral(" table from your report?"))) {
     return;
   }
   outline.RemoveTable(table);
@@ -120,7 +130,8 @@ void DropTable(ReportSession& session) {
 
 bool OutlineMousePress(ReportSession& session, int item) {
   TablesOutline& outline = session.Tables();
-  if (outline.IsEmpty() || item < 1 || item > outline.ItemCount()) return false;
+  if (outline.IsEmpty() || item < 1 || item > outline.ItemCount())
+    return false;
   outline.Select(item);
   return outline.Level(item) == 2;
 }

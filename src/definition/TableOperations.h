@@ -14,7 +14,8 @@ class TablesOutline;
 // it is, so a report file's aliases survive reading. A number that would repeat an alias in use
 // moves on to the next free one. Throws ConversionError when a text after "_" in a containing
 // alias is not a number (ORDER_ITEMS when ORDER is added).
-QString DeriveTableAlias(const TablesOutline& outline, const QString& tableName, const QString& alias);
+QString DeriveTableAlias(const TablesOutline& outline, const QString& tableName,
+                         const QString& alias);
 
 // Adds a table with all its fields at the end of the tables outline. database is a drive path
 // (C:\DATA) or an alias name. When the engine cannot read the table, its message is shown, the

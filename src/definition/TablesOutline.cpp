@@ -9,14 +9,16 @@ namespace qdl {
 TablesOutline::TablesOutline(QObject* parent) : QObject(parent) {}
 
 QString TablesOutline::FullPath(int item) const {
-  if (Level(item) == 1) return Text(item);
+  if (Level(item) == 1)
+    return Text(item);
   const int table = TableItemOf(item);
   return table > 0 ? Text(table) + QLatin1Char(':') + Text(item) : Text(item);
 }
 
 int TablesOutline::TableItemOf(int item) const {
   for (int n = item; n >= 1; --n) {
-    if (Level(n) == 1) return n;
+    if (Level(n) == 1)
+      return n;
   }
   return 0;
 }
@@ -28,7 +30,8 @@ int TablesOutline::AddTable(const QString& alias, const QString& location) {
 }
 
 int TablesOutline::AddField(const QString& name, const QString& descriptor) {
-  if (items_.empty()) throw std::logic_error("a field item needs a table item before it");
+  if (items_.empty())
+    throw std::logic_error("a field item needs a table item before it");
   items_.push_back(Item{2, CutText(name), CutText(descriptor)});
   Q_EMIT Changed();
   return ItemCount();
@@ -36,7 +39,8 @@ int TablesOutline::AddField(const QString& name, const QString& descriptor) {
 
 void TablesOutline::RemoveTable(int tableItem) {
   int end = tableItem;  // one past the last field item, as an item number
-  while (end + 1 <= ItemCount() && Level(end + 1) == 2) ++end;
+  while (end + 1 <= ItemCount() && Level(end + 1) == 2)
+    ++end;
   items_.erase(items_.begin() + (tableItem - 1), items_.begin() + end);
   const int removed = end - tableItem + 1;
   if (selected_ > end) {
@@ -49,7 +53,8 @@ void TablesOutline::RemoveTable(int tableItem) {
 }
 
 void TablesOutline::Clear() {
-  if (items_.empty() && selected_ == 0) return;
+  if (items_.empty() && selected_ == 0)
+    return;
   items_.clear();
   selected_ = 0;
   Q_EMIT Changed();
@@ -57,12 +62,14 @@ void TablesOutline::Clear() {
 }
 
 int TablesOutline::Selected() const {
-  if (items_.empty()) return 0;
+  if (items_.empty())
+    return 0;
   return (selected_ >= 1 && selected_ <= ItemCount()) ? selected_ : 1;
 }
 
 void TablesOutline::Select(int item) {
-  if (item == selected_) return;
+  if (item == selected_)
+    return;
   selected_ = item;
   Q_EMIT SelectionChanged();
 }
@@ -70,7 +77,8 @@ void TablesOutline::Select(int item) {
 std::vector<int> TablesOutline::TableItems() const {
   std::vector<int> tables;
   for (int n = 1; n <= ItemCount(); ++n) {
-    if (Level(n) == 1) tables.push_back(n);
+    if (Level(n) == 1)
+      tables.push_back(n);
   }
   return tables;
 }

@@ -7,11 +7,12 @@ enum class View : int { DefineSearch = 0, LinkTables = 1, ViewSql = 2, PreviewRe
 
 // Which toolbar buttons and menu items a view shows and enables.
 struct ViewSwitches {
-  bool editingButtonsVisible = true;   // Add, Drop, Edit, Insert, Delete buttons
-  bool previewControlsVisible = false; // page buttons, Print, the page label; Export and page items
-  bool tableCommandsEnabled = true;    // Add, Drop, Insert, Delete buttons and menu items
-  bool clipboardEnabled = false;       // Cut, Copy, Paste
-  bool editFieldEnabled = true;        // Edit button and Edit Field item
+  bool editingButtonsVisible = true;  // Add, Drop, Edit, Insert, Delete buttons
+  bool previewControlsVisible =
+      false;                         // page buttons, Print, the page label; Export and page items
+  bool tableCommandsEnabled = true;  // Add, Drop, Insert, Delete buttons and menu items
+  bool clipboardEnabled = false;     // Cut, Copy, Paste
+  bool editFieldEnabled = true;      // Edit button and Edit Field item
   bool operator==(const ViewSwitches&) const = default;
 };
 

@@ -40,7 +40,8 @@ OperatorPresentation PresentOperator(int op, TypeClass typeClass) {
 
 DecodedFilter DecodeFilter(const QString& record) {
   DecodedFilter decoded;
-  if (IsBlank(record)) return decoded;
+  if (IsBlank(record))
+    return decoded;
   QString rest = record;
   QStringList fields;
   for (int i = 0; i < 7; ++i) {
@@ -49,11 +50,13 @@ DecodedFilter DecodeFilter(const QString& record) {
   }
   StrToInt(fields.at(0));
   decoded.op = StrToInt(fields.at(1));
-  for (int i = 0; i < 5; ++i) decoded.values[static_cast<size_t>(i)] = fields.at(i + 2);
+  for (int i = 0; i < 5; ++i)
+    decoded.values[static_cast<size_t>(i)] = fields.at(i + 2);
   return decoded;
 }
 
-std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValues& values, int typeCode) {
+std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValues& values,
+                                                       int typeCode) {
   const FilterOperatorInfo& info = Operator(op);
   const FieldTypeInfo& type = FieldTypeFor(typeCode);
   const OperatorPresentation presentation = PresentOperator(op, type.typeClass);
@@ -63,20 +66,27 @@ std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValue
   QString list;
   for (size_t i = 0; i < values.size(); ++i) {
     const QString& text = values[i];
-    if (!presentation.boxShown[i] || text.isEmpty()) continue;
-    if (text.contains(QLatin1Char('|'))) return QStringLiteral("The | character cannot be used in search values.");
-    if (text.contains(QLatin1Char('~'))) return QStringLiteral("The ~ character cannot be used in search values.");
-    if (text.contains(QLatin1Char('\''))) return QStringLiteral("The ' character cannot be used in search values.");
-    if (type.typeClass == TypeClass::Date && !IsKeyword(text) && !SystemLocale::ParseShortDate(text)) {
+    if (!presentation.boxShown[i] || text.isEmpty())
+      continue;
+    if (text.contains(QLatin1Char('|')))
+      return QStringLiteral("The | character cannot be used in search values.");
+    if (text.contains(QLatin1Char('~')))
+      return QStringLiteral("The ~ character cannot be used in search values.");
+    if (text.contains(QLatin1Char('\'')))
+      return QStringLiteral("The ' character cannot be used in search values.");
+    if (type.typeClass == TypeClass::Date && !IsKeyword(text) &&
+        !SystemLocale::ParseShortDate(text)) {
       return QStringLiteral("The ") + text + QStringLiteral(" value is an invalid Date.");
     }
-    if (!list.isEmpty()) list += separator;
+    if (!list.isEmpty())
+      list += separator;
     list += IsKeyword(text) ? text : quote + text + quote;
   }
   if ((op == 1 || op == 8) && IsBlank(values[0]) != IsBlank(values[1])) {
     return QStringLiteral("Is Between requires two search values.");
   }
-  if (list.isEmpty()) return EncodedFilter{};
+  if (list.isEmpty())
+    return EncodedFilter{};
 
   QString record = QStringLiteral("0|") + QString::number(op) + QLatin1Char('|');
   for (size_t i = 0; i < values.size(); ++i) {
@@ -84,14 +94,17 @@ std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValue
   }
   // The record is what the SQL reads, so it is never cut; the summary only shows it.
   if (record.size() > MaxTextLength) {
-    return QStringLiteral("The search values are too long: a filter can hold %1 characters, these need %2.")
+    return QStringLiteral(
+               "The search values are too long: a filter can hold %1 characters, these need %2.")
         .arg(MaxTextLength)
         .arg(record.size());
   }
-  return EncodedFilter{CutText(QString::fromLatin1(info.summaryWord) + QLatin1Char(' ') + list), record};
+  return EncodedFilter{CutText(QString::fromLatin1(info.summaryWord) + QLatin1Char(' ') + list),
+                       record};
 }
 
-bool EncodeFilter(ReportSession& session, int column, int filter, int op, const FilterValues& values, int typeCode) {
+bool EncodeFilter(ReportSession& session, int column, int filter, int op,
+                  const FilterValues& values, int typeCode) {
   const auto encoded = EncodeFilterCells(op, values, typeCode);
   if (const auto* message = std::get_if<QString>(&encoded)) {
     session.Ui().ShowMessage(*message);

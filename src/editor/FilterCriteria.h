@@ -36,7 +36,8 @@ inline constexpr std::array<FilterOperatorInfo, FilterOperatorCount> FilterOpera
     {"Contains", "Contains ", " OR ", 5, "Or", "Use % as wildcard (ex: street address %NW%)"},
     {"Is Not Equal To", "Not Equals ", " OR ", 5, "Or", "Use BLANK for empty fields"},
     {"Is Not Between", "Not Between ", " AND ", 2, "And", "Use TODAY for today's date"},
-    {"Does Not Contain", "Not Contains ", " OR ", 5, "Or", "Use % as wildcard (ex: street address %NW%)"},
+    {"Does Not Contain", "Not Contains ", " OR ", 5, "Or",
+     "Use % as wildcard (ex: street address %NW%)"},
 }};
 
 using FilterValues = std::array<QString, 5>;
@@ -72,10 +73,12 @@ struct EncodedFilter {
 // Validates and encodes the values of the shown boxes of an operator on a column of a type.
 // Empty texts for both cells remove the filter; a message tells why the values are refused.
 // A summary past 255 characters is shortened; a record past 255 characters is refused.
-std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValues& values, int typeCode);
+std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValues& values,
+                                                       int typeCode);
 
 // Encodes filter k (1 to 5) of a field column into its summary and record cells, or shows the
 // reason in a message box and leaves both cells as they were. True when written.
-bool EncodeFilter(ReportSession& session, int column, int filter, int op, const FilterValues& values, int typeCode);
+bool EncodeFilter(ReportSession& session, int column, int filter, int op,
+                  const FilterValues& values, int typeCode);
 
 }  // namespace qdl

@@ -59,7 +59,8 @@ QLabel* Label(QWidget* parent, const QString& caption, int x, int y, QWidget* bu
   return label;
 }
 
-QComboBox* DropDown(QWidget* parent, const char* name, QRect geometry, const QStringList& items = {}) {
+QComboBox* DropDown(QWidget* parent, const char* name, QRect geometry,
+                    const QStringList& items = {}) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
@@ -76,18 +77,35 @@ void SelectText(QComboBox* box, const QString& text) {
 }  // namespace
 
 const QStringList& ExpressionFunctions() {
-  static const QStringList functions = {
-      "+", "-", "*", "/", "( ", ")", "||", "COUNT(Table.Field)", "SUM(Table.Field)", "AVG(Table.Field)",
-      "MIN(Table.Field)", "MAX(Table.Field)", "UPPER(Table.Field)", "LOWER(Table.Field)",
-      "SUBSTRING(Table.Field FROM start FOR length)", "TRIM(LEADING \" \" FROM Table.Field)",
-      "TRIM(TRAILING \" \" FROM Table.Field)", "TRIM(BOTH \" \" FROM Table.Field)",
-      "EXTRACT(YEAR FROM Table.DateTime)", "EXTRACT(MONTH FROM Table.DateTime)", "EXTRACT(DAY FROM Table.DateTime)",
-      "EXTRACT(HOUR FROM Table.DateTime)", "EXTRACT(MINUTE FROM Table.DateTime)",
-      "EXTRACT(SECOND FROM Table.DateTime)"};
+  static const QStringList functions = {"+",
+                                        "-",
+                                        "*",
+                                        "/",
+                                        "( ",
+                                        ")",
+                                        "||",
+                                        "COUNT(Table.Field)",
+                                        "SUM(Table.Field)",
+                                        "AVG(Table.Field)",
+                                        "MIN(Table.Field)",
+                                        "MAX(Table.Field)",
+                                        "UPPER(Table.Field)",
+                                        "LOWER(Table.Field)",
+                                        "SUBSTRING(Table.Field FROM start FOR length)",
+                                        "TRIM(LEADING \" \" FROM Table.Field)",
+                                        "TRIM(TRAILING \" \" FROM Table.Field)",
+                                        "TRIM(BOTH \" \" FROM Table.Field)",
+                                        "EXTRACT(YEAR FROM Table.DateTime)",
+                                        "EXTRACT(MONTH FROM Table.DateTime)",
+                                        "EXTRACT(DAY FROM Table.DateTime)",
+                                        "EXTRACT(HOUR FROM Table.DateTime)",
+                                        "EXTRACT(MINUTE FROM Table.DateTime)",
+                                        "EXTRACT(SECOND FROM Table.DateTime)"};
   return functions;
 }
 
-TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlEdit"));
   setFixedSize(473, 233);
   CreateSettingsPage();
@@ -103,8 +121,10 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent) : QDialog(pare
   tabField_->setGeometry(8, 211, 361, 21);
   connect(tabField_, &QTabBar::currentChanged, this, [this](int page) { ShowPage(page); });
 
-  for (const FieldTypeInfo& type : FieldTypes) cmbType_->addItem(type.Name());
-  for (const FilterOperatorInfo& op : FilterOperators) cmbCommands_->addItem(QString::fromLatin1(op.listText));
+  for (const FieldTypeInfo& type : FieldTypes)
+    cmbType_->addItem(type.Name());
+  for (const FilterOperatorInfo& op : FilterOperators)
+    cmbCommands_->addItem(QString::fromLatin1(op.listText));
   cmbType_->setCurrentIndex(0);
   cmbShow_->setCurrentIndex(0);
   cmbSort_->setCurrentIndex(0);
@@ -149,9 +169,9 @@ void TfrmQdlEdit::CreateSettingsPage() {
   place(cmbSort_, 144);
   cmbTotal_ = DropDown(grpSettings_, "cmbTotal", QRect(0, 0, 129, 21), {"None", "Column"});
   place(cmbTotal_, 168);
-  const std::pair<const char*, QWidget*> labels[] = {{"&Header", txtHeading_}, {"&Type", cmbType_}, {"&Show", cmbShow_},
-                                                     {"&Width", txtWidth_},    {"&Align", cmbAlign_}, {"&Sort", cmbSort_},
-                                                     {"&Total", cmbTotal_}};
+  const std::pair<const char*, QWidget*> labels[] = {
+      {"&Header", txtHeading_}, {"&Type", cmbType_}, {"&Show", cmbShow_},  {"&Width", txtWidth_},
+      {"&Align", cmbAlign_},    {"&Sort", cmbSort_}, {"&Total", cmbTotal_}};
   int top = 24;
   for (const auto& [caption, buddy] : labels) {
     QLabel* label = Label(grpSettings_, QString::fromLatin1(caption), 8, top, buddy);
@@ -217,22 +237,26 @@ void TfrmQdlEdit::CreateExpressionPage() {
   txtExpr_->setObjectName(QStringLiteral("txtExpr"));
   txtExpr_->setFont(plain);
   txtExpr_->setGeometry(8, 180, 345, 21);
-  for (auto [caption, x, y, buddy] : {std::tuple{"&Tables/Fields", 10, 22, static_cast<QWidget*>(outTables_)},
-                                      std::tuple{"&Operators/Functions", 184, 22, static_cast<QWidget*>(lstFunctions_)},
-                                      std::tuple{"&Custom Expression", 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
+  for (auto [caption, x, y, buddy] :
+       {std::tuple{"&Tables/Fields", 10, 22, static_cast<QWidget*>(outTables_)},
+        std::tuple{"&Operators/Functions", 184, 22, static_cast<QWidget*>(lstFunctions_)},
+        std::tuple{"&Custom Expression", 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
     QLabel* label = Label(grpExpr_, QString::fromLatin1(caption), x, y, buddy);
     PlainText(label);
   }
   connect(outTables_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-    if (item != nullptr && item->parent() != nullptr) InsertAtCaret(item->parent()->text(0) + QLatin1Char('.') + item->text(0));
+    if (item != nullptr && item->parent() != nullptr)
+      InsertAtCaret(item->parent()->text(0) + QLatin1Char('.') + item->text(0));
   });
   connect(lstFunctions_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    if (item != nullptr) InsertAtCaret(item->text());
+    if (item != nullptr)
+      InsertAtCaret(item->text());
   });
 }
 
 void TfrmQdlEdit::CreateButtons() {
-  auto picture = [this](const char* name, const char* hint, QStyle::StandardPixmap icon, int x, int y) {
+  auto picture = [this](const char* name, const char* hint, QStyle::StandardPixmap icon, int x,
+                        int y) {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromLatin1(hint));
@@ -244,7 +268,8 @@ void TfrmQdlEdit::CreateButtons() {
   cmdNextField_ = picture("cmdNextField", "Move to next field", QStyle::SP_ArrowRight, 424, 13);
   cmdNextFilter_ = picture("cmdNextFilter", "Move to next Filter", QStyle::SP_ArrowDown, 376, 43);
   cmdPrevFilter_ = picture("cmdPrevFilter", "Move to previous filter", QStyle::SP_ArrowUp, 424, 43);
-  auto button = [this](const char* name, const char* caption, QStyle::StandardPixmap icon, int top) {
+  auto button = [this](const char* name, const char* caption, QStyle::StandardPixmap icon,
+                       int top) {
     auto* b = new QPushButton(style()->standardIcon(icon), QString::fromLatin1(caption), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(BoldFont(b));
@@ -259,7 +284,8 @@ void TfrmQdlEdit::CreateButtons() {
   cmdHelp_ = button("cmdHelp", "&Help     ", QStyle::SP_DialogHelpButton, 202);
 
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
-    if (Commit()) accept();
+    if (Commit())
+      accept();
   });
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdPrevField_, &QToolButton::clicked, this, [this] { MoveField(-1); });
@@ -270,9 +296,13 @@ void TfrmQdlEdit::CreateButtons() {
   connect(cmdHelp_, &QPushButton::clicked, this, [this] { OpenHelp(); });
 }
 
-int TfrmQdlEdit::Column() const { return std::max(session_.FieldGrid().CurrentColumn(), 1); }
+int TfrmQdlEdit::Column() const {
+  return std::max(session_.FieldGrid().CurrentColumn(), 1);
+}
 
-int TfrmQdlEdit::TypeCode() const { return std::max(cmbType_->currentIndex(), 0); }
+int TfrmQdlEdit::TypeCode() const {
+  return std::max(cmbType_->currentIndex(), 0);
+}
 
 void TfrmQdlEdit::ShowPage(int page) {
   const bool settings = page == SettingsPage;
@@ -288,9 +318,10 @@ void TfrmQdlEdit::ShowPage(int page) {
 }
 
 void TfrmQdlEdit::ApplyOperatorPresentation() {
-  const OperatorPresentation presentation =
-      PresentOperator(std::max(cmbCommands_->currentIndex(), 0), FieldTypeFor(TypeCode()).typeClass);
-  for (size_t i = 0; i < 5; ++i) txtValue_[i]->setVisible(presentation.boxShown[i]);
+  const OperatorPresentation presentation = PresentOperator(
+      std::max(cmbCommands_->currentIndex(), 0), FieldTypeFor(TypeCode()).typeClass);
+  for (size_t i = 0; i < 5; ++i)
+    txtValue_[i]->setVisible(presentation.boxShown[i]);
   for (size_t i = 0; i < 4; ++i) {
     labOper_[i]->setVisible(presentation.labelShown[i]);
     labOper_[i]->setText(i == 0 ? presentation.labelWord : QStringLiteral("Or"));
@@ -315,7 +346,8 @@ void TfrmQdlEdit::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Loads when the dialog opens, not when one of its own message boxes closes, so a refused
   // commit keeps what the user typed.
-  if (event->spontaneous()) return;
+  if (event->spontaneous())
+    return;
   CopyOutline();
   Load(true);
 }
@@ -338,10 +370,12 @@ void TfrmQdlEdit::Load(bool switchPage) {
       ShowPage(CustomPage);
       txtExpr_->setFocus();
     }
-    if (!IsBlank(field)) txtExpr_->setText(field);
+    if (!IsBlank(field))
+      txtExpr_->setText(field);
   } else {
     setWindowTitle(QStringLiteral("Edit ") + table + QLatin1Char('.') + field);
-    if (switchPage) ShowPage(SettingsPage);
+    if (switchPage)
+      ShowPage(SettingsPage);
   }
   const QString& heading = grid.Cell(c, FieldRow::Header);
   txtHeading_->setText(IsBlank(heading) ? QStringLiteral("Custom") : heading);
@@ -389,12 +423,15 @@ void TfrmQdlEdit::Load(bool switchPage) {
   cmdNextFilter_->setEnabled(row != FieldRow::FilterSummary(FilterCount));
 
   const QString& record = grid.Cell(c, row + 9);
-  for (QLineEdit* box : txtValue_) box->clear();
+  for (QLineEdit* box : txtValue_)
+    box->clear();
   if (!IsBlank(record)) {
     try {
       const DecodedFilter decoded = DecodeFilter(record);
-      cmbCommands_->setCurrentIndex(decoded.op >= 0 && decoded.op < FilterOperatorCount ? decoded.op : 0);
-      for (size_t i = 0; i < 5; ++i) txtValue_[i]->setText(decoded.values[i]);
+      cmbCommands_->setCurrentIndex(decoded.op >= 0 && decoded.op < FilterOperatorCount ? decoded.op
+                                                                                        : 0);
+      for (size_t i = 0; i < 5; ++i)
+        txtValue_[i]->setText(decoded.values[i]);
     } catch (const ConversionError& error) {
       session_.Ui().ShowError(error.Message());
     }
@@ -405,25 +442,30 @@ void TfrmQdlEdit::Load(bool switchPage) {
 bool TfrmQdlEdit::Commit() {
   StringGrid& grid = session_.FieldGrid();
   const int c = Column();
-  const int row = std::clamp(grid.CurrentRow(), FieldRow::FilterSummary(1), FieldRow::FilterSummary(FilterCount));
+  const int row = std::clamp(grid.CurrentRow(), FieldRow::FilterSummary(1),
+                             FieldRow::FilterSummary(FilterCount));
   const QString expression = txtExpr_->text();
   if (IsBlank(grid.Cell(c, FieldRow::Table))) {
     const bool fieldBlank = IsBlank(grid.Cell(c, FieldRow::Field));
     if (!fieldBlank && IsBlank(expression)) {
       // The expression was erased: the column becomes empty, heading and filters included.
-      for (int r = 0; r < FieldRow::Count; ++r) grid.SetCell(c, r, QString());
+      for (int r = 0; r < FieldRow::Count; ++r)
+        grid.SetCell(c, r, QString());
       session_.Settings().MarkChanged();
       return true;
     }
-    if (fieldBlank && IsBlank(expression)) return true;
+    if (fieldBlank && IsBlank(expression))
+      return true;
   }
   if (IsBlank(txtHeading_->text())) {
     session_.Ui().ShowMessage(QStringLiteral("The Heading field cannot be blank"));
     return false;
   }
-  if (txtWidth_->text() == QLatin1String("0") || IsBlank(txtWidth_->text())) txtWidth_->setText(QStringLiteral("10"));
+  if (txtWidth_->text() == QLatin1String("0") || IsBlank(txtWidth_->text()))
+    txtWidth_->setText(QStringLiteral("10"));
   if (expression.contains(QLatin1Char('~'))) {
-    session_.Ui().ShowMessage(QStringLiteral("The ~ character cannot be used in custom field expressions."));
+    session_.Ui().ShowMessage(
+        QStringLiteral("The ~ character cannot be used in custom field expressions."));
     return false;
   }
   if (!IsBlank(expression)) {
@@ -446,14 +488,18 @@ bool TfrmQdlEdit::Commit() {
   grid.SetCell(c, FieldRow::Type, QString::number(TypeCode()));
 
   FilterValues values;
-  for (size_t i = 0; i < 5; ++i) values[i] = txtValue_[i]->text();
-  if (!EncodeFilter(session_, c, row - 4, std::max(cmbCommands_->currentIndex(), 0), values, TypeCode())) return false;
+  for (size_t i = 0; i < 5; ++i)
+    values[i] = txtValue_[i]->text();
+  if (!EncodeFilter(session_, c, row - 4, std::max(cmbCommands_->currentIndex(), 0), values,
+                    TypeCode()))
+    return false;
   session_.Settings().MarkChanged();
   return true;
 }
 
 void TfrmQdlEdit::MoveField(int step) {
-  if (!Commit()) return;
+  if (!Commit())
+    return;
   StringGrid& grid = session_.FieldGrid();
   const int column = Column() + step;
   QToolButton* button = step < 0 ? cmdPrevField_ : cmdNextField_;
@@ -466,7 +512,8 @@ void TfrmQdlEdit::MoveField(int step) {
 }
 
 void TfrmQdlEdit::MoveFilter(int step) {
-  if (!Commit()) return;
+  if (!Commit())
+    return;
   StringGrid& grid = session_.FieldGrid();
   const int row = grid.CurrentRow() + step;
   QToolButton* button = step < 0 ? cmdPrevFilter_ : cmdNextFilter_;
@@ -481,7 +528,8 @@ void TfrmQdlEdit::MoveFilter(int step) {
 void TfrmQdlEdit::Clear() {
   if (tabField_->currentIndex() == SettingsPage) {
     if (session_.Ui().AskYesNo(QStringLiteral("Clear current Filter Values?"))) {
-      for (QLineEdit* box : txtValue_) box->clear();
+      for (QLineEdit* box : txtValue_)
+        box->clear();
     }
   } else if (session_.Ui().AskYesNo(QStringLiteral("Erase custom field expression?"))) {
     txtExpr_->clear();
@@ -499,7 +547,8 @@ void TfrmQdlEdit::SpinWidth(int step) {
 
 void TfrmQdlEdit::InsertAtCaret(const QString& text) {
   QString expression = txtExpr_->text();
-  const int position = txtExpr_->hasSelectedText() ? txtExpr_->selectionStart() : txtExpr_->cursorPosition();
+  const int position =
+      txtExpr_->hasSelectedText() ? txtExpr_->selectionStart() : txtExpr_->cursorPosition();
   const int length = static_cast<int>(txtExpr_->selectedText().size());
   QString inserted = text;
   if (length > 0) {

@@ -20,7 +20,8 @@ constexpr int MaxColumnCount = 10000;
 QString DecodeReportFile(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
+  if (!utf8.hasError())
+    return text;
   return DecodeWindows1252(bytes);
 }
 
@@ -30,9 +31,11 @@ class LineReader {
   explicit LineReader(const QString& text) {
     lines_ = text.split(QLatin1Char('\n'));
     for (QString& line : lines_) {
-      if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+      if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
     }
-    if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();  // after the last CR LF
+    if (!lines_.isEmpty() && lines_.last().isEmpty())
+      lines_.removeLast();  // after the last CR LF
   }
   bool AtEnd() const { return next_ >= lines_.size(); }
   // The next line; past the end an empty text, as reading at the end of a file gives.
@@ -49,11 +52,13 @@ QStringList SectionLines(LineReader& reader, const QString& endHeader) {
   while (true) {
     if (reader.AtEnd()) {
       throw ReportFileError(
-          QStringLiteral("The report file is damaged: it ends before its %1 section.").arg(endHeader),
+          QStringLiteral("The report file is damaged: it ends before its %1 section.")
+              .arg(endHeader),
           ReportFileError::Box::Plain);
     }
     QString line = reader.Next();
-    if (line == endHeader) return lines;
+    if (line == endHeader)
+      return lines;
     lines.append(line);
   }
 }
@@ -77,7 +82,8 @@ QStringList Cells(const QString& line, int count) {
 
 void ReadSetting(ReportSession& session, const QString& line) {
   const qsizetype equals = line.indexOf(QLatin1Char('='));
-  if (equals < 0) return;
+  if (equals < 0)
+    return;
   const QString key = line.left(equals);
   const QString value = line.mid(equals + 1);
   for (const ReportSettingKey& setting : ReportSettingKeys) {
@@ -89,8 +95,9 @@ void ReadSetting(ReportSession& session, const QString& line) {
   if (key == QLatin1String("ColumnCount")) {
     const int count = StrToInt(value);
     if (count < 1 || count > MaxColumnCount) {
-      throw ReportFileError(QStringLiteral("The report file is damaged: ColumnCount %1 is out of range.").arg(value),
-                            ReportFileError::Box::Error);
+      throw ReportFileError(
+          QStringLiteral("The report file is damaged: ColumnCount %1 is out of range.").arg(value),
+          ReportFileError::Box::Error);
     }
     session.FieldGrid().SetColumnCount(count);
   }
@@ -101,8 +108,10 @@ bool ReadTable(ReportSession& session, const QString& line) {
   const qsizetype tilde = line.indexOf(QLatin1Char('~'));
   const QString location = tilde < 0 ? line : line.left(tilde);
   const QString alias = tilde < 0 ? QString() : line.mid(tilde + 1);
-  if (location.size() >= 3 && location.at(1) == QLatin1Char(':') && location.at(2) == QLatin1Char('\\')) {
-    const qsizetype separator = std::max(location.lastIndexOf(QLatin1Char('\\')), location.lastIndexOf(QLatin1Char(':')));
+  if (location.size() >= 3 && location.at(1) == QLatin1Char(':') &&
+      location.at(2) == QLatin1Char('\\')) {
+    const qsizetype separator =
+        std::max(location.lastIndexOf(QLatin1Char('\\')), location.lastIndexOf(QLatin1Char(':')));
     return AddTable(session, location.left(separator + 1), location.mid(separator + 1), alias);
   }
   const QString rest = location.mid(1);
@@ -119,11 +128,13 @@ bool FileVersionAccepted(const QString& version) {
 bool ReadReportFile(ReportSession& session, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw ReportFileError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()), ReportFileError::Box::Error);
+    throw ReportFileError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()),
+                          ReportFileError::Box::Error);
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    throw ReportFileError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), ReportFileError::Box::Error);
+    throw ReportFileError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
+                          ReportFileError::Box::Error);
   }
   file.close();
   LineReader reader(DecodeReportFile(bytes));
@@ -136,9 +147,11 @@ bool ReadReportFile(ReportSession& session, const QString& path) {
   const qsizetype equals = versionLine.indexOf(QLatin1Char('='));
   const QString version = equals < 0 ? versionLine : versionLine.mid(equals + 1);
   if (!FileVersionAccepted(version)) {
-    throw ReportFileError(QStringLiteral("ERROR: This is a version ") + version + QStringLiteral(" report file format.") +
-                              QStringLiteral("  You need this version or later of Quendel to open this file."),
-                          ReportFileError::Box::Plain);
+    throw ReportFileError(
+        QStringLiteral("ERROR: This is a version ") + version +
+            QStringLiteral(" report file format.") +
+            QStringLiteral("  You need this version or later of Quendel to open this file."),
+        ReportFileError::Box::Plain);
   }
   reader.Next();  // the program version that wrote the file
   if (reader.Next() != QLatin1String("[SETTINGS]")) {
@@ -151,24 +164,30 @@ bool ReadReportFile(ReportSession& session, const QString& path) {
   const QStringList tables = SectionLines(reader, QStringLiteral("[FILTERS]"));
   const QStringList columns = SectionLines(reader, QStringLiteral("[LINKS]"));
   QStringList links;
-  while (!reader.AtEnd()) links.append(reader.Next());
+  while (!reader.AtEnd())
+    links.append(reader.Next());
 
-  for (const QString& line : settings) ReadSetting(session, line);
+  for (const QString& line : settings)
+    ReadSetting(session, line);
   for (const QString& line : tables) {
-    if (!ReadTable(session, line)) return false;
+    if (!ReadTable(session, line))
+      return false;
   }
   StringGrid& fields = session.FieldGrid();
   int column = 1;
   for (const QString& line : columns) {
-    if (column >= fields.ColumnCount()) fields.SetColumnCount(column + 1);
+    if (column >= fields.ColumnCount())
+      fields.SetColumnCount(column + 1);
     const QStringList cells = Cells(line, FieldRow::Count);
-    for (int row = 0; row < FieldRow::Count; ++row) fields.SetCell(column, row, cells.at(row));
+    for (int row = 0; row < FieldRow::Count; ++row)
+      fields.SetCell(column, row, cells.at(row));
     ++column;
   }
   StringGrid& linkGrid = session.LinkGrid();
   int row = 1;
   for (const QString& line : links) {
-    if (row > MaxLinks) break;
+    if (row > MaxLinks)
+      break;
     const QStringList cells = Cells(line, LinkColumn::RightType);
     for (int cell = LinkColumn::LeftField; cell <= LinkColumn::RightType; ++cell) {
       linkGrid.SetCell(cell, row, cells.at(cell - 1));

@@ -11,20 +11,40 @@ namespace qdl {
 
 namespace {
 
-const char* const RowNames[FieldRow::Count] = {
-    "heading", "table", "field", "show", "sort", "filter 1", "filter 2", "filter 3", "filter 4", "filter 5",
-    "spare row", "table location", "type", "length", "filter record 1", "filter record 2", "filter record 3",
-    "filter record 4", "filter record 5", "alignment", "total"};
-const char* const LinkCellNames[] = {"", "left linking field", "link word", "right linking field", "left type", "right type"};
+const char* const RowNames[FieldRow::Count] = {"heading",
+                                               "table",
+                                               "field",
+                                               "show",
+                                               "sort",
+                                               "filter 1",
+                                               "filter 2",
+                                               "filter 3",
+                                               "filter 4",
+                                               "filter 5",
+                                               "spare row",
+                                               "table location",
+                                               "type",
+                                               "length",
+                                               "filter record 1",
+                                               "filter record 2",
+                                               "filter record 3",
+                                               "filter record 4",
+                                               "filter record 5",
+                                               "alignment",
+                                               "total"};
+const char* const LinkCellNames[] = {
+    "", "left linking field", "link word", "right linking field", "left type", "right type"};
 
 // Refuses a text the file cannot hold: "~" separates cells and a line break ends the line.
 void CheckStorable(const QString& text, const QString& where, bool tildeSeparates) {
   const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
   const bool tilde = tildeSeparates && text.contains(QLatin1Char('~'));
-  if (!breaks && !tilde) return;
-  throw ReportFileError(QStringLiteral("The report cannot be saved: %1 holds %2, which a report file cannot store.")
-                            .arg(where, breaks ? QStringLiteral("a line break") : QStringLiteral("the character ~")),
-                        ReportFileError::Box::Error);
+  if (!breaks && !tilde)
+    return;
+  throw ReportFileError(
+      QStringLiteral("The report cannot be saved: %1 holds %2, which a report file cannot store.")
+          .arg(where, breaks ? QStringLiteral("a line break") : QStringLiteral("the character ~")),
+      ReportFileError::Box::Error);
 }
 
 }  // namespace
@@ -32,7 +52,8 @@ void CheckStorable(const QString& text, const QString& where, bool tildeSeparate
 QByteArray ReportFileBytes(const ReportDefinition& definition) {
   QStringList lines;
   lines << QStringLiteral("[QUENDEL]") << QStringLiteral("FileVersion=1.0")
-        << QStringLiteral("QdlVersion=") + definition.Setting(SettingIndex::Version) << QStringLiteral("[SETTINGS]");
+        << QStringLiteral("QdlVersion=") + definition.Setting(SettingIndex::Version)
+        << QStringLiteral("[SETTINGS]");
   for (const ReportSettingKey& key : ReportSettingKeys) {
     const QString& value = definition.Setting(key.index);
     CheckStorable(value, QStringLiteral("the setting ") + QString::fromLatin1(key.name), false);
@@ -53,11 +74,15 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
   lines << QStringLiteral("[FILTERS]");
   const StringGrid& fields = definition.fieldGrid;
   for (int column = 1; column < fields.ColumnCount(); ++column) {
-    if (IsBlank(fields.Cell(column, FieldRow::Header))) continue;
+    if (IsBlank(fields.Cell(column, FieldRow::Header)))
+      continue;
     QString line;
     for (int row = 0; row < FieldRow::Count; ++row) {
       const QString& cell = fields.Cell(column, row);
-      CheckStorable(cell, QStringLiteral("the %1 of column %2").arg(QString::fromLatin1(RowNames[row])).arg(column), true);
+      CheckStorable(
+          cell,
+          QStringLiteral("the %1 of column %2").arg(QString::fromLatin1(RowNames[row])).arg(column),
+          true);
       line += cell + QLatin1Char('~');
     }
     lines << line;  // written whole, also past 255 characters
@@ -66,18 +91,24 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
   lines << QStringLiteral("[LINKS]");
   const StringGrid& links = definition.linkGrid;
   for (int row = 1; row <= MaxLinks; ++row) {
-    if (IsBlank(links.Cell(LinkColumn::Word, row))) continue;
+    if (IsBlank(links.Cell(LinkColumn::Word, row)))
+      continue;
     QString line;
     for (int column = LinkColumn::LeftField; column <= LinkColumn::RightType; ++column) {
       const QString& cell = links.Cell(column, row);
-      CheckStorable(cell, QStringLiteral("the %1 of link %2").arg(QString::fromLatin1(LinkCellNames[column])).arg(row), true);
+      CheckStorable(cell,
+                    QStringLiteral("the %1 of link %2")
+                        .arg(QString::fromLatin1(LinkCellNames[column]))
+                        .arg(row),
+                    true);
       line += cell + QLatin1Char('~');
     }
     lines << line;
   }
 
   const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  if (auto bytes = EncodeWindows1252(text)) return *bytes;
+  if (auto bytes = EncodeWindows1252(text))
+    return *bytes;
   return text.toUtf8();
 }
 
@@ -86,20 +117,24 @@ void WriteReportFile(const ReportDefinition& definition, const QString& path) {
   QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk) shows here: a buffered commit can lose it.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    throw ReportFileError(QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()), ReportFileError::Box::Error);
+    throw ReportFileError(QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()),
+                          ReportFileError::Box::Error);
   }
   qint64 written = 0;
   while (written < bytes.size()) {
     const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-    if (count <= 0) break;
+    if (count <= 0)
+      break;
     written += count;
   }
   if (written != bytes.size() || !file.commit()) {
     QString reason = file.errorString();
-    if (file.error() == QFileDevice::NoError) reason = QStringLiteral("the disk is full or the file is too large");
+    if (file.error() == QFileDevice::NoError)
+      reason = QStringLiteral("the disk is full or the file is too large");
     file.cancelWriting();
-    throw ReportFileError(QStringLiteral("Cannot write %1: %2. The file was not changed.").arg(path, reason),
-                          ReportFileError::Box::Error);
+    throw ReportFileError(
+        QStringLiteral("Cannot write %1: %2. The file was not changed.").arg(path, reason),
+        ReportFileError::Box::Error);
   }
 }
 

@@ -23,17 +23,22 @@ QString ReportFilter(const QString& extension) {
 
 // The file name part of a path, after its last "/" or "\".
 QString FileNamePart(const QString& path) {
-  const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  const qsizetype at =
+      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
   return path.mid(at + 1);
 }
 
 // The directory part, without a trailing separator except for a root ("/", "C:\").
 QString DirectoryPart(const QString& path) {
-  const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-  if (at < 0) return QString();
+  const qsizetype at =
+      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  if (at < 0)
+    return QString();
   const QString directory = path.left(at);
-  if (directory.isEmpty()) return path.left(1);                         // "/"
-  if (directory.size() == 2 && directory.at(1) == QLatin1Char(':')) return path.left(3);  // "C:\"
+  if (directory.isEmpty())
+    return path.left(1);  // "/"
+  if (directory.size() == 2 && directory.at(1) == QLatin1Char(':'))
+    return path.left(3);  // "C:\"
   return directory;
 }
 
@@ -43,25 +48,36 @@ bool ChangedFlagSet(const ReportSession& session) {
 
 void ShowReadError(ReportSession& session, const ReportFileError& error) {
   switch (error.MessageBox()) {
-    case ReportFileError::Box::Plain: session.Ui().ShowMessage(error.Message()); break;
-    case ReportFileError::Box::Information: session.Ui().ShowMessage(error.Message(), MessageIcon::Information); break;
-    case ReportFileError::Box::Error: session.Ui().ShowError(error.Message()); break;
+    case ReportFileError::Box::Plain:
+      session.Ui().ShowMessage(error.Message());
+      break;
+    case ReportFileError::Box::Information:
+      session.Ui().ShowMessage(error.Message(), MessageIcon::Information);
+      break;
+    case ReportFileError::Box::Error:
+      session.Ui().ShowError(error.Message());
+      break;
   }
 }
 
 void ShowSavedName(ReportSession& session, const QString& path) {
-  session.SetCaption(session.Setting(SettingIndex::ProductName) + QStringLiteral(": ") + FileNamePart(path));
+  session.SetCaption(session.Setting(SettingIndex::ProductName) + QStringLiteral(": ") +
+                     FileNamePart(path));
   session.Settings().Set(SettingIndex::ReportFile, path);
   session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
 }
 
 // The Yes/No/Cancel question before a report is replaced: false when the user stays.
 bool OfferToSave(ReportSession& session, const QString& question) {
-  if (!ChangedFlagSet(session)) return true;
+  if (!ChangedFlagSet(session))
+    return true;
   switch (session.Ui().AskYesNoCancel(question)) {
-    case Answer::Cancel: return false;
-    case Answer::Yes: return SaveReport(session, false);
-    case Answer::No: return true;
+    case Answer::Cancel:
+      return false;
+    case Answer::Yes:
+      return SaveReport(session, false);
+    case Answer::No:
+      return true;
   }
   return false;
 }
@@ -69,7 +85,8 @@ bool OfferToSave(ReportSession& session, const QString& question) {
 }  // namespace
 
 void ClearReport(ReportSession& session, bool ask) {
-  if (ask && !OfferToSave(session, QStringLiteral("Save changes to report before continuing?"))) return;
+  if (ask && !OfferToSave(session, QStringLiteral("Save changes to report before continuing?")))
+    return;
   ClearDefinition(session);
 }
 
@@ -91,7 +108,8 @@ bool SaveReport(ReportSession& session, bool forceDialog) {
     dialog.pathMustExist = true;
     dialog.fileMustExist = false;
     const auto chosen = session.Ui().ChooseSaveFile(dialog);
-    if (!chosen) return false;
+    if (!chosen)
+      return false;
     dialog.fileName = FileNamePart(chosen->path);
     dialog.directory = DirectoryPart(chosen->path);
     session.Settings().Set(SettingIndex::ReportFile, chosen->path);
@@ -110,7 +128,9 @@ bool SaveReport(ReportSession& session, bool forceDialog) {
 }
 
 void OpenReport(ReportSession& session) {
-  if (!OfferToSave(session, QStringLiteral("Save changes to current report before opening another?"))) return;
+  if (!OfferToSave(session,
+                   QStringLiteral("Save changes to current report before opening another?")))
+    return;
   const QString extension = Extension(session);
   FileDialogRequest& dialog = session.OpenDialog();
   dialog.filter = ReportFilter(extension);
@@ -122,7 +142,8 @@ void OpenReport(ReportSession& session) {
   dialog.pathMustExist = true;
   dialog.fileMustExist = true;
   const auto chosen = session.Ui().ChooseOpenFile(dialog);
-  if (!chosen) return;
+  if (!chosen)
+    return;
   dialog.fileName = FileNamePart(chosen->path);
   dialog.directory = DirectoryPart(chosen->path);
   OpenReportFile(session, chosen->path);
@@ -132,7 +153,8 @@ bool OpenReportFile(ReportSession& session, const QString& path) {
   BusyCursor busy(session.Ui());
   ClearDefinition(session);
   try {
-    if (!ReadReportFile(session, path)) return false;  // the table's error was shown, the report cleared
+    if (!ReadReportFile(session, path))
+      return false;  // the table's error was shown, the report cleared
   } catch (const ReportFileError& error) {
     ClearDefinition(session);
     busy.Release();

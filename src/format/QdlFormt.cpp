@@ -30,7 +30,8 @@ QPixmap PagePicture(bool landscape) {
   painter.setBrush(Qt::white);
   painter.drawRect(page);
   painter.setPen(QColor(120, 140, 190));
-  for (int y = page.top() + 5; y < page.bottom() - 3; y += 4) painter.drawLine(page.left() + 4, y, page.right() - 4, y);
+  for (int y = page.top() + 5; y < page.bottom() - 3; y += 4)
+    painter.drawLine(page.left() + 4, y, page.right() - 4, y);
   return pixmap;
 }
 
@@ -51,7 +52,8 @@ QLabel* Label(QWidget* parent, const char* caption, QPoint at, QWidget* buddy) {
 
 }  // namespace
 
-TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlFormat"));
   setWindowTitle(QStringLiteral("Format Report"));
   setFixedSize(449, 156);
@@ -125,8 +127,10 @@ void TfrmQdlFormat::CreateFormatTab() {
     Label(grpMargins_, margin.label, QPoint(10, top + 3), box);
     auto* spin = new SpinButton(QString::fromLatin1(margin.spin), grpMargins_);
     spin->setGeometry(150, top, 17, 21);
-    connect(spin, &SpinButton::UpClicked, this, [box] { box->setText(SpinMargin(box->text(), 1)); });
-    connect(spin, &SpinButton::DownClicked, this, [box] { box->setText(SpinMargin(box->text(), -1)); });
+    connect(spin, &SpinButton::UpClicked, this,
+            [box] { box->setText(SpinMargin(box->text(), 1)); });
+    connect(spin, &SpinButton::DownClicked, this,
+            [box] { box->setText(SpinMargin(box->text(), -1)); });
     top += 24;
   }
 }
@@ -141,9 +145,10 @@ void TfrmQdlFormat::CreateTitlesTab() {
     const char* button;
     SettingIndex font;
     QLineEdit** box;
-  } rows[] = {{"&Title", "txtTitle", "cmdTitle", SettingIndex::FontTitle, &txtTitle_},
-              {"&Sub Title", "txtSubTitle", "cmdSubTitle", SettingIndex::FontSubTitle, &txtSubTitle_},
-              {"&Footer", "txtFooter", "cmdFooter", SettingIndex::FontFooter, &txtFooter_}};
+  } rows[] = {
+      {"&Title", "txtTitle", "cmdTitle", SettingIndex::FontTitle, &txtTitle_},
+      {"&Sub Title", "txtSubTitle", "cmdSubTitle", SettingIndex::FontSubTitle, &txtSubTitle_},
+      {"&Footer", "txtFooter", "cmdFooter", SettingIndex::FontFooter, &txtFooter_}};
   int top = 20;
   for (const auto& row : rows) {
     QLineEdit* box = Edit(grpHeadings_, row.edit, QRect(76, top, 230, 21));
@@ -184,7 +189,8 @@ void TfrmQdlFormat::ShowOrientation() {
 
 void TfrmQdlFormat::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+  if (!event->spontaneous())
+    FormActivate();
 }
 
 void TfrmQdlFormat::FormActivate() {
@@ -220,14 +226,18 @@ void TfrmQdlFormat::EditFontSetting(SettingIndex index) {
   preset.bold = parsed.Bold();
   preset.italic = parsed.Italic();
   const auto chosen = session_.Ui().ChooseFont(preset);
-  if (!chosen) return;
-  session_.Settings().Set(index, FormatFontSpecification(chosen->pointSize, chosen->face, chosen->bold, chosen->italic,
-                                                          chosen->underline, chosen->strikeOut, parsed.styleCode));
+  if (!chosen)
+    return;
+  session_.Settings().Set(
+      index, FormatFontSpecification(chosen->pointSize, chosen->face, chosen->bold, chosen->italic,
+                                     chosen->underline, chosen->strikeOut, parsed.styleCode));
 }
 
 void TfrmQdlFormat::StoreAndClose() {
-  session_.Settings().Set(SettingIndex::Distinct, chkUnique_->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
-  session_.Settings().Set(SettingIndex::PageOrient, optPortrait_->isChecked() ? QStringLiteral("P") : QStringLiteral("L"));
+  session_.Settings().Set(SettingIndex::Distinct,
+                          chkUnique_->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+  session_.Settings().Set(SettingIndex::PageOrient,
+                          optPortrait_->isChecked() ? QStringLiteral("P") : QStringLiteral("L"));
   session_.Settings().Set(SettingIndex::PageTop, txtTop_->text());
   session_.Settings().Set(SettingIndex::PageBottom, txtBottom_->text());
   session_.Settings().Set(SettingIndex::PageLeft, txtLeft_->text());
@@ -237,7 +247,8 @@ void TfrmQdlFormat::StoreAndClose() {
   session_.Settings().Set(SettingIndex::Footer, txtFooter_->text());
   accept();
   // The current page is drawn again with the new settings; the query is not run again.
-  if (session_.LaidOutView() == View::PreviewReport) session_.RequestPreviewRepaint();
+  if (session_.LaidOutView() == View::PreviewReport)
+    session_.RequestPreviewRepaint();
 }
 
 void TfrmQdlFormat::keyPressEvent(QKeyEvent* event) {

@@ -38,14 +38,16 @@ QString ProgramVersion() {
 
 bool HasDisplay() {
   const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  return environment.contains(QStringLiteral("DISPLAY")) || environment.contains(QStringLiteral("WAYLAND_DISPLAY")) ||
+  return environment.contains(QStringLiteral("DISPLAY")) ||
+         environment.contains(QStringLiteral("WAYLAND_DISPLAY")) ||
          environment.contains(QStringLiteral("QT_QPA_PLATFORM"));
 }
 
 // The engine of the configuration the command line names, else of the default one (created
 // with a DEMO alias for the installed sample tables). Throws DatabaseError for a bad file.
 std::unique_ptr<db::EngineAccess> OpenEngine(const CommandLineOptions& options) {
-  if (!options.engineConfig.isEmpty()) return db::EngineAccess::FromConfigFile(options.engineConfig);
+  if (!options.engineConfig.isEmpty())
+    return db::EngineAccess::FromConfigFile(options.engineConfig);
   return db::EngineAccess::FromDefaultConfig(LocateDataFile(QStringLiteral("samples")));
 }
 
@@ -63,8 +65,9 @@ int WithEngine(const CommandLineOptions& options, Command command) {
 
 int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   if (!HasDisplay()) {
-    Print(stderr, QStringLiteral("quendel: there is no display to open the window on.\n"
-                                 "Run it under a virtual display, for example: xvfb-run -a quendel\n"));
+    Print(stderr,
+          QStringLiteral("quendel: there is no display to open the window on.\n"
+                         "Run it under a virtual display, for example: xvfb-run -a quendel\n"));
     return 1;
   }
   QApplication app(argc, argv);
@@ -81,21 +84,22 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   db::EngineAccess& engine = *engineAccess;
   QtPrompter prompter;
   HelpWindow help;
-  prompter.SetHelpHandler([&help, &prompter](const QString& file, int context, const QString& keyword) {
-    const QString path = LocateDataFile(file);
-    if (path.isEmpty() || !help.Open(path)) {
-      prompter.ShowError(QStringLiteral("The help file %1 could not be opened.").arg(file));
-      return;
-    }
-    if (context > 0) {
-      help.ShowContext(context);
-    } else {
-      help.ShowSearch(keyword);
-    }
-    help.show();
-    help.raise();
-    help.activateWindow();
-  });
+  prompter.SetHelpHandler(
+      [&help, &prompter](const QString& file, int context, const QString& keyword) {
+        const QString path = LocateDataFile(file);
+        if (path.isEmpty() || !help.Open(path)) {
+          prompter.ShowError(QStringLiteral("The help file %1 could not be opened.").arg(file));
+          return;
+        }
+        if (context > 0) {
+          help.ShowContext(context);
+        } else {
+          help.ShowSearch(keyword);
+        }
+        help.show();
+        help.raise();
+        help.activateWindow();
+      });
   ReportSession session(engine, prompter);
   TfrmQdlMain window(session);
   QtPrinterDevice printer(prompter.Printer());
@@ -103,7 +107,8 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   PreviewController preview(window, reportEngine);
   prompter.SetParentWindow(&window);
   window.show();
-  if (!options.report.isEmpty()) OpenReportFile(session, options.report);
+  if (!options.report.isEmpty())
+    OpenReportFile(session, options.report);
 
   window.ShowAbout();
   return QApplication::exec();
@@ -113,7 +118,8 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
 
 int RunApplication(int& argc, char** argv) {
   QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  for (int i = 1; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
   const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<QString>(&parsed)) {
     Print(stderr, QStringLiteral("quendel: ") + *error + QLatin1Char('\n'));
@@ -136,11 +142,13 @@ int RunApplication(int& argc, char** argv) {
     case CommandLineOptions::Mode::Pdf:
     case CommandLineOptions::Mode::Export: {
       // Fonts and pages need a GUI application; without a display the offscreen platform does.
-      if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+      if (!HasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
       QGuiApplication app(argc, argv);
       return WithEngine(options, [&](db::DatabaseAccess& engine) {
         if (options.mode == CommandLineOptions::Mode::Pdf) {
-          return PrintReportPdf(engine, options.report, options.output, options.fromPage, options.toPage, stderr);
+          return PrintReportPdf(engine, options.report, options.output, options.fromPage,
+                                options.toPage, stderr);
         }
         return ExportReport(engine, options.report, options.output, stderr);
       });

@@ -30,7 +30,8 @@ class RunReport {
       : prompter_(err), session_(database, prompter_) {
     InitDefinition(session_.Definition());
     ClearDefinition(session_);
-    if (!OpenReportFile(session_, reportFile)) return;
+    if (!OpenReportFile(session_, reportFile))
+      return;
     RegenerateSql(session_, true);
     ran_ = prompter_.MessageCount() == 0 && database.QueryIsOpen();
   }
@@ -45,10 +46,11 @@ class RunReport {
 
 }  // namespace
 
-int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& databaseName, std::FILE* out,
-             std::FILE* err) {
+int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& databaseName,
+             std::FILE* out, std::FILE* err) {
   QFile output;
-  if (!output.open(out, QIODevice::WriteOnly)) return 1;
+  if (!output.open(out, QIODevice::WriteOnly))
+    return 1;
   try {
     db::RunQueryToCsv(database, sql, databaseName, output);
   } catch (const db::DatabaseError& error) {
@@ -59,10 +61,11 @@ int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& da
   return 0;
 }
 
-int DumpTable(db::DatabaseAccess& database, const QString& location, bool schemaOnly, std::FILE* out,
-              std::FILE* err) {
+int DumpTable(db::DatabaseAccess& database, const QString& location, bool schemaOnly,
+              std::FILE* out, std::FILE* err) {
   QFile output;
-  if (!output.open(out, QIODevice::WriteOnly)) return 1;
+  if (!output.open(out, QIODevice::WriteOnly))
+    return 1;
   QStringList warnings;
   try {
     if (location.startsWith(QLatin1Char(':'))) {
@@ -72,10 +75,15 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
       const QString table = rest.section(QLatin1Char(':'), 1);
       if (schemaOnly) {
         for (const db::FieldDefinition& field : database.OpenFieldDefinitions(alias, table)) {
-          output.write(QStringLiteral("%1,%2,%3\r\n").arg(field.name).arg(field.typeCode).arg(field.size).toUtf8());
+          output.write(QStringLiteral("%1,%2,%3\r\n")
+                           .arg(field.name)
+                           .arg(field.typeCode)
+                           .arg(field.size)
+                           .toUtf8());
         }
       } else {
-        db::RunQueryToCsv(database, QStringLiteral("SELECT * FROM \"%1\"").arg(table), alias, output);
+        db::RunQueryToCsv(database, QStringLiteral("SELECT * FROM \"%1\"").arg(table), alias,
+                          output);
       }
     } else {
       db::DumpTable(database.Drives(), location, output, schemaOnly, &warnings);
@@ -86,36 +94,43 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
     return 1;
   }
   output.flush();
-  for (const QString& warning : warnings) WriteLine(err, warning);
+  for (const QString& warning : warnings)
+    WriteLine(err, warning);
   return 0;
 }
 
-int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile, int fromPage,
-                   int toPage, std::FILE* err) {
+int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile,
+                   int fromPage, int toPage, std::FILE* err) {
   RunReport report(database, reportFile, err);
-  if (!report.Ran()) return 1;
+  if (!report.Ran())
+    return 1;
   return PrintReportToPdf(report.Session(), pdfFile, fromPage, toPage) ? 0 : 1;
 }
 
-int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile, std::FILE* err) {
+int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile,
+                 std::FILE* err) {
   RunReport report(database, reportFile, err);
-  if (!report.Ran()) return 1;
+  if (!report.Ran())
+    return 1;
   return ExportQueryResultTo(report.Session(), tableFile) ? 0 : 1;
 }
 
-int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out, std::FILE* err) {
+int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out,
+                   std::FILE* err) {
   ConsolePrompter prompter(err);
   ReportSession session(database, prompter);
   InitDefinition(session.Definition());
   ClearDefinition(session);
-  if (!OpenReportFile(session, reportFile)) return 1;
+  if (!OpenReportFile(session, reportFile))
+    return 1;
   bool built = false;
   try {
     built = BuildSqlText(session);
   } catch (const ConversionError& error) {
     prompter.ShowError(error.Message());
   }
-  for (const QString& line : session.SqlLines()) WriteLine(out, line);
+  for (const QString& line : session.SqlLines())
+    WriteLine(out, line);
   std::fflush(out);
   return built && prompter.MessageCount() == 0 ? 0 : 1;
 }

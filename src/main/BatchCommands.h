@@ -14,22 +14,24 @@ namespace qdl {
 // failure gives a non-zero exit code.
 
 // Prints the SQL text that entering View SQL would give for a report file, one line per line.
-int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out, std::FILE* err);
+int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out,
+                   std::FILE* err);
 
 // Runs a report's query and prints pages fromPage to toPage (0 and 0: all) to a PDF file.
-int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile, int fromPage,
-                   int toPage, std::FILE* err);
+int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile,
+                   int fromPage, int toPage, std::FILE* err);
 
 // Runs a statement in a database (an alias, a directory, or empty for tables named by path)
 // and prints the result as CSV.
-int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& databaseName, std::FILE* out,
-             std::FILE* err);
+int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& databaseName,
+             std::FILE* out, std::FILE* err);
 
 // Prints a table (a DOS path, a host path or :ALIAS:TABLE) as CSV, or with schemaOnly its fields.
-int DumpTable(db::DatabaseAccess& database, const QString& location, bool schemaOnly, std::FILE* out,
-              std::FILE* err);
+int DumpTable(db::DatabaseAccess& database, const QString& location, bool schemaOnly,
+              std::FILE* out, std::FILE* err);
 
 // Runs a report's query and copies the result into a new table (.DB, .DBF or .TXT).
-int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile, std::FILE* err);
+int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile,
+                 std::FILE* err);
 
 }  // namespace qdl

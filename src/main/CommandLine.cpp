@@ -12,7 +12,8 @@ class ArgumentReader {
   const QString& Next() { return arguments_.at(next_++); }
   // The value after an option, or nothing when the option is the last argument.
   std::optional<QString> Value() {
-    if (AtEnd()) return std::nullopt;
+    if (AtEnd())
+      return std::nullopt;
     return Next();
   }
 
@@ -36,8 +37,10 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       options.mode = CommandLineOptions::Mode::Sql;
     } else if (argument == QLatin1String("--pdf") || argument == QLatin1String("--export")) {
       const auto file = reader.Value();
-      if (!file) return argument + QStringLiteral(" needs a file name");
-      options.mode = argument == QLatin1String("--pdf") ? CommandLineOptions::Mode::Pdf : CommandLineOptions::Mode::Export;
+      if (!file)
+        return argument + QStringLiteral(" needs a file name");
+      options.mode = argument == QLatin1String("--pdf") ? CommandLineOptions::Mode::Pdf
+                                                        : CommandLineOptions::Mode::Export;
       options.output = *file;
     } else if (argument == QLatin1String("--pages")) {
       const auto range = reader.Value();
@@ -53,23 +56,27 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       }
     } else if (argument == QLatin1String("--query")) {
       const auto sql = reader.Value();
-      if (!sql) return QStringLiteral("--query needs a statement");
+      if (!sql)
+        return QStringLiteral("--query needs a statement");
       options.mode = CommandLineOptions::Mode::Query;
       options.sql = *sql;
     } else if (argument == QLatin1String("--database")) {
       const auto database = reader.Value();
-      if (!database) return QStringLiteral("--database needs an alias or directory");
+      if (!database)
+        return QStringLiteral("--database needs an alias or directory");
       options.database = *database;
     } else if (argument == QLatin1String("--dump-table")) {
       const auto location = reader.Value();
-      if (!location) return QStringLiteral("--dump-table needs a table location");
+      if (!location)
+        return QStringLiteral("--dump-table needs a table location");
       options.mode = CommandLineOptions::Mode::DumpTable;
       options.location = *location;
     } else if (argument == QLatin1String("--schema")) {
       options.schemaOnly = true;
     } else if (argument == QLatin1String("--engine-config")) {
       const auto file = reader.Value();
-      if (!file) return QStringLiteral("--engine-config needs a file name");
+      if (!file)
+        return QStringLiteral("--engine-config needs a file name");
       options.engineConfig = *file;
     } else if (argument.startsWith(QLatin1String("--"))) {
       return QStringLiteral("Unknown option %1 (see --help)").arg(argument);
@@ -79,9 +86,11 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       return QStringLiteral("Only one report file can be named: %1").arg(argument);
     }
   }
-  const bool needsReport = options.mode == CommandLineOptions::Mode::Sql || options.mode == CommandLineOptions::Mode::Pdf ||
+  const bool needsReport = options.mode == CommandLineOptions::Mode::Sql ||
+                           options.mode == CommandLineOptions::Mode::Pdf ||
                            options.mode == CommandLineOptions::Mode::Export;
-  if (needsReport && options.report.isEmpty()) return QStringLiteral("This command needs a report file (see --help)");
+  if (needsReport && options.report.isEmpty())
+    return QStringLiteral("This command needs a report file (see --help)");
   return options;
 }
 

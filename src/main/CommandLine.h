@@ -17,9 +17,9 @@ struct CommandLineOptions {
   QString output;        // --pdf OUT.pdf, --export OUT.DB
   int fromPage = 0;      // --pages A-B; 0 and 0 are all pages
   int toPage = 0;
-  QString sql;           // --query "SQL"
-  QString database;      // --database ALIAS
-  QString location;      // --dump-table LOCATION
+  QString sql;              // --query "SQL"
+  QString database;         // --database ALIAS
+  QString location;         // --dump-table LOCATION
   bool schemaOnly = false;  // --schema
 };
 

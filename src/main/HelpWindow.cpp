@@ -37,22 +37,27 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(splitter);
 
   auto showItem = [this](QListWidgetItem* item) {
-    if (item != nullptr) ShowContext(item->data(Qt::UserRole).toInt());
+    if (item != nullptr)
+      ShowContext(item->data(Qt::UserRole).toInt());
   };
   connect(contents_, &QListWidget::itemActivated, this, showItem);
   connect(contents_, &QListWidget::itemClicked, this, showItem);
   connect(results_, &QListWidget::itemActivated, this, showItem);
   connect(results_, &QListWidget::itemClicked, this, showItem);
-  connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) { FillResults(text); });
+  connect(search_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { FillResults(text); });
   connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-    if (url.scheme() == QLatin1String("topic")) ShowContext(url.path().toInt());
+    if (url.scheme() == QLatin1String("topic"))
+      ShowContext(url.path().toInt());
   });
 }
 
 bool HelpWindow::Open(const QString& path) {
-  if (path == path_ && !file_.Topics().empty()) return true;
+  if (path == path_ && !file_.Topics().empty())
+    return true;
   auto loaded = HelpFile::Load(path);
-  if (!loaded) return false;
+  if (!loaded)
+    return false;
   file_ = std::move(*loaded);
   path_ = path;
   setWindowTitle(file_.Title().isEmpty() ? QStringLiteral("Help") : file_.Title());
@@ -67,15 +72,18 @@ bool HelpWindow::Open(const QString& path) {
 
 void HelpWindow::ShowContext(int context) {
   const HelpTopic* topic = file_.Find(context);
-  if (topic == nullptr && !file_.Topics().empty()) topic = &file_.Topics().front();
-  if (topic != nullptr) ShowTopic(*topic);
+  if (topic == nullptr && !file_.Topics().empty())
+    topic = &file_.Topics().front();
+  if (topic != nullptr)
+    ShowTopic(*topic);
 }
 
 void HelpWindow::ShowTopic(const HelpTopic& topic) {
   shown_ = topic.context;
   text_->setHtml(topic.html);
   for (int i = 0; i < contents_->count(); ++i) {
-    if (contents_->item(i)->data(Qt::UserRole).toInt() == topic.context) contents_->setCurrentRow(i);
+    if (contents_->item(i)->data(Qt::UserRole).toInt() == topic.context)
+      contents_->setCurrentRow(i);
   }
 }
 

@@ -19,7 +19,8 @@ MainLayoutGeometry ComputeMainLayout(int windowWidth, int windowHeight) {
 }
 
 std::optional<int> AcceptedSplitterWidth(int pointerX, int viewPanelWidth) {
-  if (pointerX > 10 && pointerX < viewPanelWidth - 200) return pointerX;
+  if (pointerX > 10 && pointerX < viewPanelWidth - 200)
+    return pointerX;
   return std::nullopt;
 }
 

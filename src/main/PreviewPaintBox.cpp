@@ -12,7 +12,8 @@ PreviewPaintBox::PreviewPaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PreviewPaintBox::paintEvent(QPaintEvent*) {
-  if (paintHandler_) paintHandler_(*this);
+  if (paintHandler_)
+    paintHandler_(*this);
 }
 
 }  // namespace qdl

@@ -13,7 +13,9 @@ class PreviewPaintBox final : public QWidget {
  public:
   explicit PreviewPaintBox(QWidget* parent = nullptr);
   // The handler paints on the widget; it is called from paintEvent only.
-  void SetPaintHandler(std::function<void(QWidget& target)> handler) { paintHandler_ = std::move(handler); }
+  void SetPaintHandler(std::function<void(QWidget& target)> handler) {
+    paintHandler_ = std::move(handler);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

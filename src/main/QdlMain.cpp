@@ -1,13 +1,13 @@
 #include "main/QdlMain.h"
 
+#include "definition/QdlTable.h"
+#include "editor/QdlEdit.h"
+#include "format/QdlFormt.h"
 #include "main/MainLayout.h"
 #include "main/PreviewPaintBox.h"
 #include "main/SplitterBar.h"
 #include "main/StringGridView.h"
 #include "main/TablesOutlineView.h"
-#include "definition/QdlTable.h"
-#include "editor/QdlEdit.h"
-#include "format/QdlFormt.h"
 #include "main/ToolbarIcons.h"
 #include "sql/RegenerateSql.h"
 
@@ -48,24 +48,31 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
     tabMain_->setCurrentIndex(session_.NotebookPage());
     syncing_ = false;
   });
-  connect(&session_, &ReportSession::CaptionChanged, this, [this] { setWindowTitle(session_.Caption()); });
+  connect(&session_, &ReportSession::CaptionChanged, this,
+          [this] { setWindowTitle(session_.Caption()); });
   connect(&session_, &ReportSession::SqlChanged, this, [this] { ShowSqlText(); });
   connect(&session_, &ReportSession::StatusChanged, this, [this] { ShowStatus(); });
-  connect(&session_, &ReportSession::PageBoxChanged, this, [this] { txtPage_->setText(session_.PageBox()); });
-  connect(&session_, &ReportSession::PreviewSizeChanged, this, [this] { pntCanvas_->resize(session_.PreviewSize()); });
-  connect(&session_, &ReportSession::PreviewRepaintRequested, this, [this] { pntCanvas_->update(); });
+  connect(&session_, &ReportSession::PageBoxChanged, this,
+          [this] { txtPage_->setText(session_.PageBox()); });
+  connect(&session_, &ReportSession::PreviewSizeChanged, this,
+          [this] { pntCanvas_->resize(session_.PreviewSize()); });
+  connect(&session_, &ReportSession::PreviewRepaintRequested, this,
+          [this] { pntCanvas_->update(); });
   connect(&session_, &ReportSession::PrintControlsChanged, this, [this] {
     auto* print = findChild<QToolButton*>(QStringLiteral("cmdPrint"));
     print->setText(session_.PrintCaption());
-    if (session_.PrintCaption() == QLatin1String("&Print")) print->setShortcut(QKeySequence());  // Alt+P is the tab's
-    findChild<QAction*>(QStringLiteral("mnuFilePrintReport"))->setEnabled(session_.PrintMenuEnabled());
+    if (session_.PrintCaption() == QLatin1String("&Print"))
+      print->setShortcut(QKeySequence());  // Alt+P is the tab's
+    findChild<QAction*>(QStringLiteral("mnuFilePrintReport"))
+        ->setEnabled(session_.PrintMenuEnabled());
   });
   connect(&session_, &ReportSession::PreviewScrollReset, this, [this] {
     scrCanvas_->horizontalScrollBar()->setValue(0);
     scrCanvas_->verticalScrollBar()->setValue(0);
   });
 
-  session_.SetSqlRegenerator([this](bool run) { RunCommand([this, run] { RegenerateSql(session_, run); }); });
+  session_.SetSqlRegenerator(
+      [this](bool run) { RunCommand([this, run] { RegenerateSql(session_, run); }); });
 
   // The creation order of the original window: views first, then the definition.
   ApplySwitches();
@@ -92,9 +99,12 @@ void TfrmQdlMain::CreateMenus() {
 
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  AddAction(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"))->setShortcut(QKeySequence::New);
-  AddAction(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"))->setShortcut(QKeySequence::Open);
-  AddAction(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"))->setShortcut(QKeySequence::Save);
+  AddAction(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"))
+      ->setShortcut(QKeySequence::New);
+  AddAction(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"))
+      ->setShortcut(QKeySequence::Open);
+  AddAction(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"))
+      ->setShortcut(QKeySequence::Save);
   AddAction(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("&Save As"));
   file->addSeparator();
   AddAction(file, QStringLiteral("mnuFileExport"), QStringLiteral("Export"));
@@ -103,14 +113,18 @@ void TfrmQdlMain::CreateMenus() {
       ->setShortcut(QKeySequence::Print);
   AddAction(file, QStringLiteral("mnuFilePrinterSetup"), QStringLiteral("Printer Setup"));
   file->addSeparator();
-  QAction* closeReport = AddAction(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close Report"));
+  QAction* closeReport =
+      AddAction(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close Report"));
   connect(closeReport, &QAction::triggered, this, &QWidget::close);
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  AddAction(edit, QStringLiteral("mnuEditCut"), QStringLiteral("&Cut"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-  AddAction(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copy"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-  AddAction(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+  AddAction(edit, QStringLiteral("mnuEditCut"), QStringLiteral("&Cut"))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+  AddAction(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copy"))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+  AddAction(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"))
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
   edit->addSeparator();
   AddAction(edit, QStringLiteral("mnuEditFormat"), QStringLiteral("&Format Report"));
   AddAction(edit, QStringLiteral("mnuEditProperties"), QStringLiteral("Edit &Field"));
@@ -128,8 +142,10 @@ void TfrmQdlMain::CreateMenus() {
                                                        {"mnuViewSql", "View &SQL"},
                                                        {"mnuViewPreview", "&Preview Report"}};
   for (int page = 0; page < 4; ++page) {
-    QAction* action = AddAction(view, QString::fromLatin1(views[page].first), QString::fromLatin1(views[page].second));
-    connect(action, &QAction::triggered, this, [this, page] { session_.SelectView(static_cast<View>(page), true); });
+    QAction* action = AddAction(view, QString::fromLatin1(views[page].first),
+                                QString::fromLatin1(views[page].second));
+    connect(action, &QAction::triggered, this,
+            [this, page] { session_.SelectView(static_cast<View>(page), true); });
   }
   view->addSeparator();
   AddAction(view, QStringLiteral("mnuViewFirst"), QStringLiteral("&First Page"));
@@ -139,14 +155,15 @@ void TfrmQdlMain::CreateMenus() {
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  AddAction(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"))->setShortcut(QKeySequence::HelpContents);
+  AddAction(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"))
+      ->setShortcut(QKeySequence::HelpContents);
   AddAction(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search Help"));
   help->addSeparator();
   AddAction(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
 }
 
-QToolButton* TfrmQdlMain::AddButton(const QString& name, const QString& caption, const QString& hint,
-                                    int x, int width, const QIcon& icon) {
+QToolButton* TfrmQdlMain::AddButton(const QString& name, const QString& caption,
+                                    const QString& hint, int x, int width, const QIcon& icon) {
   auto* button = new QToolButton(panTools_);
   button->setObjectName(name);
   button->setText(caption);
@@ -155,7 +172,8 @@ QToolButton* TfrmQdlMain::AddButton(const QString& name, const QString& caption,
   button->setIcon(icon);
   button->setIconSize(QSize(16, 16));
   button->setAutoRaise(true);
-  button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+  button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                               : Qt::ToolButtonTextBesideIcon);
   button->setGeometry(x, 0, width, 25);
   QFont font = button->font();
   font.setPointSizeF(std::min(font.pointSizeF(), 8.5));
@@ -180,7 +198,8 @@ void TfrmQdlMain::CreateToolbar() {
       {"cmdSave", "&Save", "Store current report in a file", 128, 65, ToolbarIcon::Save},
       {"cmdFormat", "&Format", "Change report settings", 192, 65, ToolbarIcon::Format},
       {"cmdAddTable", "&Add", "Select tables included in report", 256, 65, ToolbarIcon::AddTable},
-      {"cmdDropTable", "&Drop", "Remove highlighted table from report", 320, 65, ToolbarIcon::DropTable},
+      {"cmdDropTable", "&Drop", "Remove highlighted table from report", 320, 65,
+       ToolbarIcon::DropTable},
       {"cmdEditCol", "&Edit", "Edit current field's properties", 384, 65, ToolbarIcon::Edit},
       {"cmdInsertCol", "&Insert", "Add a blank field", 448, 65, ToolbarIcon::Insert},
       {"cmdDeleteCol", "&Delete", "Remove the current field", 512, 65, ToolbarIcon::Delete},
@@ -193,11 +212,13 @@ void TfrmQdlMain::CreateToolbar() {
   // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
   const QString takenLetters = QStringLiteral("FEVHDLQP");
   for (const ButtonSpec& button : buttons) {
-    QToolButton* widget = AddButton(QString::fromLatin1(button.name), QString::fromLatin1(button.caption),
-                                    QString::fromLatin1(button.hint), button.x, button.width, MakeToolbarIcon(button.icon));
+    QToolButton* widget = AddButton(
+        QString::fromLatin1(button.name), QString::fromLatin1(button.caption),
+        QString::fromLatin1(button.hint), button.x, button.width, MakeToolbarIcon(button.icon));
     const QString caption = QString::fromLatin1(button.caption);
     const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper())) widget->setShortcut(QKeySequence());
+    if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper()))
+      widget->setShortcut(QKeySequence());
   }
   labPage_ = new QLabel(QStringLiteral("Page"), panTools_);
   labPage_->setObjectName(QStringLiteral("labPage"));
@@ -221,7 +242,8 @@ void TfrmQdlMain::CreateViews() {
     tabMain_->addTab(page, QString::fromLatin1(caption));
   }
   connect(tabMain_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (!syncing_) session_.NotebookPageChanged(page);
+    if (!syncing_)
+      session_.NotebookPageChanged(page);
   });
 
   panTab_ = new QWidget(centralWidget());
@@ -251,7 +273,8 @@ void TfrmQdlMain::CreateViews() {
   memViewCode_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memViewCode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(memViewCode_, &QPlainTextEdit::textChanged, this, [this] {
-    if (!syncing_) session_.SetSqlFromEditor(memViewCode_->toPlainText());
+    if (!syncing_)
+      session_.SetSqlFromEditor(memViewCode_->toPlainText());
   });
 
   scrCanvas_ = new QScrollArea(panTab_);
@@ -275,22 +298,27 @@ void TfrmQdlMain::ApplySwitches() {
   auto find = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
   auto action = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
 
-  for (const char* name : {"cmdAddTable", "cmdDropTable", "cmdEditCol", "cmdInsertCol", "cmdDeleteCol"}) {
+  for (const char* name :
+       {"cmdAddTable", "cmdDropTable", "cmdEditCol", "cmdInsertCol", "cmdDeleteCol"}) {
     find(name)->setVisible(s.editingButtonsVisible);
   }
-  for (const char* name : {"cmdPrint", "cmdFirst", "cmdNext", "labPage", "cmdPrevious", "cmdLast"}) {
+  for (const char* name :
+       {"cmdPrint", "cmdFirst", "cmdNext", "labPage", "cmdPrevious", "cmdLast"}) {
     find(name)->setVisible(s.previewControlsVisible);
   }
-  for (const char* name : {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast"}) {
+  for (const char* name :
+       {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast"}) {
     action(name)->setEnabled(s.previewControlsVisible);
   }
   for (const char* name : {"cmdAddTable", "cmdDropTable", "cmdInsertCol", "cmdDeleteCol"}) {
     find(name)->setEnabled(s.tableCommandsEnabled);
   }
-  for (const char* name : {"mnuEditAddTable", "mnuEditDropTable", "mnuEditInsertCol", "mnuEditDeleteCol"}) {
+  for (const char* name :
+       {"mnuEditAddTable", "mnuEditDropTable", "mnuEditInsertCol", "mnuEditDeleteCol"}) {
     action(name)->setEnabled(s.tableCommandsEnabled);
   }
-  for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste"}) action(name)->setEnabled(s.clipboardEnabled);
+  for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste"})
+    action(name)->setEnabled(s.clipboardEnabled);
   find("cmdEditCol")->setEnabled(s.editFieldEnabled);
   action("mnuEditProperties")->setEnabled(s.editFieldEnabled);
 }
@@ -307,16 +335,25 @@ void TfrmQdlMain::LayoutViewPanel() {
   if (view == View::DefineSearch || view == View::LinkTables) {
     outTables_->setGeometry(0, 0, outlineWidth_, area.height());
     panSplit_->setGeometry(outlineWidth_, 0, 9, area.height());
-    rest = QRect(outlineWidth_ + 9, 0, std::max(area.width() - outlineWidth_ - 9, 0), area.height());
+    rest =
+        QRect(outlineWidth_ + 9, 0, std::max(area.width() - outlineWidth_ - 9, 0), area.height());
     outTables_->setVisible(true);
     panSplit_->setVisible(true);
   }
   QWidget* filler = nullptr;
   switch (view) {
-    case View::DefineSearch: filler = grdQuery_; break;
-    case View::LinkTables: filler = grdLink_; break;
-    case View::ViewSql: filler = memViewCode_; break;
-    case View::PreviewReport: filler = scrCanvas_; break;
+    case View::DefineSearch:
+      filler = grdQuery_;
+      break;
+    case View::LinkTables:
+      filler = grdLink_;
+      break;
+    case View::ViewSql:
+      filler = memViewCode_;
+      break;
+    case View::PreviewReport:
+      filler = scrCanvas_;
+      break;
   }
   filler->setGeometry(rest);
   filler->setVisible(true);

@@ -5,10 +5,10 @@
 #include "definition/TableLinks.h"
 #include "definition/TableOperations.h"
 #include "editor/QdlEdit.h"
-#include "format/QdlFormt.h"
-#include "main/Qdlabout.h"
 #include "files/ReportFlows.h"
+#include "format/QdlFormt.h"
 #include "main/QdlMain.h"
+#include "main/Qdlabout.h"
 #include "main/StringGridView.h"
 #include "main/TablesOutlineView.h"
 #include "platform/Conversion.h"
@@ -44,34 +44,42 @@ void TfrmQdlMain::Connect(const char* name, std::function<void()> command) {
 }
 
 TfrmQdlTable& TfrmQdlMain::AddTablesDialog() {
-  if (!addTables_) addTables_ = std::make_unique<TfrmQdlTable>(session_, this);
+  if (!addTables_)
+    addTables_ = std::make_unique<TfrmQdlTable>(session_, this);
   return *addTables_;
 }
 
 TfrmQdlEdit& TfrmQdlMain::FieldEditor() {
-  if (!fieldEditor_) fieldEditor_ = std::make_unique<TfrmQdlEdit>(session_, this);
+  if (!fieldEditor_)
+    fieldEditor_ = std::make_unique<TfrmQdlEdit>(session_, this);
   return *fieldEditor_;
 }
 
 TfrmQdlFormat& TfrmQdlMain::FormatDialog() {
-  if (!formatDialog_) formatDialog_ = std::make_unique<TfrmQdlFormat>(session_, this);
+  if (!formatDialog_)
+    formatDialog_ = std::make_unique<TfrmQdlFormat>(session_, this);
   return *formatDialog_;
 }
 
 void TfrmQdlMain::ShowAbout() {
-  TfrmQdlAbout about(session_.Setting(SettingIndex::Version),
-                     [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); }, this);
+  TfrmQdlAbout about(
+      session_.Setting(SettingIndex::Version),
+      [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); }, this);
   about.exec();
 }
 
 void TfrmQdlMain::InsertCommand() {
-  if (session_.LaidOutView() == View::DefineSearch) InsertColumn(session_);
-  if (session_.LaidOutView() == View::LinkTables) InsertLink(session_);
+  if (session_.LaidOutView() == View::DefineSearch)
+    InsertColumn(session_);
+  if (session_.LaidOutView() == View::LinkTables)
+    InsertLink(session_);
 }
 
 void TfrmQdlMain::DeleteCommand() {
-  if (session_.LaidOutView() == View::DefineSearch) DeleteColumn(session_, true);
-  if (session_.LaidOutView() == View::LinkTables) DeleteLink(session_, true);
+  if (session_.LaidOutView() == View::DefineSearch)
+    DeleteColumn(session_, true);
+  if (session_.LaidOutView() == View::LinkTables)
+    DeleteLink(session_, true);
 }
 
 void TfrmQdlMain::ConnectCommands() {
@@ -87,14 +95,18 @@ void TfrmQdlMain::ConnectCommands() {
   Connect("cmdFormat", format);
   Connect("mnuEditFormat", format);
   auto editField = [this] {
-    if (session_.LaidOutView() == View::DefineSearch) FieldEditor().exec();
+    if (session_.LaidOutView() == View::DefineSearch)
+      FieldEditor().exec();
   };
   Connect("cmdEditCol", editField);
   Connect("mnuEditProperties", editField);
-  connect(grdQuery_, &StringGridView::CellDoubleClicked, this, [this, editField] { RunCommand(editField); });
+  connect(grdQuery_, &StringGridView::CellDoubleClicked, this,
+          [this, editField] { RunCommand(editField); });
 
-  Connect("mnuHelpContents", [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); });
-  Connect("mnuHelpSearch", [this] { session_.Ui().SearchHelp(QStringLiteral("QDLHELP.HLP"), QString()); });
+  Connect("mnuHelpContents",
+          [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); });
+  Connect("mnuHelpSearch",
+          [this] { session_.Ui().SearchHelp(QStringLiteral("QDLHELP.HLP"), QString()); });
   Connect("mnuHelpAbout", [this] { ShowAbout(); });
 
   auto addTables = [this] { AddTablesDialog().exec(); };
@@ -112,8 +124,10 @@ void TfrmQdlMain::ConnectCommands() {
   Connect("mnuEditPaste", [this] { memViewCode_->paste(); });
 
   outTables_->SetPressHandler([this](int item) { return OutlineMousePress(session_, item); });
-  grdQuery_->SetDropHandler([this](int x, int y) { RunCommand([this, x, y] { DropField(session_, x, y); }); });
-  grdLink_->SetDropHandler([this](int x, int y) { RunCommand([this, x, y] { DropLink(session_, x, y); }); });
+  grdQuery_->SetDropHandler(
+      [this](int x, int y) { RunCommand([this, x, y] { DropField(session_, x, y); }); });
+  grdLink_->SetDropHandler(
+      [this](int x, int y) { RunCommand([this, x, y] { DropLink(session_, x, y); }); });
   grdQuery_->SetMovedHandler([this] { session_.Settings().MarkChanged(); });
   grdLink_->SetMovedHandler([this] { session_.Settings().MarkChanged(); });
 }

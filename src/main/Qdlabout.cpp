@@ -35,7 +35,8 @@ TfrmQdlAbout::TfrmQdlAbout(const QString& version, std::function<void()> steps, 
     : QDialog(parent), steps_(std::move(steps)) {
   setObjectName(QStringLiteral("frmQdlAbout"));
   setWindowTitle(QStringLiteral("About QDL"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(505, 257);
 
   // The name twice: a grey shadow behind the blue one.
@@ -78,7 +79,8 @@ TfrmQdlAbout::TfrmQdlAbout(const QString& version, std::function<void()> steps, 
   stepsButton->setObjectName(QStringLiteral("cmdSteps"));
   stepsButton->setGeometry(32, 224, 209, 25);
   connect(stepsButton, &QPushButton::clicked, this, [this] {
-    if (steps_) steps_();
+    if (steps_)
+      steps_();
   });
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   close->setObjectName(QStringLiteral("cmdClose"));

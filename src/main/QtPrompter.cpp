@@ -11,20 +11,23 @@
 namespace qdl {
 
 namespace {
-QString Title() { return QApplication::applicationDisplayName(); }
+QString Title() {
+  return QApplication::applicationDisplayName();
+}
 }  // namespace
 
 QtPrompter::QtPrompter() = default;
 QtPrompter::~QtPrompter() = default;
 
 QPrinter& QtPrompter::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_)
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return *printer_;
 }
 
 void QtPrompter::ShowMessage(const QString& text, MessageIcon icon) {
-  QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, Title(),
-                  text, QMessageBox::Ok, parent_);
+  QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+                  Title(), text, QMessageBox::Ok, parent_);
   box.exec();
 }
 
@@ -34,7 +37,8 @@ void QtPrompter::ShowError(const QString& text) {
 }
 
 bool QtPrompter::AskYesNo(const QString& text) {
-  QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::Yes | QMessageBox::No, parent_);
+  QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::Yes | QMessageBox::No,
+                  parent_);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -42,9 +46,12 @@ Answer QtPrompter::AskYesNoCancel(const QString& text) {
   QMessageBox box(QMessageBox::Question, Title(), text,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
   switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
   }
 }
 
@@ -54,13 +61,15 @@ QStringList QtFileFilters(const QString& filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QString& description = parts.at(i);
     const QString& pattern = parts.at(i + 1);
-    filters.append(description.contains(pattern) ? description
-                                                 : description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    filters.append(description.contains(pattern)
+                       ? description
+                       : description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
   }
   return filters;
 }
 
-std::optional<FileDialogResult> QtPrompter::RunFileDialog(const FileDialogRequest& request, bool save) {
+std::optional<FileDialogResult> QtPrompter::RunFileDialog(const FileDialogRequest& request,
+                                                          bool save) {
   QFileDialog dialog(parent_, request.title, request.directory);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -71,9 +80,12 @@ std::optional<FileDialogResult> QtPrompter::RunFileDialog(const FileDialogReques
   if (request.selectedFilter >= 0 && request.selectedFilter < filters.size()) {
     dialog.selectNameFilter(filters.at(request.selectedFilter));
   }
-  if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
-  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (!request.defaultExtension.isEmpty())
+    dialog.setDefaultSuffix(request.defaultExtension);
+  if (!request.fileName.isEmpty())
+    dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
   return FileDialogResult{dialog.selectedFiles().constFirst(),
                           static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
 }
@@ -91,9 +103,11 @@ std::optional<FontChoice> QtPrompter::ChooseFont(const FontChoice& preset) {
   initial.setBold(preset.bold);
   initial.setItalic(preset.italic);
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, initial, parent_, QStringLiteral("Font"),
-                                            QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
-  if (!ok) return std::nullopt;
+  const QFont chosen =
+      QFontDialog::getFont(&ok, initial, parent_, QStringLiteral("Font"),
+                           QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+  if (!ok)
+    return std::nullopt;
   FontChoice choice;
   choice.face = chosen.family();
   choice.pointSize = chosen.pointSize() > 0 ? chosen.pointSize() : preset.pointSize;
@@ -112,12 +126,19 @@ std::optional<PrintChoice> QtPrompter::ChoosePrintRange(const PrintDialogRequest
   options.setFlag(QAbstractPrintDialog::PrintPageRange, request.allowPageNumbers);
   options.setFlag(QAbstractPrintDialog::PrintSelection, request.allowSelection);
   dialog.setOptions(options);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
   PrintChoice choice;
   switch (dialog.printRange()) {
-    case QAbstractPrintDialog::Selection: choice.range = PrintRangeKind::Selection; break;
-    case QAbstractPrintDialog::PageRange: choice.range = PrintRangeKind::Pages; break;
-    default: choice.range = PrintRangeKind::All; break;
+    case QAbstractPrintDialog::Selection:
+      choice.range = PrintRangeKind::Selection;
+      break;
+    case QAbstractPrintDialog::PageRange:
+      choice.range = PrintRangeKind::Pages;
+      break;
+    default:
+      choice.range = PrintRangeKind::All;
+      break;
   }
   choice.fromPage = dialog.fromPage();
   choice.toPage = dialog.toPage();
@@ -153,6 +174,8 @@ void QtPrompter::SetBusy(bool busy) {
   }
 }
 
-void QtPrompter::ProcessEvents() { QApplication::processEvents(); }
+void QtPrompter::ProcessEvents() {
+  QApplication::processEvents();
+}
 
 }  // namespace qdl

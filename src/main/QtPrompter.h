@@ -24,7 +24,8 @@ class QtPrompter final : public Prompter {
   // The printer the print dialog and printer setup configure, and the print job uses.
   QPrinter& Printer();
   // Opens the help file at a context (positive) or at its keyword search (context 0).
-  void SetHelpHandler(std::function<void(const QString& file, int context, const QString& keyword)> handler) {
+  void SetHelpHandler(
+      std::function<void(const QString& file, int context, const QString& keyword)> handler) {
     helpHandler_ = std::move(handler);
   }
 

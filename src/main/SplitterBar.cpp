@@ -6,18 +6,24 @@
 
 namespace qdl {
 
-SplitterBar::SplitterBar(QWidget* parent) : QWidget(parent) { setCursor(Qt::SplitHCursor); }
+SplitterBar::SplitterBar(QWidget* parent) : QWidget(parent) {
+  setCursor(Qt::SplitHCursor);
+}
 
 void SplitterBar::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) dragging_ = true;
+  if (event->button() == Qt::LeftButton)
+    dragging_ = true;
 }
 
 void SplitterBar::mouseMoveEvent(QMouseEvent* event) {
-  if (!dragging_ || !dragHandler_ || parentWidget() == nullptr) return;
+  if (!dragging_ || !dragHandler_ || parentWidget() == nullptr)
+    return;
   dragHandler_(mapTo(parentWidget(), event->position().toPoint()).x());
 }
 
-void SplitterBar::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void SplitterBar::mouseReleaseEvent(QMouseEvent*) {
+  dragging_ = false;
+}
 
 void SplitterBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -13,7 +13,9 @@ class SplitterBar final : public QWidget {
 
  public:
   explicit SplitterBar(QWidget* parent = nullptr);
-  void SetDragHandler(std::function<void(int panelX)> handler) { dragHandler_ = std::move(handler); }
+  void SetDragHandler(std::function<void(int panelX)> handler) {
+    dragHandler_ = std::move(handler);
+  }
   bool Dragging() const { return dragging_; }
 
  protected:

@@ -22,17 +22,20 @@ StringGridModel::StringGridModel(StringGrid& grid, QObject* parent)
 
 // A grid without columns or rows shows nothing, whatever the other dimension says.
 int StringGridModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid() || grid_.ColumnCount() == 0) return 0;
+  if (parent.isValid() || grid_.ColumnCount() == 0)
+    return 0;
   return std::max(grid_.RowCount() - 1, 0);
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const {
-  if (parent.isValid() || grid_.RowCount() == 0) return 0;
+  if (parent.isValid() || grid_.RowCount() == 0)
+    return 0;
   return std::max(grid_.ColumnCount() - 1, 0);
 }
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
+  if (!index.isValid())
+    return {};
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
     return grid_.Cell(index.column() + 1, index.row() + 1);
   }
@@ -40,7 +43,8 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || grid_.RowCount() == 0 || grid_.ColumnCount() == 0) return {};
+  if (role != Qt::DisplayRole || grid_.RowCount() == 0 || grid_.ColumnCount() == 0)
+    return {};
   if (orientation == Qt::Horizontal) {
     return section + 1 < grid_.ColumnCount() ? QVariant(grid_.Cell(section + 1, 0)) : QVariant();
   }
@@ -48,7 +52,8 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  if (!index.isValid())
+    return Qt::ItemIsDropEnabled;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDropEnabled;
 }
 

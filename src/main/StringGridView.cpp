@@ -2,10 +2,10 @@
 
 #include "main/StringGridModel.h"
 
+#include <QAbstractButton>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
-#include <QAbstractButton>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
@@ -13,7 +13,10 @@
 namespace qdl {
 
 StringGridView::StringGridView(StringGrid& grid, Moving moving, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(std::make_unique<StringGridModel>(grid)), moving_(moving) {
+    : QTableView(parent),
+      grid_(grid),
+      model_(std::make_unique<StringGridModel>(grid)),
+      moving_(moving) {
   setModel(model_.get());
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -44,20 +47,25 @@ StringGridView::StringGridView(StringGrid& grid, Moving moving, QWidget* parent)
   }
 
   // The corner shows the grid's top left cell, as the headers show the other fixed cells.
-  if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  if (auto* corner = findChild<QAbstractButton*>())
+    corner->installEventFilter(this);
   connect(&grid_, &StringGrid::CellChanged, this, [this](int column, int row) {
-    if (column == 0 && row == 0) update();
+    if (column == 0 && row == 0)
+      update();
   });
   connect(&grid_, &StringGrid::ShapeChanged, this, [this] { ApplyShape(); });
   connect(&grid_, &StringGrid::CurrentChanged, this, [this] { ShowCurrent(); });
   connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] { ApplyShape(); });
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-    if (!applying_ && size > 0) grid_.SetColumnWidth(section + 1, size);
-  });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int section, int, int size) {
+            if (!applying_ && size > 0)
+              grid_.SetColumnWidth(section + 1, size);
+          });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncScroll(); });
   auto onMoved = [this](int, int oldVisual, int newVisual) {
-    if (applying_) return;
+    if (applying_)
+      return;
     QHeaderView* header = moving_ == Moving::Columns ? horizontalHeader() : verticalHeader();
     applying_ = true;
     header->moveSection(newVisual, oldVisual);  // the state moves; the header keeps its order
@@ -67,7 +75,8 @@ StringGridView::StringGridView(StringGrid& grid, Moving moving, QWidget* parent)
     } else {
       grid_.MoveRowCells(oldVisual + 1, newVisual + 1, 1, grid_.ColumnCount() - 1);
     }
-    if (movedHandler_) movedHandler_();
+    if (movedHandler_)
+      movedHandler_();
   };
   connect(horizontalHeader(), &QHeaderView::sectionMoved, this, onMoved);
   connect(verticalHeader(), &QHeaderView::sectionMoved, this, onMoved);
@@ -77,7 +86,8 @@ StringGridView::StringGridView(StringGrid& grid, Moving moving, QWidget* parent)
 StringGridView::~StringGridView() = default;
 
 void StringGridView::ApplyShape() {
-  if (grid_.RowCount() == 0 || grid_.ColumnCount() == 0) return;
+  if (grid_.RowCount() == 0 || grid_.ColumnCount() == 0)
+    return;
   applying_ = true;
   horizontalHeader()->setFixedHeight(std::max(grid_.RowHeight(0), 1));
   verticalHeader()->setFixedWidth(std::max(grid_.ColumnWidth(0), 1));
@@ -85,12 +95,14 @@ void StringGridView::ApplyShape() {
   for (int column = 1; column < grid_.ColumnCount(); ++column) {
     const int width = grid_.ColumnWidth(column);
     setColumnHidden(column - 1, width < 0);
-    if (width >= 0) setColumnWidth(column - 1, width);
+    if (width >= 0)
+      setColumnWidth(column - 1, width);
   }
   for (int row = 1; row < grid_.RowCount(); ++row) {
     const int height = grid_.RowHeight(row);
     setRowHidden(row - 1, height < 0);
-    if (height >= 0) setRowHeight(row - 1, height);
+    if (height >= 0)
+      setRowHeight(row - 1, height);
   }
   applying_ = false;
   ShowCurrent();
@@ -108,7 +120,8 @@ void StringGridView::ShowCurrent() {
 
 void StringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (!applying_ && current.isValid()) grid_.SetCurrent(current.column() + 1, current.row() + 1);
+  if (!applying_ && current.isValid())
+    grid_.SetCurrent(current.column() + 1, current.row() + 1);
 }
 
 void StringGridView::SyncScroll() {
@@ -126,12 +139,14 @@ QPoint StringGridView::ViewportPoint(const QPoint& gridPoint) const {
 std::optional<QPoint> StringGridView::CellCentre(int column, int row) const {
   const auto left = grid_.ColumnLeft(column);
   const auto top = grid_.RowTop(row);
-  if (!left || !top) return std::nullopt;
+  if (!left || !top)
+    return std::nullopt;
   return QPoint(*left + grid_.ColumnWidth(column) / 2, *top + grid_.RowHeight(row) / 2);
 }
 
 void StringGridView::DropAt(const QPoint& gridPoint) {
-  if (dropHandler_) dropHandler_(gridPoint.x(), gridPoint.y());
+  if (dropHandler_)
+    dropHandler_(gridPoint.x(), gridPoint.y());
 }
 
 bool StringGridView::Accepts(const QDropEvent* event) const {
@@ -164,7 +179,8 @@ void StringGridView::dropEvent(QDropEvent* event) {
 }
 
 bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
-  if (auto* corner = qobject_cast<QAbstractButton*>(watched); corner != nullptr && event->type() == QEvent::Paint) {
+  if (auto* corner = qobject_cast<QAbstractButton*>(watched);
+      corner != nullptr && event->type() == QEvent::Paint) {
     QStyleOptionHeader option;
     option.initFrom(corner);
     option.rect = corner->rect();
@@ -179,7 +195,8 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
   }
   // Drops on the headers (the fixed row and column) are drops on the grid too.
   auto* header = qobject_cast<QHeaderView*>(watched);
-  if (header == nullptr) return QTableView::eventFilter(watched, event);
+  if (header == nullptr)
+    return QTableView::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -193,10 +210,11 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      if (!Accepts(drop)) return true;
+      if (!Accepts(drop))
+        return true;
       drop->acceptProposedAction();
-      const QPoint inTable = header->mapTo(this, drop->position().toPoint()) -
-                             QPoint(frameWidth(), frameWidth());
+      const QPoint inTable =
+          header->mapTo(this, drop->position().toPoint()) - QPoint(frameWidth(), frameWidth());
       DropAt(inTable);
       return true;
     }

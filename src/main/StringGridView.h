@@ -26,7 +26,9 @@ class StringGridView final : public QTableView {
   // Drags from this widget are accepted; others are refused.
   void SetDragSource(const QWidget* source) { dragSource_ = source; }
   // Called with the drop point in grid coordinates.
-  void SetDropHandler(std::function<void(int x, int y)> handler) { dropHandler_ = std::move(handler); }
+  void SetDropHandler(std::function<void(int x, int y)> handler) {
+    dropHandler_ = std::move(handler);
+  }
   // Called after the user moved a column or row.
   void SetMovedHandler(std::function<void()> handler) { movedHandler_ = std::move(handler); }
 

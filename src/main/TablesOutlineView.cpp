@@ -21,14 +21,17 @@ TablesOutlineView::TablesOutlineView(TablesOutline& outline, QWidget* parent)
   Rebuild();
 }
 
-QString TablesOutlineView::FieldDragMimeType() { return QStringLiteral("application/x-quendel-field"); }
+QString TablesOutlineView::FieldDragMimeType() {
+  return QStringLiteral("application/x-quendel-field");
+}
 
 int TablesOutlineView::ItemNumber(const QTreeWidgetItem* item) {
   return item == nullptr ? 0 : item->data(0, Qt::UserRole).toInt();
 }
 
 QTreeWidgetItem* TablesOutlineView::TreeItem(int itemNumber) const {
-  if (itemNumber < 1 || itemNumber > static_cast<int>(items_.size())) return nullptr;
+  if (itemNumber < 1 || itemNumber > static_cast<int>(items_.size()))
+    return nullptr;
   return items_.at(static_cast<size_t>(itemNumber - 1));
 }
 
@@ -38,9 +41,11 @@ void TablesOutlineView::Rebuild() {
   QTreeWidgetItem* table = nullptr;
   for (int n = 1; n <= outline_.ItemCount(); ++n) {
     // Tree items are owned by the tree widget.
-    QTreeWidgetItem* item = (outline_.Level(n) == 1 || table == nullptr) ? new QTreeWidgetItem(this)
-                                                                         : new QTreeWidgetItem(table);
-    if (outline_.Level(n) == 1) table = item;
+    QTreeWidgetItem* item = (outline_.Level(n) == 1 || table == nullptr)
+                                ? new QTreeWidgetItem(this)
+                                : new QTreeWidgetItem(table);
+    if (outline_.Level(n) == 1)
+      table = item;
     item->setText(0, outline_.Text(n));
     item->setData(0, Qt::UserRole, n);
     items_.push_back(item);
@@ -51,15 +56,18 @@ void TablesOutlineView::Rebuild() {
 
 void TablesOutlineView::ShowSelection() {
   QTreeWidgetItem* item = TreeItem(outline_.Selected());
-  if (item != nullptr && item != currentItem()) setCurrentItem(item);
+  if (item != nullptr && item != currentItem())
+    setCurrentItem(item);
 }
 
 void TablesOutlineView::mousePressEvent(QMouseEvent* event) {
   QTreeWidgetItem* item = itemAt(event->position().toPoint());
   // Presses on the expand arrows open and close tables as usual.
   QTreeWidget::mousePressEvent(event);
-  if (item == nullptr || !pressHandler_) return;
-  if (!pressHandler_(ItemNumber(item))) return;
+  if (item == nullptr || !pressHandler_)
+    return;
+  if (!pressHandler_(ItemNumber(item)))
+    return;
   auto drag = new QDrag(this);
   auto data = new QMimeData;
   data->setData(FieldDragMimeType(), QByteArray());

@@ -17,7 +17,9 @@ class TablesOutlineView final : public QTreeWidget {
  public:
   explicit TablesOutlineView(TablesOutline& outline, QWidget* parent = nullptr);
 
-  void SetPressHandler(std::function<bool(int item)> handler) { pressHandler_ = std::move(handler); }
+  void SetPressHandler(std::function<bool(int item)> handler) {
+    pressHandler_ = std::move(handler);
+  }
   // The item number of a tree item, 0 for none.
   static int ItemNumber(const QTreeWidgetItem* item);
   QTreeWidgetItem* TreeItem(int itemNumber) const;

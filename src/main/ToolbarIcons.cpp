@@ -33,7 +33,8 @@ void Table(QPainter& p, QRectF r) {
   p.setBrush(Paper);
   p.drawRect(r);
   p.fillRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 0.5, 2.5), QColor(120, 150, 200));
-  for (double y = r.top() + 3.5; y < r.bottom(); y += 3) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+  for (double y = r.top() + 3.5; y < r.bottom(); y += 3)
+    p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
   p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
 }
 
@@ -43,7 +44,8 @@ void Badge(QPainter& p, QColor color, bool plus) {
   p.drawEllipse(QRectF(8.5, 8.5, 7, 7));
   p.setPen(QPen(Qt::white, 1.5));
   p.drawLine(QPointF(10.2, 12), QPointF(13.8, 12));
-  if (plus) p.drawLine(QPointF(12, 10.2), QPointF(12, 13.8));
+  if (plus)
+    p.drawLine(QPointF(12, 10.2), QPointF(12, 13.8));
 }
 
 void Arrow(QPainter& p, bool left, bool bar) {
@@ -56,7 +58,8 @@ void Arrow(QPainter& p, bool left, bool bar) {
     triangle << QPointF(4.5, 3) << QPointF(11.5, 8) << QPointF(4.5, 13);
   }
   p.drawPolygon(triangle);
-  if (bar) p.drawRect(left ? QRectF(2, 3, 2, 10) : QRectF(12, 3, 2, 10));
+  if (bar)
+    p.drawRect(left ? QRectF(2, 3, 2, 10) : QRectF(12, 3, 2, 10));
 }
 
 }  // namespace
@@ -77,7 +80,8 @@ QIcon MakeToolbarIcon(ToolbarIcon icon) {
       p.setBrush(Yellow);
       p.drawRect(QRectF(1.5, 4.5, 12, 9));
       p.setBrush(QColor(250, 220, 120));
-      p.drawPolygon(QPolygonF() << QPointF(3.5, 7.5) << QPointF(15.5, 7.5) << QPointF(13.5, 13.5) << QPointF(1.5, 13.5));
+      p.drawPolygon(QPolygonF() << QPointF(3.5, 7.5) << QPointF(15.5, 7.5) << QPointF(13.5, 13.5)
+                                << QPointF(1.5, 13.5));
       break;
     case ToolbarIcon::Save:
       p.setPen(Ink);
@@ -90,7 +94,8 @@ QIcon MakeToolbarIcon(ToolbarIcon icon) {
     case ToolbarIcon::Format:
       Sheet(p);
       p.setPen(QPen(Ink, 1));
-      for (int y = 5; y <= 12; y += 2) p.drawLine(QPointF(5, y + 0.5), QPointF(y % 4 ? 12 : 10, y + 0.5));
+      for (int y = 5; y <= 12; y += 2)
+        p.drawLine(QPointF(5, y + 0.5), QPointF(y % 4 ? 12 : 10, y + 0.5));
       break;
     case ToolbarIcon::AddTable:
       Table(p, QRectF(1.5, 1.5, 11, 10));
@@ -103,8 +108,8 @@ QIcon MakeToolbarIcon(ToolbarIcon icon) {
     case ToolbarIcon::Edit:
       p.setPen(QPen(Ink, 1));
       p.setBrush(Yellow);
-      p.drawPolygon(QPolygonF() << QPointF(3, 13) << QPointF(4, 10) << QPointF(11.5, 2.5) << QPointF(13.5, 4.5)
-                                << QPointF(6, 12));
+      p.drawPolygon(QPolygonF() << QPointF(3, 13) << QPointF(4, 10) << QPointF(11.5, 2.5)
+                                << QPointF(13.5, 4.5) << QPointF(6, 12));
       break;
     case ToolbarIcon::Insert:
       p.setPen(Ink);
@@ -123,10 +128,18 @@ QIcon MakeToolbarIcon(ToolbarIcon icon) {
       p.drawLine(QPointF(3, 4), QPointF(13, 12));
       p.drawLine(QPointF(13, 4), QPointF(3, 12));
       break;
-    case ToolbarIcon::First: Arrow(p, true, true); break;
-    case ToolbarIcon::Previous: Arrow(p, true, false); break;
-    case ToolbarIcon::Next: Arrow(p, false, false); break;
-    case ToolbarIcon::Last: Arrow(p, false, true); break;
+    case ToolbarIcon::First:
+      Arrow(p, true, true);
+      break;
+    case ToolbarIcon::Previous:
+      Arrow(p, true, false);
+      break;
+    case ToolbarIcon::Next:
+      Arrow(p, false, false);
+      break;
+    case ToolbarIcon::Last:
+      Arrow(p, false, true);
+      break;
     case ToolbarIcon::Print:
       p.setPen(Ink);
       p.setBrush(Paper);
@@ -153,7 +166,8 @@ QIcon MakeApplicationIcon() {
     p.drawRoundedRect(QRectF(8, 4, 44, 56), 3, 3);
     p.fillRect(QRectF(14, 10, 32, 6), Blue);
     p.setPen(QPen(Ink, 1.5));
-    for (int y = 24; y <= 42; y += 6) p.drawLine(QPointF(14, y), QPointF(46, y));
+    for (int y = 24; y <= 42; y += 6)
+      p.drawLine(QPointF(14, y), QPointF(46, y));
     p.drawLine(QPointF(30, 20), QPointF(30, 46));
     p.setPen(Qt::NoPen);
     p.setBrush(Blue);

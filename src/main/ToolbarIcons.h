@@ -4,7 +4,22 @@
 
 namespace qdl {
 
-enum class ToolbarIcon { New, Open, Save, Format, AddTable, DropTable, Edit, Insert, Delete, First, Previous, Next, Last, Print };
+enum class ToolbarIcon {
+  New,
+  Open,
+  Save,
+  Format,
+  AddTable,
+  DropTable,
+  Edit,
+  Insert,
+  Delete,
+  First,
+  Previous,
+  Next,
+  Last,
+  Print
+};
 
 // The picture of a toolbar button, drawn at 16 by 16 pixels; the disabled look comes from QIcon.
 QIcon MakeToolbarIcon(ToolbarIcon icon);

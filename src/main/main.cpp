@@ -1,3 +1,5 @@
 #include "main/Application.h"
 
-int main(int argc, char** argv) { return qdl::RunApplication(argc, argv); }
+int main(int argc, char** argv) {
+  return qdl::RunApplication(argc, argv);
+}

@@ -62,12 +62,15 @@ void PainterCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QStrin
     return;
   const QRect area = ToQRect(clip);
   painter_->fillRect(area, Qt::white);
-  if (painter_->font() != qtFont_) painter_->setFont(qtFont_);
-  if (painter_->pen() != QPen(Qt::black)) painter_->setPen(Qt::black);
+  if (painter_->font() != qtFont_)
+    painter_->setFont(qtFont_);
+  if (painter_->pen() != QPen(Qt::black))
+    painter_->setPen(Qt::black);
   const QPoint baseline(origin.x(), origin.y() + metrics_->ascent());
   // Clipping costs a state change per cell on printers and in PDF files: text that stays well
   // inside its cell is drawn as it is, only text that reaches an edge is clipped.
-  const QRect ink(origin.x() - 1, origin.y(), metrics_->horizontalAdvance(text) + metrics_->maxWidth() / 4 + 2,
+  const QRect ink(origin.x() - 1, origin.y(),
+                  metrics_->horizontalAdvance(text) + metrics_->maxWidth() / 4 + 2,
                   metrics_->height());
   if (area.contains(ink)) {
     painter_->drawText(baseline, text);

@@ -21,7 +21,8 @@ std::vector<double> TotalsCache::Sums(db::DatabaseAccess& database, const std::v
     for (size_t i = 0; i < columns.size() && summed; ++i) {
       const std::optional<double> sum = database.ColumnSum(columns[i]);
       summed = sum.has_value();
-      if (summed) sums[i] = *sum;
+      if (summed)
+        sums[i] = *sum;
     }
     if (summed) {
       kept_ = Kept{resultId, columns, recordCount, sums};

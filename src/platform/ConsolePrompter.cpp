@@ -10,8 +10,12 @@ void ConsolePrompter::Write(const QString& text) {
   std::fflush(out_);
 }
 
-void ConsolePrompter::ShowMessage(const QString& text, MessageIcon) { Write(text); }
-void ConsolePrompter::ShowError(const QString& text) { Write(text); }
+void ConsolePrompter::ShowMessage(const QString& text, MessageIcon) {
+  Write(text);
+}
+void ConsolePrompter::ShowError(const QString& text) {
+  Write(text);
+}
 
 bool ConsolePrompter::AskYesNo(const QString& text) {
   Write(text + QStringLiteral(" [No]"));

@@ -8,15 +8,21 @@
 
 namespace qdl {
 
-DriveMap::DriveMap() { roots_.insert(QLatin1Char('C'), QStringLiteral("/")); }
+DriveMap::DriveMap() {
+  roots_.insert(QLatin1Char('C'), QStringLiteral("/"));
+}
 
 void DriveMap::Set(QChar letter, const QString& hostDirectory) {
   roots_.insert(letter.toUpper(), hostDirectory);
 }
 
-QString DriveMap::HostRoot(QChar letter) const { return roots_.value(letter.toUpper()); }
+QString DriveMap::HostRoot(QChar letter) const {
+  return roots_.value(letter.toUpper());
+}
 
-QList<QChar> DriveMap::Letters() const { return roots_.keys(); }
+QList<QChar> DriveMap::Letters() const {
+  return roots_.keys();
+}
 
 bool IsDrivePath(const QString& text) {
   return text.size() >= 3 && text.at(1) == QLatin1Char(':') && text.at(2) == QLatin1Char('\\');
@@ -25,8 +31,8 @@ bool IsDrivePath(const QString& text) {
 namespace {
 
 struct SplitPath {
-  QString root;        // host directory the components start from
-  QString shownRoot;   // how the root is written in messages: "C:\" or "/"
+  QString root;       // host directory the components start from
+  QString shownRoot;  // how the root is written in messages: "C:\" or "/"
   QStringList components;
 };
 
@@ -42,7 +48,8 @@ SplitPath Split(const DriveMap& drives, const QString& path) {
     split.root = drives.HostRoot(letter);
     split.shownRoot = QString(letter) + QStringLiteral(":\\");
     if (split.root.isEmpty()) {
-      throw PathError(QStringLiteral("Path not found: %1 (drive %2: is not mapped)").arg(path, letter));
+      throw PathError(
+          QStringLiteral("Path not found: %1 (drive %2: is not mapped)").arg(path, letter));
     }
     rest = path.mid(2);
   } else if (path.startsWith(QLatin1Char('/'))) {
@@ -56,9 +63,11 @@ SplitPath Split(const DriveMap& drives, const QString& path) {
   }
   rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
   for (const QString& part : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-    if (part == QLatin1String(".")) continue;
+    if (part == QLatin1String("."))
+      continue;
     if (part == QLatin1String("..")) {
-      if (!split.components.isEmpty()) split.components.removeLast();
+      if (!split.components.isEmpty())
+        split.components.removeLast();
       continue;
     }
     split.components.append(part);
@@ -69,20 +78,24 @@ SplitPath Split(const DriveMap& drives, const QString& path) {
 // The entry of a directory that matches a name: exact first, then without letter case.
 QString MatchEntry(const QString& directory, const QString& name) {
   const QString exact = QDir(directory).filePath(name);
-  if (QFileInfo::exists(exact)) return exact;
-  const QStringList entries =
-      QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  if (QFileInfo::exists(exact))
+    return exact;
+  const QStringList entries = QDir(directory).entryList(QDir::AllEntries | QDir::Hidden |
+                                                        QDir::System | QDir::NoDotAndDotDot);
   for (const QString& entry : entries) {
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return QDir(directory).filePath(entry);
+    if (entry.compare(name, Qt::CaseInsensitive) == 0)
+      return QDir(directory).filePath(entry);
   }
   return QString();
 }
 
 QString Shown(const SplitPath& split, int count) {
   QString text = split.shownRoot;
-  const QString separator = split.shownRoot == QLatin1String("/") ? QStringLiteral("/") : QStringLiteral("\\");
+  const QString separator =
+      split.shownRoot == QLatin1String("/") ? QStringLiteral("/") : QStringLiteral("\\");
   for (int i = 0; i < count; ++i) {
-    if (i > 0) text += separator;
+    if (i > 0)
+      text += separator;
     text += split.components.at(i);
   }
   return text.isEmpty() ? QStringLiteral(".") : text;
@@ -91,7 +104,8 @@ QString Shown(const SplitPath& split, int count) {
 QString ResolveComponents(const SplitPath& split, int count, const QString& original) {
   QString current = split.root;
   if (!QFileInfo(current).isDir()) {
-    throw PathError(QStringLiteral("Path not found: %1 (%2 is not a directory)").arg(original, current));
+    throw PathError(
+        QStringLiteral("Path not found: %1 (%2 is not a directory)").arg(original, current));
   }
   for (int i = 0; i < count; ++i) {
     const QString next = MatchEntry(current, split.components.at(i));
@@ -132,16 +146,18 @@ QString HostToDosPath(const DriveMap& drives, const QString& hostPath) {
   QString bestRoot;
   for (QChar letter : drives.Letters()) {
     const QString root = QDir::cleanPath(drives.HostRoot(letter));
-    const bool under = root == QLatin1String("/") || clean == root ||
-                       clean.startsWith(root + QLatin1Char('/'));
+    const bool under =
+        root == QLatin1String("/") || clean == root || clean.startsWith(root + QLatin1Char('/'));
     if (under && (bestRoot.isEmpty() || root.size() > bestRoot.size())) {
       bestRoot = root;
       bestLetter = letter;
     }
   }
-  if (bestRoot.isEmpty()) return QString();
+  if (bestRoot.isEmpty())
+    return QString();
   QString rest = clean.mid(bestRoot == QLatin1String("/") ? 1 : bestRoot.size());
-  if (rest.startsWith(QLatin1Char('/'))) rest.remove(0, 1);
+  if (rest.startsWith(QLatin1Char('/')))
+    rest.remove(0, 1);
   rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
   return (QString(bestLetter) + QStringLiteral(":\\") + rest).toUpper();
 }
@@ -151,9 +167,11 @@ QStringList ListDirectoryFiles(const QString& hostDirectory, const QString& mask
       mask == QLatin1String("*.*") ? QStringLiteral("*") : mask);
   const QRegularExpression matcher(pattern, QRegularExpression::CaseInsensitiveOption);
   QStringList names;
-  const QFileInfoList entries = QDir(hostDirectory).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+  const QFileInfoList entries =
+      QDir(hostDirectory).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
   for (const QFileInfo& entry : entries) {
-    if (matcher.match(entry.fileName()).hasMatch()) names.append(entry.fileName().toUpper());
+    if (matcher.match(entry.fileName()).hasMatch())
+      names.append(entry.fileName().toUpper());
   }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -163,7 +181,8 @@ QStringList ListDirectoryFiles(const QString& hostDirectory, const QString& mask
 QStringList ListSubdirectories(const QString& hostDirectory) {
   QStringList names;
   const QStringList entries = QDir(hostDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  for (const QString& entry : entries) names.append(entry.toUpper());
+  for (const QString& entry : entries)
+    names.append(entry.toUpper());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -8,7 +8,8 @@ namespace {
 
 QLocale DefaultLocale() {
   QLocale system = QLocale::system();
-  if (system.language() == QLocale::C) return QLocale(QLocale::English, QLocale::UnitedStates);
+  if (system.language() == QLocale::C)
+    return QLocale(QLocale::English, QLocale::UnitedStates);
   return system;
 }
 
@@ -31,25 +32,34 @@ QString FieldOrder(const QString& pattern) {
 }
 
 int WindowedYear(int year, int digits, int thisYear) {
-  if (digits > 2) return year;
+  if (digits > 2)
+    return year;
   const int threshold = thisYear - 50;
   int full = (threshold / 100) * 100 + year;
-  if (full < threshold) full += 100;
+  if (full < threshold)
+    full += 100;
   return full;
 }
 
 }  // namespace
 
-const QLocale& SystemLocale::Current() { return Stored(); }
+const QLocale& SystemLocale::Current() {
+  return Stored();
+}
 
-void SystemLocale::Set(const QLocale& locale) { Stored() = locale; }
+void SystemLocale::Set(const QLocale& locale) {
+  Stored() = locale;
+}
 
-QString SystemLocale::ShortDateFormat() { return Current().dateFormat(QLocale::ShortFormat); }
+QString SystemLocale::ShortDateFormat() {
+  return Current().dateFormat(QLocale::ShortFormat);
+}
 
 QString SystemLocale::DateSeparator() {
   const QString pattern = ShortDateFormat();
   for (QChar c : pattern) {
-    if (!c.isLetter()) return QString(c);
+    if (!c.isLetter())
+      return QString(c);
   }
   return QStringLiteral("/");
 }
@@ -58,30 +68,43 @@ std::optional<QDate> SystemLocale::ParseShortDate(const QString& text, QDate tod
   const QString trimmed = text.trimmed();
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
   if (const auto match = iso.match(trimmed); match.hasMatch()) {
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    if (date.isValid()) return date;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
+                     match.captured(3).toInt());
+    if (date.isValid())
+      return date;
     return std::nullopt;
   }
   // Three groups of digits separated by one non-digit character each, in the locale's order.
   static const QRegularExpression parts(QStringLiteral("^(\\d{1,4})\\D(\\d{1,4})\\D(\\d{1,4})$"));
   const auto match = parts.match(trimmed);
-  if (!match.hasMatch()) return std::nullopt;
+  if (!match.hasMatch())
+    return std::nullopt;
   const QString order = FieldOrder(ShortDateFormat());
   int day = 0, month = 0, year = 0, yearDigits = 0;
   for (int i = 0; i < 3; ++i) {
     const QString group = match.captured(i + 1);
     const int number = group.toInt();
     switch (order.at(i).toLatin1()) {
-      case 'd': day = number; break;
-      case 'm': month = number; break;
-      default: year = number; yearDigits = static_cast<int>(group.size()); break;
+      case 'd':
+        day = number;
+        break;
+      case 'm':
+        month = number;
+        break;
+      default:
+        year = number;
+        yearDigits = static_cast<int>(group.size());
+        break;
     }
   }
   const QDate date(WindowedYear(year, yearDigits, today.year()), month, day);
-  if (!date.isValid()) return std::nullopt;
+  if (!date.isValid())
+    return std::nullopt;
   return date;
 }
 
-QString SystemLocale::FormatShortDate(QDate date) { return Current().toString(date, ShortDateFormat()); }
+QString SystemLocale::FormatShortDate(QDate date) {
+  return Current().toString(date, ShortDateFormat());
+}
 
 }  // namespace qdl

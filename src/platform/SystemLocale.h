@@ -25,7 +25,8 @@ class SystemLocale {
   // Reads a date in the short date format (with two- or four-digit years, leading zeros
   // optional) or in ISO 8601 (YYYY-MM-DD). Two-digit years fall within 50 years before this year
   // and 49 after it. Nothing when the text is no valid date.
-  static std::optional<QDate> ParseShortDate(const QString& text, QDate today = QDate::currentDate());
+  static std::optional<QDate> ParseShortDate(const QString& text,
+                                             QDate today = QDate::currentDate());
   // Formats a date in the short date format.
   static QString FormatShortDate(QDate date);
 };

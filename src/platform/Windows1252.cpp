@@ -31,7 +31,8 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text) {
         break;
       }
     }
-    if (!found) return std::nullopt;
+    if (!found)
+      return std::nullopt;
   }
   return bytes;
 }

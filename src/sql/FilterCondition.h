@@ -23,6 +23,7 @@ struct FilterCondition {
 // Decodes filter number k (1 to 5) of a column. Shows a message and returns false for a large
 // object column, for Contains on an aggregate, or for a record with an unknown operator.
 // Throws ConversionError when the record's first fields or the type cell are no numbers.
-bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int filter, FilterCondition& condition);
+bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int filter,
+                     FilterCondition& condition);
 
 }  // namespace qdl

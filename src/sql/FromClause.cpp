@@ -19,7 +19,8 @@ void DetermineLocalTables(ReportSession& session) {
     }
     const QString alias = TextBefore(location.mid(1), QLatin1Char(':'));
     try {
-      if (session.Database().AliasParameters(alias).size() == 1) local = QStringLiteral("Y");
+      if (session.Database().AliasParameters(alias).size() == 1)
+        local = QStringLiteral("Y");
     } catch (const db::DatabaseError& error) {
       session.Ui().ShowError(error.Message());
     }
@@ -48,8 +49,10 @@ bool BuildFromClause(ReportSession& session) {
     const QString name = QuoteName(tables.Text(item));
     location = local ? QLatin1Char('"') + location + QLatin1Char('"') : QuoteName(location);
     buffer += location;
-    if (location != name) buffer += QLatin1Char(' ') + name;
-    if (!buffer.contains(QLatin1String("    FROM"))) session.AppendToLastLine(QStringLiteral(","));
+    if (location != name)
+      buffer += QLatin1Char(' ') + name;
+    if (!buffer.contains(QLatin1String("    FROM")))
+      session.AppendToLastLine(QStringLiteral(","));
     session.AddSqlLine(buffer);
     buffer = ItemIndent;
   }

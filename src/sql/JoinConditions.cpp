@@ -22,7 +22,8 @@ QString LinkingField(const QString& cell, std::vector<NotedTable>& tables) {
   const QString table = TextBefore(cell, QLatin1Char('.'));
   const QString field = cell.mid(cell.indexOf(QLatin1Char('.')) + 1);
   for (NotedTable& noted : tables) {
-    if (noted.alias == table) noted.linked = true;
+    if (noted.alias == table)
+      noted.linked = true;
   }
   return QuoteName(table) + QLatin1Char('.') + QuoteName(field);
 }
@@ -31,12 +32,15 @@ QString LinkingField(const QString& cell, std::vector<NotedTable>& tables) {
 
 JoinResult BuildJoinConditions(ReportSession& session, JoinMode mode) {
   std::vector<NotedTable> tables;
-  for (int item : session.Tables().TableItems()) tables.push_back({session.Tables().Text(item), false});
+  for (int item : session.Tables().TableItems())
+    tables.push_back({session.Tables().Text(item), false});
   if (tables.size() > MaxTables) {
-    session.Ui().ShowMessage(QStringLiteral("ERROR: The maximum of 20 tables has been exceeded in this report."));
+    session.Ui().ShowMessage(
+        QStringLiteral("ERROR: The maximum of 20 tables has been exceeded in this report."));
     return JoinResult::Error;
   }
-  QString prefix = mode == JoinMode::Repeat ? QStringLiteral("      OR (") : QStringLiteral("   WHERE (");
+  QString prefix =
+      mode == JoinMode::Repeat ? QStringLiteral("      OR (") : QStringLiteral("   WHERE (");
   bool written = false;
   const StringGrid& links = session.LinkGrid();
   for (int row = 1; row <= MaxLinks; ++row) {
@@ -44,18 +48,22 @@ JoinResult BuildJoinConditions(ReportSession& session, JoinMode mode) {
     const QString& word = links.Cell(LinkColumn::Word, row);
     const QString& right = links.Cell(LinkColumn::RightField, row);
     if (!IsBlank(left) && IsBlank(right)) {
-      session.Ui().ShowMessage(QStringLiteral("ERROR: ") + left + QStringLiteral(" is missing its Right Table Link."));
+      session.Ui().ShowMessage(QStringLiteral("ERROR: ") + left +
+                               QStringLiteral(" is missing its Right Table Link."));
       return JoinResult::Error;
     }
     if (IsBlank(left) && !IsBlank(right)) {
-      session.Ui().ShowMessage(QStringLiteral("ERROR: ") + right + QStringLiteral(" is missing its left Table Link."));
+      session.Ui().ShowMessage(QStringLiteral("ERROR: ") + right +
+                               QStringLiteral(" is missing its left Table Link."));
       return JoinResult::Error;
     }
-    if (IsBlank(left)) continue;
+    if (IsBlank(left))
+      continue;
     const QString leftField = LinkingField(left, tables);
     const QString rightField = LinkingField(right, tables);
     const QString link = word.toUpper() == QLatin1String("EQUALS") ? QStringLiteral(" = ") : word;
-    session.AddSqlLine(prefix + QLatin1Char('(') + leftField + link + rightField + QLatin1Char(')'));
+    session.AddSqlLine(prefix + QLatin1Char('(') + leftField + link + rightField +
+                       QLatin1Char(')'));
     prefix = QStringLiteral("     AND ");
     written = true;
   }
@@ -65,8 +73,9 @@ JoinResult BuildJoinConditions(ReportSession& session, JoinMode mode) {
   if (tables.size() >= 2) {
     for (const NotedTable& table : tables) {
       if (!table.linked) {
-        session.Ui().ShowMessage(QStringLiteral("ERROR: The table ") + table.alias +
-                                 QStringLiteral(" must be linked to another Table, or dropped from the report."));
+        session.Ui().ShowMessage(
+            QStringLiteral("ERROR: The table ") + table.alias +
+            QStringLiteral(" must be linked to another Table, or dropped from the report."));
         return JoinResult::Error;
       }
     }

@@ -11,18 +11,23 @@ namespace qdl {
 bool BuildSqlText(ReportSession& session) {
   session.ClearSql();
   DetermineLocalTables(session);
-  return BuildSelectList(session) && BuildFromClause(session) && BuildFilterConditions(session, FilterMode::Where) &&
-         BuildGroupBy(session) && BuildFilterConditions(session, FilterMode::Having) && BuildOrderBy(session);
+  return BuildSelectList(session) && BuildFromClause(session) &&
+         BuildFilterConditions(session, FilterMode::Where) && BuildGroupBy(session) &&
+         BuildFilterConditions(session, FilterMode::Having) && BuildOrderBy(session);
 }
 
 void RegenerateSql(ReportSession& session, bool run) {
   bool rebuild = true;
   if (session.SqlModified()) {
-    switch (session.Ui().AskYesNoCancel(
-        QStringLiteral("Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"))) {
-      case Answer::Cancel: return;
-      case Answer::No: rebuild = false; break;
-      case Answer::Yes: break;
+    switch (session.Ui().AskYesNoCancel(QStringLiteral(
+        "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"))) {
+      case Answer::Cancel:
+        return;
+      case Answer::No:
+        rebuild = false;
+        break;
+      case Answer::Yes:
+        break;
     }
   }
   if (rebuild) {
@@ -43,7 +48,8 @@ void RegenerateSql(ReportSession& session, bool run) {
       return;
     }
   }
-  if (!run) return;
+  if (!run)
+    return;
 
   BusyCursor busy(session.Ui());
   session.SetPageBox(QStringLiteral("1"));

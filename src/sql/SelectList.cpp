@@ -13,14 +13,17 @@ bool BuildSelectList(ReportSession& session) {
   for (int column = 1; column < grid.ColumnCount(); ++column) {
     const QString& show = grid.Cell(column, FieldRow::Show);
     QString field = grid.Cell(column, FieldRow::Field);
-    if (IsBlank(field) || show == QLatin1String("Hide")) continue;
+    if (IsBlank(field) || show == QLatin1String("Hide"))
+      continue;
     const bool aggregate = AppendAggregate(show, buffer);
     const QString heading = QuoteName(grid.Cell(column, FieldRow::Header));
     const bool expression = IsBlank(grid.Cell(column, FieldRow::Table));
     const QString table = QuoteName(grid.Cell(column, FieldRow::Table));
-    if (!expression) field = QuoteName(field);
+    if (!expression)
+      field = QuoteName(field);
     buffer += expression ? field : table + QLatin1Char('.') + field;
-    if (aggregate) buffer += QLatin1Char(')');
+    if (aggregate)
+      buffer += QLatin1Char(')');
 
     // An aggregate always gets its alias, so the page shows its heading and not the engine's name.
     if (field != heading || aggregate) {
@@ -48,7 +51,8 @@ bool BuildSelectList(ReportSession& session) {
       buffer += QLatin1Char(' ') + alias;
     }
     if (session.SqlLines().isEmpty()) {
-      if (session.Setting(SettingIndex::Distinct) == QLatin1String("Y")) buffer.prepend(QStringLiteral("DISTINCT "));
+      if (session.Setting(SettingIndex::Distinct) == QLatin1String("Y"))
+        buffer.prepend(QStringLiteral("DISTINCT "));
       buffer.prepend(QStringLiteral("  SELECT "));
     } else {
       session.AppendToLastLine(QStringLiteral(","));

@@ -165,11 +165,13 @@ TEST_F(AccessLayer, MovesOverTheResult) {
 }
 
 TEST_F(AccessLayer, ColumnSumsAgreeWithAWalkAndLeaveTheRecordWhereItWas) {
-  fixture_.Rows(QStringLiteral("SELECT OrderNo, OrderNo / 7, CustNo FROM ORDERS"), QStringLiteral("DEMO"));
+  fixture_.Rows(QStringLiteral("SELECT OrderNo, OrderNo / 7, CustNo FROM ORDERS"),
+                QStringLiteral("DEMO"));
   std::vector<double> walked(3, 0.0);
   access_.FirstRecord();
   while (!access_.AtEnd()) {
-    for (int column = 0; column < 3; ++column) walked[static_cast<size_t>(column)] += access_.ColumnNumber(column);
+    for (int column = 0; column < 3; ++column)
+      walked[static_cast<size_t>(column)] += access_.ColumnNumber(column);
     access_.NextRecord();
   }
   access_.FirstRecord();

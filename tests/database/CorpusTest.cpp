@@ -63,7 +63,8 @@ QString ExpectedFailure(const QString& path) {
 }
 
 TEST(CorpusTest, EveryFileReadsAsTheInventorySays) {
-  if (!CorpusAvailable()) GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
+  if (!CorpusAvailable())
+    GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
   const auto entries = ReadInventory();
   ASSERT_GT(entries.size(), 130u);
   for (const InventoryEntry& entry : entries) {
@@ -155,7 +156,8 @@ const KnownValue KnownValues[] = {
 };
 
 TEST(CorpusTest, KnownValues) {
-  if (!CorpusAvailable()) GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
+  if (!CorpusAvailable())
+    GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
   QString openPath;
   TableText table;
   for (const KnownValue& known : KnownValues) {
@@ -169,7 +171,8 @@ TEST(CorpusTest, KnownValues) {
 }
 
 TEST(CorpusTest, FieldTypesOfEachFormat) {
-  if (!CorpusAvailable()) GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
+  if (!CorpusAvailable())
+    GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
   const auto fields =
       db::ReadTableFields(CorpusPath(QStringLiteral("paradox/rparadox/TypSammlung.DB")));
   std::vector<int> codes;
@@ -199,7 +202,8 @@ TEST(CorpusTest, FieldTypesOfEachFormat) {
 
 // The infused summaries list each table's fields ("Name Type Length Decimal") and record count.
 TEST(CorpusTest, FieldsMatchTheSummaries) {
-  if (!CorpusAvailable()) GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
+  if (!CorpusAvailable())
+    GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
   const QDir dir(CorpusPath(QStringLiteral("dbase/infused")));
   const QStringList summaries = dir.entryList({QStringLiteral("*_summary.txt")}, QDir::Files);
   ASSERT_GE(summaries.size(), 9);
@@ -242,7 +246,8 @@ TEST(CorpusTest, FieldsMatchTheSummaries) {
 }
 
 TEST(CorpusTest, MissingMemoFileReadsAsNullWithAWarning) {
-  if (!CorpusAvailable()) GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
+  if (!CorpusAvailable())
+    GTEST_SKIP() << "the table corpus is not at " << CorpusPath(QString()).toStdString();
   const TableText table =
       ReadTableText(CorpusPath(QStringLiteral("dbase/dbfread/tests/cases/no_memofile.dbf")));
   ASSERT_EQ(table.warnings.size(), 1);

@@ -63,7 +63,9 @@ QString CorpusPath(const QString& relative) {
   return QDir(QStringLiteral(QDL_CORPUS_DIR)).filePath(relative);
 }
 
-bool CorpusAvailable() { return QFileInfo::exists(CorpusPath(QStringLiteral("INVENTORY.md"))); }
+bool CorpusAvailable() {
+  return QFileInfo::exists(CorpusPath(QStringLiteral("INVENTORY.md")));
+}
 
 QString FixturePath(const QString& relative) {
   return QDir(QStringLiteral(QDL_FIXTURE_DIR)).filePath(relative);

@@ -10,7 +10,6 @@
 #include <ostream>
 #include <vector>
 
-
 namespace qdl::test {
 
 // A table read whole, each value in its CSV form (FormatValue), for comparisons in tests.

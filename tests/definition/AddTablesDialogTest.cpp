@@ -29,7 +29,8 @@ class AddTablesDialogTest : public QObject {
       drives.Set(QLatin1Char('D'), dir.Path());
       database.SetDrives(drives);
       DeclareSampleTables();
-      database.AddTable(QStringLiteral("D:\\DATA"), QStringLiteral("CUSTOMER.DB"), {{QStringLiteral("Name"), 1, 30}});
+      database.AddTable(QStringLiteral("D:\\DATA"), QStringLiteral("CUSTOMER.DB"),
+                        {{QStringLiteral("Name"), 1, 30}});
       database.AddTable(QStringLiteral("D:\\DATA"), QStringLiteral("BROKEN.DB"), {});
       session.Settings().Set(SettingIndex::StartDatabase, startDatabase);
       form = std::make_unique<TfrmQdlTable>(session);
@@ -38,13 +39,15 @@ class AddTablesDialogTest : public QObject {
     template <typename T>
     T* Find(const char* name) {
       T* widget = form->findChild<T*>(QString::fromLatin1(name));
-      if (widget == nullptr) qFatal("no control named %s", name);
+      if (widget == nullptr)
+        qFatal("no control named %s", name);
       return widget;
     }
     QStringList Tables() {
       QStringList names;
       auto* list = Find<QListWidget>("lstTables");
-      for (int i = 0; i < list->count(); ++i) names.append(list->item(i)->text());
+      for (int i = 0; i < list->count(); ++i)
+        names.append(list->item(i)->text());
       return names;
     }
     void Select(const char* table) {
@@ -53,7 +56,9 @@ class AddTablesDialogTest : public QObject {
       QVERIFY(!items.isEmpty());
       list->setCurrentItem(items.first());
     }
-    void Click(const char* button) { QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton); }
+    void Click(const char* button) {
+      QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton);
+    }
   };
 
  private Q_SLOTS:
@@ -133,7 +138,8 @@ class AddTablesDialogTest : public QObject {
     d.Click("cmdAdd");
     d.Click("cmdAdd");
     QCOMPARE(d.session.Tables().Text(1), QStringLiteral("CUSTOMER"));
-    QCOMPARE(d.session.Tables().Text(d.session.Tables().TableItems().back()), QStringLiteral("CUSTOMER_1"));
+    QCOMPARE(d.session.Tables().Text(d.session.Tables().TableItems().back()),
+             QStringLiteral("CUSTOMER_1"));
     QVERIFY(d.form->isVisible());
     // Reopening shows the same database and list.
     d.form->hide();

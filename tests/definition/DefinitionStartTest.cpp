@@ -15,17 +15,21 @@ TEST_F(DefinitionStartTest, FieldGridHas29BlankColumnsWithTheirLabels) {
   ASSERT_EQ(Fields().ColumnCount(), 30);
   ASSERT_EQ(Fields().RowCount(), 21);
   for (int column = 1; column < 30; ++column) {
-    for (int row = 0; row < 21; ++row) ASSERT_EQ(Fields().Cell(column, row), QStringLiteral(" "));
+    for (int row = 0; row < 21; ++row)
+      ASSERT_EQ(Fields().Cell(column, row), QStringLiteral(" "));
   }
-  const QStringList labels = {" HEADER", " TABLE", " FIELD", " SHOW", " SORT", " FILTER 1",
-                              " FILTER 2", " FILTER 3", " FILTER 4", " FILTER 5", "", " TABLE",
-                              " TYPE", " LENGTH", " FILTER 1", " FILTER 2", " FILTER 3",
-                              " FILTER 4", " FILTER 5", " ALIGN", " TOTAL"};
-  for (int row = 0; row < 21; ++row) EXPECT_EQ(Fields().Cell(0, row), labels.at(row)) << row;
+  const QStringList labels = {
+      " HEADER",   " TABLE",    " FIELD",    " SHOW",     " SORT",     " FILTER 1", " FILTER 2",
+      " FILTER 3", " FILTER 4", " FILTER 5", "",          " TABLE",    " TYPE",     " LENGTH",
+      " FILTER 1", " FILTER 2", " FILTER 3", " FILTER 4", " FILTER 5", " ALIGN",    " TOTAL"};
+  for (int row = 0; row < 21; ++row)
+    EXPECT_EQ(Fields().Cell(0, row), labels.at(row)) << row;
   EXPECT_EQ(Fields().ColumnWidth(0), 60);
   EXPECT_EQ(Fields().ColumnWidth(1), 90);
-  for (int row = 0; row <= 10; ++row) EXPECT_EQ(Fields().RowHeight(row), 18);
-  for (int row = 11; row <= 20; ++row) EXPECT_EQ(Fields().RowHeight(row), -1);
+  for (int row = 0; row <= 10; ++row)
+    EXPECT_EQ(Fields().RowHeight(row), 18);
+  for (int row = 11; row <= 20; ++row)
+    EXPECT_EQ(Fields().RowHeight(row), -1);
 }
 
 TEST_F(DefinitionStartTest, LinkGridHas20EmptyRowsWithNumberLabels) {
@@ -38,22 +42,42 @@ TEST_F(DefinitionStartTest, LinkGridHas20EmptyRowsWithNumberLabels) {
   EXPECT_EQ(Links().Cell(1, 0), QStringLiteral(" LINKING FIELD"));
   EXPECT_EQ(Links().Cell(5, 0), QStringLiteral(" TYPE2"));
   for (int row = 1; row <= 20; ++row) {
-    for (int column = 1; column <= 5; ++column) ASSERT_TRUE(IsBlank(Links().Cell(column, row)));
+    for (int column = 1; column <= 5; ++column)
+      ASSERT_TRUE(IsBlank(Links().Cell(column, row)));
   }
   const int widths[] = {22, 160, 50, 160, -1, -1};
-  for (int column = 0; column < 6; ++column) EXPECT_EQ(Links().ColumnWidth(column), widths[column]);
+  for (int column = 0; column < 6; ++column)
+    EXPECT_EQ(Links().ColumnWidth(column), widths[column]);
 }
 
 TEST_F(DefinitionStartTest, SettingsHoldTheirStartValues) {
   const SettingsList& settings = session.Settings();
   ASSERT_EQ(settings.Count(), 35);
-  const std::pair<int, const char*> expected[] = {
-      {0, "1.00.08"}, {1, "Quendel"}, {2, "Untitled"}, {3, "QDL"}, {4, "N"}, {5, ""},
-      {6, "Y"}, {13, "Y"}, {14, "N"}, {15, "N"}, {16, "P"}, {17, "0.30"}, {20, "0.30"},
-      {21, "Title"}, {22, "Sub Title"}, {23, ""}, {24, "20\\Arial Narrow\\4"},
-      {25, "12\\Arial Narrow\\1"}, {26, "10\\System\\1"}, {28, "10\\Times New Roman\\1"},
-      {30, "10\\Arial Narrow\\1"}, {31, "Reserved"}, {34, "Reserved"}};
-  for (const auto& [index, text] : expected) EXPECT_EQ(settings.Get(index), QString::fromLatin1(text)) << index;
+  const std::pair<int, const char*> expected[] = {{0, "1.00.08"},
+                                                  {1, "Quendel"},
+                                                  {2, "Untitled"},
+                                                  {3, "QDL"},
+                                                  {4, "N"},
+                                                  {5, ""},
+                                                  {6, "Y"},
+                                                  {13, "Y"},
+                                                  {14, "N"},
+                                                  {15, "N"},
+                                                  {16, "P"},
+                                                  {17, "0.30"},
+                                                  {20, "0.30"},
+                                                  {21, "Title"},
+                                                  {22, "Sub Title"},
+                                                  {23, ""},
+                                                  {24, "20\\Arial Narrow\\4"},
+                                                  {25, "12\\Arial Narrow\\1"},
+                                                  {26, "10\\System\\1"},
+                                                  {28, "10\\Times New Roman\\1"},
+                                                  {30, "10\\Arial Narrow\\1"},
+                                                  {31, "Reserved"},
+                                                  {34, "Reserved"}};
+  for (const auto& [index, text] : expected)
+    EXPECT_EQ(settings.Get(index), QString::fromLatin1(text)) << index;
   EXPECT_EQ(session.Caption(), QStringLiteral("Quendel: Untitled"));
   EXPECT_TRUE(session.Tables().IsEmpty());
   EXPECT_TRUE(session.SqlLines().isEmpty());
@@ -74,7 +98,8 @@ TEST_F(DefinitionStartTest, ClearingKeepsAWidenedGridAndTheRunSettings) {
   ClearDefinition(session);  // twice, as a failed add in the Add Tables dialog does
 
   EXPECT_EQ(Fields().ColumnCount(), 40);
-  for (int row = 0; row < 21; ++row) EXPECT_EQ(Fields().Cell(39, row), QStringLiteral(" "));
+  for (int row = 0; row < 21; ++row)
+    EXPECT_EQ(Fields().Cell(39, row), QStringLiteral(" "));
   EXPECT_EQ(Links().Cell(1, 3), QStringLiteral(" "));
   EXPECT_EQ(Links().Cell(0, 3), QStringLiteral("   3"));
   EXPECT_EQ(Fields().Cell(0, 0), QStringLiteral(" HEADER"));

@@ -12,7 +12,8 @@ class FieldColumnsTest : public ::testing::Test, public test::SessionFixture {
  protected:
   void SetUp() override {
     DeclareSampleTables();
-    ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+    ASSERT_TRUE(
+        AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
     session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
   }
   void Drop(const char* field, int column, int row) {
@@ -22,15 +23,19 @@ class FieldColumnsTest : public ::testing::Test, public test::SessionFixture {
   }
   QStringList ColumnCells(int column) {
     QStringList cells;
-    for (int row = 0; row < 21; ++row) cells.append(Fields().Cell(column, row));
+    for (int row = 0; row < 21; ++row)
+      cells.append(Fields().Cell(column, row));
     return cells;
   }
 };
 
 TEST_F(FieldColumnsTest, DroppingOnABlankColumnFillsIt) {
   Drop("Name", 3, 0);  // the heading row counts too
-  EXPECT_EQ(ColumnCells(3), (QStringList{"Name", "CUSTOMER", "Name", "Show", "None", " ", " ", " ", " ", " ", " ",
-                                         "C:\\DATA\\CUSTOMER.DB", "1", "30", " ", " ", " ", " ", " ", "Left", "None"}));
+  EXPECT_EQ(ColumnCells(3),
+            (QStringList{"Name", "CUSTOMER", "Name", "Show", "None", " ",
+                         " ",    " ",        " ",    " ",    " ",    "C:\\DATA\\CUSTOMER.DB",
+                         "1",    "30",       " ",    " ",    " ",    " ",
+                         " ",    "Left",     "None"}));
   EXPECT_EQ(Fields().ColumnCount(), 30);
   EXPECT_EQ(Fields().CurrentColumn(), 3);
   EXPECT_EQ(session.Setting(SettingIndex::ChangedFlag), QStringLiteral("Y"));
@@ -42,7 +47,9 @@ TEST_F(FieldColumnsTest, AlignmentAndWidthComeFromTheType) {
     const char* length;
     const char* align;
   };
-  const Case cases[] = {{"Notes", "50", "Left"}, {"CustNo", "10", "Right"}, {"Logo", "10", "Center"},
+  const Case cases[] = {{"Notes", "50", "Left"},
+                        {"CustNo", "10", "Right"},
+                        {"Logo", "10", "Center"},
                         {"FirstContact", "8", "Right"}};
   int column = 1;
   for (const Case& c : cases) {
@@ -64,9 +71,12 @@ TEST_F(FieldColumnsTest, DroppingOnAnOccupiedColumnInsertsOne) {
 
 TEST_F(FieldColumnsTest, DropsOutsideTheFieldColumnsChangeNothing) {
   session.Tables().Select(FieldItem(QStringLiteral("CUSTOMER"), QStringLiteral("Name")));
-  const QPoint points[] = {QPoint(10, 30), QPoint(60 + 29 * 90 + 3, 30), QPoint(100, 18 * 11 + 3), QPoint(-3, 4)};
-  for (const QPoint& point : points) DropField(session, point.x(), point.y());
-  for (int column = 1; column < 30; ++column) EXPECT_EQ(Fields().Cell(column, FieldRow::Field), QStringLiteral(" "));
+  const QPoint points[] = {QPoint(10, 30), QPoint(60 + 29 * 90 + 3, 30), QPoint(100, 18 * 11 + 3),
+                           QPoint(-3, 4)};
+  for (const QPoint& point : points)
+    DropField(session, point.x(), point.y());
+  for (int column = 1; column < 30; ++column)
+    EXPECT_EQ(Fields().Cell(column, FieldRow::Field), QStringLiteral(" "));
   EXPECT_EQ(session.Setting(SettingIndex::ChangedFlag), QStringLiteral("N"));
   // A table item is never dragged.
   session.Tables().Select(1);
@@ -75,7 +85,8 @@ TEST_F(FieldColumnsTest, DropsOutsideTheFieldColumnsChangeNothing) {
 }
 
 TEST_F(FieldColumnsTest, InsertShiftsRightAndBlanksTheCurrentColumn) {
-  for (int column = 5; column <= 29; ++column) Fields().SetCell(column, FieldRow::Header, QString::number(column));
+  for (int column = 5; column <= 29; ++column)
+    Fields().SetCell(column, FieldRow::Header, QString::number(column));
   Fields().SetCurrent(5, 3);
   InsertColumn(session);
   EXPECT_EQ(Fields().ColumnCount(), 31);
@@ -113,7 +124,8 @@ TEST_F(FieldColumnsTest, TheLabelColumnAsCurrentMeansColumnOne) {
   DeleteColumn(session, false);
   EXPECT_EQ(Fields().Cell(1, FieldRow::Header), QStringLiteral("one"));
   // Deleting every field column leaves the label column.
-  for (int i = 0; i < 40; ++i) DeleteColumn(session, false);
+  for (int i = 0; i < 40; ++i)
+    DeleteColumn(session, false);
   EXPECT_EQ(Fields().ColumnCount(), 1);
   EXPECT_EQ(Fields().Cell(0, 0), QStringLiteral(" HEADER"));
 }

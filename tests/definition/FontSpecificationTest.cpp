@@ -15,11 +15,11 @@ TEST(FontSpecificationTest, PartsAndTheirDefaults) {
   };
   const Case cases[] = {
       {"20\\Arial Narrow\\4", 20, "Arial Narrow", 4},
-      {"\\Arial\\2", 10, "Arial", 2},             // empty size
-      {"12\\\\3", 12, "System", 3},               // empty face
-      {"12\\Courier New\\", 12, "Courier New", 1}, // empty style
+      {"\\Arial\\2", 10, "Arial", 2},               // empty size
+      {"12\\\\3", 12, "System", 3},                 // empty face
+      {"12\\Courier New\\", 12, "Courier New", 1},  // empty style
       {"12\\Courier New\\0", 12, "Courier New", 1},
-      {"3", 10, "System", 3},                     // no backslash: the whole text is the style
+      {"3", 10, "System", 3},  // no backslash: the whole text is the style
       {"", 10, "System", 1},
       {"9\\Times New Roman\\7", 9, "Times New Roman", 7},
   };
@@ -43,7 +43,8 @@ TEST(FontSpecificationTest, TextThatIsNoNumberIsAConversionError) {
       ParseFontSpecification(QString::fromLatin1(text));
       ADD_FAILURE() << text;
     } catch (const ConversionError& error) {
-      EXPECT_TRUE(error.Message().endsWith(QStringLiteral("' is not a valid integer value"))) << text;
+      EXPECT_TRUE(error.Message().endsWith(QStringLiteral("' is not a valid integer value")))
+          << text;
     }
   }
   try {
@@ -58,7 +59,8 @@ TEST(FontSpecificationTest, FormattingPicksTheExactStyleCode) {
             QStringLiteral("14\\Arial\\2"));
   EXPECT_EQ(FormatFontSpecification(14, QStringLiteral("Arial"), false, true, false, false, 1),
             QStringLiteral("14\\Arial\\3"));
-  EXPECT_EQ(FormatFontSpecification(8, QString(), true, true, false, false, 1), QStringLiteral("8\\System\\4"));
+  EXPECT_EQ(FormatFontSpecification(8, QString(), true, true, false, false, 1),
+            QStringLiteral("8\\System\\4"));
   // Underline or strike-out match no code: the previous one stays.
   EXPECT_EQ(FormatFontSpecification(8, QStringLiteral("Arial"), true, false, true, false, 3),
             QStringLiteral("8\\Arial\\3"));

@@ -27,8 +27,8 @@ struct SessionFixture {
   // Declares the sample tables CUSTOMER.DB and ORDERS.DB in C:\DATA and the alias SALES.
   void DeclareSampleTables() {
     const std::vector<db::FieldDefinition> customer = {
-        {QStringLiteral("CustNo"), 3, 0},      {QStringLiteral("Name"), 1, 30},
-        {QStringLiteral("Company"), 1, 40},    {QStringLiteral("State"), 1, 2},
+        {QStringLiteral("CustNo"), 3, 0},       {QStringLiteral("Name"), 1, 30},
+        {QStringLiteral("Company"), 1, 40},     {QStringLiteral("State"), 1, 2},
         {QStringLiteral("FirstContact"), 9, 0}, {QStringLiteral("Notes"), 15, 0},
         {QStringLiteral("Logo"), 14, 0}};
     const std::vector<db::FieldDefinition> orders = {
@@ -41,20 +41,24 @@ struct SessionFixture {
     database.AddTable(QStringLiteral("C:\\DATA\\"), QStringLiteral("ORDERS.DB"), orders);
     database.AddTable(QStringLiteral("SALES"), QStringLiteral("CUSTOMER"), customer);
     database.AddTable(QStringLiteral("SALES"), QStringLiteral("ORDERS"), orders);
-    database.AddAlias(QStringLiteral("SALES"), {QStringLiteral("DRIVER=SQLITE"), QStringLiteral("DATABASE=/srv/sales.sqlite")});
+    database.AddAlias(QStringLiteral("SALES"), {QStringLiteral("DRIVER=SQLITE"),
+                                                QStringLiteral("DATABASE=/srv/sales.sqlite")});
   }
 
   // The outline item number of a field of a table alias.
   int FieldItem(const QString& alias, const QString& field) {
     const TablesOutline& outline = session.Tables();
     for (int n = 1; n <= outline.ItemCount(); ++n) {
-      if (outline.Level(n) == 2 && outline.FullPath(n) == alias + QLatin1Char(':') + field) return n;
+      if (outline.Level(n) == 2 && outline.FullPath(n) == alias + QLatin1Char(':') + field)
+        return n;
     }
     throw std::logic_error("no such field item");
   }
 
   // A point inside a cell of the field grid, in grid coordinates (no scrolling).
-  static QPoint FieldCellPoint(int column, int row) { return QPoint(60 + (column - 1) * 90 + 5, row * 18 + 5); }
+  static QPoint FieldCellPoint(int column, int row) {
+    return QPoint(60 + (column - 1) * 90 + 5, row * 18 + 5);
+  }
   // A point inside a cell of the link grid.
   static QPoint LinkCellPoint(int column, int row) {
     const int left[] = {0, 22, 182, 232};

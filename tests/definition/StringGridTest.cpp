@@ -19,8 +19,8 @@ TEST_F(StringGridTest, PointsMapToCellsThroughWidthsHeightsAndScrolling) {
       {60, 18, GridCell{1, 1}},
       {60 + 4 * 90 + 10, 18 * 3 + 2, GridCell{5, 3}},  // column 5, row 3
       {60 + 29 * 90 - 1, 18 * 11 - 1, GridCell{29, 10}},
-      {60 + 29 * 90, 5, std::nullopt},   // right of the last column
-      {100, 18 * 11, std::nullopt},      // below the last shown row: rows 11 to 20 are hidden
+      {60 + 29 * 90, 5, std::nullopt},  // right of the last column
+      {100, 18 * 11, std::nullopt},     // below the last shown row: rows 11 to 20 are hidden
       {-1, 5, std::nullopt},
   };
   for (const Case& c : cases) {

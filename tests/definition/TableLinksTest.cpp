@@ -12,8 +12,10 @@ class TableLinksTest : public ::testing::Test, public test::SessionFixture {
  protected:
   void SetUp() override {
     DeclareSampleTables();
-    ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
-    ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("ORDERS.DB"), QString()));
+    ASSERT_TRUE(
+        AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+    ASSERT_TRUE(
+        AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("ORDERS.DB"), QString()));
     session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
   }
   void Drop(const char* table, const char* field, int column, int row) {
@@ -23,10 +25,12 @@ class TableLinksTest : public ::testing::Test, public test::SessionFixture {
   }
   QStringList Row(int row) {
     QStringList cells;
-    for (int column = 1; column <= 5; ++column) cells.append(Links().Cell(column, row));
+    for (int column = 1; column <= 5; ++column)
+      cells.append(Links().Cell(column, row));
     return cells;
   }
-  const QString incompatible = QStringLiteral("The selected fields do not have compatible data types.");
+  const QString incompatible =
+      QStringLiteral("The selected fields do not have compatible data types.");
 };
 
 TEST_F(TableLinksTest, SidesAndTheTypeClassCheck) {
@@ -63,16 +67,19 @@ TEST_F(TableLinksTest, TheRightSideAloneHasNoLinkWordAndReplacing) {
 TEST_F(TableLinksTest, InsertIsRefusedAtTheLimits) {
   Links().SetCurrent(1, 20);
   InsertLink(session);
-  EXPECT_EQ(prompter.Messages().last(), QStringLiteral("Select Links 1 through 19 to insert a new link."));
+  EXPECT_EQ(prompter.Messages().last(),
+            QStringLiteral("Select Links 1 through 19 to insert a new link."));
   Links().SetCell(3, 20, QStringLiteral("ORDERS.CustNo"));
   Links().SetCurrent(1, 2);
   InsertLink(session);
-  EXPECT_EQ(prompter.Messages().last(), QStringLiteral("Cannot insert additional Links while Link 20 is in use."));
+  EXPECT_EQ(prompter.Messages().last(),
+            QStringLiteral("Cannot insert additional Links while Link 20 is in use."));
   EXPECT_EQ(session.Setting(SettingIndex::ChangedFlag), QStringLiteral("N"));
 }
 
 TEST_F(TableLinksTest, InsertAndDeleteMoveTheRowsButNotTheNumbers) {
-  for (int row = 1; row <= 19; ++row) Links().SetCell(1, row, QStringLiteral("T.F%1").arg(row));
+  for (int row = 1; row <= 19; ++row)
+    Links().SetCell(1, row, QStringLiteral("T.F%1").arg(row));
   Links().SetCurrent(2, 3);
   InsertLink(session);
   EXPECT_EQ(Row(3), QStringList(5, QString()));

@@ -14,14 +14,18 @@ class TableOperationsTest : public ::testing::Test, public test::SessionFixture 
   void SetUp() override { DeclareSampleTables(); }
   QStringList Aliases() {
     QStringList aliases;
-    for (int item : session.Tables().TableItems()) aliases.append(session.Tables().Text(item));
+    for (int item : session.Tables().TableItems())
+      aliases.append(session.Tables().Text(item));
     return aliases;
   }
-  void AddAlias(const QString& alias) { session.Tables().AddTable(alias, QStringLiteral(":X:") + alias); }
+  void AddAlias(const QString& alias) {
+    session.Tables().AddTable(alias, QStringLiteral(":X:") + alias);
+  }
 };
 
 TEST_F(TableOperationsTest, AddsATableWithItsFieldsAndLocation) {
-  ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+  ASSERT_TRUE(
+      AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
   const TablesOutline& outline = session.Tables();
   ASSERT_EQ(outline.ItemCount(), 8);
   EXPECT_EQ(outline.Text(1), QStringLiteral("CUSTOMER"));
@@ -29,10 +33,12 @@ TEST_F(TableOperationsTest, AddsATableWithItsFieldsAndLocation) {
   EXPECT_EQ(outline.FullPath(3), QStringLiteral("CUSTOMER:Name"));
   // Size 0 takes the type's default width: 10 for Integer, 8 for Date, 50 for Memo, 10 for Blob.
   const QStringList descriptors = {"3:10", "1:30", "1:40", "1:2", "9:8", "15:50", "14:10"};
-  for (int i = 0; i < descriptors.size(); ++i) EXPECT_EQ(outline.HiddenLine(i + 1), descriptors.at(i)) << i;
+  for (int i = 0; i < descriptors.size(); ++i)
+    EXPECT_EQ(outline.HiddenLine(i + 1), descriptors.at(i)) << i;
   EXPECT_EQ(session.Setting(SettingIndex::ChangedFlag), QStringLiteral("Y"));
 
-  ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA\\"), QStringLiteral("ORDERS.DB"), QString()));
+  ASSERT_TRUE(
+      AddTable(session, QStringLiteral("C:\\DATA\\"), QStringLiteral("ORDERS.DB"), QString()));
   EXPECT_EQ(outline.HiddenLine(8), QStringLiteral("C:\\DATA\\ORDERS.DB"));
   ASSERT_TRUE(AddTable(session, QStringLiteral("SALES"), QStringLiteral("CUSTOMER"), QString()));
   EXPECT_EQ(outline.HiddenLine(outline.TableItems().back() - 1), QStringLiteral(":SALES:CUSTOMER"));
@@ -44,46 +50,56 @@ TEST_F(TableOperationsTest, AliasesAreDerivedFromTheTableName) {
     const char* table;
     const char* alias;
   };
-  const Case cases[] = {{"CUSTOMER.DB", "CUSTOMER"}, {"ORDERS.DBF", "ORDERS"}, {"ITEMS.TXT", "ITEMS"},
-                        {"PLAIN", "PLAIN"},          {"OWNER.TABLE", "TABLE"}, {"cust.db", "db"},
+  const Case cases[] = {{"CUSTOMER.DB", "CUSTOMER"}, {"ORDERS.DBF", "ORDERS"},
+                        {"ITEMS.TXT", "ITEMS"},      {"PLAIN", "PLAIN"},
+                        {"OWNER.TABLE", "TABLE"},    {"cust.db", "db"},
                         {"A.DB.DBF", "A.DB"}};
   for (const Case& c : cases) {
     TablesOutline empty;
-    EXPECT_EQ(DeriveTableAlias(empty, QString::fromLatin1(c.table), QString()), QString::fromLatin1(c.alias)) << c.table;
+    EXPECT_EQ(DeriveTableAlias(empty, QString::fromLatin1(c.table), QString()),
+              QString::fromLatin1(c.alias))
+        << c.table;
   }
 }
 
 TEST_F(TableOperationsTest, RepeatedTablesAreNumbered) {
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+    ASSERT_TRUE(
+        AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
   }
   EXPECT_EQ(Aliases(), (QStringList{"CUSTOMER", "CUSTOMER_1", "CUSTOMER_2"}));
 }
 
 TEST_F(TableOperationsTest, AnAliasContainedInAnotherIsNumbered) {
   AddAlias(QStringLiteral("ORDERS"));
-  EXPECT_EQ(DeriveTableAlias(session.Tables(), QStringLiteral("ORDER.DB"), QString()), QStringLiteral("ORDER_1"));
+  EXPECT_EQ(DeriveTableAlias(session.Tables(), QStringLiteral("ORDER.DB"), QString()),
+            QStringLiteral("ORDER_1"));
 }
 
 TEST_F(TableOperationsTest, NumbersAlreadyInUseMoveOnToAFreeOne) {
   AddAlias(QStringLiteral("CUSTOMER_1"));  // CUSTOMER was dropped
-  EXPECT_EQ(DeriveTableAlias(session.Tables(), QStringLiteral("CUSTOMER.DB"), QString()), QStringLiteral("CUSTOMER_2"));
+  EXPECT_EQ(DeriveTableAlias(session.Tables(), QStringLiteral("CUSTOMER.DB"), QString()),
+            QStringLiteral("CUSTOMER_2"));
   TablesOutline gap;
   gap.AddTable(QStringLiteral("CUSTOMER"), QString());
   gap.AddTable(QStringLiteral("CUSTOMER_2"), QString());
   gap.AddTable(QStringLiteral("CUSTOMER_3"), QString());
-  EXPECT_EQ(DeriveTableAlias(gap, QStringLiteral("CUSTOMER.DB"), QString()), QStringLiteral("CUSTOMER_4"));
+  EXPECT_EQ(DeriveTableAlias(gap, QStringLiteral("CUSTOMER.DB"), QString()),
+            QStringLiteral("CUSTOMER_4"));
 }
 
 TEST_F(TableOperationsTest, AGivenAliasIsKeptUnlessItIsTaken) {
   AddAlias(QStringLiteral("ORDERS"));
-  EXPECT_EQ(DeriveTableAlias(session.Tables(), QStringLiteral("ORDER.DB"), QStringLiteral("ORDER")), QStringLiteral("ORDER"));
-  EXPECT_EQ(DeriveTableAlias(session.Tables(), QStringLiteral("X.DB"), QStringLiteral("ORDERS")), QStringLiteral("ORDERS_1"));
+  EXPECT_EQ(DeriveTableAlias(session.Tables(), QStringLiteral("ORDER.DB"), QStringLiteral("ORDER")),
+            QStringLiteral("ORDER"));
+  EXPECT_EQ(DeriveTableAlias(session.Tables(), QStringLiteral("X.DB"), QStringLiteral("ORDERS")),
+            QStringLiteral("ORDERS_1"));
 }
 
 TEST_F(TableOperationsTest, ANonNumberAfterTheUnderscoreIsAConversionError) {
   AddAlias(QStringLiteral("ORDER_ITEMS"));
-  database.AddTable(QStringLiteral("C:\\DATA"), QStringLiteral("ORDER.DB"), {{QStringLiteral("N"), 3, 0}});
+  database.AddTable(QStringLiteral("C:\\DATA"), QStringLiteral("ORDER.DB"),
+                    {{QStringLiteral("N"), 3, 0}});
   const int before = session.Tables().ItemCount();
   try {
     AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("ORDER.DB"), QString());
@@ -95,9 +111,12 @@ TEST_F(TableOperationsTest, ANonNumberAfterTheUnderscoreIsAConversionError) {
 }
 
 TEST_F(TableOperationsTest, ATableThatCannotBeOpenedClearsTheReport) {
-  ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
-  EXPECT_FALSE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("MISSING.DB"), QString()));
-  EXPECT_EQ(prompter.Messages(), QStringList{QStringLiteral("Table does not exist: C:\\DATAMISSING.DB")});
+  ASSERT_TRUE(
+      AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+  EXPECT_FALSE(
+      AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("MISSING.DB"), QString()));
+  EXPECT_EQ(prompter.Messages(),
+            QStringList{QStringLiteral("Table does not exist: C:\\DATAMISSING.DB")});
   EXPECT_TRUE(session.Tables().IsEmpty());
   EXPECT_EQ(session.Setting(SettingIndex::ChangedFlag), QStringLiteral("N"));
 }
@@ -106,8 +125,10 @@ class DropTableTest : public TableOperationsTest {
  protected:
   void SetUp() override {
     TableOperationsTest::SetUp();
-    ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
-    ASSERT_TRUE(AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("ORDERS.DB"), QString()));
+    ASSERT_TRUE(
+        AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+    ASSERT_TRUE(
+        AddTable(session, QStringLiteral("C:\\DATA"), QStringLiteral("ORDERS.DB"), QString()));
     session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
   }
   void Column(int column, const char* table, const char* field) {
@@ -134,7 +155,8 @@ TEST_F(DropTableTest, RemovesItsItemsColumnsAndLinks) {
 
   DropTable(session);
 
-  EXPECT_EQ(prompter.Log().front().text, QStringLiteral("Remove the CUSTOMER table from your report?"));
+  EXPECT_EQ(prompter.Log().front().text,
+            QStringLiteral("Remove the CUSTOMER table from your report?"));
   ASSERT_EQ(session.Tables().ItemCount(), 7);
   EXPECT_EQ(session.Tables().Text(1), QStringLiteral("ORDERS"));
   EXPECT_EQ(session.Tables().HiddenLine(0), QStringLiteral("C:\\DATA\\ORDERS.DB"));
@@ -163,7 +185,8 @@ TEST_F(DropTableTest, NoKeepsEverythingAndAnEmptyOutlineIsAnError) {
   TablesOutline& outline = session.Tables();
   outline.Clear();
   DropTable(session);
-  EXPECT_EQ(prompter.Messages(), QStringList{QStringLiteral("ERROR: There are no tables to drop.")});
+  EXPECT_EQ(prompter.Messages(),
+            QStringList{QStringLiteral("ERROR: There are no tables to drop.")});
 }
 
 TEST_F(DropTableTest, PressingSelectsAndDragsOnlyFields) {

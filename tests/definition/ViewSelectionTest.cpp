@@ -24,7 +24,8 @@ TEST_F(ViewSelectionTest, SwitchesOfEachView) {
       {View::ViewSql, {true, false, false, true, false}},
       {View::PreviewReport, {false, true, false, false, false}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SwitchesFor(c.view), c.switches) << static_cast<int>(c.view);
+  for (const Case& c : cases)
+    EXPECT_EQ(SwitchesFor(c.view), c.switches) << static_cast<int>(c.view);
 }
 
 TEST_F(ViewSelectionTest, NotebookRegeneratesForSqlAndPreview) {

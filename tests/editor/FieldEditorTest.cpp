@@ -23,7 +23,8 @@ class FieldEditorTest : public QObject {
     std::unique_ptr<TfrmQdlEdit> form;
     Editor() {
       SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
-      session.Tables().AddTable(QStringLiteral("CUSTOMER"), QStringLiteral("C:\\DATA\\CUSTOMER.DB"));
+      session.Tables().AddTable(QStringLiteral("CUSTOMER"),
+                                QStringLiteral("C:\\DATA\\CUSTOMER.DB"));
       session.Tables().AddField(QStringLiteral("State"), QStringLiteral("1:2"));
       session.Tables().AddTable(QStringLiteral("ORDERS"), QStringLiteral("C:\\DATA\\ORDERS.DB"));
       session.Tables().AddField(QStringLiteral("Total"), QStringLiteral("7:10"));
@@ -32,8 +33,8 @@ class FieldEditorTest : public QObject {
       session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
       form = std::make_unique<TfrmQdlEdit>(session);
     }
-    void FieldColumn(int c, const char* table, const char* field, const char* heading, const char* type,
-                     const char* length, const char* align) {
+    void FieldColumn(int c, const char* table, const char* field, const char* heading,
+                     const char* type, const char* length, const char* align) {
       Fields().SetCell(c, FieldRow::Header, QString::fromLatin1(heading));
       Fields().SetCell(c, FieldRow::Table, QString::fromLatin1(table));
       Fields().SetCell(c, FieldRow::Field, QString::fromLatin1(field));
@@ -52,7 +53,8 @@ class FieldEditorTest : public QObject {
     template <typename T>
     T* Find(const char* name) {
       T* widget = form->findChild<T*>(QString::fromLatin1(name));
-      if (widget == nullptr) qFatal("no control named %s", name);
+      if (widget == nullptr)
+        qFatal("no control named %s", name);
       return widget;
     }
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
@@ -98,7 +100,8 @@ class FieldEditorTest : public QObject {
     QVERIFY(e.Find<QWidget>("grpExpr")->isVisible());
     QCOMPARE(e.Edit("txtExpr")->text(), QStringLiteral("(ORDERS.Total * 2)"));
     QCOMPARE(e.Find<QComboBox>("cmbSort")->itemText(1), QStringLiteral("1-9"));
-    QCOMPARE(e.Find<QAbstractButton>("cmdClear")->toolTip(), QStringLiteral("Erase custom field expression"));
+    QCOMPARE(e.Find<QAbstractButton>("cmdClear")->toolTip(),
+             QStringLiteral("Erase custom field expression"));
   }
 
   void commitWritesTheColumnAndItsFilter() {
@@ -138,7 +141,8 @@ class FieldEditorTest : public QObject {
     e.Find<QTabBar>("tabField")->setCurrentIndex(1);
     e.Type("txtExpr", QStringLiteral("CUSTOMER.State ~ 1"));
     e.Click("cmdOk");
-    QCOMPARE(e.prompter.Messages().last(), QStringLiteral("The ~ character cannot be used in custom field expressions."));
+    QCOMPARE(e.prompter.Messages().last(),
+             QStringLiteral("The ~ character cannot be used in custom field expressions."));
     QCOMPARE(e.Cell(1, FieldRow::Field), QStringLiteral("State"));
 
     e.Type("txtExpr", QString());
@@ -146,7 +150,8 @@ class FieldEditorTest : public QObject {
     e.Type("txtValue1", QStringLiteral("O'Brien"));
     e.Type("txtWidth", QStringLiteral("12"));
     e.Click("cmdOk");
-    QCOMPARE(e.prompter.Messages().last(), QStringLiteral("The ' character cannot be used in search values."));
+    QCOMPARE(e.prompter.Messages().last(),
+             QStringLiteral("The ' character cannot be used in search values."));
     QCOMPARE(e.Edit("txtValue1")->text(), QStringLiteral("O'Brien"));
     // The settings were written before the filter was refused; the filter was not.
     QCOMPARE(e.Cell(1, FieldRow::Length), QStringLiteral("12"));
@@ -155,8 +160,8 @@ class FieldEditorTest : public QObject {
   }
 
   void expressionsAreStoredInParentheses() {
-    const std::pair<const char*, const char*> cases[] = {{"SUM(ORDERS.Total)", "(SUM(ORDERS.Total))"},
-                                                          {"(A)+(B)", "(A)+(B)"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"SUM(ORDERS.Total)", "(SUM(ORDERS.Total))"}, {"(A)+(B)", "(A)+(B)"}};
     for (const auto& [typed, stored] : cases) {
       Editor e;
       e.Open(2);
@@ -185,7 +190,8 @@ class FieldEditorTest : public QObject {
     e.Open(3);
     e.Type("txtExpr", QString());
     e.Click("cmdOk");
-    for (int row = 0; row < 21; ++row) QCOMPARE(e.Cell(3, row), QString());
+    for (int row = 0; row < 21; ++row)
+      QCOMPARE(e.Cell(3, row), QString());
     QCOMPARE(e.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("Y"));
   }
 

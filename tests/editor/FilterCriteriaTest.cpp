@@ -17,17 +17,21 @@ class FilterCriteriaTest : public ::testing::Test {
   static FilterValues Values(std::initializer_list<const char*> texts) {
     FilterValues values;
     size_t i = 0;
-    for (const char* text : texts) values[i++] = QString::fromUtf8(text);
+    for (const char* text : texts)
+      values[i++] = QString::fromUtf8(text);
     return values;
   }
   static EncodedFilter Encoded(int op, const FilterValues& values, int type) {
     const auto result = EncodeFilterCells(op, values, type);
-    if (const auto* message = std::get_if<QString>(&result)) ADD_FAILURE() << message->toStdString();
-    return std::holds_alternative<EncodedFilter>(result) ? std::get<EncodedFilter>(result) : EncodedFilter{};
+    if (const auto* message = std::get_if<QString>(&result))
+      ADD_FAILURE() << message->toStdString();
+    return std::holds_alternative<EncodedFilter>(result) ? std::get<EncodedFilter>(result)
+                                                         : EncodedFilter{};
   }
   static QString Refusal(int op, const FilterValues& values, int type) {
     const auto result = EncodeFilterCells(op, values, type);
-    return std::holds_alternative<QString>(result) ? std::get<QString>(result) : QStringLiteral("accepted");
+    return std::holds_alternative<QString>(result) ? std::get<QString>(result)
+                                                   : QStringLiteral("accepted");
   }
 };
 
@@ -42,7 +46,8 @@ TEST_F(FilterCriteriaTest, SummariesAndRecordsOfTheExamples) {
   const Case cases[] = {
       {String, 0, Values({"abc", "def"}), "Equals 'abc' OR 'def'", "0|0|abc|def||||"},
       {Integer, 2, Values({"10"}), ">  10", "0|2|10|||||"},
-      {Date, 1, Values({"01/01/96", "today"}), "Between  '01/01/96' AND today", "0|1|01/01/96|today||||"},
+      {Date, 1, Values({"01/01/96", "today"}), "Between  '01/01/96' AND today",
+       "0|1|01/01/96|today||||"},
       {String, 9, Values({"%NW%"}), "Not Contains  '%NW%'", "0|9|%NW%|||||"},
       {Integer, 1, Values({"1", "5"}), "Between  1 AND 5", "0|1|1|5||||"},
       {Integer, 3, Values({"10"}), ">=  10", "0|3|10|||||"},
@@ -50,13 +55,15 @@ TEST_F(FilterCriteriaTest, SummariesAndRecordsOfTheExamples) {
       {Integer, 5, Values({"10"}), "<=  10", "0|5|10|||||"},
       {String, 6, Values({"%NW%", "%SE%"}), "Contains  '%NW%' OR '%SE%'", "0|6|%NW%|%SE%||||"},
       {String, 7, Values({"a", "BLANK"}), "Not Equals  'a' OR BLANK", "0|7|a|BLANK||||"},
-      {Date, 8, Values({"01/01/96", "12/31/96"}), "Not Between  '01/01/96' AND '12/31/96'", "0|8|01/01/96|12/31/96||||"},
+      {Date, 8, Values({"01/01/96", "12/31/96"}), "Not Between  '01/01/96' AND '12/31/96'",
+       "0|8|01/01/96|12/31/96||||"},
       // A gap in the boxes closes up in the summary and stays in the record.
       {String, 0, Values({"a", "", "c"}), "Equals 'a' OR 'c'", "0|0|a||c|||"},
       // Only the boxes the operator shows count: box 1 of Greater Than.
       {String, 2, Values({"m", "x", "y"}), ">  'm'", "0|2|m|||||"},
       // Keywords keep their case and no quotes; Time values are quoted but not checked.
-      {Date, 0, Values({"today", "Blank", "TODAY"}), "Equals today OR Blank OR TODAY", "0|0|today|Blank|TODAY|||"},
+      {Date, 0, Values({"today", "Blank", "TODAY"}), "Equals today OR Blank OR TODAY",
+       "0|0|today|Blank|TODAY|||"},
       {Time, 0, Values({"25:99"}), "Equals '25:99'", "0|0|25:99|||||"},
       // Numbers are not validated and go unquoted.
       {Integer, 2, Values({"abc"}), ">  abc", "0|2|abc|||||"},
@@ -95,20 +102,25 @@ TEST_F(FilterCriteriaTest, RefusalsComeOneAtATimeInBoxOrder) {
       // One blank counts as a value in the list but as blank for the Between check.
       {Integer, 1, Values({" ", "5"}), "Is Between requires two search values."},
   };
-  for (const Case& c : cases) EXPECT_EQ(Refusal(c.op, c.values, c.type), QString::fromUtf8(c.message)) << c.message;
+  for (const Case& c : cases)
+    EXPECT_EQ(Refusal(c.op, c.values, c.type), QString::fromUtf8(c.message)) << c.message;
   EXPECT_EQ(Refusal(0, Values({"%NW%"}), String), QStringLiteral("accepted"));
 }
 
 TEST_F(FilterCriteriaTest, LongFiltersShortenTheSummaryButNeverTheRecord) {
   FilterValues values;
-  for (auto& value : values) value = QString(45, QLatin1Char('v'));
+  for (auto& value : values)
+    value = QString(45, QLatin1Char('v'));
   const EncodedFilter encoded = Encoded(0, values, String);
   EXPECT_EQ(encoded.summary.size(), 255);
-  EXPECT_EQ(encoded.record, QStringLiteral("0|0|") + (QString(45, QLatin1Char('v')) + QLatin1Char('|')).repeated(5));
+  EXPECT_EQ(encoded.record, QStringLiteral("0|0|") +
+                                (QString(45, QLatin1Char('v')) + QLatin1Char('|')).repeated(5));
   values[0] = QString(40, QLatin1Char('w'));
   values[4] = QString(100, QLatin1Char('w'));
-  EXPECT_EQ(Refusal(0, values, String),
-            QStringLiteral("The search values are too long: a filter can hold 255 characters, these need 284."));
+  EXPECT_EQ(
+      Refusal(0, values, String),
+      QStringLiteral(
+          "The search values are too long: a filter can hold 255 characters, these need 284."));
 }
 
 TEST_F(FilterCriteriaTest, DecodingSplitsSevenFields) {
@@ -135,8 +147,10 @@ TEST_F(FilterCriteriaTest, PresentationFollowsTheOperatorAndType) {
   EXPECT_EQ(greater.boxShown, (std::array<bool, 5>{true, false, false, false, false}));
   EXPECT_EQ(greater.labelShown, (std::array<bool, 4>{false, false, false, false}));
   EXPECT_EQ(greater.hint, QStringLiteral("Hint: Enter a valid number"));
-  EXPECT_EQ(PresentOperator(5, TypeClass::Text).hint, QStringLiteral("Hint: Enter an alpha-numeric value"));
-  EXPECT_EQ(PresentOperator(9, TypeClass::Text).hint, QStringLiteral("Hint: Use % as wildcard (ex: street address %NW%)"));
+  EXPECT_EQ(PresentOperator(5, TypeClass::Text).hint,
+            QStringLiteral("Hint: Enter an alpha-numeric value"));
+  EXPECT_EQ(PresentOperator(9, TypeClass::Text).hint,
+            QStringLiteral("Hint: Use % as wildcard (ex: street address %NW%)"));
 }
 
 class EncodeFilterTest : public ::testing::Test, public test::SessionFixture {};
@@ -146,7 +160,8 @@ TEST_F(EncodeFilterTest, WritesBothCellsOrLeavesThemWithAMessage) {
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterSummary(3)), QStringLiteral("Equals 'CA'"));
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterRecord(3)), QStringLiteral("0|0|CA|||||"));
   EXPECT_FALSE(EncodeFilter(session, 2, 3, 0, {QStringLiteral("C'A")}, String));
-  EXPECT_EQ(prompter.Messages(), QStringList{QStringLiteral("The ' character cannot be used in search values.")});
+  EXPECT_EQ(prompter.Messages(),
+            QStringList{QStringLiteral("The ' character cannot be used in search values.")});
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterRecord(3)), QStringLiteral("0|0|CA|||||"));
   ASSERT_TRUE(EncodeFilter(session, 2, 3, 0, {}, String));
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterSummary(3)), QString());

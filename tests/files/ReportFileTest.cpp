@@ -4,8 +4,8 @@
 #include "platform/Conversion.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace qdl {
 namespace {
@@ -36,7 +36,8 @@ const char* const ExampleFile =
     "C:\\DATA\\CUSTOMER.DB~CUSTOMER\r\n"
     "C:\\DATA\\ORDERS.DB~ORDERS\r\n"
     "[FILTERS]\r\n"
-    "Name~CUSTOMER~Name~Show~None~Equals 'Smith'~ ~ ~ ~ ~ ~C:\\DATA\\CUSTOMER.DB~1~30~0|0|Smith|||||~ ~ ~ ~ ~Left~None~\r\n"
+    "Name~CUSTOMER~Name~Show~None~Equals 'Smith'~ ~ ~ ~ ~ "
+    "~C:\\DATA\\CUSTOMER.DB~1~30~0|0|Smith|||||~ ~ ~ ~ ~Left~None~\r\n"
     "[LINKS]\r\n"
     "CUSTOMER.CustNo~Equals~ORDERS.CustNo~3~3~\r\n";
 
@@ -45,9 +46,12 @@ class ReportFileTest : public ::testing::Test, public test::SessionFixture {
   void SetUp() override {
     database.AddTable(QStringLiteral("C:\\DATA\\"), QStringLiteral("CUSTOMER.DB"),
                       {{QStringLiteral("Name"), 1, 30}, {QStringLiteral("CustNo"), 3, 0}});
-    database.AddTable(QStringLiteral("C:\\DATA\\"), QStringLiteral("ORDERS.DB"), {{QStringLiteral("CustNo"), 3, 0}});
-    database.AddTable(QStringLiteral("SALESDB"), QStringLiteral("CUSTOMER"), {{QStringLiteral("Name"), 1, 30}});
-    database.AddTable(QStringLiteral("D:\\X\\"), QStringLiteral("Y.DBF"), {{QStringLiteral("A"), 1, 5}});
+    database.AddTable(QStringLiteral("C:\\DATA\\"), QStringLiteral("ORDERS.DB"),
+                      {{QStringLiteral("CustNo"), 3, 0}});
+    database.AddTable(QStringLiteral("SALESDB"), QStringLiteral("CUSTOMER"),
+                      {{QStringLiteral("Name"), 1, 30}});
+    database.AddTable(QStringLiteral("D:\\X\\"), QStringLiteral("Y.DBF"),
+                      {{QStringLiteral("A"), 1, 5}});
   }
   // The example report, built as the editing operations leave it.
   void BuildExample() {
@@ -56,18 +60,26 @@ class ReportFileTest : public ::testing::Test, public test::SessionFixture {
     session.Tables().AddField(QStringLiteral("CustNo"), QStringLiteral("3:10"));
     session.Tables().AddTable(QStringLiteral("ORDERS"), QStringLiteral("C:\\DATA\\ORDERS.DB"));
     session.Tables().AddField(QStringLiteral("CustNo"), QStringLiteral("3:10"));
-    const QStringList column = {"Name", "CUSTOMER", "Name", "Show", "None", "Equals 'Smith'", " ", " ", " ", " ", " ",
-                                "C:\\DATA\\CUSTOMER.DB", "1", "30", "0|0|Smith|||||", " ", " ", " ", " ", "Left", "None"};
-    for (int row = 0; row < 21; ++row) Fields().SetCell(1, row, column.at(row));
+    const QStringList column = {"Name", "CUSTOMER", "Name",
+                                "Show", "None",     "Equals 'Smith'",
+                                " ",    " ",        " ",
+                                " ",    " ",        "C:\\DATA\\CUSTOMER.DB",
+                                "1",    "30",       "0|0|Smith|||||",
+                                " ",    " ",        " ",
+                                " ",    "Left",     "None"};
+    for (int row = 0; row < 21; ++row)
+      Fields().SetCell(1, row, column.at(row));
     const QStringList link = {"CUSTOMER.CustNo", "Equals", "ORDERS.CustNo", "3", "3"};
-    for (int c = 1; c <= 5; ++c) Links().SetCell(c, 1, link.at(c - 1));
+    for (int c = 1; c <= 5; ++c)
+      Links().SetCell(c, 1, link.at(c - 1));
   }
   QString Write(const QByteArray& bytes) { return dir.Write(QStringLiteral("R.QDL"), bytes); }
   // Reads a file into a cleared session; the message of a failure, empty on success.
   QString ReadFailure(const QByteArray& bytes) {
     ClearDefinition(session);
     try {
-      if (!ReadReportFile(session, Write(bytes))) return QStringLiteral("table failed");
+      if (!ReadReportFile(session, Write(bytes)))
+        return QStringLiteral("table failed");
     } catch (const ReportFileError& error) {
       return error.Message();
     } catch (const ConversionError& error) {
@@ -99,8 +111,10 @@ TEST_F(ReportFileTest, ReadsTheExampleBackThroughAddTable) {
 }
 
 TEST_F(ReportFileTest, VersionsUpToOnePointZeroAreAccepted) {
-  for (const char* version : {"1.0", "0.9", "1", ""}) EXPECT_TRUE(FileVersionAccepted(QString::fromLatin1(version))) << version;
-  for (const char* version : {"1.00", "1.1", "2.0", "10"}) EXPECT_FALSE(FileVersionAccepted(QString::fromLatin1(version))) << version;
+  for (const char* version : {"1.0", "0.9", "1", ""})
+    EXPECT_TRUE(FileVersionAccepted(QString::fromLatin1(version))) << version;
+  for (const char* version : {"1.00", "1.1", "2.0", "10"})
+    EXPECT_FALSE(FileVersionAccepted(QString::fromLatin1(version))) << version;
 }
 
 TEST_F(ReportFileTest, ReadingFailuresSayWhatIsWrong) {
@@ -113,17 +127,24 @@ TEST_F(ReportFileTest, ReadingFailuresSayWhatIsWrong) {
       {"QUENDEL\r\n", "The file you have selected is not a valid report file."},
       {"", "The file you have selected is not a valid report file."},
       {QByteArray(example).replace("FileVersion=1.0", "FileVersion=1.1"),
-       "ERROR: This is a version 1.1 report file format.  You need this version or later of Quendel to open this file."},
-      {QByteArray(example).replace("[SETTINGS]", "[SETTING]"), "The SETTINGS section is invalid or not found."},
-      {example.left(example.indexOf("[TABLES]")), "The report file is damaged: it ends before its [TABLES] section."},
-      {example.left(example.indexOf("[FILTERS]")), "The report file is damaged: it ends before its [FILTERS] section."},
-      {example.left(example.indexOf("[LINKS]")), "The report file is damaged: it ends before its [LINKS] section."},
-      {QByteArray(example).replace("ColumnCount=30", "ColumnCount=3O"), "'3O' is not a valid integer value"},
+       "ERROR: This is a version 1.1 report file format.  You need this version or later of "
+       "Quendel to open this file."},
+      {QByteArray(example).replace("[SETTINGS]", "[SETTING]"),
+       "The SETTINGS section is invalid or not found."},
+      {example.left(example.indexOf("[TABLES]")),
+       "The report file is damaged: it ends before its [TABLES] section."},
+      {example.left(example.indexOf("[FILTERS]")),
+       "The report file is damaged: it ends before its [FILTERS] section."},
+      {example.left(example.indexOf("[LINKS]")),
+       "The report file is damaged: it ends before its [LINKS] section."},
+      {QByteArray(example).replace("ColumnCount=30", "ColumnCount=3O"),
+       "'3O' is not a valid integer value"},
       {QByteArray(example).replace("ColumnCount=30", "ColumnCount=0"),
        "The report file is damaged: ColumnCount 0 is out of range."},
       {QByteArray(example).replace("ORDERS.DB~", "GONE.DB~"), "table failed"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadFailure(c.bytes), c.message) << c.bytes.left(60).constData();
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadFailure(c.bytes), c.message) << c.bytes.left(60).constData();
   // The missing table's own error was shown and the report cleared.
   EXPECT_EQ(prompter.Messages().last(), QStringLiteral("Table does not exist: C:\\DATA\\GONE.DB"));
   EXPECT_TRUE(session.Tables().IsEmpty());
@@ -132,7 +153,8 @@ TEST_F(ReportFileTest, ReadingFailuresSayWhatIsWrong) {
 TEST_F(ReportFileTest, SettingsInAnyOrderAndLinesWithoutKeys) {
   QByteArray bytes(ExampleFile);
   bytes.replace("Title=Title\r\n", "");  // a missing key keeps its new-report value
-  bytes.replace("SubTitle=Sub Title", "ColumnCount=33\r\nSubTitle=A=B\r\nnot a setting\r\nColor=Red");
+  bytes.replace("SubTitle=Sub Title",
+                "ColumnCount=33\r\nSubTitle=A=B\r\nnot a setting\r\nColor=Red");
   bytes.replace("ColumnCount=30\r\n", "");
   ASSERT_EQ(ReadFailure(bytes), QString());
   EXPECT_EQ(session.Setting(SettingIndex::Title), QStringLiteral("Title"));
@@ -142,7 +164,8 @@ TEST_F(ReportFileTest, SettingsInAnyOrderAndLinesWithoutKeys) {
 
 TEST_F(ReportFileTest, ColumnsCloseUpAndShortLinesGiveEmptyCells) {
   BuildExample();
-  for (int row = 0; row < 21; ++row) Fields().SetCell(3, row, Fields().Cell(1, row));
+  for (int row = 0; row < 21; ++row)
+    Fields().SetCell(3, row, Fields().Cell(1, row));
   Fields().SetCell(3, FieldRow::Header, QStringLiteral("Second"));
   Fields().SetCell(2, FieldRow::Field, QStringLiteral("Hidden"));  // heading blank: not written
   Fields().SetCell(4, FieldRow::Header, QString());
@@ -171,8 +194,9 @@ TEST_F(ReportFileTest, EmptyAndOneSpaceCellsStayApart) {
 }
 
 TEST_F(ReportFileTest, TablesOfAliasesAndOtherDrives) {
-  const QByteArray bytes = QByteArray(ExampleFile).replace(
-      "C:\\DATA\\ORDERS.DB~ORDERS\r\n", ":SALESDB:CUSTOMER~CUSTOMER_1\r\nD:\\X\\Y.DBF~Y\r\n");
+  const QByteArray bytes = QByteArray(ExampleFile)
+                               .replace("C:\\DATA\\ORDERS.DB~ORDERS\r\n",
+                                        ":SALESDB:CUSTOMER~CUSTOMER_1\r\nD:\\X\\Y.DBF~Y\r\n");
   ASSERT_EQ(ReadFailure(bytes), QString());
   QStringList calls = database.Calls();
   EXPECT_TRUE(calls.contains(QStringLiteral("OpenFieldDefinitions SALESDB|CUSTOMER")));
@@ -187,7 +211,10 @@ TEST_F(ReportFileTest, LongLinesAndEveryCharacterSurvive) {
   Fields().SetCell(1, FieldRow::Header, longHeading);
   Fields().SetCell(1, FieldRow::FilterSummary(1), QStringLiteral("Equals 'Ünïcødé €'"));
   const QByteArray latin = ReportFileBytes(session.Definition());
-  EXPECT_TRUE(latin.contains("\xDCn\xEF" "c\xF8" "d\xE9 \x80"));  // Windows-1252
+  EXPECT_TRUE(
+      latin.contains("\xDCn\xEF"
+                     "c\xF8"
+                     "d\xE9 \x80"));  // Windows-1252
   ASSERT_EQ(ReadFailure(latin), QString());
   EXPECT_EQ(Fields().Cell(1, FieldRow::Header), longHeading);
   EXPECT_EQ(Fields().Cell(1, FieldRow::FilterSummary(1)), QStringLiteral("Equals 'Ünïcødé €'"));
@@ -207,11 +234,14 @@ TEST_F(ReportFileTest, TextsTheFileCannotHoldAreRefusedByName) {
   };
   const Case cases[] = {
       {[this] { Fields().SetCell(1, FieldRow::Header, QStringLiteral("A~B")); },
-       "The report cannot be saved: the heading of column 1 holds the character ~, which a report file cannot store."},
+       "The report cannot be saved: the heading of column 1 holds the character ~, which a report "
+       "file cannot store."},
       {[this] { Links().SetCell(3, 1, QStringLiteral("X.Y\nZ")); },
-       "The report cannot be saved: the right linking field of link 1 holds a line break, which a report file cannot store."},
+       "The report cannot be saved: the right linking field of link 1 holds a line break, which a "
+       "report file cannot store."},
       {[this] { session.Settings().Set(SettingIndex::Footer, QStringLiteral("one\r\ntwo")); },
-       "The report cannot be saved: the setting Footer holds a line break, which a report file cannot store."},
+       "The report cannot be saved: the setting Footer holds a line break, which a report file "
+       "cannot store."},
   };
   for (const Case& c : cases) {
     ClearDefinition(session);

@@ -4,11 +4,11 @@
 #include "files/ReportFlows.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace qdl {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 class ReportFlowsTest : public ::testing::Test, public test::SessionFixture {
  protected:
   void SetUp() override {
-    database.AddTable(QStringLiteral("C:\\DATA\\"), QStringLiteral("CUSTOMER.DB"), {{QStringLiteral("Name"), 1, 30}});
+    database.AddTable(QStringLiteral("C:\\DATA\\"), QStringLiteral("CUSTOMER.DB"),
+                      {{QStringLiteral("Name"), 1, 30}});
     Edit();
   }
   // An edit as the operations make it.
@@ -38,7 +39,8 @@ TEST_F(ReportFlowsTest, NewWithChangesAsksAndEachAnswerDoesItsPart) {
   prompter.AnswerYesNoCancel(Answer::Yes);
   prompter.AnswerFile(std::nullopt);
   ClearReport(session, true);
-  EXPECT_EQ(prompter.Log().front().text, QStringLiteral("Save changes to report before continuing?"));
+  EXPECT_EQ(prompter.Log().front().text,
+            QStringLiteral("Save changes to report before continuing?"));
   EXPECT_EQ(Fields().Cell(1, FieldRow::Header), QStringLiteral("Name"));
   EXPECT_EQ(Changed(), QStringLiteral("Y"));
   // Cancel: nothing happens.
@@ -102,7 +104,8 @@ TEST_F(ReportFlowsTest, AFailedSaveLeavesTheEarlierFileAndSaysSo) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(Contents(path), QByteArray("earlier report\r\n"));
   ASSERT_EQ(prompter.Messages().size(), 1);
-  EXPECT_TRUE(prompter.Messages().front().startsWith(QStringLiteral("Cannot write ") + path)) << prompter.Messages().front().toStdString();
+  EXPECT_TRUE(prompter.Messages().front().startsWith(QStringLiteral("Cannot write ") + path))
+      << prompter.Messages().front().toStdString();
   EXPECT_EQ(Changed(), QStringLiteral("Y"));
   EXPECT_EQ(session.Caption(), QStringLiteral("Quendel: Untitled"));
   EXPECT_EQ(prompter.BusyDepth(), 0);
@@ -118,7 +121,8 @@ TEST_F(ReportFlowsTest, OpeningAsksAboutChangesAndReadsTheFile) {
   // Changes: the question; Cancel stops before the dialog.
   prompter.AnswerYesNoCancel(Answer::Cancel);
   OpenReport(session);
-  EXPECT_EQ(prompter.Log().back().text, QStringLiteral("Save changes to current report before opening another?"));
+  EXPECT_EQ(prompter.Log().back().text,
+            QStringLiteral("Save changes to current report before opening another?"));
   // No, then cancel the dialog: the report is untouched.
   prompter.AnswerYesNoCancel(Answer::No);
   prompter.AnswerFile(std::nullopt);
@@ -146,8 +150,9 @@ TEST_F(ReportFlowsTest, AFailedOpenLeavesTheReportCleared) {
   const QString path = dir.Write(QStringLiteral("BAD.QDL"), "[QUENDEL]\r\nFileVersion=2.0\r\n");
   session.Settings().Set(SettingIndex::ReportFile, QStringLiteral("/somewhere/OLD.QDL"));
   EXPECT_FALSE(OpenReportFile(session, path));
-  EXPECT_EQ(prompter.Messages(), QStringList{QStringLiteral(
-      "ERROR: This is a version 2.0 report file format.  You need this version or later of Quendel to open this file.")});
+  EXPECT_EQ(prompter.Messages(),
+            QStringList{QStringLiteral("ERROR: This is a version 2.0 report file format.  You need "
+                                       "this version or later of Quendel to open this file.")});
   EXPECT_EQ(session.Caption(), QStringLiteral("Quendel: Untitled"));
   EXPECT_EQ(session.Setting(SettingIndex::ReportFile), QStringLiteral("Untitled"));
   EXPECT_EQ(Fields().Cell(1, FieldRow::Header), QStringLiteral(" "));
@@ -156,8 +161,10 @@ TEST_F(ReportFlowsTest, AFailedOpenLeavesTheReportCleared) {
   EXPECT_TRUE(prompter.Messages().last().startsWith(QStringLiteral("Cannot open ")));
   const QString notReport = dir.Write(QStringLiteral("NOT.QDL"), "hello\r\n");
   EXPECT_FALSE(OpenReportFile(session, notReport));
-  EXPECT_EQ(prompter.Log().back(), (test::Interaction{QStringLiteral("info"),
-                                                      QStringLiteral("The file you have selected is not a valid report file.")}));
+  EXPECT_EQ(prompter.Log().back(),
+            (test::Interaction{
+                QStringLiteral("info"),
+                QStringLiteral("The file you have selected is not a valid report file.")}));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class FormatDialogTest : public QObject {
     template <typename T>
     T* Find(const char* name) {
       T* widget = form->findChild<T*>(QString::fromLatin1(name));
-      if (widget == nullptr) qFatal("no control named %s", name);
+      if (widget == nullptr)
+        qFatal("no control named %s", name);
       return widget;
     }
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
@@ -133,9 +134,10 @@ class FormatDialogTest : public QObject {
     Dialog d;
     d.Open();
     d.Find<QTabBar>("tabMain")->setCurrentIndex(1);
-    const std::pair<const char*, SettingIndex> buttons[] = {{"cmdSubTitle", SettingIndex::FontSubTitle},
-                                                            {"cmdFooter", SettingIndex::FontFooter},
-                                                            {"cmdBody", SettingIndex::FontBody}};
+    const std::pair<const char*, SettingIndex> buttons[] = {
+        {"cmdSubTitle", SettingIndex::FontSubTitle},
+        {"cmdFooter", SettingIndex::FontFooter},
+        {"cmdBody", SettingIndex::FontBody}};
     for (const auto& [button, index] : buttons) {
       FontChoice italic;
       italic.face = QStringLiteral("Liberation Mono");

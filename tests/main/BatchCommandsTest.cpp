@@ -4,8 +4,8 @@
 #include "support/GuiEnvironment.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include <cstdio>
 
@@ -17,7 +17,8 @@ QString ReadAll(std::FILE* file) {
   QByteArray bytes;
   char buffer[4096];
   size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, static_cast<qsizetype>(count));
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    bytes.append(buffer, static_cast<qsizetype>(count));
   return QString::fromLocal8Bit(bytes);
 }
 
@@ -41,10 +42,13 @@ class BatchCommandsTest : public ::testing::Test {
 };
 
 TEST_F(BatchCommandsTest, PrintsTheStatementOfAReport) {
-  const QByteArray report = head + "State~CUSTOMER~State~Show~A-Z~~~~~~~C:\\DATA\\CUSTOMER.DB~1~2~0|0|CA|||||~~~~~Left~None~\r\n[LINKS]\r\n";
+  const QByteArray report = head +
+                            "State~CUSTOMER~State~Show~A-Z~~~~~~~C:\\DATA\\CUSTOMER.DB~1~2~0|0|CA||"
+                            "|||~~~~~Left~None~\r\n[LINKS]\r\n";
   EXPECT_EQ(Run(report), 0);
-  EXPECT_EQ(ReadAll(out), QStringLiteral("  SELECT CUSTOMER.State\n    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER\n"
-                                         "   WHERE ((CUSTOMER.State = 'CA'))\nORDER BY CUSTOMER.State ASC\n"));
+  EXPECT_EQ(ReadAll(out),
+            QStringLiteral("  SELECT CUSTOMER.State\n    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER\n"
+                           "   WHERE ((CUSTOMER.State = 'CA'))\nORDER BY CUSTOMER.State ASC\n"));
   EXPECT_EQ(ReadAll(err), QString());
 }
 
@@ -52,14 +56,18 @@ TEST_F(BatchCommandsTest, DefinitionErrorsGoToStandardError) {
   EXPECT_EQ(Run(head + "[LINKS]\r\n"), 1);
   EXPECT_EQ(ReadAll(err), QStringLiteral("ERROR: No database fields have been selected.\n"));
   EXPECT_EQ(Run("not a report"), 1);
-  EXPECT_TRUE(ReadAll(err).endsWith(QStringLiteral("The file you have selected is not a valid report file.\n")));
+  EXPECT_TRUE(ReadAll(err).endsWith(
+      QStringLiteral("The file you have selected is not a valid report file.\n")));
 }
 
 TEST_F(BatchCommandsTest, PdfAndExportRunTheReportsQuery) {
   test::RequireGuiApplication();
-  const QByteArray report = head + "State~CUSTOMER~State~Show~None~~~~~~~C:\\DATA\\CUSTOMER.DB~1~2~~~~~~Left~None~\r\n[LINKS]\r\n";
+  const QByteArray report = head +
+                            "State~CUSTOMER~State~Show~None~~~~~~~C:\\DATA\\CUSTOMER.DB~1~2~~~~~~"
+                            "Left~None~\r\n[LINKS]\r\n";
   std::vector<std::vector<QVariant>> rows;
-  for (int i = 0; i < 130; ++i) rows.push_back({QStringLiteral("CA")});
+  for (int i = 0; i < 130; ++i)
+    rows.push_back({QStringLiteral("CA")});
   database.SetResult({{QStringLiteral("State"), 1}}, rows);
   const QString pdf = dir.File(QStringLiteral("OUT.pdf"));
   const QString path = dir.Write(QStringLiteral("R.QDL"), report);
@@ -68,7 +76,8 @@ TEST_F(BatchCommandsTest, PdfAndExportRunTheReportsQuery) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
-  EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+  EXPECT_GE(
+      bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
   EXPECT_EQ(database.QueryText().first(), QStringLiteral("  SELECT CUSTOMER.State"));
 
   EXPECT_EQ(ExportReport(database, path, dir.File(QStringLiteral("OUT.DBF")), err), 0);
@@ -82,8 +91,9 @@ TEST_F(BatchCommandsTest, PdfAndExportRunTheReportsQuery) {
 }
 
 TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
-  dir.Write(QStringLiteral("engine.ini"),
-            QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n").arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples")).toUtf8());
+  dir.Write(QStringLiteral("engine.ini"), QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
+                                              .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
+                                              .toUtf8());
   auto engine = db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
   struct Case {
     QString location;
@@ -91,22 +101,28 @@ TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
     QString firstLine;
   };
   const Case cases[] = {
-      {QStringLiteral(QDL_SOURCE_DIR "/data/samples/PARTS.TXT"), true, QStringLiteral("PartNo,3,0,LONGINT(11)")},
+      {QStringLiteral(QDL_SOURCE_DIR "/data/samples/PARTS.TXT"), true,
+       QStringLiteral("PartNo,3,0,LONGINT(11)")},
       {QStringLiteral(":DEMO:PARTS.TXT"), true, QStringLiteral("PartNo,3,0")},
       {QStringLiteral(":DEMO:EMPLOYEE.DB"), false,
-       QStringLiteral("EmpNo,FirstName,LastName,HireDate,Salary,Extension,ShiftStart,Badge,Photo,Resume,Contract")},
+       QStringLiteral("EmpNo,FirstName,LastName,HireDate,Salary,Extension,ShiftStart,Badge,Photo,"
+                      "Resume,Contract")},
   };
   for (const Case& c : cases) {
     std::FILE* output = std::tmpfile();
     EXPECT_EQ(DumpTable(*engine, c.location, c.schema, output, err), 0) << c.location.toStdString();
-    EXPECT_EQ(ReadAll(output).section(QStringLiteral("\r\n"), 0, 0), c.firstLine) << c.location.toStdString();
+    EXPECT_EQ(ReadAll(output).section(QStringLiteral("\r\n"), 0, 0), c.firstLine)
+        << c.location.toStdString();
     std::fclose(output);
   }
   std::FILE* output = std::tmpfile();
-  EXPECT_EQ(RunQuery(*engine, QStringLiteral("SELECT COUNT(*) N FROM CUSTOMER"), QStringLiteral("DEMO"), output, err), 0);
+  EXPECT_EQ(RunQuery(*engine, QStringLiteral("SELECT COUNT(*) N FROM CUSTOMER"),
+                     QStringLiteral("DEMO"), output, err),
+            0);
   EXPECT_EQ(ReadAll(output), QStringLiteral("N\r\n50\r\n"));
   EXPECT_EQ(DumpTable(*engine, QStringLiteral(":DEMO:NONE.DB"), false, output, err), 1);
-  EXPECT_EQ(RunQuery(*engine, QStringLiteral("SELECT FROM"), QStringLiteral("DEMO"), output, err), 1);
+  EXPECT_EQ(RunQuery(*engine, QStringLiteral("SELECT FROM"), QStringLiteral("DEMO"), output, err),
+            1);
   EXPECT_TRUE(ReadAll(err).contains(QStringLiteral("SQL error at position")));
   std::fclose(output);
 }

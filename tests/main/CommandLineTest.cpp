@@ -22,14 +22,17 @@ TEST(CommandLineTest, ModesReportAndEngineConfig) {
   EXPECT_EQ(Parsed({QStringLiteral("--version")}).mode, CommandLineOptions::Mode::Version);
   EXPECT_EQ(Parsed({QStringLiteral("--help")}).mode, CommandLineOptions::Mode::Help);
   const CommandLineOptions options =
-      Parsed({QStringLiteral("--engine-config"), QStringLiteral("/tmp/e.ini"), QStringLiteral("SALES.QDL")});
+      Parsed({QStringLiteral("--engine-config"), QStringLiteral("/tmp/e.ini"),
+              QStringLiteral("SALES.QDL")});
   EXPECT_EQ(options.engineConfig, QStringLiteral("/tmp/e.ini"));
   EXPECT_EQ(options.report, QStringLiteral("SALES.QDL"));
 }
 
 TEST(CommandLineTest, MistakesAreExplained) {
-  EXPECT_EQ(Error({QStringLiteral("--engine-config")}), QStringLiteral("--engine-config needs a file name"));
-  EXPECT_EQ(Error({QStringLiteral("--frobnicate")}), QStringLiteral("Unknown option --frobnicate (see --help)"));
+  EXPECT_EQ(Error({QStringLiteral("--engine-config")}),
+            QStringLiteral("--engine-config needs a file name"));
+  EXPECT_EQ(Error({QStringLiteral("--frobnicate")}),
+            QStringLiteral("Unknown option --frobnicate (see --help)"));
   EXPECT_EQ(Error({QStringLiteral("A.QDL"), QStringLiteral("B.QDL")}),
             QStringLiteral("Only one report file can be named: B.QDL"));
 }

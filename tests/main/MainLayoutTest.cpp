@@ -19,8 +19,10 @@ TEST(MainLayoutTest, SplitterAcceptsOnlyWidthsLeavingRoomOnBothSides) {
     int x;
     std::optional<int> width;
   };
-  const Case cases[] = {{10, std::nullopt}, {11, 11}, {399, 399}, {400, std::nullopt}, {-5, std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(AcceptedSplitterWidth(c.x, panel), c.width) << c.x;
+  const Case cases[] = {
+      {10, std::nullopt}, {11, 11}, {399, 399}, {400, std::nullopt}, {-5, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(AcceptedSplitterWidth(c.x, panel), c.width) << c.x;
 }
 
 }  // namespace

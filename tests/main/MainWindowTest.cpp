@@ -11,12 +11,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qdl {
@@ -39,7 +39,8 @@ class MainWindowTest : public QObject {
     template <typename T>
     T* Find(const char* name) {
       T* widget = form.findChild<T*>(QString::fromLatin1(name));
-      if (widget == nullptr) qFatal("no control named %s", name);
+      if (widget == nullptr)
+        qFatal("no control named %s", name);
       return widget;
     }
     QAction* Action(const char* name) { return Find<QAction>(name); }
@@ -59,8 +60,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(grid->model()->index(row, column).data().toString(), QStringLiteral(" "));
       }
     }
-    for (int row = 0; row < 10; ++row) QVERIFY(!grid->isRowHidden(row));
-    for (int row = 10; row < 20; ++row) QVERIFY(grid->isRowHidden(row));
+    for (int row = 0; row < 10; ++row)
+      QVERIFY(!grid->isRowHidden(row));
+    for (int row = 10; row < 20; ++row)
+      QVERIFY(grid->isRowHidden(row));
     QCOMPARE(grid->model()->headerData(4, Qt::Vertical).toString(), QStringLiteral(" FILTER 1"));
     auto* links = w.Find<StringGridView>("grdLink");
     QVERIFY(!links->isVisible());
@@ -80,31 +83,45 @@ class MainWindowTest : public QObject {
   void everyViewShowsAndEnablesItsControls() {
     Window w;
     auto* tabs = w.Find<QTabWidget>("tabMain");
-    const char* editing[] = {"cmdAddTable", "cmdDropTable", "cmdEditCol", "cmdInsertCol", "cmdDeleteCol"};
-    const char* preview[] = {"cmdPrint", "cmdFirst", "cmdNext", "labPage", "cmdPrevious", "cmdLast"};
+    const char* editing[] = {"cmdAddTable", "cmdDropTable", "cmdEditCol", "cmdInsertCol",
+                             "cmdDeleteCol"};
+    const char* preview[] = {"cmdPrint", "cmdFirst",    "cmdNext",
+                             "labPage",  "cmdPrevious", "cmdLast"};
     const char* tableCommands[] = {"cmdAddTable", "cmdDropTable", "cmdInsertCol", "cmdDeleteCol"};
-    const char* tableItems[] = {"mnuEditAddTable", "mnuEditDropTable", "mnuEditInsertCol", "mnuEditDeleteCol"};
-    const char* previewItems[] = {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast"};
+    const char* tableItems[] = {"mnuEditAddTable", "mnuEditDropTable", "mnuEditInsertCol",
+                                "mnuEditDeleteCol"};
+    const char* previewItems[] = {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious",
+                                  "mnuViewLast"};
     const char* clipboard[] = {"mnuEditCut", "mnuEditCopy", "mnuEditPaste"};
-    const char* always[] = {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFilePrintReport",
-                            "mnuFilePrinterSetup", "mnuFileClose", "mnuEditFormat", "mnuHelpContents"};
+    const char* always[] = {"mnuFileNew",    "mnuFileOpen",        "mnuFileSave",
+                            "mnuFileSaveAs", "mnuFilePrintReport", "mnuFilePrinterSetup",
+                            "mnuFileClose",  "mnuEditFormat",      "mnuHelpContents"};
     const char* shown[] = {"grdQuery", "grdLink", "memViewCode", "scrCanvas"};
     for (int view = 0; view < 4; ++view) {
       tabs->setCurrentIndex(view);
-      for (const char* name : editing) QCOMPARE(w.Widget(name)->isVisible(), view != 3);
-      for (const char* name : preview) QCOMPARE(w.Widget(name)->isVisible(), view == 3);
-      for (const char* name : previewItems) QCOMPARE(w.Action(name)->isEnabled(), view == 3);
+      for (const char* name : editing)
+        QCOMPARE(w.Widget(name)->isVisible(), view != 3);
+      for (const char* name : preview)
+        QCOMPARE(w.Widget(name)->isVisible(), view == 3);
+      for (const char* name : previewItems)
+        QCOMPARE(w.Action(name)->isEnabled(), view == 3);
       if (view != 3) {
-        for (const char* name : tableCommands) QCOMPARE(w.Widget(name)->isEnabled(), view <= 1);
+        for (const char* name : tableCommands)
+          QCOMPARE(w.Widget(name)->isEnabled(), view <= 1);
       }
-      for (const char* name : tableItems) QCOMPARE(w.Action(name)->isEnabled(), view <= 1);
-      for (const char* name : clipboard) QCOMPARE(w.Action(name)->isEnabled(), view == 2);
-      for (const char* name : always) QVERIFY(w.Action(name)->isEnabled());
+      for (const char* name : tableItems)
+        QCOMPARE(w.Action(name)->isEnabled(), view <= 1);
+      for (const char* name : clipboard)
+        QCOMPARE(w.Action(name)->isEnabled(), view == 2);
+      for (const char* name : always)
+        QVERIFY(w.Action(name)->isEnabled());
       QCOMPARE(w.Action("mnuEditProperties")->isEnabled(), view == 0);
-      if (view != 3) QCOMPARE(w.Widget("cmdEditCol")->isEnabled(), view == 0);
+      if (view != 3)
+        QCOMPARE(w.Widget("cmdEditCol")->isEnabled(), view == 0);
       QCOMPARE(w.Widget("outTables")->isVisible(), view <= 1);
       QCOMPARE(w.Widget("panSplit")->isVisible(), view <= 1);
-      for (int other = 0; other < 4; ++other) QCOMPARE(w.Widget(shown[other])->isVisible(), other == view);
+      for (int other = 0; other < 4; ++other)
+        QCOMPARE(w.Widget(shown[other])->isVisible(), other == view);
     }
     // Only the notebook regenerates: View SQL rebuilds, Preview Report rebuilds and runs.
     QCOMPARE(w.regenerations, (std::vector<bool>{false, true}));
@@ -157,7 +174,8 @@ class MainWindowTest : public QObject {
     Window w;
     w.database.AddTable(QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"),
                         {{QStringLiteral("CustNo"), 3, 0}, {QStringLiteral("Name"), 1, 30}});
-    QVERIFY(AddTable(w.session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
+    QVERIFY(
+        AddTable(w.session, QStringLiteral("C:\\DATA"), QStringLiteral("CUSTOMER.DB"), QString()));
     auto* outline = w.Find<TablesOutlineView>("outTables");
     QCOMPARE(outline->topLevelItemCount(), 1);
     QCOMPARE(outline->topLevelItem(0)->childCount(), 2);
@@ -198,7 +216,8 @@ class MainWindowTest : public QObject {
     // New asks about the changes; Cancel keeps them.
     w.prompter.AnswerYesNoCancel(Answer::Cancel);
     QTest::mouseClick(w.Find<QToolButton>("cmdNew"), Qt::LeftButton);
-    QCOMPARE(w.prompter.Log().back().text, QStringLiteral("Save changes to report before continuing?"));
+    QCOMPARE(w.prompter.Log().back().text,
+             QStringLiteral("Save changes to report before continuing?"));
     QVERIFY(w.prompter.ScriptDone());
   }
 
@@ -209,15 +228,16 @@ class MainWindowTest : public QObject {
       const char* control;
       const char* dialog;
     };
-    const Case cases[] = {{"cmdAddTable", "frmQdlTable"},   {"mnuEditAddTable", "frmQdlTable"},
-                          {"cmdFormat", "frmQdlFormat"},     {"mnuEditFormat", "frmQdlFormat"},
-                          {"cmdEditCol", "frmQdlEdit"},      {"mnuEditProperties", "frmQdlEdit"},
+    const Case cases[] = {{"cmdAddTable", "frmQdlTable"}, {"mnuEditAddTable", "frmQdlTable"},
+                          {"cmdFormat", "frmQdlFormat"},  {"mnuEditFormat", "frmQdlFormat"},
+                          {"cmdEditCol", "frmQdlEdit"},   {"mnuEditProperties", "frmQdlEdit"},
                           {"mnuHelpAbout", "frmQdlAbout"}};
     for (const Case& c : cases) {
       QString opened;
       QTimer::singleShot(0, [&opened] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
+        if (modal == nullptr)
+          return;
         opened = modal->objectName();
         modal->close();
       });
@@ -242,7 +262,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.prompter.Log().at(0), (test::Interaction{"help", "QDLHELP.HLP#1002"}));
     QCOMPARE(w.prompter.Log().at(1), (test::Interaction{"search", "QDLHELP.HLP?"}));
     // Open and the toolbar's Save ask for files; the menu's Save of an untitled report too.
-    for (const char* control : {"cmdOpen", "mnuFileOpen", "cmdSave", "mnuFileSave", "mnuFileSaveAs"}) {
+    for (const char* control :
+         {"cmdOpen", "mnuFileOpen", "cmdSave", "mnuFileSave", "mnuFileSaveAs"}) {
       w.prompter.AnswerFile(std::nullopt);
       QObject* object = w.form.findChild<QObject*>(QString::fromLatin1(control));
       if (auto* action = qobject_cast<QAction*>(object)) {

@@ -17,11 +17,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPainter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -45,43 +45,55 @@ class WalkthroughTest : public QObject {
 
   void Shot(const char* name) {
     const QByteArray folder = qgetenv("QDL_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
+    if (folder.isEmpty())
+      return;
     QApplication::processEvents();
-    QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : form.get();
+    QWidget* shown =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : form.get();
     for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->isVisible() && top != form.get() && top->inherits("QDialog")) shown = top;
+      if (top->isVisible() && top != form.get() && top->inherits("QDialog"))
+        shown = top;
     }
     QPixmap picture = form->grab();
     if (shown != form.get()) {
       QPainter painter(&picture);
       painter.drawPixmap(form->width() / 2 - shown->width() / 2, 60, shown->grab());
     }
-    picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/%1-%2.png").arg(++step, 2, 10, QLatin1Char('0')).arg(QLatin1String(name)));
+    picture.save(
+        QString::fromLocal8Bit(folder) +
+        QStringLiteral("/%1-%2.png").arg(++step, 2, 10, QLatin1Char('0')).arg(QLatin1String(name)));
   }
   template <typename T>
   T* Find(QWidget* parent, const char* name) {
     T* widget = parent->findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("no control named %s", name);
+    if (widget == nullptr)
+      qFatal("no control named %s", name);
     return widget;
   }
   int FieldItem(const QString& alias, const QString& field) {
     const TablesOutline& outline = session->Tables();
     for (int n = 1; n <= outline.ItemCount(); ++n) {
-      if (outline.FullPath(n) == alias + QLatin1Char(':') + field) return n;
+      if (outline.FullPath(n) == alias + QLatin1Char(':') + field)
+        return n;
     }
     qFatal("no field item");
   }
-  void DropOnGrid(const char* grid, const QString& alias, const QString& field, int column, int row) {
+  void DropOnGrid(const char* grid, const QString& alias, const QString& field, int column,
+                  int row) {
     OutlineMousePress(alias, field);
     auto* view = Find<StringGridView>(form.get(), grid);
     view->DropAt(*view->CellCentre(column, row));
   }
-  void OutlineMousePress(const QString& alias, const QString& field) { session->Tables().Select(FieldItem(alias, field)); }
+  void OutlineMousePress(const QString& alias, const QString& field) {
+    session->Tables().Select(FieldItem(alias, field));
+  }
 
  private Q_SLOTS:
   void initTestCase() {
     dir.Write(QStringLiteral("engine.ini"),
-              QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n").arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples")).toUtf8());
+              QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
+                  .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
+                  .toUtf8());
     engine = db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
     session = std::make_unique<ReportSession>(*engine, prompter);
     form = std::make_unique<TfrmQdlMain>(*session);
@@ -104,14 +116,16 @@ class WalkthroughTest : public QObject {
     auto* tables = Find<QListWidget>(&dialog, "lstTables");
     QCOMPARE(tables->count(), 5);
     for (const char* table : {"CUSTOMER.DB", "ORDERS.DBF"}) {
-      tables->setCurrentItem(tables->findItems(QString::fromLatin1(table), Qt::MatchExactly).first());
+      tables->setCurrentItem(
+          tables->findItems(QString::fromLatin1(table), Qt::MatchExactly).first());
       QTest::mouseClick(Find<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
     }
     Shot("add-tables");
     dialog.close();
     QCOMPARE(session->Tables().Text(1), QStringLiteral("CUSTOMER"));
     QCOMPARE(session->Tables().HiddenLine(0), QStringLiteral(":DEMO:CUSTOMER.DB"));
-    QCOMPARE(session->Tables().Text(session->Tables().TableItems().back()), QStringLiteral("ORDERS"));
+    QCOMPARE(session->Tables().Text(session->Tables().TableItems().back()),
+             QStringLiteral("ORDERS"));
     QVERIFY(prompter.Messages().isEmpty());
   }
 
@@ -149,20 +163,27 @@ class WalkthroughTest : public QObject {
     Find<QComboBox>(&editor, "cmbTotal")->setCurrentIndex(1);  // Column
     QTest::mouseClick(Find<QPushButton>(&editor, "cmdOk"), Qt::LeftButton);
     QVERIFY(!editor.isVisible());
-    QCOMPARE(session->FieldGrid().Cell(1, FieldRow::FilterSummary(1)), QStringLiteral("Equals 'CA'"));
+    QCOMPARE(session->FieldGrid().Cell(1, FieldRow::FilterSummary(1)),
+             QStringLiteral("Equals 'CA'"));
     QCOMPARE(session->FieldGrid().Cell(3, FieldRow::Show), QStringLiteral("Sum"));
     Shot("settings");
   }
 
   void lookAtTheSql() {
     Find<QTabWidget>(form.get(), "tabMain")->setCurrentIndex(2);
-    const QStringList expected = {"  SELECT CUSTOMER.State,", "         CUSTOMER.Company,",
+    const QStringList expected = {"  SELECT CUSTOMER.State,",
+                                  "         CUSTOMER.Company,",
                                   "         SUM(ORDERS.AMOUNT) ORDERS.\"Total Amount\"",
-                                  "    FROM \":DEMO:CUSTOMER.DB\" CUSTOMER,", "         \":DEMO:ORDERS.DBF\" ORDERS",
-                                  "   WHERE ((CUSTOMER.CustNo = ORDERS.CUSTNO)", "     AND (CUSTOMER.State = 'CA'))",
-                                  "GROUP BY CUSTOMER.State,", "         CUSTOMER.Company", "ORDER BY CUSTOMER.State ASC"};
+                                  "    FROM \":DEMO:CUSTOMER.DB\" CUSTOMER,",
+                                  "         \":DEMO:ORDERS.DBF\" ORDERS",
+                                  "   WHERE ((CUSTOMER.CustNo = ORDERS.CUSTNO)",
+                                  "     AND (CUSTOMER.State = 'CA'))",
+                                  "GROUP BY CUSTOMER.State,",
+                                  "         CUSTOMER.Company",
+                                  "ORDER BY CUSTOMER.State ASC"};
     QCOMPARE(session->SqlLines(), expected);
-    QCOMPARE(Find<QPlainTextEdit>(form.get(), "memViewCode")->toPlainText(), expected.join(QLatin1Char('\n')));
+    QCOMPARE(Find<QPlainTextEdit>(form.get(), "memViewCode")->toPlainText(),
+             expected.join(QLatin1Char('\n')));
     Shot("sql");
   }
 
@@ -171,7 +192,8 @@ class WalkthroughTest : public QObject {
     QVERIFY(engine->QueryIsOpen());
     QVERIFY(engine->RecordCount() > 0);
     QCOMPARE(engine->ColumnLabel(2), QStringLiteral("Total Amount"));
-    QTRY_VERIFY(Find<QLabel>(form.get(), "labPage")->text().startsWith(QStringLiteral("Page 1 of ")));
+    QTRY_VERIFY(
+        Find<QLabel>(form.get(), "labPage")->text().startsWith(QStringLiteral("Page 1 of ")));
     QVERIFY(!preview->PageImage().isNull());
     QVERIFY(prompter.Messages().isEmpty());
     Shot("preview");
@@ -226,7 +248,8 @@ class WalkthroughTest : public QObject {
     QVERIFY(file.readAll().startsWith("%PDF"));
     QCOMPARE(session->Status(), QStringLiteral("Report Printed"));
     const QByteArray folder = qgetenv("QDL_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) QFile::copy(pdf, QString::fromLocal8Bit(folder) + QStringLiteral("/report.pdf"));
+    if (!folder.isEmpty())
+      QFile::copy(pdf, QString::fromLocal8Bit(folder) + QStringLiteral("/report.pdf"));
   }
 };
 

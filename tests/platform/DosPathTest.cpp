@@ -1,8 +1,8 @@
 #include "platform/DosPath.h"
 #include "support/TempDir.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace qdl {
 namespace {
@@ -26,8 +26,11 @@ TEST_F(DosPathTest, ResolvesEveryComponentWithoutLetterCase) {
   EXPECT_EQ(ResolveExistingPath(drives, QStringLiteral("d:/data/orders.dbf")),
             dir.File(QStringLiteral("Data/Orders.DBF")));
   // The default C: drive is the host root.
-  EXPECT_EQ(ResolveExistingPath(DriveMap(), QStringLiteral("C:") + QDir::toNativeSeparators(dir.Path()).replace('/', '\\') + QStringLiteral("\\DATA")),
-            dir.File(QStringLiteral("Data")));
+  EXPECT_EQ(
+      ResolveExistingPath(DriveMap(), QStringLiteral("C:") +
+                                          QDir::toNativeSeparators(dir.Path()).replace('/', '\\') +
+                                          QStringLiteral("\\DATA")),
+      dir.File(QStringLiteral("Data")));
   // Host paths pass through the same resolution.
   EXPECT_EQ(ResolveExistingPath(drives, dir.Path() + QStringLiteral("/DATA/ITEMS.TXT")),
             dir.File(QStringLiteral("Data/items.txt")));
@@ -47,9 +50,12 @@ TEST_F(DosPathTest, ErrorsNameThePathAndTheMissingComponent) {
     QString message;
   };
   const Case cases[] = {
-      {QStringLiteral("D:\\DATA\\NOPE.DB"), QStringLiteral("Path not found: D:\\DATA\\NOPE.DB (no NOPE.DB in D:\\DATA)")},
-      {QStringLiteral("D:\\MISSING\\X.DB"), QStringLiteral("Path not found: D:\\MISSING\\X.DB (no MISSING in D:\\)")},
-      {QStringLiteral("Q:\\X.DB"), QStringLiteral("Path not found: Q:\\X.DB (drive Q: is not mapped)")},
+      {QStringLiteral("D:\\DATA\\NOPE.DB"),
+       QStringLiteral("Path not found: D:\\DATA\\NOPE.DB (no NOPE.DB in D:\\DATA)")},
+      {QStringLiteral("D:\\MISSING\\X.DB"),
+       QStringLiteral("Path not found: D:\\MISSING\\X.DB (no MISSING in D:\\)")},
+      {QStringLiteral("Q:\\X.DB"),
+       QStringLiteral("Path not found: Q:\\X.DB (drive Q: is not mapped)")},
   };
   for (const Case& c : cases) {
     try {
@@ -62,7 +68,8 @@ TEST_F(DosPathTest, ErrorsNameThePathAndTheMissingComponent) {
 }
 
 TEST_F(DosPathTest, PathForWriteKeepsANewNameAndMatchesAnExistingOne) {
-  EXPECT_EQ(ResolvePathForWrite(drives, QStringLiteral("D:\\DATA\\New.DB")), dir.File(QStringLiteral("Data/New.DB")));
+  EXPECT_EQ(ResolvePathForWrite(drives, QStringLiteral("D:\\DATA\\New.DB")),
+            dir.File(QStringLiteral("Data/New.DB")));
   EXPECT_EQ(ResolvePathForWrite(drives, QStringLiteral("D:\\DATA\\CUSTOMER.DB")),
             dir.File(QStringLiteral("Data/customer.db")));
   EXPECT_THROW(ResolvePathForWrite(drives, QStringLiteral("D:\\NODIR\\X.DB")), PathError);
@@ -70,16 +77,19 @@ TEST_F(DosPathTest, PathForWriteKeepsANewNameAndMatchesAnExistingOne) {
 
 TEST_F(DosPathTest, ListsTablesInUpperCaseByMask) {
   const QString data = dir.File(QStringLiteral("Data"));
-  EXPECT_EQ(ListDirectoryFiles(data, QStringLiteral("*.DB")), QStringList{QStringLiteral("CUSTOMER.DB")});
+  EXPECT_EQ(ListDirectoryFiles(data, QStringLiteral("*.DB")),
+            QStringList{QStringLiteral("CUSTOMER.DB")});
   EXPECT_EQ(ListDirectoryFiles(data, QStringLiteral("*.*")),
-            (QStringList{QStringLiteral("CUSTOMER.DB"), QStringLiteral("ITEMS.TXT"), QStringLiteral("ORDERS.DBF")}));
+            (QStringList{QStringLiteral("CUSTOMER.DB"), QStringLiteral("ITEMS.TXT"),
+                         QStringLiteral("ORDERS.DBF")}));
   EXPECT_EQ(ListSubdirectories(data), QStringList{QStringLiteral("SUB")});
 }
 
 TEST_F(DosPathTest, HostPathsTurnIntoDosPathsOfTheLongestDrive) {
   EXPECT_EQ(HostToDosPath(drives, dir.File(QStringLiteral("Data"))), QStringLiteral("D:\\DATA"));
   EXPECT_EQ(HostToDosPath(drives, dir.Path()), QStringLiteral("D:\\"));
-  EXPECT_EQ(HostToDosPath(DriveMap(), QStringLiteral("/usr/share")), QStringLiteral("C:\\USR\\SHARE"));
+  EXPECT_EQ(HostToDosPath(DriveMap(), QStringLiteral("/usr/share")),
+            QStringLiteral("C:\\USR\\SHARE"));
   EXPECT_TRUE(IsDrivePath(QStringLiteral("C:\\DATA")));
   EXPECT_FALSE(IsDrivePath(QStringLiteral("\\\\SERVER\\DATA")));
   EXPECT_FALSE(IsDrivePath(QStringLiteral("C:")));

@@ -1,24 +1,27 @@
 #include "platform/HelpFile.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 namespace qdl {
 namespace {
 
 HelpFile ProgramHelp() {
   auto file = HelpFile::Load(QStringLiteral(QDL_SOURCE_DIR "/data/QDLHELP.HLP"));
-  if (!file) throw std::runtime_error("the help file does not load");
+  if (!file)
+    throw std::runtime_error("the help file does not load");
   return *file;
 }
 
 TEST(HelpFileTest, TheProgramsHelpHasEveryContextItOpens) {
   const HelpFile help = ProgramHelp();
-  for (int context : {1001, 1002, 1003, 1006, 1007}) EXPECT_NE(help.Find(context), nullptr) << context;
+  for (int context : {1001, 1002, 1003, 1006, 1007})
+    EXPECT_NE(help.Find(context), nullptr) << context;
   EXPECT_EQ(help.Find(1002)->title, QStringLiteral("7 Steps to Fabulous Reports"));
   const HelpTopic* tips = nullptr;
   for (const HelpTopic& topic : help.Topics()) {
-    if (topic.title == QLatin1String("Troubleshooting Tips and Tricks")) tips = &topic;
+    if (topic.title == QLatin1String("Troubleshooting Tips and Tricks"))
+      tips = &topic;
   }
   ASSERT_NE(tips, nullptr);
   EXPECT_TRUE(tips->html.contains(QStringLiteral("Filter on a plain column")));
@@ -40,9 +43,9 @@ TEST(HelpFileTest, EveryLinkLeadsToATopic) {
 }
 
 TEST(HelpFileTest, KeywordSearchAndFaults) {
-  const HelpFile help = HelpFile::Parse(QStringLiteral(
-      "@help Test\n@topic 5\n@title Printing\n@keywords print, pdf\n<p>x</p>\n@end\n"
-      "@topic 6\n@title Pages\n@keywords preview\n@end\n"));
+  const HelpFile help = HelpFile::Parse(
+      QStringLiteral("@help Test\n@topic 5\n@title Printing\n@keywords print, pdf\n<p>x</p>\n@end\n"
+                     "@topic 6\n@title Pages\n@keywords preview\n@end\n"));
   ASSERT_EQ(help.Topics().size(), 2u);
   EXPECT_EQ(help.Title(), QStringLiteral("Test"));
   const auto found = help.Search(QStringLiteral("PR"));

@@ -17,13 +17,14 @@ TEST_F(SystemLocaleTest, ReadsShortDatesInTheLocaleOrderAndIso) {
     QDate expected;
   };
   const Case cases[] = {
-      {"01/01/96", QDate(1996, 1, 1)},   {"12/31/96", QDate(1996, 12, 31)},
-      {"1/2/2024", QDate(2024, 1, 2)},   {"3/4/25", QDate(2025, 3, 4)},
-      {"3/4/75", QDate(2075, 3, 4)},     {"3/4/76", QDate(1976, 3, 4)},
+      {"01/01/96", QDate(1996, 1, 1)},     {"12/31/96", QDate(1996, 12, 31)},
+      {"1/2/2024", QDate(2024, 1, 2)},     {"3/4/25", QDate(2025, 3, 4)},
+      {"3/4/75", QDate(2075, 3, 4)},       {"3/4/76", QDate(1976, 3, 4)},
       {"2026-12-21", QDate(2026, 12, 21)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SystemLocale::ParseShortDate(QString::fromLatin1(c.text), today), c.expected) << c.text;
+    EXPECT_EQ(SystemLocale::ParseShortDate(QString::fromLatin1(c.text), today), c.expected)
+        << c.text;
   }
   for (const char* bad : {"31/02/96", "13/01/96", "abc", "", "1/2", "2026-02-30"}) {
     EXPECT_FALSE(SystemLocale::ParseShortDate(QString::fromLatin1(bad), today)) << bad;

@@ -15,8 +15,8 @@ TEST_F(GroupOrderTest, GroupAndOrderFollowTheColumns) {
   Column(4, "ORDERS", "Order No", "Order No", "Show");
   ASSERT_TRUE(BuildGroupBy(session));
   ASSERT_TRUE(BuildOrderBy(session));
-  EXPECT_EQ(Lines(), (QStringList{"GROUP BY CUSTOMER.State,", "         CUSTOMER.Company", "ORDER BY CUSTOMER.State ASC,",
-                                  "         ORDERS.Amount DESC"}));
+  EXPECT_EQ(Lines(), (QStringList{"GROUP BY CUSTOMER.State,", "         CUSTOMER.Company",
+                                  "ORDER BY CUSTOMER.State ASC,", "         ORDERS.Amount DESC"}));
 }
 
 TEST_F(GroupOrderTest, HiddenSortsExpressionsAndOddWords) {
@@ -27,7 +27,8 @@ TEST_F(GroupOrderTest, HiddenSortsExpressionsAndOddWords) {
   ASSERT_TRUE(BuildGroupBy(session));
   ASSERT_TRUE(BuildOrderBy(session));
   EXPECT_EQ(Lines(), (QStringList{"GROUP BY (ORDERS.Amount * 2)", "ORDER BY ORDERS.SaleDate DESC,",
-                                  "         (ORDERS.Amount * 2) ASC,", "         ORDERS.\"Date\" DESC NULLS LAST"}));
+                                  "         (ORDERS.Amount * 2) ASC,",
+                                  "         ORDERS.\"Date\" DESC NULLS LAST"}));
 }
 
 TEST_F(GroupOrderTest, NoGroupsAndNoSortsWriteNothing) {

@@ -1,9 +1,9 @@
-#include "sql/SqlBuilders.h"
 #include "platform/Conversion.h"
+#include "sql/SqlBuilders.h"
 #include "sql/SqlFixture.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
+#include <QDate>
 
 namespace qdl {
 namespace {
@@ -36,9 +36,10 @@ TEST_F(JoinFilterTest, JoinLinesInEachMode) {
     bool local;
     const char* line;
   };
-  const Case cases[] = {{JoinMode::StartGlobal, false, "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo))"},
-                        {JoinMode::StartRepeat, true, "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo)"},
-                        {JoinMode::Repeat, true, "      OR ((CUSTOMER.CustNo = ORDERS.CustNo)"}};
+  const Case cases[] = {
+      {JoinMode::StartGlobal, false, "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo))"},
+      {JoinMode::StartRepeat, true, "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo)"},
+      {JoinMode::Repeat, true, "      OR ((CUSTOMER.CustNo = ORDERS.CustNo)"}};
   for (const Case& c : cases) {
     session.ClearSql();
     SetLocal(c.local);
@@ -63,27 +64,35 @@ TEST_F(JoinFilterTest, TablesMustBeLinkedAndLinksComplete) {
   EXPECT_EQ(BuildJoinConditions(session, JoinMode::StartRepeat), JoinResult::Error);
   Link(4, " ", "ORDERS.CustNo");
   EXPECT_EQ(BuildJoinConditions(session, JoinMode::StartRepeat), JoinResult::Error);
-  EXPECT_EQ(prompter.Messages(),
-            (QStringList{"ERROR: The table CUSTOMER must be linked to another Table, or dropped from the report.",
-                         "ERROR: CUSTOMER.CustNo is missing its Right Table Link.",
-                         "ERROR: ORDERS.CustNo is missing its left Table Link."}));
+  EXPECT_EQ(
+      prompter.Messages(),
+      (QStringList{
+          "ERROR: The table CUSTOMER must be linked to another Table, or dropped from the report.",
+          "ERROR: CUSTOMER.CustNo is missing its Right Table Link.",
+          "ERROR: ORDERS.CustNo is missing its left Table Link."}));
   EXPECT_TRUE(Lines().isEmpty());
-  for (int i = 0; i < 19; ++i) Table(QStringLiteral("T%1").arg(i), QStringLiteral("C:\\T%1.DB").arg(i));
+  for (int i = 0; i < 19; ++i)
+    Table(QStringLiteral("T%1").arg(i), QStringLiteral("C:\\T%1.DB").arg(i));
   EXPECT_EQ(BuildJoinConditions(session, JoinMode::StartGlobal), JoinResult::Error);
-  EXPECT_EQ(prompter.Messages().last(), QStringLiteral("ERROR: The maximum of 20 tables has been exceeded in this report."));
+  EXPECT_EQ(prompter.Messages().last(),
+            QStringLiteral("ERROR: The maximum of 20 tables has been exceeded in this report."));
 }
 
 TEST_F(JoinFilterTest, WhereClauseForServerTables) {
   Example();
-  EXPECT_EQ(Where(false), (QStringList{"   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo))", "     AND (((CUSTOMER.State = 'CA')",
-                                       "     AND (ORDERS.Amount > 100))", "      OR ((CUSTOMER.State = 'NY')))"}));
+  EXPECT_EQ(Where(false),
+            (QStringList{"   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo))",
+                         "     AND (((CUSTOMER.State = 'CA')", "     AND (ORDERS.Amount > 100))",
+                         "      OR ((CUSTOMER.State = 'NY')))"}));
 }
 
 TEST_F(JoinFilterTest, WhereClauseForLocalTablesRepeatsTheJoins) {
   Example();
-  EXPECT_EQ(Where(true), (QStringList{"   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo)", "     AND (CUSTOMER.State = 'CA')",
-                                      "     AND (ORDERS.Amount > 100))", "      OR ((CUSTOMER.CustNo = ORDERS.CustNo)",
-                                      "     AND (CUSTOMER.State = 'NY'))"}));
+  EXPECT_EQ(Where(true),
+            (QStringList{"   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo)",
+                         "     AND (CUSTOMER.State = 'CA')", "     AND (ORDERS.Amount > 100))",
+                         "      OR ((CUSTOMER.CustNo = ORDERS.CustNo)",
+                         "     AND (CUSTOMER.State = 'NY'))"}));
 }
 
 TEST_F(JoinFilterTest, SingleConditions) {
@@ -97,10 +106,12 @@ TEST_F(JoinFilterTest, SingleConditions) {
   };
   const Case cases[] = {
       {"State", 1, "0|0|CA|NY|TX|||", "   WHERE ((CUSTOMER.State IN('CA', 'NY', 'TX')))"},
-      {"State", 1, "0|0|CA|BLANK||||", "   WHERE ((CUSTOMER.State IN('CA') OR CUSTOMER.State Is Null))"},
+      {"State", 1, "0|0|CA|BLANK||||",
+       "   WHERE ((CUSTOMER.State IN('CA') OR CUSTOMER.State Is Null))"},
       {"State", 1, "0|0|BLANK|||||", "   WHERE ((CUSTOMER.State Is Null))"},
       {"Amount", 7, "0|1|10|20||||", "   WHERE ((CUSTOMER.Amount BETWEEN 10 AND 20))"},
-      {"Company", 1, "0|6|%Inc%|%Ltd%||||", "   WHERE ((CUSTOMER.Company LIKE '%Inc%' OR CUSTOMER.Company LIKE '%Ltd%'))"},
+      {"Company", 1, "0|6|%Inc%|%Ltd%||||",
+       "   WHERE ((CUSTOMER.Company LIKE '%Inc%' OR CUSTOMER.Company LIKE '%Ltd%'))"},
       {"State", 1, "0|7|CA|||||", "   WHERE ((CUSTOMER.State NOT = 'CA'))"},
       {"State", 1, "0|7|CA|NY||||", "   WHERE ((CUSTOMER.State NOT IN('CA', 'NY')))"},
       {"Amount", 7, "0|8|1|5||||", "   WHERE ((CUSTOMER.Amount NOT BETWEEN 1 AND 5))"},
@@ -111,11 +122,13 @@ TEST_F(JoinFilterTest, SingleConditions) {
       // One blank typed is skipped as blank: no value, and the engine refuses the empty condition.
       {"Name", 1, "0|0| |||||", "   WHERE (())"},
       // The field and operator go before the first value written.
-      {"State", 1, "0|0|BLANK|CA||||", "   WHERE ((CUSTOMER.State IN('CA') OR CUSTOMER.State Is Null))"},
+      {"State", 1, "0|0|BLANK|CA||||",
+       "   WHERE ((CUSTOMER.State IN('CA') OR CUSTOMER.State Is Null))"},
       {"State", 1, "0|0||CA||||", "   WHERE ((CUSTOMER.State = 'CA'))"},
   };
   for (const Case& c : cases) {
-    Column(1, "CUSTOMER", QString::fromLatin1(c.field), QString::fromLatin1(c.field), "Show", "None", c.type);
+    Column(1, "CUSTOMER", QString::fromLatin1(c.field), QString::fromLatin1(c.field), "Show",
+           "None", c.type);
     Filter(1, 1, QString::fromLatin1(c.record));
     EXPECT_EQ(Where(true), QStringList{c.line}) << c.record;
   }
@@ -138,8 +151,10 @@ TEST_F(JoinFilterTest, FiltersOneAndThreeWithTwoEmpty) {
   Column(1, "CUSTOMER", "State", "State");
   Filter(1, 1, "0|0|CA|||||");
   Filter(1, 3, "0|0|NY|||||");
-  EXPECT_EQ(Where(false), (QStringList{"   WHERE (((CUSTOMER.State = 'CA'))", "      OR ((CUSTOMER.State = 'NY')))"}));
-  EXPECT_EQ(Where(true), (QStringList{"   WHERE ((CUSTOMER.State = 'CA'))", "      OR ((CUSTOMER.State = 'NY'))"}));
+  EXPECT_EQ(Where(false), (QStringList{"   WHERE (((CUSTOMER.State = 'CA'))",
+                                       "      OR ((CUSTOMER.State = 'NY')))"}));
+  EXPECT_EQ(Where(true), (QStringList{"   WHERE ((CUSTOMER.State = 'CA'))",
+                                      "      OR ((CUSTOMER.State = 'NY'))"}));
 }
 
 TEST_F(JoinFilterTest, NoFilters) {
@@ -163,16 +178,20 @@ TEST_F(JoinFilterTest, FiltersTheEngineCannotRun) {
     const char* message;
   };
   const Case cases[] = {
-      {14, "CUSTOMER", "Show", "0|0|x|||||", FilterMode::Where, "ERROR: Data types of Unknown, Blob and Graphic cannot be queried."},
+      {14, "CUSTOMER", "Show", "0|0|x|||||", FilterMode::Where,
+       "ERROR: Data types of Unknown, Blob and Graphic cannot be queried."},
       {1, "CUSTOMER", "Count", "0|6|%a%|||||", FilterMode::Having,
        "ERROR: The CONTAINS command cannot be used on aggregates and custom expressions."},
       {0, "", "Show", "0|0|5|||||", FilterMode::Where,
-       "The database engine does not correctly process search filters on calculated columns when searching Paradox "
-       "and dBase tables.  See \"Troubleshooting Tips and Tricks\" in QDLHELP.HLP for a workaround."},
+       "The database engine does not correctly process search filters on calculated columns when "
+       "searching Paradox "
+       "and dBase tables.  See \"Troubleshooting Tips and Tricks\" in QDLHELP.HLP for a "
+       "workaround."},
   };
   SetLocal(true);
   for (const Case& c : cases) {
-    Column(1, QString::fromLatin1(c.table), "Logo", "Logo", QString::fromLatin1(c.show), "None", c.type);
+    Column(1, QString::fromLatin1(c.table), "Logo", "Logo", QString::fromLatin1(c.show), "None",
+           c.type);
     Filter(1, 1, QString::fromLatin1(c.record));
     prompter.ClearLog();
     EXPECT_FALSE(BuildFilterConditions(session, c.mode));

@@ -16,7 +16,8 @@ class RegenerateSqlTest : public ::testing::Test, public test::SqlFixture {
     Link(1, "CUSTOMER.CustNo", "ORDERS.CustNo");
   }
   void StatusLog() {
-    QObject::connect(&session, &ReportSession::StatusChanged, [this] { statuses.append(session.Status()); });
+    QObject::connect(&session, &ReportSession::StatusChanged,
+                     [this] { statuses.append(session.Status()); });
   }
   QStringList statuses;
 };
@@ -25,10 +26,13 @@ TEST_F(RegenerateSqlTest, LocalWorkedExample) {
   LocalTables();
   Example();
   RegenerateSql(session, false);
-  EXPECT_EQ(Lines(), (QStringList{"  SELECT CUSTOMER.State,", "         SUM(ORDERS.Amount) ORDERS.\"Total Amount\"",
-                                  "    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER,", "         \"C:\\DATA\\ORDERS.DB\" ORDERS",
-                                  "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo)", "     AND (CUSTOMER.State = 'CA'))",
-                                  "GROUP BY CUSTOMER.State", "ORDER BY CUSTOMER.State ASC"}));
+  EXPECT_EQ(
+      Lines(),
+      (QStringList{
+          "  SELECT CUSTOMER.State,", "         SUM(ORDERS.Amount) ORDERS.\"Total Amount\"",
+          "    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER,", "         \"C:\\DATA\\ORDERS.DB\" ORDERS",
+          "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo)", "     AND (CUSTOMER.State = 'CA'))",
+          "GROUP BY CUSTOMER.State", "ORDER BY CUSTOMER.State ASC"}));
   EXPECT_EQ(session.Setting(SettingIndex::LocalTables), QStringLiteral("Y"));
   EXPECT_EQ(database.QueryDatabase(), QString());
   EXPECT_EQ(database.OpenCount(), 0);
@@ -42,9 +46,13 @@ TEST_F(RegenerateSqlTest, ServerWorkedExampleRuns) {
   int scrolls = 0;
   QObject::connect(&session, &ReportSession::PreviewScrollReset, [&scrolls] { ++scrolls; });
   RegenerateSql(session, true);
-  const QStringList expected = {"  SELECT CUSTOMER.State,", "         SUM(ORDERS.Amount) \"Total Amount\"",
-                                "    FROM CUSTOMER,", "         ORDERS", "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo))",
-                                "     AND (((CUSTOMER.State = 'CA')))", "GROUP BY CUSTOMER.State",
+  const QStringList expected = {"  SELECT CUSTOMER.State,",
+                                "         SUM(ORDERS.Amount) \"Total Amount\"",
+                                "    FROM CUSTOMER,",
+                                "         ORDERS",
+                                "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo))",
+                                "     AND (((CUSTOMER.State = 'CA')))",
+                                "GROUP BY CUSTOMER.State",
                                 "ORDER BY CUSTOMER.State ASC"};
   EXPECT_EQ(Lines(), expected);
   EXPECT_EQ(database.QueryDatabase(), QStringLiteral("SALES"));
@@ -62,11 +70,12 @@ TEST_F(RegenerateSqlTest, DefinitionErrorsStopTheChainOnce) {
   Column(1, "CUSTOMER", "State", "State");
   StatusLog();
   RegenerateSql(session, true);
-  EXPECT_EQ(prompter.Messages(),
-            QStringList{"ERROR: The table CUSTOMER must be linked to another Table, or dropped from the report."});
+  EXPECT_EQ(prompter.Messages(), QStringList{"ERROR: The table CUSTOMER must be linked to another "
+                                             "Table, or dropped from the report."});
   EXPECT_EQ(statuses.last(), QStringLiteral("SQL Error"));
-  EXPECT_EQ(Lines(), (QStringList{"  SELECT CUSTOMER.State", "    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER,",
-                                  "         \"C:\\DATA\\ORDERS.DB\" ORDERS"}));
+  EXPECT_EQ(Lines(),
+            (QStringList{"  SELECT CUSTOMER.State", "    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER,",
+                         "         \"C:\\DATA\\ORDERS.DB\" ORDERS"}));
   EXPECT_EQ(database.OpenCount(), 0);
   EXPECT_FALSE(database.QueryIsOpen());
 }
@@ -103,8 +112,10 @@ TEST_F(RegenerateSqlTest, HandEditsAreAskedAbout) {
   RegenerateSql(session, false);
   EXPECT_EQ(Lines().first(), QStringLiteral("  SELECT CUSTOMER.State,"));
   EXPECT_FALSE(session.SqlModified());
-  EXPECT_EQ(prompter.Log().front().text,
-            QStringLiteral("Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"));
+  EXPECT_EQ(
+      prompter.Log().front().text,
+      QStringLiteral(
+          "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"));
   // Without edits it rebuilds silently.
   RegenerateSql(session, false);
   EXPECT_EQ(prompter.Log().size(), 3u);

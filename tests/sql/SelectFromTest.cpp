@@ -21,10 +21,17 @@ TEST_F(SelectFromTest, QuotingOfNames) {
     const char* name;
     const char* quoted;
   };
-  const Case cases[] = {{"Company Name", "\"Company Name\""}, {"Order", "\"Order\""}, {"Date", "\"Date\""},
-                        {"DateTime", "\"DateTime\""}, {"Password", "\"Password\""}, {"date", "date"},
-                        {"Orders", "Orders"}, {"", ""}, {"C:\\DATA\\X.DB", "C:\\DATA\\X.DB"}};
-  for (const Case& c : cases) EXPECT_EQ(QuoteName(QString::fromLatin1(c.name)), QString::fromLatin1(c.quoted)) << c.name;
+  const Case cases[] = {{"Company Name", "\"Company Name\""},
+                        {"Order", "\"Order\""},
+                        {"Date", "\"Date\""},
+                        {"DateTime", "\"DateTime\""},
+                        {"Password", "\"Password\""},
+                        {"date", "date"},
+                        {"Orders", "Orders"},
+                        {"", ""},
+                        {"C:\\DATA\\X.DB", "C:\\DATA\\X.DB"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(QuoteName(QString::fromLatin1(c.name)), QString::fromLatin1(c.quoted)) << c.name;
   QString line = QStringLiteral("x");
   EXPECT_TRUE(AppendAggregate(QStringLiteral("Average"), line));
   EXPECT_FALSE(AppendAggregate(QStringLiteral("sum"), line));
@@ -35,8 +42,9 @@ TEST_F(SelectFromTest, SelectListWithAndWithoutLocalTables) {
   ExampleColumns();
   SetLocal(true);
   ASSERT_TRUE(BuildSelectList(session));
-  EXPECT_EQ(Lines(), (QStringList{"  SELECT CUSTOMER.Company CUSTOMER.\"Company Name\",", "         CUSTOMER.State,",
-                                  "         SUM(ORDERS.Amount) Amount"}));
+  EXPECT_EQ(Lines(),
+            (QStringList{"  SELECT CUSTOMER.Company CUSTOMER.\"Company Name\",",
+                         "         CUSTOMER.State,", "         SUM(ORDERS.Amount) Amount"}));
   session.ClearSql();
   SetLocal(false);
   ASSERT_TRUE(BuildSelectList(session));
@@ -53,8 +61,9 @@ TEST_F(SelectFromTest, SelectListEdgeCases) {
   Column(6, "", "(CUSTOMER.CustNo * 2)", "Double");
   session.Settings().Set(SettingIndex::Distinct, QStringLiteral("Y"));
   ASSERT_TRUE(BuildSelectList(session));
-  EXPECT_EQ(Lines(), (QStringList{"  SELECT DISTINCT CUSTOMER.Name \"Order\",", "         CUSTOMER.\"Order\",",
-                                  "         CUSTOMER.date,", "         (CUSTOMER.CustNo * 2) Double"}));
+  EXPECT_EQ(Lines(), (QStringList{"  SELECT DISTINCT CUSTOMER.Name \"Order\",",
+                                  "         CUSTOMER.\"Order\",", "         CUSTOMER.date,",
+                                  "         (CUSTOMER.CustNo * 2) Double"}));
 }
 
 TEST_F(SelectFromTest, ExpressionAliasesNameTheirTableOrFail) {
@@ -66,7 +75,9 @@ TEST_F(SelectFromTest, ExpressionAliasesNameTheirTableOrFail) {
   session.ClearSql();
   Column(1, "", "(1 + 2)", "Three Things", "Show", "None", 0);
   EXPECT_FALSE(BuildSelectList(session));
-  EXPECT_EQ(prompter.Messages(), QStringList{"ERROR: The field expression (1 + 2) does not contain a valid table name."});
+  EXPECT_EQ(
+      prompter.Messages(),
+      QStringList{"ERROR: The field expression (1 + 2) does not contain a valid table name."});
 }
 
 TEST_F(SelectFromTest, NothingSelectedIsAnError) {
@@ -81,7 +92,8 @@ TEST_F(SelectFromTest, FromClauseForLocalAndServerTables) {
   DetermineLocalTables(session);
   EXPECT_EQ(session.Setting(SettingIndex::LocalTables), QStringLiteral("Y"));
   ASSERT_TRUE(BuildFromClause(session));
-  EXPECT_EQ(Lines(), (QStringList{"    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER,", "         \"C:\\DATA\\ORDERS.DB\" ORDERS"}));
+  EXPECT_EQ(Lines(), (QStringList{"    FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER,",
+                                  "         \"C:\\DATA\\ORDERS.DB\" ORDERS"}));
   EXPECT_EQ(database.QueryDatabase(), QString());
 
   session.Tables().Clear();
@@ -103,13 +115,15 @@ TEST_F(SelectFromTest, WhatMakesAStatementLocal) {
       {{":SALES:CUSTOMER", "C:\\DATA\\ORDERS.DB"}, "Y"},  // one path table is enough
       {{":DEMO:CUSTOMER.DB"}, "Y"},                       // an alias of the local driver
       {{":SALES:CUSTOMER", ":STOCK:PARTS"}, "N"},
-      {{":GONE:CUSTOMER"}, "N"},                           // shown, then counted as a server
+      {{":GONE:CUSTOMER"}, "N"},  // shown, then counted as a server
   };
   for (const Case& c : cases) {
     session.Tables().Clear();
-    for (const QString& location : c.locations) Table(QStringLiteral("T%1").arg(session.Tables().ItemCount()), location);
+    for (const QString& location : c.locations)
+      Table(QStringLiteral("T%1").arg(session.Tables().ItemCount()), location);
     DetermineLocalTables(session);
-    EXPECT_EQ(session.Setting(SettingIndex::LocalTables), QString::fromLatin1(c.local)) << c.locations.join(' ').toStdString();
+    EXPECT_EQ(session.Setting(SettingIndex::LocalTables), QString::fromLatin1(c.local))
+        << c.locations.join(' ').toStdString();
   }
   EXPECT_EQ(prompter.Messages(), QStringList{"Unknown database: GONE"});
 }
@@ -127,7 +141,8 @@ TEST_F(SelectFromTest, FromClauseNamesAndDatabases) {
   Table(QStringLiteral("Order"), QStringLiteral(":SALES:Order"));
   SetLocal(false);
   ASSERT_TRUE(BuildFromClause(session));
-  EXPECT_EQ(Lines(), (QStringList{"    FROM PARTS,", "         CUSTOMER Cust,", "         \"Order\""}));
+  EXPECT_EQ(Lines(),
+            (QStringList{"    FROM PARTS,", "         CUSTOMER Cust,", "         \"Order\""}));
   EXPECT_EQ(database.QueryDatabase(), QStringLiteral("STOCK"));
 }
 

@@ -23,7 +23,8 @@ struct FakeColumn {
 class FakeDatabase final : public db::DatabaseAccess {
  public:
   // Declares a table of a database (alias name or directory, compared as given, upper-cased).
-  void AddTable(const QString& database, const QString& table, std::vector<db::FieldDefinition> fields);
+  void AddTable(const QString& database, const QString& table,
+                std::vector<db::FieldDefinition> fields);
   void AddAlias(const QString& alias, QStringList parameters);
   // The result the next OpenQuery produces; values are QVariant (invalid = NULL).
   void SetResult(std::vector<FakeColumn> columns, std::vector<std::vector<QVariant>> rows);
@@ -47,7 +48,8 @@ class FakeDatabase final : public db::DatabaseAccess {
   QStringList ListAliases() override;
   QStringList ListTables(const QString& database) override;
   QStringList AliasParameters(const QString& alias) override;
-  std::vector<db::FieldDefinition> OpenFieldDefinitions(const QString& database, const QString& table) override;
+  std::vector<db::FieldDefinition> OpenFieldDefinitions(const QString& database,
+                                                        const QString& table) override;
   void CloseQuery() override;
   void SetQueryDatabase(const QString& database) override;
   void SetQueryText(const QStringList& lines) override;
@@ -66,7 +68,8 @@ class FakeDatabase final : public db::DatabaseAccess {
   double ColumnNumber(int column) override;
   std::optional<QDateTime> ColumnDateTime(int column) override;
   QString ReadMemoText(int column, int count) override;
-  void CopyQueryToTable(db::ExportKind kind, const QString& directory, const QString& tableName) override;
+  void CopyQueryToTable(db::ExportKind kind, const QString& directory,
+                        const QString& tableName) override;
 
   struct Copy {
     db::ExportKind kind;

@@ -6,10 +6,13 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
   *out << '{';
-  for (qsizetype i = 0; i < texts.size(); ++i) *out << (i ? ", " : "") << '"' << texts.at(i).toStdString() << '"';
+  for (qsizetype i = 0; i < texts.size(); ++i)
+    *out << (i ? ", " : "") << '"' << texts.at(i).toStdString() << '"';
   *out << '}';
 }

@@ -4,8 +4,7 @@ namespace qdl::test {
 
 namespace {
 [[noreturn]] void Unscripted(const QString& kind, const QString& text) {
-  throw std::logic_error(
-      QStringLiteral("unscripted %1: %2").arg(kind, text).toStdString());
+  throw std::logic_error(QStringLiteral("unscripted %1: %2").arg(kind, text).toStdString());
 }
 }  // namespace
 
@@ -34,14 +33,19 @@ bool ScriptedPrompter::ScriptDone() const {
 }
 
 void ScriptedPrompter::ShowMessage(const QString& text, MessageIcon icon) {
-  log_.push_back({icon == MessageIcon::Information ? QStringLiteral("info") : QStringLiteral("message"), text});
+  log_.push_back(
+      {icon == MessageIcon::Information ? QStringLiteral("info") : QStringLiteral("message"),
+       text});
 }
 
-void ScriptedPrompter::ShowError(const QString& text) { log_.push_back({QStringLiteral("error"), text}); }
+void ScriptedPrompter::ShowError(const QString& text) {
+  log_.push_back({QStringLiteral("error"), text});
+}
 
 bool ScriptedPrompter::AskYesNo(const QString& text) {
   log_.push_back({QStringLiteral("yesno"), text});
-  if (yesNo_.empty()) Unscripted(QStringLiteral("Yes/No question"), text);
+  if (yesNo_.empty())
+    Unscripted(QStringLiteral("Yes/No question"), text);
   const bool answer = yesNo_.front();
   yesNo_.pop_front();
   return answer;
@@ -49,7 +53,8 @@ bool ScriptedPrompter::AskYesNo(const QString& text) {
 
 Answer ScriptedPrompter::AskYesNoCancel(const QString& text) {
   log_.push_back({QStringLiteral("yesnocancel"), text});
-  if (yesNoCancel_.empty()) Unscripted(QStringLiteral("Yes/No/Cancel question"), text);
+  if (yesNoCancel_.empty())
+    Unscripted(QStringLiteral("Yes/No/Cancel question"), text);
   const Answer answer = yesNoCancel_.front();
   yesNoCancel_.pop_front();
   return answer;
@@ -59,7 +64,8 @@ std::optional<FileDialogResult> ScriptedPrompter::NextFile(const QString& kind,
                                                            const FileDialogRequest& request) {
   log_.push_back({kind, request.title});
   lastFileRequest_ = request;
-  if (files_.empty()) Unscripted(kind + QStringLiteral(" dialog"), request.title);
+  if (files_.empty())
+    Unscripted(kind + QStringLiteral(" dialog"), request.title);
   auto answer = files_.front();
   files_.pop_front();
   return answer;
@@ -76,7 +82,8 @@ std::optional<FileDialogResult> ScriptedPrompter::ChooseOpenFile(const FileDialo
 std::optional<FontChoice> ScriptedPrompter::ChooseFont(const FontChoice& preset) {
   log_.push_back({QStringLiteral("font"), preset.face});
   lastFontPreset_ = preset;
-  if (fonts_.empty()) Unscripted(QStringLiteral("font dialog"), preset.face);
+  if (fonts_.empty())
+    Unscripted(QStringLiteral("font dialog"), preset.face);
   auto answer = fonts_.front();
   fonts_.pop_front();
   return answer;
@@ -85,13 +92,16 @@ std::optional<FontChoice> ScriptedPrompter::ChooseFont(const FontChoice& preset)
 std::optional<PrintChoice> ScriptedPrompter::ChoosePrintRange(const PrintDialogRequest& request) {
   log_.push_back({QStringLiteral("print"), QString()});
   lastPrintRequest_ = request;
-  if (prints_.empty()) Unscripted(QStringLiteral("print dialog"), QString());
+  if (prints_.empty())
+    Unscripted(QStringLiteral("print dialog"), QString());
   auto answer = prints_.front();
   prints_.pop_front();
   return answer;
 }
 
-void ScriptedPrompter::ShowPrinterSetup() { log_.push_back({QStringLiteral("setup"), QString()}); }
+void ScriptedPrompter::ShowPrinterSetup() {
+  log_.push_back({QStringLiteral("setup"), QString()});
+}
 
 void ScriptedPrompter::OpenHelp(const QString& helpFile, int context) {
   log_.push_back({QStringLiteral("help"), helpFile + QLatin1Char('#') + QString::number(context)});
@@ -112,7 +122,8 @@ void ScriptedPrompter::SetBusy(bool busy) {
 
 void ScriptedPrompter::ProcessEvents() {
   ++processEvents_;
-  if (onProcessEvents_) onProcessEvents_();
+  if (onProcessEvents_)
+    onProcessEvents_();
 }
 
 }  // namespace qdl::test

@@ -8,10 +8,13 @@
 namespace qdl::test {
 
 TempDir::TempDir() : path_(dir_.path()) {
-  if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary directory");
+  if (!dir_.isValid())
+    throw std::runtime_error("cannot create a temporary directory");
 }
 
-QString TempDir::File(const QString& name) const { return QDir(path_).filePath(name); }
+QString TempDir::File(const QString& name) const {
+  return QDir(path_).filePath(name);
+}
 
 QString TempDir::Write(const QString& name, const QByteArray& bytes) const {
   const QString path = File(name);

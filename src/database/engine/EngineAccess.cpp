@@ -228,7 +228,8 @@ std::optional<double> EngineAccess::ColumnSum(int column) {
   }
   double sum = 0;
   const int rows = result.RowCount();
-  for (int row = 0; row < rows; ++row) sum += ValueNumber(result.Get(row, column));
+  for (int row = 0; row < rows; ++row)
+    sum += ValueNumber(result.Get(row, column));
   return sum;
 }
 

@@ -26,7 +26,6 @@ void ChangeCase(sqlite3_context* context, int, sqlite3_value** values, bool uppe
                       SQLITE_TRANSIENT);
 }
 
-
 }  // namespace
 
 TypeCode TypeFromDeclaredType(const QString& declared, int& size) {

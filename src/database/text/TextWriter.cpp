@@ -199,8 +199,7 @@ void TextWriter::Append(const std::vector<Value>& record) {
                       .arg(layout.width));
     }
     const bool right = layout.type->type != TypeCode::String;
-    char* out =
-        pending_.data() + start + layout.offset + (right ? layout.width - bytes.size() : 0);
+    char* out = pending_.data() + start + layout.offset + (right ? layout.width - bytes.size() : 0);
     std::memcpy(out, bytes.constData(), bytes.size());
   }
   pending_.append("\r\n", 2);
