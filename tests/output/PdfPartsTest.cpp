@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,38 @@ TEST(FontProgramTest, TheEmbeddedFileIsTheFaceQtDraws) {
     EXPECT_LT(metrics.descent, 0);
     EXPECT_LT(metrics.bboxLeft, metrics.bboxRight);
   }
+}
+
+TEST(FontProgramTest, ASubsetKeepsTheOutlinesOfItsGlyphsAndTheirNumbers) {
+  test::RequireGuiApplication();
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPixelSize(100);
+  const QRawFont original = QRawFont::fromFont(font);
+  const FontProgram program(original);
+  // Accented letters are commonly built from their base letter and the accent.
+  const QList<quint32> kept = original.glyphIndexesForString(QStringLiteral("üЖ€"));
+  const QList<quint32> dropped = original.glyphIndexesForString(QStringLiteral("AZ"));
+  const std::set<std::uint16_t> glyphs(kept.begin(), kept.end());
+  const QByteArray subset = program.TrueTypeSubset(glyphs);
+  EXPECT_LT(subset.size(), program.TrueTypeFile().size() / 4);
+  EXPECT_EQ(FileChecksum(subset), 0xB1B0AFBAu);
+  const QRawFont embedded(subset, 100);
+  ASSERT_TRUE(embedded.isValid());
+  for (const quint32 glyph : kept) {
+    EXPECT_EQ(embedded.pathForGlyph(glyph), original.pathForGlyph(glyph)) << glyph;
+    EXPECT_FALSE(embedded.pathForGlyph(glyph).isEmpty()) << glyph;
+  }
+  for (const quint32 glyph : dropped)
+    EXPECT_TRUE(embedded.pathForGlyph(glyph).isEmpty()) << glyph;
+  EXPECT_EQ(embedded.advancesForGlyphIndexes(dropped), original.advancesForGlyphIndexes(dropped))
+      << "the widths of every glyph stay";
+  const QByteArray name = program.SubsetName(glyphs);
+  EXPECT_EQ(name, program.SubsetName(glyphs)) << "the same glyphs, the same name";
+  EXPECT_NE(name, program.SubsetName({1, 2, 3}));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+LiberationSerif$"))
+                  .match(QString::fromLatin1(name))
+                  .hasMatch())
+      << name.toStdString();
 }
 
 TEST(FontProgramTest, EachFaceIsOneProgram) {

@@ -104,6 +104,81 @@ bool FontProgram::Matches(const QRawFont& font) const {
 }
 
 QByteArray FontProgram::TrueTypeFile() const {
+  return Build({});
+}
+
+QByteArray FontProgram::TrueTypeSubset(const std::set<std::uint16_t>& glyphs) const {
+  if (!hasGlyf_)
+    return {};
+  const QByteArray glyf = font_.fontTable("glyf");
+  const QByteArray loca = font_.fontTable("loca");
+  const bool longOffsets = S16(head_, 50) == 1;
+  const int count = longOffsets ? loca.size() / 4 - 1 : loca.size() / 2 - 1;
+  auto offset = [&](int glyph) {
+    return longOffsets ? static_cast<int>(U32(loca, glyph * 4)) : U16(loca, glyph * 2) * 2;
+  };
+  // The glyphs kept: those asked for, glyph 0 and every component of a composite glyph.
+  std::vector<bool> keep(static_cast<size_t>(std::max(count, 0)), false);
+  std::vector<int> pending(glyphs.begin(), glyphs.end());
+  pending.push_back(0);
+  while (!pending.empty()) {
+    const int glyph = pending.back();
+    pending.pop_back();
+    if (glyph < 0 || glyph >= count || keep[static_cast<size_t>(glyph)])
+      continue;
+    keep[static_cast<size_t>(glyph)] = true;
+    const int start = offset(glyph);
+    const int end = std::min<int>(offset(glyph + 1), glyf.size());
+    if (end - start < 10 || S16(glyf, start) >= 0)
+      continue;
+    // A composite glyph: flags, glyph index, arguments and transform of each component.
+    int at = start + 10;
+    while (at + 4 <= end) {
+      const int flags = U16(glyf, at);
+      pending.push_back(U16(glyf, at + 2));
+      at += 4 + ((flags & 0x0001) ? 4 : 2);
+      if (flags & 0x0008)
+        at += 2;
+      else if (flags & 0x0040)
+        at += 4;
+      else if (flags & 0x0080)
+        at += 8;
+      if (!(flags & 0x0020))
+        break;
+    }
+  }
+  QByteArray newGlyf;
+  QByteArray newLoca;
+  for (int glyph = 0; glyph < count; ++glyph) {
+    PutU32(newLoca, static_cast<quint32>(newGlyf.size()));
+    const int start = offset(glyph);
+    const int end = std::min<int>(offset(glyph + 1), glyf.size());
+    if (keep[static_cast<size_t>(glyph)] && end > start) {
+      newGlyf.append(glyf.constData() + start, end - start);
+      while (newGlyf.size() % 4 != 0)
+        newGlyf.append('\0');
+    }
+  }
+  PutU32(newLoca, static_cast<quint32>(newGlyf.size()));
+  QByteArray head = head_;
+  if (head.size() >= 52)
+    qToBigEndian(static_cast<quint16>(1), head.data() + 50);
+  return Build({{"glyf", newGlyf}, {"loca", newLoca}, {"head", head}});
+}
+
+QByteArray FontProgram::SubsetName(const std::set<std::uint16_t>& glyphs) const {
+  quint32 hash = 2166136261u;
+  for (const std::uint16_t glyph : glyphs)
+    hash = (hash ^ glyph) * 16777619u;
+  QByteArray tag(6, 'A');
+  for (int i = 0; i < 6; ++i) {
+    tag[i] = static_cast<char>('A' + hash % 26);
+    hash /= 26;
+  }
+  return tag + '+' + Metrics().postScriptName;
+}
+
+QByteArray FontProgram::Build(const std::map<QByteArray, QByteArray>& replaced) const {
   if (!hasGlyf_)
     return {};
   struct Table {
@@ -112,9 +187,11 @@ QByteArray FontProgram::TrueTypeFile() const {
   };
   std::vector<Table> tables;
   for (const char* tag : EmbeddedTables) {
-    QByteArray data = font_.fontTable(tag);
+    const QByteArray name(tag, 4);
+    const auto replacement = replaced.find(name);
+    QByteArray data = replacement != replaced.end() ? replacement->second : font_.fontTable(tag);
     if (!data.isEmpty())
-      tables.push_back({QByteArray(tag, 4), std::move(data)});
+      tables.push_back({name, std::move(data)});
   }
   for (Table& table : tables) {
     // The whole-file checksum is worked out afresh below.

@@ -4,8 +4,11 @@
 #include <QRawFont>
 #include <QString>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace qdl::pdf {
@@ -37,11 +40,20 @@ class FontProgram {
   // The TrueType file of the face: the tables that rendering needs, with a fresh table directory
   // and checksums. Empty without TrueType outlines.
   QByteArray TrueTypeFile() const;
+  // The same file with the outlines of these glyphs only, of the glyphs they are composed of
+  // and of glyph 0; every other glyph is left empty, so that glyph numbers stay as they are.
+  QByteArray TrueTypeSubset(const std::set<std::uint16_t>& glyphs) const;
   FontDescriptorMetrics Metrics() const;
+  // The name a subset of these glyphs goes by: six capitals of the glyph set, "+" and the
+  // PostScript name, as in "KLMNOP+LiberationSerif".
+  QByteArray SubsetName(const std::set<std::uint16_t>& glyphs) const;
   // The same face: same names and same head table (which holds the font's revision and dates).
   bool Matches(const QRawFont& font) const;
 
  private:
+  // The file from the face's tables, some of them replaced.
+  QByteArray Build(const std::map<QByteArray, QByteArray>& replaced) const;
+
   QRawFont font_;
   QByteArray head_;
   bool hasGlyf_ = false;

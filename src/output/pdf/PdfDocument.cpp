@@ -205,7 +205,7 @@ void PdfDocument::NewPage() {
 void PdfDocument::WriteProgram(int program, const ProgramObjects& objects) {
   const FontProgram& font = programs_.At(program);
   const FontDescriptorMetrics metrics = font.Metrics();
-  const QByteArray trueType = font.TrueTypeFile();
+  const QByteArray trueType = font.TrueTypeSubset(objects.glyphs);
   std::string compressed;
   Deflate(std::string_view(trueType.constData(), static_cast<size_t>(trueType.size())), FontLevel,
           compressed);
@@ -215,7 +215,7 @@ void PdfDocument::WriteProgram(int program, const ProgramObjects& objects) {
   file_.WriteStream(fontFile, entries, compressed, true);
 
   std::string descriptor("<< /Type /FontDescriptor /FontName ");
-  AppendName(descriptor, metrics.postScriptName.toStdString());
+  AppendName(descriptor, objects.name);
   descriptor.append(" /Flags ");
   AppendInt(descriptor, metrics.flags);
   descriptor.append(" /FontBBox [");
@@ -253,7 +253,7 @@ void PdfDocument::WriteProgram(int program, const ProgramObjects& objects) {
 }
 
 void PdfDocument::WriteCidFont(const Resource& resource, const ProgramObjects& objects) {
-  const std::string name = programs_.At(resource.program).Metrics().postScriptName.toStdString();
+  const std::string& name = objects.name;
   const int cidFont = file_.Reserve();
   std::string type0("<< /Type /Font /Subtype /Type0 /BaseFont ");
   AppendName(type0, name);
@@ -356,8 +356,16 @@ void PdfDocument::WriteType3Font(const Resource& resource) {
 void PdfDocument::WriteFonts() {
   std::map<int, ProgramObjects> programs;
   for (const Resource& resource : resourceList_) {
-    if (!resource.type3 && !programs.contains(resource.program))
-      programs.emplace(resource.program, ProgramObjects{file_.Reserve(), file_.Reserve()});
+    if (resource.type3)
+      continue;
+    ProgramObjects& objects = programs[resource.program];
+    for (const auto& [code, used] : resource.glyphs)
+      objects.glyphs.insert(used.glyph);
+  }
+  for (auto& [program, objects] : programs) {
+    objects.name = programs_.At(program).SubsetName(objects.glyphs).toStdString();
+    objects.descriptor = file_.Reserve();
+    objects.toUnicode = file_.Reserve();
   }
   for (const auto& [program, objects] : programs)
     WriteProgram(program, objects);

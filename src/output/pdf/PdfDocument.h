@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -36,9 +37,10 @@ struct GlyphCode {
 // A PDF file of pages being written. Each page's content is collected in memory, compressed and
 // written when the page ends; fonts, the page tree and the cross-reference table follow at the
 // end. Text uses font resources, one per face and em size, whose widths are the advances the
-// layout measured: TrueType faces are embedded whole as CIDFontType2 fonts with Identity-H and
-// an identity glyph map; other faces become Type3 fonts of their glyph outlines. Every font
-// has a ToUnicode map, so the text can be extracted again.
+// layout measured: TrueType faces are embedded as CIDFontType2 fonts with Identity-H and an
+// identity glyph map, their files cut down to the outlines of the glyphs used; other faces
+// become Type3 fonts of their glyph outlines. Every font has a ToUnicode map, so the text can
+// be extracted again.
 class PdfDocument {
  public:
   // Creates the file and begins page 1. Throws PrinterError when the file cannot be created.
@@ -69,7 +71,10 @@ class PdfDocument {
     int object = 0;
     std::map<std::uint16_t, UsedGlyph> glyphs;  // by character code
   };
+  // What the fonts of one program share: its glyphs in this document and its objects.
   struct ProgramObjects {
+    std::set<std::uint16_t> glyphs;
+    std::string name;  // of the subset
     int descriptor = 0;
     int toUnicode = 0;
   };
