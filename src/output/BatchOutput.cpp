@@ -2,11 +2,10 @@
 
 #include "database/DatabaseAccess.h"
 #include "definition/ReportSession.h"
-#include "output/QtPrinterDevice.h"
+#include "output/pdf/PdfFileDevice.h"
 #include "platform/SystemLocale.h"
 
 #include <QGuiApplication>
-#include <QPrinter>
 
 namespace qdl {
 
@@ -22,13 +21,11 @@ bool PrintReportToPdf(ReportSession& session, const QString& pdfPath, int fromPa
     ui.ShowMessage(QStringLiteral("The report has no open query result to print."));
     return false;
   }
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdfPath);
-  printer.setPageSize(SystemLocale::Current().measurementSystem() == QLocale::ImperialUSSystem
-                          ? QPageSize(QPageSize::Letter)
-                          : QPageSize(QPageSize::A4));
-  QtPrinterDevice device(printer);
+  pdf::PdfPageSetup setup;
+  setup.paper = SystemLocale::Current().measurementSystem() == QLocale::ImperialUSSystem
+                    ? QPageSize(QPageSize::Letter)
+                    : QPageSize(QPageSize::A4);
+  pdf::PdfFileDevice device(pdfPath, setup);
   environment.printer = &device;
   ReportEngine engine(session, std::move(environment));
   try {

@@ -1,12 +1,10 @@
 #include "output/PainterCanvas.h"
 
-#include "output/DeviceArithmetic.h"
+#include "output/CanvasQtFont.h"
+#include "output/TextClip.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace qdl {
 
@@ -22,24 +20,7 @@ int PainterCanvas::Resolution() const {
 
 void PainterCanvas::SetFont(const CanvasFont& font) {
   font_ = font;
-  QFont qt(font.face);
-  qt.setBold(font.bold);
-  qt.setItalic(font.italic);
-  qt.setKerning(false);
-  int emPixels = RoundHalfEven(Resolution() / 8.0);
-  if (font.height < 0) {
-    emPixels = -font.height;
-  } else if (font.height > 0) {
-    // A cell height: the em size whose ascent plus descent makes that height.
-    QFont reference = qt;
-    constexpr int ReferencePixels = 1000;
-    reference.setPixelSize(ReferencePixels);
-    const double lineHeight = QFontMetricsF(reference, &device_).height();
-    if (lineHeight > 0)
-      emPixels = RoundHalfEven(font.height * ReferencePixels / lineHeight);
-  }
-  qt.setPixelSize(std::max(emPixels, 1));
-  qtFont_ = qt;
+  qtFont_ = CanvasQtFont(font, Resolution(), device_);
   metrics_.emplace(qtFont_, &device_);
 }
 
@@ -67,12 +48,8 @@ void PainterCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QStrin
   if (painter_->pen() != QPen(Qt::black))
     painter_->setPen(Qt::black);
   const QPoint baseline(origin.x(), origin.y() + metrics_->ascent());
-  // Clipping costs a state change per cell on printers and in PDF files: text that stays well
-  // inside its cell is drawn as it is, only text that reaches an edge is clipped.
-  const QRect ink(origin.x() - 1, origin.y(),
-                  metrics_->horizontalAdvance(text) + metrics_->maxWidth() / 4 + 2,
-                  metrics_->height());
-  if (area.contains(ink)) {
+  if (TextStaysInCell(clip, origin, metrics_->horizontalAdvance(text), metrics_->maxWidth(),
+                      metrics_->height())) {
     painter_->drawText(baseline, text);
     return;
   }

@@ -1,0 +1,133 @@
+#include "output/pdf/PdfFile.h"
+
+#include "output/PrinterDevice.h"
+#include "output/pdf/PdfSyntax.h"
+
+#include <QDir>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace qdl::pdf {
+
+namespace {
+constexpr size_t FlushSize = 4 << 20;
+}
+
+PdfFile::PdfFile(const QString& path) : path_(path), file_(path) {
+  if (path.isEmpty() || !file_.open(QIODevice::WriteOnly)) {
+    throw PrinterError(
+        QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(path)));
+  }
+  buffer_.reserve(FlushSize + (1 << 16));
+  // The binary comment tells transfer programs that the file is not text.
+  Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+}
+
+PdfFile::~PdfFile() {
+  if (!finished_)
+    file_.cancelWriting();
+}
+
+void PdfFile::Fail() {
+  const QString reason = file_.errorString();
+  file_.cancelWriting();
+  finished_ = true;
+  throw PrinterError(QStringLiteral("The file %1 could not be written: %2")
+                         .arg(QDir::toNativeSeparators(path_), reason));
+}
+
+void PdfFile::Put(std::string_view bytes) {
+  if (bytes.size() >= FlushSize) {
+    Flush();
+    if (file_.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size()))
+      Fail();
+  } else {
+    buffer_.append(bytes);
+    if (buffer_.size() >= FlushSize)
+      Flush();
+  }
+  offset_ += static_cast<long long>(bytes.size());
+}
+
+void PdfFile::Flush() {
+  if (buffer_.empty())
+    return;
+  if (file_.write(buffer_.data(), static_cast<qint64>(buffer_.size())) !=
+      static_cast<qint64>(buffer_.size()))
+    Fail();
+  buffer_.clear();
+}
+
+int PdfFile::Reserve() {
+  offsets_.push_back(-1);
+  return static_cast<int>(offsets_.size());
+}
+
+void PdfFile::BeginObject(int number) {
+  offsets_.at(static_cast<size_t>(number - 1)) = offset_;
+  std::string head;
+  AppendInt(head, number);
+  head.append(" 0 obj\n");
+  Put(head);
+}
+
+void PdfFile::WriteObject(int number, std::string_view body) {
+  BeginObject(number);
+  Put(body);
+  Put("\nendobj\n");
+}
+
+void PdfFile::WriteStream(int number, std::string_view entries, std::string_view data,
+                          bool flateCompressed) {
+  BeginObject(number);
+  std::string dictionary("<< /Length ");
+  AppendInt(dictionary, static_cast<long long>(data.size()));
+  if (flateCompressed)
+    dictionary.append(" /Filter /FlateDecode");
+  if (!entries.empty()) {
+    dictionary.push_back(' ');
+    dictionary.append(entries);
+  }
+  dictionary.append(" >>\nstream\n");
+  Put(dictionary);
+  Put(data);
+  Put("\nendstream\nendobj\n");
+}
+
+void PdfFile::Finish(int catalog, int info) {
+  for (const long long offset : offsets_) {
+    if (offset < 0)
+      throw std::logic_error("a PDF object was reserved but never written");
+  }
+  const long long xref = offset_;
+  std::string table("xref\n0 ");
+  AppendInt(table, static_cast<long long>(offsets_.size()) + 1);
+  table.append("\n0000000000 65535 f \n");
+  for (const long long offset : offsets_) {
+    char entry[24];
+    // Each entry is exactly 20 bytes, its line end included.
+    std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", offset);
+    table.append(entry, 20);
+  }
+  table.append("trailer\n<< /Size ");
+  AppendInt(table, static_cast<long long>(offsets_.size()) + 1);
+  table.append(" /Root ");
+  AppendRef(table, catalog);
+  table.append(" /Info ");
+  AppendRef(table, info);
+  table.append(" >>\nstartxref\n");
+  AppendInt(table, xref);
+  table.append("\n%%EOF\n");
+  Put(table);
+  Flush();
+  if (!file_.commit()) {
+    finished_ = true;
+    throw PrinterError(QStringLiteral("The file %1 could not be written: %2")
+                           .arg(QDir::toNativeSeparators(path_), file_.errorString()));
+  }
+  finished_ = true;
+}
+
+}  // namespace qdl::pdf

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "output/PrinterDevice.h"
+#include "output/pdf/PdfCanvas.h"
+#include "output/pdf/PdfDocument.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+#include <QString>
+
+#include <optional>
+
+namespace qdl::pdf {
+
+// The sheet of a PDF printer and its printable area.
+struct PdfPageSetup {
+  QPageSize paper = QPageSize(QPageSize::A4);
+  int resolution = 1200;  // device pixels per inch
+  // The border outside the printable area, in points. The report's own margins are measured
+  // from the printable area, as on a printer; 10 points each side is what Qt's PDF printer
+  // keeps, so pages come out as they do from the window's print command to a PDF file.
+  QMarginsF unprintable = QMarginsF(10, 10, 10, 10);
+};
+
+// A printer that writes a PDF file itself: every job writes the whole file, which takes its
+// name only when the job ends; an aborted or failed job leaves no file (and an earlier file of
+// that name as it was). A job begins its first page at once, so a job without drawing gives a
+// file of one empty page.
+class PdfFileDevice final : public PrinterDevice {
+ public:
+  PdfFileDevice(QString path, PdfPageSetup setup);
+  ~PdfFileDevice() override;
+
+  Canvas& PrinterCanvas() override { return canvas_; }
+  // The concrete canvas, for its Qt fonts.
+  PdfCanvas& Pdf() { return canvas_; }
+  void SetOrientation(PageOrientation orientation) override;
+  QSize PageSize() const override;
+  int Resolution() const override { return setup_.resolution; }
+  // Throws PrinterError ("The file /x/out.pdf cannot be written.") when the file cannot be made.
+  void StartJob() override;
+  void NewPage() override;
+  void EndJob() override;
+  void AbortJob() override;
+  bool IsPrinting() const override { return document_.has_value(); }
+
+  // Where device pixels lie on the sheet, for the orientation set.
+  PageGeometry Geometry() const;
+
+ private:
+  QString path_;
+  PdfPageSetup setup_;
+  PageOrientation orientation_ = PageOrientation::Portrait;
+  PdfCanvas canvas_;
+  std::optional<PdfDocument> document_;
+};
+
+}  // namespace qdl::pdf
