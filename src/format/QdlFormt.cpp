@@ -1,6 +1,6 @@
 #include "format/QdlFormt.h"
 
-#include "definition/FontSpecification.h"
+#include "definition/FontSetting.h"
 #include "definition/ReportSession.h"
 #include "definition/SpinButton.h"
 #include "format/MarginSpin.h"

@@ -1,20 +1,20 @@
 #include "output/ReportFonts.h"
 
-#include "definition/FontSpecification.h"
+#include "definition/FontSetting.h"
 #include "output/DeviceArithmetic.h"
 
 #include <cstdlib>
 
 namespace qdl {
 
-void ApplyFontSetting(Canvas& canvas, const QString& specification, int resolution) {
-  const FontSpecification spec = ParseFontSpecification(specification);
+void ApplyFontSetting(Canvas& canvas, const QString& setting, int resolution) {
+  const FontSpecification parsed = ParseFontSpecification(setting);
   CanvasFont font;
-  font.face = spec.face;
-  font.height = -RoundHalfEven(spec.pointSize * static_cast<double>(resolution) / 72.0);
+  font.face = parsed.face;
+  font.height = -RoundHalfEven(parsed.pointSize * static_cast<double>(resolution) / 72.0);
   font.pixelsPerInch = resolution;
-  font.bold = spec.Bold();
-  font.italic = spec.Italic();
+  font.bold = parsed.Bold();
+  font.italic = parsed.Italic();
   canvas.SetFont(font);
 }
 
@@ -37,9 +37,9 @@ int DeviceResolution(Canvas& canvas, bool printMode) {
 
 namespace qdl {
 
-int SelectReportFont(Canvas& canvas, const QString& specification, bool printMode,
+int SelectReportFont(Canvas& canvas, const QString& setting, bool printMode,
                      int fontResolution) {
-  ApplyFontSetting(canvas, specification, fontResolution);
+  ApplyFontSetting(canvas, setting, fontResolution);
   return DeviceResolution(canvas, printMode);
 }
 

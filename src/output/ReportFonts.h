@@ -10,7 +10,7 @@ namespace qdl {
 // resolution: a font of S points gets the character height round(S x resolution / 72), so
 // 10 points at 96 pixels per inch is 13 pixels. Style codes 2 to 4 give bold, italic, both;
 // any other code regular. Throws ConversionError when the size or style is not an integer.
-void ApplyFontSetting(Canvas& canvas, const QString& specification, int resolution);
+void ApplyFontSetting(Canvas& canvas, const QString& setting, int resolution);
 
 // The pixels per inch of the canvas. On the printer's canvas (printMode) the font selected last
 // is re-scaled from the resolution it was sized for to the printer's, as a positive cell height:
@@ -25,7 +25,7 @@ namespace qdl {
 // A font choice of the report engine: ApplyFontSetting followed by DeviceResolution. Fonts are
 // sized for fontResolution (the screen's in print mode, the canvas's otherwise). Returns the
 // device resolution.
-int SelectReportFont(Canvas& canvas, const QString& specification, bool printMode,
+int SelectReportFont(Canvas& canvas, const QString& setting, bool printMode,
                      int fontResolution);
 
 }  // namespace qdl

@@ -56,19 +56,19 @@ struct PxField {
 TEST(PxlibPeerTest, TablesPxlibWritesReadBack) {
   TempDir dir;
   const QString path = dir.File(QStringLiteral("PXLIB.DB"));
-  const PxField spec[] = {
+  const PxField layout[] = {
       {"Name", pxfAlpha, 20}, {"Qty", pxfShort, 2},      {"Id", pxfLong, 4},
       {"Rate", pxfNumber, 8}, {"Price", pxfCurrency, 8}, {"Day", pxfDate, 4},
       {"Ok", pxfLogical, 1},  {"Clock", pxfTime, 4},     {"Stamp", pxfTimestamp, 8}};
-  const int count = static_cast<int>(std::size(spec));
+  const int count = static_cast<int>(std::size(layout));
   {
     Doc doc = NewDoc();
     // pxlib takes the field array and frees it with its own allocator, which is malloc.
     auto* fields = static_cast<pxfield_t*>(std::calloc(count, sizeof(pxfield_t)));
     for (int i = 0; i < count; ++i) {
-      fields[i].px_fname = strdup(spec[i].name);
-      fields[i].px_ftype = spec[i].type;
-      fields[i].px_flen = spec[i].length;
+      fields[i].px_fname = strdup(layout[i].name);
+      fields[i].px_ftype = layout[i].type;
+      fields[i].px_flen = layout[i].length;
     }
     ASSERT_EQ(PX_create_file(doc.get(), fields, count, path.toLocal8Bit().constData(),
                              pxfFileTypNonIndexDB),

@@ -40,9 +40,9 @@ QStringList EngineAccess::ListAliases() {
 }
 
 QStringList EngineAccess::ListTables(const QString& database) {
-  const DatabaseSpec spec = ResolveDatabase(config_, database);
-  if (spec.IsDirectory()) {
-    const QStringList files = ListDirectoryFiles(spec.hostDirectory, QStringLiteral("*.*"));
+  const DatabasePlace place = ResolveDatabase(config_, database);
+  if (place.IsDirectory()) {
+    const QStringList files = ListDirectoryFiles(place.hostDirectory, QStringLiteral("*.*"));
     QStringList tables;
     for (const QString& file : files) {
       if (!IsTableFileName(file))
@@ -56,9 +56,9 @@ QStringList EngineAccess::ListTables(const QString& database) {
     }
     return tables;
   }
-  if (spec.alias->driver == DriverKind::Postgres)
-    return PgListTables(Postgres(*spec.alias));
-  SqliteConnection connection(spec.alias->database, true);
+  if (place.alias->driver == DriverKind::Postgres)
+    return PgListTables(Postgres(*place.alias));
+  SqliteConnection connection(place.alias->database, true);
   SqliteStatement list(connection,
                        "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
                        "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");

@@ -18,39 +18,39 @@ class EngineResolver : public sql::TableResolver {
       : config_(config), store_(store), postgres_(postgres), database_(database) {}
 
   sql::ResolvedTable Resolve(const sql::ParsedTableRef& table) override {
-    TableSpec spec = LocateTable(config_, database_, table.name);
+    TablePlace place = LocateTable(config_, database_, table.name);
     sql::ResolvedTable resolved;
-    resolved.location = spec.location;
-    resolved.name = spec.name;
-    resolved.fields = Fields(spec);
-    resolved.source = static_cast<int>(specs_.size());
-    specs_.push_back(std::move(spec));
+    resolved.location = place.location;
+    resolved.name = place.name;
+    resolved.fields = Fields(place);
+    resolved.source = static_cast<int>(places_.size());
+    places_.push_back(std::move(place));
     return resolved;
   }
 
-  FieldList Fields(const TableSpec& spec) {
-    switch (spec.kind) {
-      case TableSpec::Kind::File:
-        return store_.FileFields(spec.hostPath);
-      case TableSpec::Kind::Sqlite:
-        return store_.SqliteFields(spec.hostPath, spec.table);
-      case TableSpec::Kind::Postgres:
-        return PgTableFields(postgres_(*spec.alias), spec.table);
+  FieldList Fields(const TablePlace& place) {
+    switch (place.kind) {
+      case TablePlace::Kind::File:
+        return store_.FileFields(place.hostPath);
+      case TablePlace::Kind::Sqlite:
+        return store_.SqliteFields(place.hostPath, place.table);
+      case TablePlace::Kind::Postgres:
+        return PgTableFields(postgres_(*place.alias), place.table);
     }
     return {};
   }
 
   // Brings a bound table into the store and names it for the emitter.
   sql::EmittedTable Prepare(const sql::BoundTable& table) {
-    const TableSpec& spec = specs_.at(table.resolved.source);
-    switch (spec.kind) {
-      case TableSpec::Kind::File:
-        return store_.LoadFile(spec.hostPath, UsedFields(table.resolved.source));
-      case TableSpec::Kind::Sqlite:
-        return store_.AttachSqlite(spec.hostPath, spec.table);
-      case TableSpec::Kind::Postgres: {
+    const TablePlace& place = places_.at(table.resolved.source);
+    switch (place.kind) {
+      case TablePlace::Kind::File:
+        return store_.LoadFile(place.hostPath, UsedFields(table.resolved.source));
+      case TablePlace::Kind::Sqlite:
+        return store_.AttachSqlite(place.hostPath, place.table);
+      case TablePlace::Kind::Postgres: {
         const auto reader =
-            PgReadTable(postgres_(*spec.alias), spec.table, UsedFields(table.resolved.source));
+            PgReadTable(postgres_(*place.alias), place.table, UsedFields(table.resolved.source));
         return store_.LoadTransient(*reader, UsedFields(table.resolved.source));
       }
     }
@@ -71,7 +71,7 @@ class EngineResolver : public sql::TableResolver {
   LocalStore& store_;
   const PgConnector& postgres_;
   QString database_;
-  std::vector<TableSpec> specs_;
+  std::vector<TablePlace> places_;
   std::map<int, std::vector<bool>> used_;
 };
 

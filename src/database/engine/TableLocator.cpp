@@ -43,16 +43,16 @@ QString FindTableFile(const QString& hostDirectory, const QString& name) {
   return QString();
 }
 
-TableSpec FileTable(const QString& hostPath, const QString& location) {
-  TableSpec spec;
-  spec.kind = TableSpec::Kind::File;
-  spec.hostPath = hostPath;
-  spec.location = location;
-  spec.name = QFileInfo(hostPath).completeBaseName();
-  return spec;
+TablePlace FileTable(const QString& hostPath, const QString& location) {
+  TablePlace place;
+  place.kind = TablePlace::Kind::File;
+  place.hostPath = hostPath;
+  place.location = location;
+  place.name = QFileInfo(hostPath).completeBaseName();
+  return place;
 }
 
-TableSpec TableInDatabase(const EngineConfig& config, const DatabaseSpec& database,
+TablePlace TableInDatabase(const EngineConfig& config, const DatabasePlace& database,
                           const QString& name, const QString& location) {
   if (database.IsDirectory()) {
     const QString found = FindTableFile(database.hostDirectory, name);
@@ -65,45 +65,45 @@ TableSpec TableInDatabase(const EngineConfig& config, const DatabaseSpec& databa
     const QString dosPath = HostToDosPath(config.drives, found);
     return FileTable(found, dosPath.isEmpty() ? found : dosPath);
   }
-  TableSpec spec;
-  spec.kind = database.alias->driver == DriverKind::Sqlite ? TableSpec::Kind::Sqlite
-                                                           : TableSpec::Kind::Postgres;
-  spec.alias = database.alias;
-  spec.hostPath = database.alias->database;
-  spec.table = name;
-  spec.location = location;
-  spec.name = name.contains(QLatin1Char('.')) ? name.section(QLatin1Char('.'), -1) : name;
-  return spec;
+  TablePlace place;
+  place.kind = database.alias->driver == DriverKind::Sqlite ? TablePlace::Kind::Sqlite
+                                                           : TablePlace::Kind::Postgres;
+  place.alias = database.alias;
+  place.hostPath = database.alias->database;
+  place.table = name;
+  place.location = location;
+  place.name = name.contains(QLatin1Char('.')) ? name.section(QLatin1Char('.'), -1) : name;
+  return place;
 }
 
 }  // namespace
 
-DatabaseSpec ResolveDatabase(const EngineConfig& config, const QString& database) {
-  DatabaseSpec spec;
+DatabasePlace ResolveDatabase(const EngineConfig& config, const QString& database) {
+  DatabasePlace place;
   if (!LooksLikePath(database)) {
-    spec.alias = config.FindAlias(database);
-    if (!spec.alias) {
+    place.alias = config.FindAlias(database);
+    if (!place.alias) {
       throw DatabaseError(
           QStringLiteral("Unknown database alias %1 (see %2)").arg(database, config.file));
     }
-    if (spec.alias->driver != DriverKind::Standard)
-      return spec;
+    if (place.alias->driver != DriverKind::Standard)
+      return place;
   }
-  const QString path = spec.alias ? spec.alias->path : database;
+  const QString path = place.alias ? place.alias->path : database;
   try {
-    spec.hostDirectory = ResolveExistingPath(config.drives, path);
+    place.hostDirectory = ResolveExistingPath(config.drives, path);
   } catch (const PathError& error) {
-    throw DatabaseError(spec.alias ? QStringLiteral("The directory of alias %1 is missing: %2")
-                                         .arg(spec.alias->name, error.Message())
+    throw DatabaseError(place.alias ? QStringLiteral("The directory of alias %1 is missing: %2")
+                                         .arg(place.alias->name, error.Message())
                                    : error.Message());
   }
-  if (!QFileInfo(spec.hostDirectory).isDir()) {
+  if (!QFileInfo(place.hostDirectory).isDir()) {
     throw DatabaseError(QStringLiteral("%1 is not a directory").arg(path));
   }
-  return spec;
+  return place;
 }
 
-TableSpec LocateTable(const EngineConfig& config, const QString& database,
+TablePlace LocateTable(const EngineConfig& config, const QString& database,
                       const QString& reference) {
   const QString text = reference.trimmed();
   if (text.startsWith(QLatin1Char(':'))) {
@@ -112,8 +112,8 @@ TableSpec LocateTable(const EngineConfig& config, const QString& database,
       throw DatabaseError(
           QStringLiteral("%1 is not a table location: write :ALIAS:TABLE").arg(text));
     }
-    const DatabaseSpec spec = ResolveDatabase(config, text.mid(1, second - 1));
-    return TableInDatabase(config, spec, text.mid(second + 1), text);
+    const DatabasePlace place = ResolveDatabase(config, text.mid(1, second - 1));
+    return TableInDatabase(config, place, text.mid(second + 1), text);
   }
   if (LooksLikePath(text)) {
     try {

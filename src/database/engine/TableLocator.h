@@ -7,7 +7,7 @@
 namespace qdl::db {
 
 // Where a database name leads: a host directory (a path or a STANDARD alias) or a server alias.
-struct DatabaseSpec {
+struct DatabasePlace {
   QString hostDirectory;               // for directories and STANDARD aliases
   const AliasConfig* alias = nullptr;  // for every alias
   bool IsDirectory() const { return !alias || alias->driver == DriverKind::Standard; }
@@ -15,10 +15,10 @@ struct DatabaseSpec {
 
 // Turns a database name into its place: an alias name (letter case ignored) or a directory path
 // (C:\DATA, C:\DATA\, /srv/data). Throws DatabaseError for an unknown alias or a missing folder.
-DatabaseSpec ResolveDatabase(const EngineConfig& config, const QString& database);
+DatabasePlace ResolveDatabase(const EngineConfig& config, const QString& database);
 
 // One table a statement or the program names.
-struct TableSpec {
+struct TablePlace {
   enum class Kind { File, Sqlite, Postgres };
   Kind kind = Kind::File;
   QString location;  // for messages: C:\DATA\CUSTOMER.DB, :SALES:ORDERS
@@ -33,7 +33,7 @@ struct TableSpec {
 // name may leave out its extension: .DB, .DBF and .TXT are tried in that order.
 // Example: LocateTable(config, "DEMO", "customer") finds <DEMO's path>/CUSTOMER.DB.
 // Throws DatabaseError naming the table when it does not exist.
-TableSpec LocateTable(const EngineConfig& config, const QString& database,
+TablePlace LocateTable(const EngineConfig& config, const QString& database,
                       const QString& reference);
 
 }  // namespace qdl::db

@@ -1,4 +1,4 @@
-#include "definition/FontSpecification.h"
+#include "definition/FontSetting.h"
 #include "platform/Conversion.h"
 
 #include <gtest/gtest.h>
