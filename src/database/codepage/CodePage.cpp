@@ -1,5 +1,7 @@
 #include "database/codepage/CodePage.h"
 
+#include "database/DatabaseError.h"
+
 #include "database/codepage/SingleByteTables.h"
 
 #include <QStringDecoder>
@@ -196,6 +198,14 @@ std::optional<QByteArray> CodePage::Encode(const QString& text) const {
     out[i] = static_cast<char>(0x80 + found);
   }
   return bytes;
+}
+
+CodePage CodePage::ForWriting(const QString& path, int number) {
+  auto page = ForNumber(number);
+  if (!page || !page->IsSingleByte()) {
+    throw TableError(QStringLiteral("%1: code page %2 cannot be written").arg(path).arg(number));
+  }
+  return *page;
 }
 
 }  // namespace qdl::db

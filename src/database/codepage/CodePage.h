@@ -20,6 +20,9 @@ class CodePage {
   // The page with this number (Windows/DOS numbering; 620 Mazovia, 895 Kamenicky, 10000 and up
   // the Mac pages, 1051 HP Roman-8), or nothing when it is not known.
   static std::optional<CodePage> ForNumber(int number);
+  // The single-byte code page a writer of the file at path encodes in; throws TableError
+  // "PATH: code page N cannot be written" for an unknown or multi-byte page.
+  static CodePage ForWriting(const QString& path, int number);
 
   // A page for data whose character set the file does not say: each text is read as UTF-8 when
   // it is valid UTF-8, else in the fallback page. Old DOS data rarely forms valid UTF-8, so this

@@ -22,14 +22,6 @@ constexpr int MaxNameLength = 10;
 constexpr int MemoBlockSize = 512;
 constexpr qint64 FlushBytes = 256 * 1024;
 
-CodePage WriterPage(const QString& path, int number) {
-  auto page = CodePage::ForNumber(number);
-  if (!page || !page->IsSingleByte()) {
-    throw TableError(QStringLiteral("%1: code page %2 cannot be written").arg(path).arg(number));
-  }
-  return *page;
-}
-
 }  // namespace
 
 int LanguageDriverIdOf(int codePage) {
@@ -81,7 +73,7 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
                          const WriterOptions& options)
     : path_(hostPath),
       options_(options),
-      page_(WriterPage(hostPath, options.codePage)),
+      page_(CodePage::ForWriting(hostPath, options.codePage)),
       dbf_(hostPath) {
   const auto fail = [&](const QString& what) {
     throw TableError(QStringLiteral("%1: %2").arg(path_, what));

@@ -25,21 +25,13 @@ constexpr unsigned char SortOrder = 0x62;  // with the name below and code page 
 const char* const SortOrderId = "ANSIINTL";
 constexpr qint64 MaxBlob = 255LL * 1024 * 1024;
 
-CodePage WriterPage(const QString& path, int number) {
-  auto page = CodePage::ForNumber(number);
-  if (!page || !page->IsSingleByte()) {
-    throw TableError(QStringLiteral("%1: code page %2 cannot be written").arg(path).arg(number));
-  }
-  return *page;
-}
-
 }  // namespace
 
 ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
                              const WriterOptions& options)
     : path_(hostPath),
       options_(options),
-      page_(WriterPage(hostPath, options.codePage)),
+      page_(CodePage::ForWriting(hostPath, options.codePage)),
       db_(hostPath) {
   const auto fail = [&](const QString& what) {
     throw TableError(QStringLiteral("%1: %2").arg(path_, what));

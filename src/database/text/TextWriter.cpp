@@ -17,14 +17,6 @@ namespace {
 
 constexpr qint64 FlushBytes = 256 * 1024;
 
-CodePage WriterPage(const QString& path, int number) {
-  auto page = CodePage::ForNumber(number);
-  if (!page || !page->IsSingleByte()) {
-    throw TableError(QStringLiteral("%1: code page %2 cannot be written").arg(path).arg(number));
-  }
-  return *page;
-}
-
 // The CHARSET name a page is written as.
 QString CharsetOf(int codePage) {
   switch (codePage) {
@@ -44,7 +36,7 @@ QString CharsetOf(int codePage) {
 TextWriter::TextWriter(const QString& hostPath, const FieldList& fields,
                        const WriterOptions& options)
     : path_(hostPath),
-      page_(WriterPage(hostPath, options.codePage)),
+      page_(CodePage::ForWriting(hostPath, options.codePage)),
       data_(hostPath),
       schemaFile_(CompanionPath(hostPath, QStringLiteral("sch"))) {
   const auto fail = [&](const QString& what) {
