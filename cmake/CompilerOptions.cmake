@@ -22,4 +22,16 @@ function(qdl_add_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC qdl_options)
+  qdl_precompile(${name})
+endfunction()
+
+# Runs Qt's meta-object compiler for a target whose classes declare Q_OBJECT.
+function(qdl_use_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# Headers nearly every source of the project includes, compiled once per target.
+function(qdl_precompile target)
+  target_precompile_headers(${target} PRIVATE <QString> <QStringList> <QByteArray> <QDate> <QVariant>
+                            <functional> <memory> <optional> <vector> ${ARGN})
 endfunction()
