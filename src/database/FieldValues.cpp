@@ -123,4 +123,18 @@ QByteArray FieldValues::Encode(const QString& text, const CodePage& page, bool m
   return *bytes;
 }
 
+std::optional<QByteArray> FieldValues::MemoData(const Value& value, const CodePage& page,
+                                                bool text) const {
+  if (text) {
+    const auto content = Text(value);
+    if (!content || content->isEmpty())
+      return std::nullopt;
+    return Encode(*content, page, true);
+  }
+  auto bytes = Bytes(value);
+  if (!bytes || bytes->isEmpty())
+    return std::nullopt;
+  return bytes;
+}
+
 }  // namespace qdl::db

@@ -36,6 +36,9 @@ class FieldValues {
   // A text in the bytes of a code page; a character the page lacks fails, naming it (and the
   // text, or "the memo" for a memo).
   QByteArray Encode(const QString& text, const CodePage& page, bool memo = false) const;
+  // What a memo (text encoded in the page) or a blob (bytes as they are) field stores; nothing
+  // for NULL or an empty value, which store no memo at all.
+  std::optional<QByteArray> MemoData(const Value& value, const CodePage& page, bool text) const;
 
   // Throws TableError "FILE: field NAME: what".
   [[noreturn]] void Fail(const QString& what) const;

@@ -287,18 +287,10 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
     }
     case 'M':
     case 'B': {
-      QByteArray data;
-      if (column.letter == 'M') {
-        const auto text = values.Text(value);
-        if (!text || text->isEmpty())
-          return;
-        data = values.Encode(*text, page_, true);
-      } else {
-        const auto bytes = values.Bytes(value);
-        if (!bytes || bytes->isEmpty())
-          return;
-        data = *bytes;
-      }
+      const auto memo = values.MemoData(value, page_, column.letter == 'M');
+      if (!memo)
+        return;
+      const QByteArray& data = *memo;
       const QByteArray number = QByteArray::number(StoreMemo(data)).rightJustified(10, ' ');
       std::memcpy(out, number.constData(), 10);
       return;

@@ -282,24 +282,16 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
       break;
   }
   // Memos and blobs: a leader in the record, the whole value in the .MB file.
-  QByteArray data;
   const char letter = column.type->letter;
-  if (letter == 'M' || letter == 'F') {
-    const auto text = values.Text(value);
-    if (!text || text->isEmpty())
-      return;
-    data = values.Encode(*text, page_, true);
-  } else {
-    const auto bytes = values.Bytes(value);
-    if (!bytes || bytes->isEmpty())
-      return;
-    data = *bytes;
-    if (letter == 'G') {
-      QByteArray prefix(8, '\0');
-      StoreLe32(prefix.data(), 0x01000001u);
-      StoreLe32(prefix.data() + 4, static_cast<std::uint32_t>(data.size()));
-      data.prepend(prefix);
-    }
+  const auto memo = values.MemoData(value, page_, letter == 'M' || letter == 'F');
+  if (!memo)
+    return;
+  QByteArray data = *memo;
+  if (letter == 'G') {
+    QByteArray prefix(8, '\0');
+    StoreLe32(prefix.data(), 0x01000001u);
+    StoreLe32(prefix.data() + 4, static_cast<std::uint32_t>(data.size()));
+    data.prepend(prefix);
   }
   if (data.size() > MaxBlob)
     values.Fail(QStringLiteral("a blob of %1 bytes is too large").arg(data.size()));
