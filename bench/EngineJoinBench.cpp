@@ -9,7 +9,7 @@
 #include "database/engine/EngineAccess.h"
 #include "database/engine/LocalStore.h"
 #include "database/engine/Sqlite.h"
-#include "database/sql/SqlDialect.h"
+#include "database/localsql/SqlDialect.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "output/PainterCanvas.h"
 #include "output/ReportEngine.h"
 #include "platform/ConsolePrompter.h"
-#include "sql/RegenerateSql.h"
+#include "reportsql/RegenerateSql.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // Feeds arbitrary text to the SQL lexer, parser, binder and emitter over two small in-memory
 // tables. Every input must end in a result or a DatabaseError, never a crash or a hang.
 #include "database/DatabaseError.h"
-#include "database/sql/Binder.h"
-#include "database/sql/Emitter.h"
-#include "database/sql/Parser.h"
+#include "database/localsql/Binder.h"
+#include "database/localsql/Emitter.h"
+#include "database/localsql/Parser.h"
 
 #include <QString>
 

@@ -3,9 +3,9 @@
 #include "definition/FieldTypeTable.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
-#include "definition/SpinButton.h"
 #include "platform/Conversion.h"
 #include "platform/Text.h"
+#include "widgets/SpinButton.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "definition/FontSetting.h"
 #include "definition/ReportSession.h"
-#include "definition/SpinButton.h"
 #include "format/MarginSpin.h"
 #include "platform/Conversion.h"
+#include "widgets/SpinButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

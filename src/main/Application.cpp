@@ -12,7 +12,7 @@
 #include "main/QtPrompter.h"
 #include "output/QtPrinterDevice.h"
 #include "output/ReportEngine.h"
-#include "sql/RegenerateSql.h"
+#include "reportsql/RegenerateSql.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -9,7 +9,7 @@
 #include "output/DataExport.h"
 #include "platform/ConsolePrompter.h"
 #include "platform/Conversion.h"
-#include "sql/RegenerateSql.h"
+#include "reportsql/RegenerateSql.h"
 
 #include <QFile>
 

@@ -1,13 +1,13 @@
 #include "main/PreviewController.h"
 
 #include "definition/ReportSession.h"
-#include "main/PreviewPaintBox.h"
 #include "main/QdlMain.h"
 #include "output/DataExport.h"
 #include "output/PageMeasures.h"
 #include "output/PainterCanvas.h"
 #include "output/PrinterDevice.h"
 #include "output/ReportEngine.h"
+#include "widgets/PreviewPaintBox.h"
 
 #include <QAction>
 #include <QFontInfo>

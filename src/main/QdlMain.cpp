@@ -4,12 +4,12 @@
 #include "editor/QdlEdit.h"
 #include "format/QdlFormt.h"
 #include "main/MainLayout.h"
-#include "main/PreviewPaintBox.h"
-#include "main/SplitterBar.h"
-#include "main/StringGridView.h"
-#include "main/TablesOutlineView.h"
 #include "main/ToolbarIcons.h"
-#include "sql/RegenerateSql.h"
+#include "reportsql/RegenerateSql.h"
+#include "widgets/PreviewPaintBox.h"
+#include "widgets/SplitterBar.h"
+#include "widgets/StringGridView.h"
+#include "widgets/TablesOutlineView.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -9,10 +9,10 @@
 #include "format/QdlFormt.h"
 #include "main/QdlMain.h"
 #include "main/Qdlabout.h"
-#include "main/StringGridView.h"
-#include "main/TablesOutlineView.h"
 #include "platform/Conversion.h"
 #include "platform/DosPath.h"
+#include "widgets/StringGridView.h"
+#include "widgets/TablesOutlineView.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,11 +1,11 @@
 #include "definition/GridLayout.h"
 #include "definition/TableOperations.h"
 #include "main/QdlMain.h"
-#include "main/StringGridView.h"
-#include "main/TablesOutlineView.h"
 #include "platform/Text.h"
 #include "support/FakeDatabase.h"
 #include "support/ScriptedPrompter.h"
+#include "widgets/StringGridView.h"
+#include "widgets/TablesOutlineView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,11 +9,11 @@
 #include "format/QdlFormt.h"
 #include "main/PreviewController.h"
 #include "main/QdlMain.h"
-#include "main/StringGridView.h"
 #include "output/BatchOutput.h"
 #include "output/ReportEngine.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
+#include "widgets/StringGridView.h"
 
 #include <QApplication>
 #include <QComboBox>

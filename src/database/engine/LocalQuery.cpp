@@ -3,8 +3,8 @@
 #include "database/DatabaseError.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/TableLocator.h"
-#include "database/sql/Binder.h"
-#include "database/sql/Parser.h"
+#include "database/localsql/Binder.h"
+#include "database/localsql/Parser.h"
 
 namespace qdl::db {
 

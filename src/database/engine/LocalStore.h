@@ -4,7 +4,7 @@
 #include "database/TableReader.h"
 #include "database/engine/Sqlite.h"
 #include "database/engine/TableFormats.h"
-#include "database/sql/Emitter.h"
+#include "database/localsql/Emitter.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "database/engine/Postgres.h"
 
 #include "database/DatabaseError.h"
-#include "database/sql/Lexer.h"
+#include "database/localsql/Lexer.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "database/engine/Sqlite.h"
 
 #include "database/DatabaseError.h"
-#include "database/sql/SqlDialect.h"
+#include "database/localsql/SqlDialect.h"
 
 namespace qdl::db {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/Value.h"
-#include "database/sql/EscapedSql.h"
+#include "database/localsql/EscapedSql.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "database/support/SampleTables.h"
 
 #include "database/engine/Sqlite.h"
-#include "database/sql/SqlDialect.h"
+#include "database/localsql/SqlDialect.h"
 
 #include <QDir>
 

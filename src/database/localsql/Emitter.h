@@ -1,0 +1,28 @@
+#pragma once
+
+#include "database/localsql/BoundTree.h"
+#include "database/localsql/EscapedSql.h"
+#include "database/localsql/SqlDialect.h"
+
+#include <vector>
+
+namespace qdl::db::sql {
+
+// Where the engine put one bound table: its SQL name and, per field it reads, the SQL name of
+// the column holding it.
+struct EmittedTable {
+  EscapedSql source;                // "qdl_t1" or "a1"."orders"
+  std::vector<EscapedSql> columns;  // per field index; empty for fields not loaded
+};
+
+// Writes the bound statement as SQL of the dialect; tables are numbered c1, c2, ... as
+// correlation names. Example: SELECT C.Name FROM "C:\T.DB" C gives
+// SELECT "c1"."f0" FROM "qdl_t1" AS "c1". Never fails for a tree the binder made.
+EscapedSql EmitSelect(const BoundSelect& select, const std::vector<EmittedTable>& tables,
+                      const SqlDialect& dialect);
+
+// The same for one expression, as the grouping checks and tests compare them.
+EscapedSql EmitExpression(const BoundExpr& expr, const std::vector<EmittedTable>& tables,
+                          const SqlDialect& dialect);
+
+}  // namespace qdl::db::sql

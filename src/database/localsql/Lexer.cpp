@@ -1,0 +1,153 @@
+#include "database/localsql/Lexer.h"
+
+#include "database/DatabaseError.h"
+
+namespace qdl::db::sql {
+
+namespace {
+
+bool IsNameStart(QChar c) {
+  return c.isLetter() || c == QLatin1Char('_');
+}
+bool IsNamePart(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') ||
+         c == QLatin1Char('#');
+}
+
+[[noreturn]] void Fail(const QString& text, int offset, const QString& what) {
+  throw DatabaseError(
+      QStringLiteral("SQL error at %1: %2").arg(DescribePosition(text, offset), what));
+}
+
+// Reads a quoted token starting at the opening quote; returns the offset after the closing one.
+int ReadQuoted(const QString& text, int start, QChar quote, QString& value) {
+  int i = start + 1;
+  while (i < text.size()) {
+    if (text.at(i) == quote) {
+      if (i + 1 < text.size() && text.at(i + 1) == quote) {
+        value.append(quote);
+        i += 2;
+        continue;
+      }
+      return i + 1;
+    }
+    value.append(text.at(i));
+    ++i;
+  }
+  Fail(text, start,
+       quote == QLatin1Char('\'') ? QStringLiteral("the text starting here has no closing '")
+                                  : QStringLiteral("the name starting here has no closing \""));
+}
+
+}  // namespace
+
+QString DescribeToken(const Token& token) {
+  switch (token.kind) {
+    case TokenKind::End:
+      return QStringLiteral("the end of the statement");
+    case TokenKind::String:
+      return QStringLiteral("'%1'").arg(token.text);
+    case TokenKind::QuotedName:
+      return QStringLiteral("\"%1\"").arg(token.text);
+    default:
+      return QStringLiteral("'%1'").arg(token.text);
+  }
+}
+
+QString DescribePosition(const QString& text, int offset) {
+  int line = 1, column = 1;
+  for (int i = 0; i < offset && i < text.size(); ++i) {
+    if (text.at(i) == QLatin1Char('\n')) {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return QStringLiteral("position %1 (line %2, column %3)").arg(offset + 1).arg(line).arg(column);
+}
+
+std::vector<Token> Tokenize(const QString& text) {
+  std::vector<Token> tokens;
+  int i = 0;
+  const int size = static_cast<int>(text.size());
+  while (true) {
+    while (i < size && text.at(i).isSpace())
+      ++i;
+    if (i + 1 < size && text.at(i) == QLatin1Char('-') && text.at(i + 1) == QLatin1Char('-')) {
+      while (i < size && text.at(i) != QLatin1Char('\n'))
+        ++i;
+      continue;
+    }
+    Token token;
+    token.begin = i;
+    if (i >= size) {
+      token.kind = TokenKind::End;
+      token.end = i;
+      tokens.push_back(token);
+      return tokens;
+    }
+    const QChar c = text.at(i);
+    if (IsNameStart(c)) {
+      int j = i + 1;
+      while (j < size && IsNamePart(text.at(j)))
+        ++j;
+      token.kind = TokenKind::Name;
+      token.text = text.mid(i, j - i);
+      i = j;
+    } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < size && text.at(i + 1).isDigit())) {
+      int j = i;
+      bool decimal = false;
+      while (j < size && text.at(j).isDigit())
+        ++j;
+      if (j < size && text.at(j) == QLatin1Char('.')) {
+        decimal = true;
+        ++j;
+        while (j < size && text.at(j).isDigit())
+          ++j;
+      }
+      if (j < size && (text.at(j) == QLatin1Char('e') || text.at(j) == QLatin1Char('E'))) {
+        int k = j + 1;
+        if (k < size && (text.at(k) == QLatin1Char('+') || text.at(k) == QLatin1Char('-')))
+          ++k;
+        if (k < size && text.at(k).isDigit()) {
+          decimal = true;
+          j = k;
+          while (j < size && text.at(j).isDigit())
+            ++j;
+        }
+      }
+      if (j < size && IsNameStart(text.at(j))) {
+        Fail(text, i, QStringLiteral("'%1' is not a number").arg(text.mid(i, j - i + 1)));
+      }
+      token.kind = decimal ? TokenKind::Decimal : TokenKind::Integer;
+      token.text = text.mid(i, j - i);
+      i = j;
+    } else if (c == QLatin1Char('\'')) {
+      token.kind = TokenKind::String;
+      i = ReadQuoted(text, i, c, token.text);
+    } else if (c == QLatin1Char('"')) {
+      token.kind = TokenKind::QuotedName;
+      i = ReadQuoted(text, i, c, token.text);
+    } else {
+      static const char* const twoCharacter[] = {"||", "<>", "!=", "<=", ">="};
+      token.kind = TokenKind::Symbol;
+      for (const char* symbol : twoCharacter) {
+        if (text.mid(i, 2) == QLatin1String(symbol))
+          token.text = QLatin1String(symbol);
+      }
+      if (token.text.isEmpty()) {
+        if (!QStringLiteral(",.()*+-/=<>;").contains(c)) {
+          Fail(text, i,
+               QStringLiteral("the character '%1' is not part of the SQL language").arg(c));
+        }
+        token.text = QString(c);
+      }
+      i += static_cast<int>(token.text.size());
+    }
+    token.end = i;
+    tokens.push_back(token);
+  }
+}
+
+}  // namespace qdl::db::sql

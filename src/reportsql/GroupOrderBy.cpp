@@ -1,0 +1,58 @@
+#include "definition/GridLayout.h"
+#include "definition/ReportSession.h"
+#include "platform/Text.h"
+#include "reportsql/SqlBuilders.h"
+#include "reportsql/SqlText.h"
+
+namespace qdl {
+
+namespace {
+
+// Adds an item line of a clause whose first line begins with its keyword.
+void AddClauseItem(ReportSession& session, QString& buffer, const QString& keyword,
+                   const QString& item) {
+  buffer += item;
+  if (!buffer.startsWith(keyword))
+    session.AppendToLastLine(QStringLiteral(","));
+  session.AddSqlLine(buffer);
+  buffer = ItemIndent;
+}
+
+}  // namespace
+
+bool BuildGroupBy(ReportSession& session) {
+  const StringGrid& grid = session.FieldGrid();
+  QString buffer = QStringLiteral("GROUP BY ");
+  for (int column = 1; column < grid.ColumnCount(); ++column) {
+    if (IsBlank(grid.Cell(column, FieldRow::Field)) ||
+        grid.Cell(column, FieldRow::Show) != QLatin1String("Group"))
+      continue;
+    AddClauseItem(
+        session, buffer, QStringLiteral("GROUP BY"),
+        ColumnItem(grid.Cell(column, FieldRow::Table), grid.Cell(column, FieldRow::Field)));
+  }
+  return true;
+}
+
+bool BuildOrderBy(ReportSession& session) {
+  const StringGrid& grid = session.FieldGrid();
+  QString buffer = QStringLiteral("ORDER BY ");
+  for (int column = 1; column < grid.ColumnCount(); ++column) {
+    const QString& sort = grid.Cell(column, FieldRow::Sort);
+    if (IsBlank(grid.Cell(column, FieldRow::Field)) || IsBlank(sort) ||
+        sort == QLatin1String("None"))
+      continue;
+    QString direction = sort;
+    if (sort == QLatin1String("A-Z") || sort == QLatin1String("1-9"))
+      direction = QStringLiteral("ASC");
+    if (sort == QLatin1String("Z-A") || sort == QLatin1String("9-1"))
+      direction = QStringLiteral("DESC");
+    AddClauseItem(
+        session, buffer, QStringLiteral("ORDER BY"),
+        ColumnItem(grid.Cell(column, FieldRow::Table), grid.Cell(column, FieldRow::Field)) +
+            QLatin1Char(' ') + direction);
+  }
+  return true;
+}
+
+}  // namespace qdl

@@ -1,0 +1,75 @@
+#include "reportsql/RegenerateSql.h"
+
+#include "database/DatabaseAccess.h"
+#include "database/DatabaseError.h"
+#include "definition/ReportSession.h"
+#include "platform/Conversion.h"
+#include "reportsql/SqlBuilders.h"
+
+namespace qdl {
+
+bool BuildSqlText(ReportSession& session) {
+  session.ClearSql();
+  DetermineLocalTables(session);
+  return BuildSelectList(session) && BuildFromClause(session) &&
+         BuildFilterConditions(session, FilterMode::Where) && BuildGroupBy(session) &&
+         BuildFilterConditions(session, FilterMode::Having) && BuildOrderBy(session);
+}
+
+void RegenerateSql(ReportSession& session, bool run) {
+  bool rebuild = true;
+  if (session.SqlModified()) {
+    switch (session.Ui().AskYesNoCancel(QStringLiteral(
+        "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"))) {
+      case Answer::Cancel:
+        return;
+      case Answer::No:
+        rebuild = false;
+        break;
+      case Answer::Yes:
+        break;
+    }
+  }
+  if (rebuild) {
+    session.Database().CloseQuery();
+    session.ClearSql();
+    session.SetStatus(QStringLiteral("Compiling SQL..."));
+    bool built = false;
+    try {
+      built = BuildSqlText(session);
+    } catch (const ConversionError& error) {
+      // A damaged filter record: the rebuild ends here, the label still reading "Compiling SQL...".
+      session.Ui().ShowError(error.Message());
+      return;
+    }
+    session.SetSqlModified(false);
+    if (!built) {
+      session.SetStatus(QStringLiteral("SQL Error"));
+      return;
+    }
+  }
+  if (!run)
+    return;
+
+  BusyCursor busy(session.Ui());
+  session.SetPageBox(QStringLiteral("1"));
+  session.ResetPreviewScroll();
+  session.SetStatus(QStringLiteral("Searching..."));
+  db::DatabaseAccess& database = session.Database();
+  try {
+    database.CloseQuery();
+    database.SetQueryText(session.SqlLines());
+    database.OpenQuery();
+  } catch (const db::DatabaseError& error) {
+    database.CloseQuery();
+    busy.Release();
+    session.SetStatus(QStringLiteral("Query Error"));
+    session.Ui().ShowError(error.Message());
+    session.RequestPreviewRepaint();
+    return;
+  }
+  busy.Release();
+  session.RequestPreviewRepaint();
+}
+
+}  // namespace qdl
