@@ -21,8 +21,9 @@ struct FieldDefinition {
   int size = 0;
 };
 
-// The table types an export can create.
-enum class ExportKind { Paradox, DBase, Text };
+// The file types an export can create: three table types, and CSV and XLSX files, which the
+// report's export writes itself rather than the table copy.
+enum class ExportKind { Paradox, DBase, Text, Csv, Xlsx };
 
 // Everything the program asks of the database engine. A database is an alias name or a
 // directory path; a table location is a directory path and file name, or ":ALIAS:TABLE".

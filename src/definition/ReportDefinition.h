@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definition/ReportOptions.h"
 #include "definition/SettingsList.h"
 #include "definition/StringGrid.h"
 #include "definition/TablesOutline.h"
@@ -13,7 +14,8 @@ struct ReportDefinition {
   StringGrid fieldGrid;  // grdQuery
   StringGrid linkGrid;   // grdLink
   SettingsList settings;
-  TablesOutline tables;  // outTables with lstTables
+  TablesOutline tables;   // outTables with lstTables
+  ReportOptions options;  // the settings beyond the classic ones
 
   const QString& Setting(SettingIndex index) const { return settings.Get(index); }
 };

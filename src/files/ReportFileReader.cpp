@@ -92,6 +92,8 @@ void ReadSetting(ReportSession& session, const QString& line) {
       return;
     }
   }
+  if (ReadReportOption(key, value, session.Definition().options))
+    return;
   if (key == QLatin1String("ColumnCount")) {
     const int count = StrToInt(value);
     if (count < 1 || count > MaxColumnCount) {

@@ -60,6 +60,7 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
     lines << QString::fromLatin1(key.name) + QLatin1Char('=') + value;
   }
   lines << QStringLiteral("ColumnCount=") + QString::number(definition.fieldGrid.ColumnCount());
+  lines << ReportOptionLines(definition.options);
 
   lines << QStringLiteral("[TABLES]");
   const TablesOutline& tables = definition.tables;

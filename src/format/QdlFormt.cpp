@@ -7,6 +7,7 @@
 #include "widgets/SpinButton.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace qdl {
 
@@ -50,6 +53,9 @@ QLabel* Label(QWidget* parent, const char* caption, QPoint at, QWidget* buddy) {
   return label;
 }
 
+// The items of "Dates as", in the order of DateForm.
+const char* const DateFormItems[] = {"MM/DD/YY", "the system's short date", "YYYY-MM-DD"};
+
 }  // namespace
 
 TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent)
@@ -59,13 +65,15 @@ TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent)
   setFixedSize(449, 156);
   CreateFormatTab();
   CreateTitlesTab();
+  CreateOptionsTab();
   tabMain_ = new QTabBar(this);
   tabMain_->setObjectName(QStringLiteral("tabMain"));
   tabMain_->setShape(QTabBar::RoundedSouth);
   tabMain_->setDrawBase(false);
   tabMain_->addTab(QStringLiteral("Format"));
   tabMain_->addTab(QStringLiteral("Titles"));
-  tabMain_->setGeometry(8, 128, 200, 22);
+  tabMain_->addTab(QStringLiteral("Options"));
+  tabMain_->setGeometry(8, 128, 240, 22);
   connect(tabMain_, &QTabBar::currentChanged, this, [this](int tab) { ShowTab(tab); });
 
   auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
@@ -175,11 +183,27 @@ void TfrmQdlFormat::CreateTitlesTab() {
   connect(body, &QPushButton::clicked, this, [this] { EditFontSetting(SettingIndex::FontBody); });
 }
 
+void TfrmQdlFormat::CreateOptionsTab() {
+  grpOptions_ = new QGroupBox(QStringLiteral("Report &Options"), this);
+  grpOptions_->setObjectName(QStringLiteral("grpOptions"));
+  grpOptions_->setGeometry(8, 4, 350, 120);
+  cmbDates_ = new QComboBox(grpOptions_);
+  cmbDates_->setObjectName(QStringLiteral("cmbDates"));
+  for (const char* item : DateFormItems)
+    cmbDates_->addItem(QString::fromLatin1(item));
+  cmbDates_->setGeometry(90, 20, 200, 22);
+  Label(grpOptions_, "&Dates as:", QPoint(10, 23), cmbDates_);
+  chkGroupPages_ = new QCheckBox(QStringLiteral("New &page for each outer group"), grpOptions_);
+  chkGroupPages_->setObjectName(QStringLiteral("chkGroupPages"));
+  chkGroupPages_->setGeometry(10, 50, 300, 20);
+}
+
 void TfrmQdlFormat::ShowTab(int tab) {
   grpQuery_->setVisible(tab == 0);
   grpOrientation_->setVisible(tab == 0);
   grpMargins_->setVisible(tab == 0);
   grpHeadings_->setVisible(tab == 1);
+  grpOptions_->setVisible(tab == 2);
 }
 
 void TfrmQdlFormat::ShowOrientation() {
@@ -208,6 +232,9 @@ void TfrmQdlFormat::FormActivate() {
   txtTitle_->setText(session_.Setting(SettingIndex::Title));
   txtSubTitle_->setText(session_.Setting(SettingIndex::SubTitle));
   txtFooter_->setText(session_.Setting(SettingIndex::Footer));
+  const ReportOptions& options = session_.Definition().options;
+  cmbDates_->setCurrentIndex(static_cast<int>(options.dates));
+  chkGroupPages_->setChecked(options.pagePerGroup);
   session_.Settings().MarkChanged();
 }
 
@@ -245,6 +272,9 @@ void TfrmQdlFormat::StoreAndClose() {
   session_.Settings().Set(SettingIndex::Title, txtTitle_->text());
   session_.Settings().Set(SettingIndex::SubTitle, txtSubTitle_->text());
   session_.Settings().Set(SettingIndex::Footer, txtFooter_->text());
+  ReportOptions& options = session_.Definition().options;
+  options.dates = static_cast<DateForm>(std::max(cmbDates_->currentIndex(), 0));
+  options.pagePerGroup = chkGroupPages_->isChecked();
   accept();
   // The current page is drawn again with the new settings; the query is not run again.
   if (session_.LaidOutView() == View::PreviewReport)

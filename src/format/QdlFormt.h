@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,8 @@ class ReportSession;
 enum class SettingIndex : int;
 
 // The Format Report dialog: duplicate suppression, page orientation, margins, the title,
-// subtitle and footer texts, and the fonts of the title, subtitle, footer and records. OK stores
+// subtitle and footer texts, the fonts of the title, subtitle, footer and records, and (tab
+// "Options") the form of dates and a new page for each group. OK stores
 // the settings and redraws the preview; fonts are stored as soon as the font dialog is confirmed.
 class TfrmQdlFormat final : public QDialog {
   Q_OBJECT
@@ -35,6 +37,7 @@ class TfrmQdlFormat final : public QDialog {
  private:
   void CreateFormatTab();
   void CreateTitlesTab();
+  void CreateOptionsTab();
   void ShowTab(int tab);
   void ShowOrientation();
   void StoreAndClose();
@@ -45,6 +48,7 @@ class TfrmQdlFormat final : public QDialog {
   QGroupBox* grpOrientation_ = nullptr;
   QGroupBox* grpMargins_ = nullptr;
   QGroupBox* grpHeadings_ = nullptr;
+  QGroupBox* grpOptions_ = nullptr;
   QCheckBox* chkUnique_ = nullptr;
   QRadioButton* optPortrait_ = nullptr;
   QRadioButton* optLandscape_ = nullptr;
@@ -57,6 +61,8 @@ class TfrmQdlFormat final : public QDialog {
   QLineEdit* txtTitle_ = nullptr;
   QLineEdit* txtSubTitle_ = nullptr;
   QLineEdit* txtFooter_ = nullptr;
+  QComboBox* cmbDates_ = nullptr;
+  QCheckBox* chkGroupPages_ = nullptr;
 };
 
 }  // namespace qdl

@@ -1,6 +1,12 @@
 #include "output/DataExport.h"
 
+#include "database/DatabaseError.h"
 #include "definition/ReportSession.h"
+#include "output/DisplayedColumn.h"
+#include "output/SpreadsheetExport.h"
+#include "platform/DosPath.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -8,8 +14,35 @@ namespace qdl {
 
 namespace {
 
-const QString ExportFilter = QStringLiteral(
-    "Paradox Tables (*.DB)|*.DB|dBase Tables (*.DBF)|*.DBF|Fixed ASCII files (*.TXT)|*.TXT");
+// The types an export writes, in the order of the save dialog's filters.
+struct ExportType {
+  db::ExportKind kind;
+  const char* description;
+  const char* extension;
+};
+
+constexpr ExportType ExportTypes[] = {
+    {db::ExportKind::Paradox, "Paradox Tables", ".DB"},
+    {db::ExportKind::DBase, "dBase Tables", ".DBF"},
+    {db::ExportKind::Text, "Fixed ASCII files", ".TXT"},
+    {db::ExportKind::Csv, "CSV Files", ".CSV"},
+    {db::ExportKind::Xlsx, "Excel Workbooks", ".XLSX"},
+};
+
+// "Paradox Tables (*.DB)|*.DB|...": a description and a pattern for each type.
+QString ExportFilter() {
+  QStringList parts;
+  for (const ExportType& type : ExportTypes) {
+    const QString pattern = QLatin1Char('*') + QLatin1String(type.extension);
+    parts << QLatin1String(type.description) + QStringLiteral(" (") + pattern + QLatin1Char(')')
+          << pattern;
+  }
+  return parts.join(QLatin1Char('|'));
+}
+
+bool IsSpreadsheet(db::ExportKind kind) {
+  return kind == db::ExportKind::Csv || kind == db::ExportKind::Xlsx;
+}
 
 // Upper case for the letters a to z only, as the extension test compares.
 QString AsciiUpper(const QString& text) {
@@ -29,10 +62,16 @@ qsizetype FolderLength(const QString& path) {
          1;
 }
 
-}  // namespace
-
-std::optional<ExportTarget> ExportTargetFor(const QString& path) {
+// The kind a path asks for: a file name ending in a spreadsheet type's extension is that
+// type; otherwise the classic test of the table types.
+std::optional<db::ExportKind> ExportKindFor(const QString& path) {
   const QString upper = AsciiUpper(path);
+  const QString file = upper.mid(FolderLength(path));
+  for (const ExportType& type : ExportTypes) {
+    const QLatin1String extension(type.extension);
+    if (IsSpreadsheet(type.kind) && file.endsWith(extension) && file.size() > extension.size())
+      return type.kind;
+  }
   std::optional<db::ExportKind> kind;
   if (upper.contains(QLatin1String(".DB")))
     kind = db::ExportKind::Paradox;
@@ -40,6 +79,37 @@ std::optional<ExportTarget> ExportTargetFor(const QString& path) {
     kind = db::ExportKind::DBase;
   if (upper.contains(QLatin1String(".TXT")))
     kind = db::ExportKind::Text;
+  return kind;
+}
+
+// Writes a CSV or XLSX file of the whole result, with the widths of the report's columns.
+void WriteSpreadsheet(ReportSession& session, const ExportTarget& target) {
+  db::DatabaseAccess& database = session.Database();
+  QString hostPath;
+  try {
+    hostPath = target.directory.isEmpty()
+                   ? QDir::current().filePath(target.tableName)
+                   : ResolvePathForWrite(database.Drives(), target.directory + target.tableName);
+  } catch (const PathError& error) {
+    throw db::TableError(error.Message());
+  }
+  if (target.kind == db::ExportKind::Csv) {
+    ExportQueryCsv(database, hostPath);
+    return;
+  }
+  std::vector<int> widths;
+  for (const DisplayedColumn& column : CollectDisplayedColumns(session.FieldGrid()))
+    widths.push_back(column.Width);
+  // Widths belong to the result's columns only when the two match, as on the page.
+  if (static_cast<int>(widths.size()) != database.ResultColumnCount())
+    widths.clear();
+  ExportQueryXlsx(database, hostPath, widths);
+}
+
+}  // namespace
+
+std::optional<ExportTarget> ExportTargetFor(const QString& path) {
+  const std::optional<db::ExportKind> kind = ExportKindFor(path);
   if (!kind)
     return std::nullopt;
   // Host paths from the file dialog separate folders with slashes; DOS paths with backslashes.
@@ -55,12 +125,16 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
   Prompter& ui = session.Ui();
   const std::optional<ExportTarget> target = ExportTargetFor(path);
   if (!target) {
-    ui.ShowMessage(QStringLiteral("The exported file must contain a .DB, .DBF or .TXT extension"));
+    ui.ShowMessage(QStringLiteral(
+        "The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension"));
     return false;
   }
   BusyCursor busy(ui);
   try {
-    session.Database().CopyQueryToTable(target->kind, target->directory, target->tableName);
+    if (IsSpreadsheet(target->kind))
+      WriteSpreadsheet(session, *target);
+    else
+      session.Database().CopyQueryToTable(target->kind, target->directory, target->tableName);
   } catch (const std::exception& error) {
     busy.Release();
     ui.ShowError(QString::fromUtf8(error.what()));
@@ -73,7 +147,7 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
 
 void ExportQueryResult(ReportSession& session) {
   FileDialogRequest& dialog = session.SaveDialog();
-  dialog.filter = ExportFilter;
+  dialog.filter = ExportFilter();
   dialog.selectedFilter = 0;
   dialog.title = QStringLiteral("Export");
   dialog.defaultExtension.clear();

@@ -19,15 +19,18 @@ struct ExportTarget {
 
 // The kind an export path asks for by the extensions it contains (letters a to z compared
 // without case): ".DB" Paradox, then ".DBF" dBase, then ".TXT" text, a later match replacing an
-// earlier one, so "OUT.DBF" is dBase and "C:\DATA.DBX\OUT" Paradox. Nothing when none occurs.
+// earlier one, so "OUT.DBF" is dBase and "C:\DATA.DBX\OUT" Paradox; a file name ending in
+// ".CSV" or ".XLSX" is a CSV file or a workbook whatever the folders hold. Nothing when none
+// occurs.
 // The folder ends at the last backslash, colon or (host path) slash.
 std::optional<ExportTarget> ExportTargetFor(const QString& path);
 
 // File > Export (mnuFileExportClick): asks for the file in the save dialog shared with report
-// saving ("Export", the three table filters, the first selected), copies the whole query result
-// into a new table of the kind its name gives and tells how it went: "SALES.DB has been
-// successfully created.", the engine's error in the standard error box, or "The exported file
-// must contain a .DB, .DBF or .TXT extension". Cancelling the dialog does nothing.
+// saving ("Export", the filters of the three table types, CSV and XLSX, the first selected),
+// copies the whole query result into a new table, CSV file or workbook of the kind its name
+// gives and tells how it went: "SALES.DB has been successfully created.", the error in the
+// standard error box, or "The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX
+// extension". Cancelling the dialog does nothing.
 void ExportQueryResult(ReportSession& session);
 
 // The export to a path given in place of the dialog (batch use). True when the table was

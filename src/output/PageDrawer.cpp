@@ -113,7 +113,7 @@ QString PageDrawer::CellText(int column) {
       if (database.ColumnText(column).isEmpty())
         return QString();
       const auto value = database.ColumnDateTime(column);
-      return value ? FormatReportDate(value->date()) : QString();
+      return value ? FormatReportDate(value->date(), c_.options.dates) : QString();
     }
     case 15: {
       QString memo = database.ReadMemoText(column, MemoCharacters).left(MemoCharacters);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definition/ReportOptions.h"
 #include "definition/SettingIndex.h"
 #include "output/DisplayedColumn.h"
 #include "output/PageMeasures.h"
@@ -22,6 +23,7 @@ struct PageContext {
   Canvas& canvas;
   db::DatabaseAccess& database;
   const SettingsList& settings;
+  const ReportOptions& options;
   std::vector<DisplayedColumn>& columns;
   const PageSettings& page;
   const PageMeasures& measures;

@@ -257,8 +257,9 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
     if (printMode)
       printer->StartJob();
     canvas.MoveTo({0, 0});
-    PageDrawer drawer({canvas, database, session_.Settings(), plan.columns, plan.page,
-                       plan.measures, printMode, plan.fontResolution, environment_.today()});
+    PageDrawer drawer({canvas, database, session_.Settings(), session_.Definition().options,
+                       plan.columns, plan.page, plan.measures, printMode, plan.fontResolution,
+                       environment_.today()});
     const long long rows = plan.rows;
     database.FirstRecord();
     database.MoveBy(ClampToInt(std::min<long long>((plan.fromPage - 1) * rows, plan.records)));

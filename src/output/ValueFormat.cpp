@@ -2,6 +2,8 @@
 
 #include "platform/SystemLocale.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdio>
 
@@ -137,6 +139,23 @@ QString FormatReportDate(QDate date) {
     return QStringLiteral("%1").arg(number % 100, 2, 10, QLatin1Char('0'));
   };
   return two(date.month()) + separator + two(date.day()) + separator + two(date.year());
+}
+
+QString FormatReportDate(QDate date, DateForm form) {
+  switch (form) {
+    case DateForm::Classic:
+      break;
+    case DateForm::Iso:
+      return QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd"));
+    case DateForm::SystemShort: {
+      // Two-digit years are what makes dates ambiguous: they are widened to four.
+      QString pattern = SystemLocale::ShortDateFormat();
+      static const QRegularExpression years(QStringLiteral("y+"));
+      pattern.replace(years, QStringLiteral("yyyy"));
+      return SystemLocale::Current().toString(date, pattern);
+    }
+  }
+  return FormatReportDate(date);
 }
 
 QString FormatFooterDate(QDate date) {

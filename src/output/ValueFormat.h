@@ -1,5 +1,7 @@
 #pragma once
 
+#include "definition/ReportOptions.h"
+
 #include <QDate>
 #include <QString>
 
@@ -21,6 +23,11 @@ QString FormatCurrency(double value);
 // Two-digit month, day and year in this order, separated by the system's date separator:
 // 21 December 2026 gives "12/21/26".
 QString FormatReportDate(QDate date);
+
+// A report cell's date in the form the report asks for: the classic form above, the system's
+// short date with a four-digit year ("21.12.2026" in German, "12/21/2026" in English) or
+// "2026-12-21".
+QString FormatReportDate(QDate date, DateForm form);
 
 // The footer's date: full weekday and month names in the system's language, the day without
 // a leading zero, the four-digit year: "Monday, December 21, 2026".

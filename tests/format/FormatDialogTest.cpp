@@ -2,6 +2,7 @@
 #include "format/QdlFormt.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -107,6 +108,33 @@ class FormatDialogTest : public QObject {
     QCOMPARE(d.repaints, 1);
     QCOMPARE(d.session.PageBox(), QStringLiteral("2"));
     QCOMPARE(d.database.OpenCount(), 0);
+  }
+
+  void optionsTabSetsTheDateFormAndPagesPerGroup() {
+    Dialog d;
+    d.session.Definition().options = {DateForm::Iso, false};
+    d.Open();
+    d.Find<QTabBar>("tabMain")->setCurrentIndex(2);
+    QVERIFY(d.Find<QWidget>("grpOptions")->isVisible());
+    QVERIFY(!d.Find<QWidget>("grpMargins")->isVisible());
+    auto* dates = d.Find<QComboBox>("cmbDates");
+    QCOMPARE(dates->currentText(), QStringLiteral("YYYY-MM-DD"));
+    QCOMPARE(dates->itemText(0), QStringLiteral("MM/DD/YY"));
+    QCOMPARE(dates->itemText(1), QStringLiteral("the system's short date"));
+    // Chosen with the keyboard, as a user does: Home selects the first item, Down the next.
+    dates->setFocus();
+    QTest::keyClick(dates, Qt::Key_Home);
+    QTest::keyClick(dates, Qt::Key_Down);
+    d.Click("chkGroupPages");
+    d.Click("cmdCancel");
+    QCOMPARE(d.session.Definition().options, (ReportOptions{DateForm::Iso, false}));
+    d.Open();
+    QCOMPARE(dates->currentText(), QStringLiteral("YYYY-MM-DD"));
+    QTest::keyClick(dates, Qt::Key_Home);
+    QTest::keyClick(dates, Qt::Key_Down);
+    d.Click("chkGroupPages");
+    d.Click("cmdOk");
+    QCOMPARE(d.session.Definition().options, (ReportOptions{DateForm::SystemShort, true}));
   }
 
   void cancelKeepsTheOldTextsButAChosenFont() {

@@ -29,6 +29,13 @@ TEST(DataExportTest, TheKindComesFromTheLastExtensionFoundInThePath) {
       {"C:\\REPORTS\\SALES.QDL", std::nullopt, "", ""},
       {"C:\\DATA\\OUT", std::nullopt, "", ""},
       {"OUT.D B", std::nullopt, "", ""},
+      {"C:\\DATA\\out.csv", ExportKind::Csv, "C:\\DATA\\", "out.csv"},
+      {"/srv/Sales.Xlsx", ExportKind::Xlsx, "/srv/", "Sales.Xlsx"},
+      // The file's own extension wins over a folder's.
+      {"C:\\A.DBF\\B.CSV", ExportKind::Csv, "C:\\A.DBF\\", "B.CSV"},
+      {"C:\\DATA\\.CSV", std::nullopt, "", ""},
+      {"C:\\DATA\\OUT.XLS", std::nullopt, "", ""},
+      {"C:\\DATA.CSV\\OUT", std::nullopt, "", ""},
   };
   for (const auto& c : cases) {
     const std::optional<ExportTarget> target = ExportTargetFor(QString::fromLatin1(c.path));
@@ -71,7 +78,8 @@ TEST(DataExportTest, EachKindIsCopiedThroughTheEngine) {
     const FileDialogRequest& request = f.prompter.LastFileRequest();
     EXPECT_EQ(request.filter,
               QStringLiteral("Paradox Tables (*.DB)|*.DB|dBase Tables (*.DBF)|*.DBF|"
-                             "Fixed ASCII files (*.TXT)|*.TXT"));
+                             "Fixed ASCII files (*.TXT)|*.TXT|CSV Files (*.CSV)|*.CSV|"
+                             "Excel Workbooks (*.XLSX)|*.XLSX"));
     EXPECT_EQ(request.selectedFilter, 0);
     EXPECT_EQ(request.title, QStringLiteral("Export"));
     EXPECT_TRUE(request.defaultExtension.isEmpty());
@@ -97,8 +105,9 @@ TEST(DataExportTest, TheSaveDialogKeepsWhatTheExportDoesNotSet) {
   EXPECT_TRUE(shown.pathMustExist);
   EXPECT_EQ(shown.fileName, QStringLiteral("SALES.QDL"));
   EXPECT_EQ(shown.directory, QStringLiteral("C:\\REPORTS\\"));
-  EXPECT_EQ(f.prompter.Messages(),
-            QStringList{"The exported file must contain a .DB, .DBF or .TXT extension"});
+  EXPECT_EQ(
+      f.prompter.Messages(),
+      QStringList{"The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension"});
   EXPECT_TRUE(f.database.Copies().empty());
   EXPECT_EQ(f.prompter.BusyCount(), 0);
 }
@@ -130,9 +139,10 @@ TEST(DataExportTest, BatchExportTakesTheFileName) {
   ASSERT_EQ(f.database.Copies().size(), 1u);
   EXPECT_EQ(f.database.Copies()[0].kind, ExportKind::Text);
   EXPECT_EQ(f.database.Copies()[0].directory, QStringLiteral("/tmp/out/"));
-  EXPECT_FALSE(ExportQueryResultTo(f.session, QStringLiteral("ORDERS.CSV")));
-  EXPECT_EQ(f.prompter.Messages().last(),
-            QStringLiteral("The exported file must contain a .DB, .DBF or .TXT extension"));
+  EXPECT_FALSE(ExportQueryResultTo(f.session, QStringLiteral("ORDERS.XLS")));
+  EXPECT_EQ(
+      f.prompter.Messages().last(),
+      QStringLiteral("The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension"));
   EXPECT_EQ(f.database.Copies().size(), 1u);
 }
 

@@ -70,5 +70,35 @@ TEST_F(ValueFormatTest, DatesAreMonthDayYearWithTheSystemSeparator) {
   EXPECT_EQ(FormatFooterDate(QDate(2026, 12, 21)), QStringLiteral("Montag, Dezember 21, 2026"));
 }
 
+TEST_F(ValueFormatTest, DateFormsTellCenturiesApart) {
+  const struct {
+    QLocale locale;
+    DateForm form;
+    QDate date;
+    const char* text;
+  } cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), DateForm::Classic, QDate(1900, 1, 1),
+       "01/01/00"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), DateForm::Classic, QDate(2000, 1, 1),
+       "01/01/00"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), DateForm::SystemShort, QDate(1900, 1, 1),
+       "1/1/1900"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), DateForm::SystemShort, QDate(2023, 12, 31),
+       "12/31/2023"},
+      {QLocale(QLocale::German, QLocale::Germany), DateForm::SystemShort, QDate(1995, 3, 7),
+       "07.03.1995"},
+      {QLocale(QLocale::French, QLocale::France), DateForm::SystemShort, QDate(1995, 3, 7),
+       "07/03/1995"},
+      {QLocale(QLocale::German, QLocale::Germany), DateForm::Iso, QDate(1995, 3, 7), "1995-03-07"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), DateForm::Iso, QDate(999, 12, 31),
+       "0999-12-31"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString() + " " + c.text);
+    SystemLocale::Set(c.locale);
+    EXPECT_EQ(FormatReportDate(c.date, c.form), QString::fromLatin1(c.text));
+  }
+}
+
 }  // namespace
 }  // namespace qdl

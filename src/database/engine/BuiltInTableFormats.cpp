@@ -30,8 +30,11 @@ TableKind ToTableKind(ExportKind kind) {
       return TableKind::DBase;
     case ExportKind::Text:
       return TableKind::Text;
+    case ExportKind::Csv:
+    case ExportKind::Xlsx:
+      break;
   }
-  return TableKind::Paradox;
+  throw DatabaseError(QStringLiteral("CSV and XLSX files are not tables of the engine"));
 }
 
 std::shared_ptr<TableFormats> BuiltInTableFormats() {
@@ -52,6 +55,10 @@ QString TableExtension(ExportKind kind) {
       return QStringLiteral(".DBF");
     case ExportKind::Text:
       return QStringLiteral(".TXT");
+    case ExportKind::Csv:
+      return QStringLiteral(".CSV");
+    case ExportKind::Xlsx:
+      return QStringLiteral(".XLSX");
   }
   return QString();
 }

@@ -18,6 +18,10 @@ QString KindName(ExportKind kind) {
       return QStringLiteral("dBase");
     case ExportKind::Text:
       return QStringLiteral("text");
+    case ExportKind::Csv:
+      return QStringLiteral("CSV");
+    case ExportKind::Xlsx:
+      return QStringLiteral("XLSX");
   }
   return QString();
 }

@@ -1,0 +1,219 @@
+#include "output/SpreadsheetExport.h"
+
+#include "database/DatabaseAccess.h"
+#include "database/DatabaseError.h"
+#include "database/TypeCode.h"
+#include "database/engine/CsvOutput.h"
+#include "platform/SystemLocale.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace qdl {
+
+using db::TableError;
+using db::TypeCode;
+
+void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath) {
+  QSaveFile file(hostPath);
+  if (!file.open(QIODevice::WriteOnly))
+    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, file.errorString()));
+  db::WriteQueryCsv(database, file);
+  if (!file.commit())
+    throw TableError(QStringLiteral("Cannot write %1: %2").arg(hostPath, file.errorString()));
+}
+
+namespace {
+
+// A workbook being written; closing it writes the file. Left unclosed (an error), it is closed
+// by the destructor and its file thrown away by the caller.
+struct WorkbookCloser {
+  void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+};
+using Workbook = std::unique_ptr<lxw_workbook, WorkbookCloser>;
+
+// The number format of the system's currency: its symbol before or after the amount as the
+// locale places it, "\"$\"#,##0.00" in English.
+QByteArray CurrencyFormat() {
+  const QLocale& locale = SystemLocale::Current();
+  QString symbol = locale.currencySymbol();
+  symbol.replace(QLatin1Char('"'), QString());
+  const QString sample = locale.toCurrencyString(1.0);
+  const bool after = !sample.startsWith(symbol) && sample.endsWith(symbol);
+  const QString amount = QStringLiteral("#,##0.00");
+  const QString quoted = QLatin1Char('"') + symbol + QLatin1Char('"');
+  const QString positive = after ? amount + QStringLiteral("\\ ") + quoted : quoted + amount;
+  return (positive + QLatin1Char(';') + QLatin1Char('-') + positive).toUtf8();
+}
+
+// The formats the cells use.
+struct CellFormats {
+  lxw_format* heading = nullptr;
+  lxw_format* currency = nullptr;
+  lxw_format* date = nullptr;
+  lxw_format* time = nullptr;
+  lxw_format* timestamp = nullptr;
+};
+
+CellFormats AddFormats(lxw_workbook* workbook) {
+  CellFormats formats;
+  formats.heading = workbook_add_format(workbook);
+  format_set_bold(formats.heading);
+  formats.currency = workbook_add_format(workbook);
+  format_set_num_format(formats.currency, CurrencyFormat().constData());
+  formats.date = workbook_add_format(workbook);
+  format_set_num_format(formats.date, "yyyy-mm-dd");
+  formats.time = workbook_add_format(workbook);
+  format_set_num_format(formats.time, "hh:mm:ss");
+  formats.timestamp = workbook_add_format(workbook);
+  format_set_num_format(formats.timestamp, "yyyy-mm-dd hh:mm:ss");
+  return formats;
+}
+
+lxw_datetime ToLxw(const QDateTime& value, bool withDate) {
+  lxw_datetime out{};
+  if (withDate) {
+    out.year = value.date().year();
+    out.month = value.date().month();
+    out.day = value.date().day();
+  }
+  out.hour = value.time().hour();
+  out.min = value.time().minute();
+  out.sec = value.time().second() + value.time().msec() / 1000.0;
+  return out;
+}
+
+// Writes the current record's value of one column into a cell.
+lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_t row, int column,
+                    TypeCode type, const CellFormats& formats) {
+  const auto col = static_cast<lxw_col_t>(column);
+  const QString text = database.ColumnText(column);
+  if (text.isEmpty())
+    return LXW_NO_ERROR;  // NULL stays an empty cell
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+    case TypeCode::Float:
+    case TypeCode::BCD:
+      return worksheet_write_number(sheet, row, col, database.ColumnNumber(column), nullptr);
+    case TypeCode::Currency:
+      return worksheet_write_number(sheet, row, col, database.ColumnNumber(column),
+                                    formats.currency);
+    case TypeCode::Expression: {
+      // A computed column is a number when its text is one.
+      bool number = false;
+      const double value = QLocale::c().toDouble(text, &number);
+      if (number)
+        return worksheet_write_number(sheet, row, col, value, nullptr);
+      break;
+    }
+    case TypeCode::Boolean:
+      return worksheet_write_boolean(
+          sheet, row, col, text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0, nullptr);
+    case TypeCode::Date:
+    case TypeCode::Time:
+    case TypeCode::DateTime: {
+      const std::optional<QDateTime> value = database.ColumnDateTime(column);
+      if (!value)
+        break;
+      if (type == TypeCode::Time) {
+        lxw_datetime time = ToLxw(*value, false);
+        return worksheet_write_datetime(sheet, row, col, &time, formats.time);
+      }
+      // Spreadsheet dates start in 1900; earlier ones keep their ISO text.
+      if (value->date().year() < 1900) {
+        const QString iso = type == TypeCode::Date
+                                ? value->date().toString(Qt::ISODate)
+                                : value->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return worksheet_write_string(sheet, row, col, iso.toUtf8().constData(), nullptr);
+      }
+      lxw_datetime stamp = ToLxw(*value, true);
+      return worksheet_write_datetime(sheet, row, col, &stamp,
+                                      type == TypeCode::Date ? formats.date : formats.timestamp);
+    }
+    default:
+      break;
+  }
+  return worksheet_write_string(sheet, row, col, text.toUtf8().constData(), nullptr);
+}
+
+[[noreturn]] void Fail(const QString& hostPath, lxw_error error) {
+  throw TableError(
+      QStringLiteral("Cannot write %1: %2").arg(hostPath, QString::fromUtf8(lxw_strerror(error))));
+}
+
+}  // namespace
+
+void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
+                     const std::vector<int>& columnWidths) {
+  const int records = database.RecordCount();
+  if (records > MaxSpreadsheetRecords) {
+    throw TableError(QStringLiteral("%1 cannot hold %2 records: a worksheet holds at most %3.")
+                         .arg(QFileInfo(hostPath).fileName())
+                         .arg(records)
+                         .arg(MaxSpreadsheetRecords));
+  }
+  const int columns = database.ResultColumnCount();
+  // The temporary file sits beside the target, so the rename cannot cross file systems.
+  QTemporaryFile pending(QFileInfo(hostPath).absoluteDir().filePath(QStringLiteral("qdlXXXXXX")));
+  if (!pending.open())
+    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, pending.errorString()));
+  pending.close();
+  const QByteArray pendingName = QFile::encodeName(pending.fileName());
+  const QByteArray scratch = QFile::encodeName(QDir::tempPath());
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  options.tmpdir = const_cast<char*>(scratch.constData());
+  Workbook workbook(workbook_new_opt(pendingName.constData(), &options));
+  if (!workbook)
+    Fail(hostPath, LXW_ERROR_CREATING_XLSX_FILE);
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
+  const CellFormats formats = AddFormats(workbook.get());
+
+  std::vector<TypeCode> types;
+  for (int c = 0; c < columns; ++c) {
+    types.push_back(static_cast<TypeCode>(database.ColumnType(c)));
+    const int width = c < static_cast<int>(columnWidths.size()) ? columnWidths[c] : 10;
+    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                         std::clamp(width, 1, 255), nullptr);
+    const lxw_error error =
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
+                               database.ColumnLabel(c).toUtf8().constData(), formats.heading);
+    if (error != LXW_NO_ERROR)
+      Fail(hostPath, error);
+  }
+  worksheet_freeze_panes(sheet, 1, 0);
+
+  lxw_row_t row = 1;
+  for (database.FirstRecord(); !database.AtEnd(); database.NextRecord(), ++row) {
+    for (int c = 0; c < columns; ++c) {
+      const lxw_error error = WriteCell(database, sheet, row, c, types[c], formats);
+      if (error != LXW_NO_ERROR)
+        Fail(hostPath, error);
+    }
+  }
+  const lxw_error closed = workbook_close(workbook.release());
+  if (closed != LXW_NO_ERROR)
+    Fail(hostPath, closed);
+  // The temporary file is private to its owner; the workbook is an ordinary file.
+  QFile::setPermissions(pending.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  if (std::rename(pendingName.constData(), QFile::encodeName(hostPath).constData()) != 0) {
+    throw TableError(QStringLiteral("Cannot write %1: %2")
+                         .arg(hostPath, QString::fromLocal8Bit(std::strerror(errno))));
+  }
+  pending.setAutoRemove(false);
+}
+
+}  // namespace qdl

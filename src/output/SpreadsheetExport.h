@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace qdl {
+
+namespace db {
+class DatabaseAccess;
+}
+
+// Writes every record of the open query as RFC 4180 CSV in UTF-8, the form of --query, into a
+// host file. The file is written under a temporary name and replaces an older one only when
+// complete. Throws db::TableError naming the file when it cannot be written.
+void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath);
+
+// The most records a worksheet holds below its heading row.
+inline constexpr int MaxSpreadsheetRecords = 1048575;
+
+// Writes every record of the open query into an XLSX workbook of one worksheet: the column
+// labels in a bold first row with the panes frozen below it, numbers as numbers, currency with a
+// currency format, dates, times and timestamps as spreadsheet dates with their formats (dates
+// before 1900, which spreadsheets cannot hold, as ISO text), logicals as logicals, every other
+// value as text, NULL as an empty cell. Column widths are in characters, one per result column
+// (missing ones 10). Written under a temporary name like ExportQueryCsv.
+// Throws db::TableError naming the file for more than MaxSpreadsheetRecords records and for
+// write failures.
+void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
+                     const std::vector<int>& columnWidths);
+
+}  // namespace qdl

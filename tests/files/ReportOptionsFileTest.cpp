@@ -1,0 +1,107 @@
+#include "database/engine/EngineAccess.h"
+#include "definition/GridLayout.h"
+#include "definition/ReportSession.h"
+#include "files/ReportFile.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+
+namespace qdl {
+namespace {
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An engine with the sample tables as the DEMO alias.
+std::unique_ptr<db::EngineAccess> SampleEngine(const test::TempDir& dir) {
+  dir.Write(QStringLiteral("engine.ini"), QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
+                                              .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
+                                              .toUtf8());
+  return db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
+}
+
+class ReportOptionsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitDefinition(session.Definition());
+    ClearDefinition(session);
+  }
+  void Read(const QString& path) {
+    ClearDefinition(session);
+    ASSERT_TRUE(ReadReportFile(session, path));
+  }
+  test::TempDir dir;
+  std::unique_ptr<db::EngineAccess> engine = SampleEngine(dir);
+  test::ScriptedPrompter prompter;
+  ReportSession session{*engine, prompter};
+};
+
+TEST_F(ReportOptionsFileTest, SampleReportsWithoutTheNewOptionsSaveAsTheyWere) {
+  const QDir reports(QStringLiteral(QDL_SOURCE_DIR "/data/reports"));
+  const QStringList files = reports.entryList({QStringLiteral("*.QDL")}, QDir::Files);
+  ASSERT_EQ(files.size(), 4);
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    Read(reports.filePath(file));
+    EXPECT_EQ(session.Definition().options, ReportOptions());
+    EXPECT_EQ(ReportFileBytes(session.Definition()), Bytes(reports.filePath(file)));
+  }
+}
+
+TEST_F(ReportOptionsFileTest, OptionsAndGroupMarksSurviveSaveAndOpen) {
+  const QString sales = QStringLiteral(QDL_SOURCE_DIR "/data/reports/SALES.QDL");
+  const struct {
+    ReportOptions options;
+    QByteArray lines;  // what the file holds after ColumnCount
+  } cases[] = {
+      {{DateForm::Iso, false}, "ColumnCount=30\r\nDatesAs=ISO\r\n[TABLES]"},
+      {{DateForm::SystemShort, true},
+       "ColumnCount=30\r\nDatesAs=System\r\nGroupPages=Y\r\n[TABLES]"},
+      {{DateForm::Classic, true}, "ColumnCount=30\r\nGroupPages=Y\r\n[TABLES]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.toStdString());
+    Read(sales);
+    session.Definition().options = c.options;
+    session.FieldGrid().SetCell(1, FieldRow::Spare, QString::fromLatin1(GroupMark));
+    const QByteArray bytes = ReportFileBytes(session.Definition());
+    EXPECT_TRUE(bytes.contains(c.lines));
+    const QString saved = dir.Write(QStringLiteral("SAVED.QDL"), bytes);
+    Read(saved);
+    EXPECT_EQ(session.Definition().options, c.options);
+    EXPECT_TRUE(StartsGroup(session.FieldGrid(), 1));
+    EXPECT_FALSE(StartsGroup(session.FieldGrid(), 2));
+    EXPECT_EQ(ReportFileBytes(session.Definition()), bytes);
+  }
+  // A clear forgets them; unknown values read as the default.
+  ClearDefinition(session);
+  EXPECT_EQ(session.Definition().options, ReportOptions());
+  ReportOptions options;
+  EXPECT_TRUE(ReadReportOption(QStringLiteral("DatesAs"), QStringLiteral("iso"), options));
+  EXPECT_EQ(options.dates, DateForm::Classic);
+  EXPECT_FALSE(ReadReportOption(QStringLiteral("Dates"), QStringLiteral("ISO"), options));
+}
+
+TEST_F(ReportOptionsFileTest, AGroupMarkCountsOnlyOnASortedColumn) {
+  StringGrid& grid = session.FieldGrid();
+  const struct {
+    const char* mark;
+    const char* sort;
+    bool starts;
+  } cases[] = {{"Group", "A-Z", true}, {"Group", "9-1", true},  {"Group", "None", false},
+               {"Group", " ", false},  {"group", "A-Z", false}, {" ", "A-Z", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mark) + "/" + c.sort);
+    grid.SetCell(1, FieldRow::Spare, QString::fromLatin1(c.mark));
+    grid.SetCell(1, FieldRow::Sort, QString::fromLatin1(c.sort));
+    EXPECT_EQ(StartsGroup(grid, 1), c.starts);
+  }
+}
+
+}  // namespace
+}  // namespace qdl
