@@ -82,6 +82,10 @@ class DatabaseAccess {
   // The sum of ColumnNumber of a column over every record, when the engine can form it without
   // moving the current record; nothing means the caller walks the records itself.
   virtual std::optional<double> ColumnSum(int /*column*/) { return std::nullopt; }
+  // The same for the records first to first + count - 1 (a group of a grouped report).
+  virtual std::optional<double> ColumnRangeSum(int /*column*/, int /*first*/, int /*count*/) {
+    return std::nullopt;
+  }
 
   // Creates (or replaces) a table in a directory holding every record of the open query.
   virtual void CopyQueryToTable(ExportKind kind, const QString& directory,

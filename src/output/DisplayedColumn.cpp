@@ -1,6 +1,7 @@
 #include "output/DisplayedColumn.h"
 
 #include "definition/GridLayout.h"
+#include "definition/ReportOptions.h"
 #include "definition/StringGrid.h"
 #include "output/DeviceArithmetic.h"
 #include "platform/Text.h"
@@ -52,6 +53,7 @@ std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid
     displayed.Align = IsBlank(align) ? QChar(u'L') : align.at(0);
     const QString& total = fieldGrid.Cell(column, FieldRow::Total);
     displayed.Total = IsBlank(total) ? QStringLiteral("None") : total.left(MaxTotalLength);
+    displayed.Group = StartsGroup(fieldGrid, column);
     columns.push_back(displayed);
   }
   return columns;

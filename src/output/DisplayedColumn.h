@@ -16,6 +16,7 @@ struct DisplayedColumn {
   QChar Align = u'L';      // first character of the ALIGN cell, 'L' when blank
   QString Total;           // the TOTAL cell (at most 12 characters), "None" when blank
   double Accumulator = 0;  // running sum for the totals line
+  bool Group = false;      // a group starts at each new value (a sorted column marked "Group")
 
   // The column takes part in the totals line: exactly "Column", letter case included.
   bool IsTotalled() const { return Total == QLatin1String("Column"); }

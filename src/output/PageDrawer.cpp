@@ -133,7 +133,9 @@ void PageDrawer::DrawRecordRow() {
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& column = c_.columns[j];
     const int width = ColumnWidth(column);
-    DrawAligned(x, width, hB2_, column.Align, CellText(static_cast<int>(j)));
+    // A group's value is in its heading, not repeated on each row.
+    if (!column.Group)
+      DrawAligned(x, width, hB2_, column.Align, CellText(static_cast<int>(j)));
     x += width + gap_;
   }
 }

@@ -50,6 +50,15 @@ class PageDrawer {
   // Draws the rule, the footer text and the date with the page number at the page bottom.
   void DrawPageFooter(int page);
 
+  // Grouped reports (group columns stay empty in body rows). A group heading one row below the
+  // last: the column's heading and the current record's value in the bold body font, indented
+  // by the group's level.
+  void DrawGroupHeading(int level, int column);
+  // The subtotal line of a group that ended with the record before the current one, one row
+  // below the last: "Total " and the group's value, a rule above each summed column and the sums
+  // (one per displayed column, as the totals line formats them).
+  void DrawGroupSubtotals(int level, int column, const std::vector<double>& sums);
+
  private:
   int SelectFont(SettingIndex index);
   int LeftEdge() const;
@@ -58,6 +67,7 @@ class PageDrawer {
   // Text drawn in a cell from x to x + width, y to y + height, placed by the column's alignment.
   void DrawAligned(int x, int width, int height, QChar align, const QString& text);
   QString CellText(int column);
+  int GroupIndent(int level) const;
 
   PageContext c_;
   int y_ = 0;

@@ -140,9 +140,10 @@ struct ReportEngine::RenderPlan {
   PageSettings page;
   PageMeasures measures;
   int fontResolution = 96;
-  int rows = 0;        // R
-  int pageCount = 0;   // P
-  int totalsPage = 0;  // the page of the totals line, 0 without totals
+  int rows = 0;                           // R
+  int pageCount = 0;                      // P
+  int totalsPage = 0;                     // the page of the totals line, 0 without totals
+  const GroupedPages* grouped = nullptr;  // the layout of a report with group columns
   int fromPage = 0;
   int toPage = 0;
 };
@@ -180,6 +181,7 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   }
   if (!session_.Database().QueryIsOpen()) {
     totals_.Clear();
+    groups_.Clear();
     return {RenderResult::NotOpen, {}, false};
   }
   RenderingScope scope(rendering_, repaintDeferred_, session_);
@@ -229,12 +231,18 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
     return {RenderResult::Refused, text, true};
   }
 
-  // The count reserves three rows for the totals line: when the last page of records lacks
-  // them, the totals get the page after it, so that the pages agree with the count.
-  plan.pageCount = ClampToInt(PagesFor(plan.records + (totalsFlag ? 3LL : 0LL), plan.rows));
-  const int recordPages = ClampToInt(PagesFor(plan.records, plan.rows));
-  if (totalsFlag)
-    plan.totalsPage = plan.pageCount > recordPages ? recordPages + 1 : recordPages;
+  if (!GroupColumns(plan.columns).empty()) {
+    plan.grouped = &groups_.Pages(session_.Database(), plan.columns, plan.records, plan.rows,
+                                  session_.Definition().options.pagePerGroup, totalsFlag);
+    plan.pageCount = plan.grouped->PageCount();
+  } else {
+    // The count reserves three rows for the totals line: when the last page of records lacks
+    // them, the totals get the page after it, so that the pages agree with the count.
+    plan.pageCount = ClampToInt(PagesFor(plan.records + (totalsFlag ? 3LL : 0LL), plan.rows));
+    const int recordPages = ClampToInt(PagesFor(plan.records, plan.rows));
+    if (totalsFlag)
+      plan.totalsPage = plan.pageCount > recordPages ? recordPages + 1 : recordPages;
+  }
   plan.fromPage = std::clamp(fromPage == 0 ? 1 : fromPage, 1, plan.pageCount);
   plan.toPage = std::min(toPage == 0 ? plan.pageCount : toPage, plan.pageCount);
 
@@ -271,6 +279,12 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
       }
       ReportPage(pageNumber, plan.pageCount, printMode);
       drawer.DrawPageHeader(pageNumber);
+      if (plan.grouped != nullptr) {
+        if (!DrawGroupedPage(drawer, plan, pageNumber, printMode))
+          return {RenderResult::Canceled, {}, false};
+        drawer.DrawPageFooter(pageNumber);
+        continue;
+      }
       const long long pageEnd = std::min<long long>(pageNumber * rows, plan.records);
       for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
         drawer.DrawRecordRow();
@@ -305,6 +319,43 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
     }
     return {RenderResult::Failed, message, true};
   }
+}
+
+bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pageNumber,
+                                   bool printMode) {
+  db::DatabaseAccess& database = session_.Database();
+  const GroupedPages& pages = *plan.grouped;
+  database.FirstRecord();
+  database.MoveBy(pages.pageRecords.at(static_cast<size_t>(pageNumber - 1)));
+  const auto [first, last] = pages.PageLines(pageNumber);
+  for (int at = first; at < last; ++at) {
+    const ReportLine& line = pages.lines[static_cast<size_t>(at)];
+    switch (line.kind) {
+      case ReportLine::Kind::Heading:
+        drawer.DrawGroupHeading(line.level, line.column);
+        break;
+      case ReportLine::Kind::Subtotal:
+        drawer.DrawGroupSubtotals(line.level, line.column,
+                                  pages.subtotals[static_cast<size_t>(line.index)]);
+        break;
+      case ReportLine::Kind::Totals:
+        SumTotals(plan);
+        drawer.DrawColumnTotals();
+        break;
+      case ReportLine::Kind::Record:
+        drawer.DrawRecordRow();
+        if (printMode && session_.Status() == Canceling) {
+          PrinterDevice* const printer = environment_.printer;
+          if (printer->IsPrinting())
+            printer->AbortJob();
+          session_.SetStatus(QStringLiteral("Printing Canceled"));
+          return false;
+        }
+        database.NextRecord();
+        break;
+    }
+  }
+  return true;
 }
 
 void ReportEngine::SumTotals(RenderPlan& plan) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/DisplayedColumn.h"
+#include "output/GroupLayout.h"
 #include "output/TotalsCache.h"
 #include "platform/Prompter.h"
 
@@ -49,7 +50,7 @@ struct RenderOutcome {
 // canvas. Drawing on the printer's canvas prints (with the print dialog, the job, progress and
 // cancel); any other canvas is the preview, which draws one page and reports it in the page box
 // and the status label. Everything is read afresh from the session on every call; only the
-// totals of the open result are kept between calls.
+// totals and the group layout of the open result are kept between calls.
 class ReportEngine {
  public:
   ReportEngine(ReportSession& session, ReportEnvironment environment);
@@ -83,6 +84,9 @@ class ReportEngine {
   // ("Preview Error", "Printing Error"; the job is aborted) and ends the walk.
   RenderOutcome DrawPages(Canvas& canvas, RenderPlan& plan, bool printMode,
                           std::optional<BusyCursor>& busy);
+  // The pages of a grouped report: headings, rows, subtotals and the totals line as laid out.
+  // Returns false when the print job was cancelled.
+  bool DrawGroupedPage(class PageDrawer& drawer, RenderPlan& plan, int pageNumber, bool printMode);
   // Fills the Accumulators of the numeric columns with their sums over the whole result.
   void SumTotals(RenderPlan& plan);
   RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);
@@ -91,6 +95,7 @@ class ReportEngine {
   ReportSession& session_;
   ReportEnvironment environment_;
   TotalsCache totals_;
+  GroupLayoutCache groups_;
   bool rendering_ = false;
   bool repaintDeferred_ = false;
 };

@@ -37,8 +37,7 @@ int DeviceResolution(Canvas& canvas, bool printMode) {
 
 namespace qdl {
 
-int SelectReportFont(Canvas& canvas, const QString& setting, bool printMode,
-                     int fontResolution) {
+int SelectReportFont(Canvas& canvas, const QString& setting, bool printMode, int fontResolution) {
   ApplyFontSetting(canvas, setting, fontResolution);
   return DeviceResolution(canvas, printMode);
 }

@@ -25,7 +25,6 @@ namespace qdl {
 // A font choice of the report engine: ApplyFontSetting followed by DeviceResolution. Fonts are
 // sized for fontResolution (the screen's in print mode, the canvas's otherwise). Returns the
 // device resolution.
-int SelectReportFont(Canvas& canvas, const QString& setting, bool printMode,
-                     int fontResolution);
+int SelectReportFont(Canvas& canvas, const QString& setting, bool printMode, int fontResolution);
 
 }  // namespace qdl

@@ -233,6 +233,20 @@ std::optional<double> EngineAccess::ColumnSum(int column) {
   return sum;
 }
 
+std::optional<double> EngineAccess::ColumnRangeSum(int column, int first, int count) {
+  const ResultSet& result = OpenResult();
+  if (column < 0 || column >= static_cast<int>(result.Columns().size())) {
+    throw DatabaseError(QStringLiteral("There is no result column %1").arg(column));
+  }
+  const int begin = std::clamp(first, 0, result.RowCount());
+  const int end = static_cast<int>(std::clamp<long long>(
+      static_cast<long long>(begin) + std::max(count, 0), 0, result.RowCount()));
+  double sum = 0;
+  for (int row = begin; row < end; ++row)
+    sum += ValueNumber(result.Get(row, column));
+  return sum;
+}
+
 QString EngineAccess::ReadMemoText(int column, int count) {
   return ColumnText(column).left(std::max(0, count));
 }

@@ -64,6 +64,7 @@ class EngineAccess : public DatabaseAccess {
   std::optional<QDateTime> ColumnDateTime(int column) override;
   QString ReadMemoText(int column, int count) override;
   std::optional<double> ColumnSum(int column) override;
+  std::optional<double> ColumnRangeSum(int column, int first, int count) override;
 
   void CopyQueryToTable(ExportKind kind, const QString& directory,
                         const QString& tableName) override;

@@ -1,0 +1,168 @@
+#include "output/GroupLayout.h"
+
+#include "database/DatabaseAccess.h"
+
+#include <QString>
+
+namespace qdl {
+
+namespace {
+
+constexpr int TotalsRows = 3;
+
+std::vector<int> SummedColumns(db::DatabaseAccess& database,
+                               const std::vector<DisplayedColumn>& columns) {
+  std::vector<int> summed;
+  for (size_t j = 0; j < columns.size(); ++j) {
+    if (columns[j].IsTotalled() && IsNumericType(database.ColumnType(static_cast<int>(j))))
+      summed.push_back(static_cast<int>(j));
+  }
+  return summed;
+}
+
+// Builds the lines and pages as the walk over the records goes.
+class Paginator {
+ public:
+  Paginator(GroupedPages& pages, int rowsPerPage) : pages_(pages), rows_(rowsPerPage) {
+    pages_.pageStarts.push_back(0);
+    pages_.pageRecords.push_back(0);
+  }
+  void NewPage() {
+    if (used_ == 0)
+      return;
+    pages_.pageStarts.push_back(static_cast<int>(pages_.lines.size()));
+    pages_.pageRecords.push_back(recordsPlaced_);
+    used_ = 0;
+  }
+  // Starts a new page unless the next rows fit on this one.
+  void Reserve(int rows) {
+    if (used_ + rows > rows_)
+      NewPage();
+  }
+  void Place(const ReportLine& line, int rows = 1) {
+    Reserve(rows);
+    pages_.lines.push_back(line);
+    used_ += rows;
+    if (line.kind == ReportLine::Kind::Record)
+      ++recordsPlaced_;
+  }
+
+ private:
+  GroupedPages& pages_;
+  int rows_;
+  int used_ = 0;
+  int recordsPlaced_ = 0;
+};
+
+}  // namespace
+
+std::pair<int, int> GroupedPages::PageLines(int page) const {
+  const size_t at = static_cast<size_t>(page - 1);
+  const int first = pageStarts.at(at);
+  const int last = at + 1 < pageStarts.size() ? pageStarts[at + 1] : static_cast<int>(lines.size());
+  return {first, last};
+}
+
+std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns) {
+  std::vector<int> groups;
+  for (size_t j = 0; j < columns.size(); ++j) {
+    if (columns[j].Group)
+      groups.push_back(static_cast<int>(j));
+  }
+  return groups;
+}
+
+GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
+                          int records, int rowsPerPage, bool pagePerGroup, bool totals) {
+  const std::vector<int> groups = GroupColumns(columns);
+  const std::vector<int> summed = SummedColumns(database, columns);
+  const size_t levels = groups.size();
+  // Whether the engine sums ranges itself; otherwise the walk adds the values up.
+  const bool engineSums = !summed.empty() && database.ColumnRangeSum(summed[0], 0, 0).has_value();
+
+  GroupedPages pages;
+  Paginator paginator(pages, rowsPerPage);
+  std::vector<QString> keys(levels);
+  std::vector<int> starts(levels, 0);
+  std::vector<std::vector<double>> running(levels, std::vector<double>(summed.size(), 0.0));
+
+  auto closeGroup = [&](size_t level, int lastRecord) {
+    if (summed.empty())
+      return;
+    std::vector<double> sums(columns.size(), 0.0);
+    for (size_t i = 0; i < summed.size(); ++i) {
+      const int column = summed[i];
+      sums[static_cast<size_t>(column)] =
+          engineSums
+              ? database.ColumnRangeSum(column, starts[level], lastRecord - starts[level] + 1)
+                    .value_or(0.0)
+              : running[level][i];
+      running[level][i] = 0;
+    }
+    pages.subtotals.push_back(std::move(sums));
+    paginator.Place({ReportLine::Kind::Subtotal, static_cast<std::uint8_t>(level), groups[level],
+                     static_cast<int>(pages.subtotals.size()) - 1});
+  };
+
+  database.FirstRecord();
+  for (int record = 0; record < records; ++record) {
+    size_t changed = record == 0 ? 0 : levels;
+    for (size_t level = 0; level < levels; ++level) {
+      const QString key = database.ColumnText(groups[level]);
+      if (changed == levels && key != keys[level])
+        changed = level;
+      keys[level] = key;
+    }
+    if (changed < levels) {
+      if (record > 0) {
+        for (size_t level = levels; level-- > changed;)
+          closeGroup(level, record - 1);
+        if (changed == 0 && pagePerGroup)
+          paginator.NewPage();
+      }
+      // The headings of the groups that begin stay on one page with their first record.
+      paginator.Reserve(static_cast<int>(levels - changed) + 1);
+      for (size_t level = changed; level < levels; ++level) {
+        starts[level] = record;
+        paginator.Place(
+            {ReportLine::Kind::Heading, static_cast<std::uint8_t>(level), groups[level], record});
+      }
+    }
+    if (!engineSums) {
+      for (size_t i = 0; i < summed.size(); ++i) {
+        const double value = database.ColumnNumber(summed[i]);
+        for (size_t level = 0; level < levels; ++level)
+          running[level][i] += value;
+      }
+    }
+    paginator.Place({ReportLine::Kind::Record, 0, 0, record});
+    database.NextRecord();
+  }
+  for (size_t level = levels; level-- > 0;)
+    closeGroup(level, records - 1);
+  if (totals)
+    paginator.Place({ReportLine::Kind::Totals, 0, 0, 0}, TotalsRows);
+  return pages;
+}
+
+const GroupedPages& GroupLayoutCache::Pages(db::DatabaseAccess& database,
+                                            const std::vector<DisplayedColumn>& columns,
+                                            int records, int rowsPerPage, bool pagePerGroup,
+                                            bool totals) {
+  Key key{database.ResultId(),
+          GroupColumns(columns),
+          SummedColumns(database, columns),
+          records,
+          rowsPerPage,
+          pagePerGroup,
+          totals};
+  if (!kept_ || !(kept_->first == key)) {
+    kept_.reset();
+    GroupedPages pages =
+        LayOutGroups(database, columns, records, rowsPerPage, pagePerGroup, totals);
+    kept_.emplace(std::move(key), std::move(pages));
+  }
+  return kept_->second;
+}
+
+}  // namespace qdl

@@ -1,0 +1,273 @@
+#include "ReportFixture.h"
+#include "output/ValueFormat.h"
+#include "support/PrintValues.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace qdl {
+namespace {
+
+using test::CanvasCall;
+using test::ReportColumn;
+using test::ReportFixture;
+using Kind = CanvasCall::Kind;
+
+// The geometry of the layout tests at 96 pixels per inch (PageLayoutTest): rows of 19 pixels,
+// 48 to a page, the first row at 126; characters 7 pixels wide, U = 6, G = 12, left edge 29.
+constexpr int FirstRow = 126;
+constexpr int Row = 19;
+constexpr int RowsPerPage = 48;
+
+int RowTop(int line) {
+  return FirstRow + (line - 1) * Row;
+}
+
+// A report grouped by Region and, inside it, City, listing Name with the totalled Qty
+// (Integer) and Price (Float): columns Region 29-65, City 77-125, Name 137-197, Qty 209-245,
+// Price 257-305.
+struct GroupedReport : ReportFixture {
+  struct Record {
+    QString region;
+    QString city;
+    QString name;
+    int qty;
+    double price;
+  };
+  std::vector<Record> records;
+
+  explicit GroupedReport(std::vector<Record> rows, bool groupCity = true) : records(rows) {
+    AddColumn({QStringLiteral("Region"), 1, QStringLiteral("6")});
+    AddColumn({QStringLiteral("City"), 1, QStringLiteral("8")});
+    AddColumn({QStringLiteral("Name")});
+    AddColumn({QStringLiteral("Qty"), 3, QStringLiteral("6"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
+    AddColumn({QStringLiteral("Price"), 6, QStringLiteral("8"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
+    MarkGroup(1);
+    if (groupCity)
+      MarkGroup(2);
+    std::vector<std::vector<QVariant>> values;
+    for (const Record& r : rows)
+      values.push_back({r.region, r.city, r.name, r.qty, r.price});
+    Open(std::move(values));
+  }
+  void MarkGroup(int column) {
+    session.FieldGrid().SetCell(column, FieldRow::Sort, QStringLiteral("A-Z"));
+    session.FieldGrid().SetCell(column, FieldRow::Spare, QStringLiteral("Group"));
+  }
+  // The texts drawn between the column rules and the footer (at 1058), in drawing order; empty
+  // cells left out.
+  std::vector<CanvasCall> BodyTexts() const {
+    std::vector<CanvasCall> texts;
+    for (const CanvasCall& call : preview.CallsOf(Kind::Text)) {
+      if (call.rect.top >= FirstRow && call.rect.top < 1058 && !call.text.isEmpty())
+        texts.push_back(call);
+    }
+    return texts;
+  }
+};
+
+std::vector<GroupedReport::Record> NestedRecords() {
+  return {{"East", "Albany", "a", 1, 1.5},
+          {"East", "Albany", "b", 2, 2.25},
+          {"East", "Boston", "c", 3, 0.5},
+          {"West", "Denver", "d", 4, 1.0}};
+}
+
+TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
+  GroupedReport r(NestedRecords());
+  ASSERT_EQ(r.Preview(1).result, RenderResult::Drawn);
+  EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 1"));
+  struct Expected {
+    const char* text;
+    int line;  // the row of the page, from 1
+    int left;  // the clip's left edge
+    int x;     // the text's origin
+    bool bold;
+    int dy;  // the text below its row's top
+  };
+  // Subtotal figures sit 3 pixels below the rule at their row's top (hB2 - hB).
+  const Expected expected[] = {
+      {"Region: East", 1, 29, 29, true, 0},   {"City: Albany", 2, 41, 41, true, 0},
+      {"a", 3, 137, 137, false, 0},           {"1", 3, 209, 238, false, 0},
+      {"1.50", 3, 257, 277, false, 0},        {"b", 4, 137, 137, false, 0},
+      {"2", 4, 209, 238, false, 0},           {"2.25", 4, 257, 277, false, 0},
+      {"3", 5, 209, 238, false, 3},           {"3.75", 5, 257, 277, false, 3},
+      {"Total Albany", 5, 41, 41, false, 3},  {"City: Boston", 6, 41, 41, true, 0},
+      {"c", 7, 137, 137, false, 0},           {"3", 7, 209, 238, false, 0},
+      {"0.50", 7, 257, 277, false, 0},        {"3", 8, 209, 238, false, 3},
+      {"0.50", 8, 257, 277, false, 3},        {"Total Boston", 8, 41, 41, false, 3},
+      {"6", 9, 209, 238, false, 3},           {"4.25", 9, 257, 277, false, 3},
+      {"Total East", 9, 29, 29, false, 3},    {"Region: West", 10, 29, 29, true, 0},
+      {"City: Denver", 11, 41, 41, true, 0},  {"d", 12, 137, 137, false, 0},
+      {"4", 12, 209, 238, false, 0},          {"1.00", 12, 257, 277, false, 0},
+      {"4", 13, 209, 238, false, 3},          {"1.00", 13, 257, 277, false, 3},
+      {"Total Denver", 13, 41, 41, false, 3}, {"4", 14, 209, 238, false, 3},
+      {"1.00", 14, 257, 277, false, 3},       {"Total West", 14, 29, 29, false, 3},
+  };
+  const std::vector<CanvasCall> texts = r.BodyTexts();
+  // The grand total follows: its rule 1.5 rows below the last line, the figures half a row on.
+  ASSERT_EQ(texts.size(), std::size(expected) + 2);
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const Expected& e = expected[i];
+    SCOPED_TRACE(std::string(e.text) + " on line " + std::to_string(e.line));
+    EXPECT_EQ(texts[i].text, QString::fromLatin1(e.text));
+    EXPECT_EQ(texts[i].rect.top, RowTop(e.line) + e.dy);
+    EXPECT_EQ(texts[i].rect.left, e.left);
+    EXPECT_EQ(texts[i].point, QPoint(e.x, RowTop(e.line) + e.dy));
+    EXPECT_EQ(texts[i].font.bold, e.bold);
+  }
+  // Group values are not repeated in the rows: nothing is drawn in the two group columns.
+  for (const CanvasCall& text : texts)
+    EXPECT_FALSE(text.rect.left == 77 || (text.rect.left == 29 && text.rect.right == 65));
+  EXPECT_EQ(texts[std::size(expected)].text, QStringLiteral("10"));
+  EXPECT_EQ(texts[std::size(expected) + 1].text, QStringLiteral("5.25"));
+  EXPECT_EQ(texts[std::size(expected)].rect.top, RowTop(14) + 28 + 10);
+
+  // A rule above the figures of each subtotal, then the grand total's.
+  std::vector<CanvasRect> rules;
+  for (const CanvasCall& call : r.preview.CallsOf(Kind::Rectangle)) {
+    if (call.rect.top >= FirstRow && call.rect.top < 1058)
+      rules.push_back(call.rect);
+  }
+  std::vector<CanvasRect> expectedRules;
+  for (int line : {5, 8, 9, 13, 14}) {
+    expectedRules.push_back({209, RowTop(line), 245, RowTop(line) + 1});
+    expectedRules.push_back({257, RowTop(line), 305, RowTop(line) + 1});
+  }
+  expectedRules.push_back({209, RowTop(14) + 28, 245, RowTop(14) + 29});
+  expectedRules.push_back({257, RowTop(14) + 28, 305, RowTop(14) + 29});
+  EXPECT_EQ(rules, expectedRules);
+}
+
+// n records in groups of the given sizes, one level ("G1", "G2", ...), Qty = record number.
+std::vector<GroupedReport::Record> Groups(const std::vector<int>& sizes) {
+  std::vector<GroupedReport::Record> records;
+  int number = 0;
+  for (size_t g = 0; g < sizes.size(); ++g) {
+    for (int i = 0; i < sizes[g]; ++i) {
+      ++number;
+      records.push_back({QStringLiteral("G%1").arg(g + 1, 3, 10, QLatin1Char('0')), QString(),
+                         QStringLiteral("R%1").arg(number), number, number / 4.0});
+    }
+  }
+  return records;
+}
+
+TEST(GroupedReportTest, AHeadingNeverEndsAPage) {
+  // Heading, 45 rows and the subtotal fill 47 rows: the next heading would be the last line of
+  // the page and moves to the next with its first row.
+  GroupedReport r(Groups({45, 10}), false);
+  r.Preview(1);
+  EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 2"));
+  std::vector<CanvasCall> texts = r.BodyTexts();
+  EXPECT_FALSE(r.preview.HasText(QStringLiteral("Region: G002")));
+  EXPECT_EQ(texts.back().text, QStringLiteral("Total G001"));
+  EXPECT_EQ(texts.back().rect.top, RowTop(47) + 3);
+  r.preview.Clear();
+  r.Preview(2);
+  texts = r.BodyTexts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, QStringLiteral("Region: G002"));
+  EXPECT_EQ(texts[0].rect.top, RowTop(1));
+  EXPECT_EQ(texts[1].text, QStringLiteral("R46"));
+  EXPECT_EQ(texts[1].rect.top, RowTop(2));
+}
+
+TEST(GroupedReportTest, AGroupRunsOnAcrossAPageBreak) {
+  GroupedReport r(Groups({60}), false);
+  r.Preview(2);
+  EXPECT_EQ(r.session.Status(), QStringLiteral("Page 2 of 2"));
+  const std::vector<CanvasCall> texts = r.BodyTexts();
+  ASSERT_GE(texts.size(), 1u);
+  // Page 1 holds the heading and 47 rows; page 2 goes on with row 48, then the subtotal.
+  EXPECT_EQ(texts[0].text, QStringLiteral("R48"));
+  EXPECT_EQ(texts[0].rect.top, RowTop(1));
+  const CanvasCall subtotal = r.preview.TextCall(QStringLiteral("1,830"));  // 1 + ... + 60
+  EXPECT_EQ(subtotal.rect.top, RowTop(14) + 3);
+  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Total G001")));
+}
+
+TEST(GroupedReportTest, EachOuterGroupCanStartAPage) {
+  GroupedReport r(NestedRecords());
+  r.session.Definition().options.pagePerGroup = true;
+  r.Preview(1);
+  EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 2"));
+  EXPECT_FALSE(r.preview.HasText(QStringLiteral("Region: West")));
+  EXPECT_EQ(r.BodyTexts().back().text, QStringLiteral("Total East"));
+  r.preview.Clear();
+  r.Preview(2);
+  const std::vector<CanvasCall> texts = r.BodyTexts();
+  EXPECT_EQ(texts.front().text, QStringLiteral("Region: West"));
+  EXPECT_EQ(texts.front().rect.top, RowTop(1));
+  EXPECT_TRUE(r.preview.HasText(QStringLiteral("10")));  // the grand total, on the last page
+}
+
+TEST(GroupedReportTest, EveryPageIsDrawnDirectlyAndTheSumsAreTheRows) {
+  std::vector<int> sizes;
+  for (int g = 0; g < 150; ++g)
+    sizes.push_back(1 + (g * 7) % 13);
+  GroupedReport r(Groups(sizes), false);
+  r.Preview(1);
+  const QString status = r.session.Status();
+  const int pages = status.section(QLatin1Char(' '), 3).toInt();
+  ASSERT_GT(pages, 20) << status.toStdString();
+
+  // Page 20 first, then every page: each costs its own rows, never the pages before it.
+  const int before = r.database.MoveCount();
+  r.preview.Clear();
+  r.Preview(20);
+  const int page20 = r.database.MoveCount() - before;
+  EXPECT_LE(page20, 1 + RowsPerPage * 3) << "one MoveBy, the rows, two moves per subtotal";
+
+  std::map<QString, int> subtotals;  // group -> the Qty sum drawn
+  std::map<QString, int> sums;       // group -> the sum of its rows
+  for (const GroupedReport::Record& record : r.records)
+    sums[record.region] += record.qty;
+  QStringList order;
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    r.preview.Clear();
+    r.Preview(page);
+    const std::vector<CanvasCall> texts = r.BodyTexts();
+    ASSERT_FALSE(texts.empty());
+    // The last line of a page is no heading.
+    EXPECT_FALSE(texts.back().text.startsWith(QStringLiteral("Region: ")));
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const QString& text = texts[i].text;
+      if (text.startsWith(QLatin1Char('R')) && !text.startsWith(QStringLiteral("Region")))
+        order << text;
+      if (text.startsWith(QStringLiteral("Total G")) && i >= 2)
+        subtotals[text.mid(6)] = QString(texts[i - 2].text).remove(QLatin1Char(',')).toInt();
+      EXPECT_LE(texts[i].rect.top, RowTop(RowsPerPage) + 3) << text.toStdString();
+    }
+  }
+  ASSERT_EQ(order.size(), static_cast<qsizetype>(r.records.size()));
+  for (qsizetype i = 0; i < order.size(); ++i)
+    EXPECT_EQ(order[i], QStringLiteral("R%1").arg(i + 1));
+  EXPECT_EQ(subtotals, sums);
+  // The grand total on the last page.
+  const int n = static_cast<int>(r.records.size());
+  EXPECT_TRUE(r.preview.HasText(FormatNumber(n * (n + 1) / 2.0, 0)));
+}
+
+TEST(GroupedReportTest, PrintingLaysTheGroupsOutForThePrintersPage) {
+  GroupedReport r(Groups({45, 10, 30}), false);
+  r.Preview(1);
+  EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 2"));
+  ASSERT_EQ(r.engine.PrintRange({PrintRangeKind::All, 0, 0}).result, RenderResult::Drawn);
+  const test::RecordingCanvas& printed = r.printer.Recorder();
+  for (const char* text : {"Region: G001", "Region: G002", "Region: G003", "Total G003", "R85"})
+    EXPECT_TRUE(printed.HasText(QLatin1String(text))) << text;
+  EXPECT_TRUE(printed.TextCall(QStringLiteral("Region: G003")).font.bold);
+  // The preview's layout is kept apart: its pages are as before.
+  r.preview.Clear();
+  r.Preview(2);
+  EXPECT_EQ(r.session.Status(), QStringLiteral("Page 2 of 2"));
+  EXPECT_EQ(r.BodyTexts().front().text, QStringLiteral("Region: G002"));
+}
+
+}  // namespace
+}  // namespace qdl
