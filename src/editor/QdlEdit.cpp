@@ -2,12 +2,14 @@
 
 #include "definition/FieldTypeTable.h"
 #include "definition/GridLayout.h"
+#include "definition/ReportOptions.h"
 #include "definition/ReportSession.h"
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 #include "widgets/SpinButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -169,6 +171,16 @@ void TfrmQdlEdit::CreateSettingsPage() {
   place(cmbSort_, 144);
   cmbTotal_ = DropDown(grpSettings_, "cmbTotal", QRect(0, 0, 129, 21), {"None", "Column"});
   place(cmbTotal_, 168);
+  // Groups follow the sort order, so only a sorted column can start them.
+  chkGroup_ = new QCheckBox(QStringLiteral("Start a &group at each new value"), grpSettings_);
+  chkGroup_->setObjectName(QStringLiteral("chkGroup"));
+  chkGroup_->setFont(plain);
+  chkGroup_->setGeometry(8, 186, 181, 18);
+  connect(cmbSort_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    chkGroup_->setEnabled(index > 0);
+    if (index <= 0)
+      chkGroup_->setChecked(false);
+  });
   const std::pair<const char*, QWidget*> labels[] = {
       {"&Header", txtHeading_}, {"&Type", cmbType_}, {"&Show", cmbShow_},  {"&Width", txtWidth_},
       {"&Align", cmbAlign_},    {"&Sort", cmbSort_}, {"&Total", cmbTotal_}};
@@ -410,6 +422,9 @@ void TfrmQdlEdit::Load(bool switchPage) {
   } else {
     cmbSort_->setCurrentIndex(0);
   }
+  chkGroup_->setEnabled(cmbSort_->currentIndex() > 0);
+  chkGroup_->setChecked(cmbSort_->currentIndex() > 0 &&
+                        grid.Cell(c, FieldRow::Spare) == QLatin1String(GroupMark));
 
   int row = grid.CurrentRow();
   if (row < FieldRow::FilterSummary(1) || row > FieldRow::FilterSummary(FilterCount)) {
@@ -486,6 +501,12 @@ bool TfrmQdlEdit::Commit() {
   grid.SetCell(c, FieldRow::Align, cmbAlign_->currentText());
   grid.SetCell(c, FieldRow::Total, cmbTotal_->currentText());
   grid.SetCell(c, FieldRow::Type, QString::number(TypeCode()));
+  // Row 10 changes only when the mark does, so an untouched column is stored as it was.
+  const bool marked = grid.Cell(c, FieldRow::Spare) == QLatin1String(GroupMark);
+  if (chkGroup_->isChecked() && cmbSort_->currentIndex() > 0)
+    grid.SetCell(c, FieldRow::Spare, QString::fromLatin1(GroupMark));
+  else if (marked)
+    grid.SetCell(c, FieldRow::Spare, QStringLiteral(" "));
 
   FilterValues values;
   for (size_t i = 0; i < 5; ++i)

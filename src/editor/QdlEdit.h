@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -71,6 +72,7 @@ class TfrmQdlEdit final : public QDialog {
   QComboBox* cmbAlign_ = nullptr;
   QComboBox* cmbSort_ = nullptr;
   QComboBox* cmbTotal_ = nullptr;
+  QCheckBox* chkGroup_ = nullptr;  // "Start a group at each new value", row 10
   QComboBox* cmbCommands_ = nullptr;
   std::array<QLineEdit*, 5> txtValue_{};
   std::array<QLabel*, 4> labOper_{};

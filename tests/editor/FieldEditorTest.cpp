@@ -3,6 +3,7 @@
 #include "editor/QdlEdit.h"
 #include "platform/SystemLocale.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,6 +126,36 @@ class FieldEditorTest : public QObject {
     QCOMPARE(e.Cell(2, FieldRow::FilterSummary(1)), QStringLiteral(">  100"));
     QCOMPARE(e.Cell(2, FieldRow::FilterRecord(1)), QStringLiteral("0|2|100|||||"));
     QCOMPARE(e.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("Y"));
+  }
+
+  void aSortedColumnCanStartGroups() {
+    Editor e;
+    e.Open(1);
+    auto* group = e.Find<QCheckBox>("chkGroup");
+    QCOMPARE(group->text().remove(QLatin1Char('&')),
+             QStringLiteral("Start a group at each new value"));
+    QVERIFY(!group->isEnabled());  // not sorted
+    e.Find<QComboBox>("cmbSort")->setCurrentIndex(1);
+    QVERIFY(group->isEnabled());
+    e.Click("chkGroup");
+    QVERIFY(group->isChecked());
+    e.Click("cmdOk");
+    QCOMPARE(e.Cell(1, FieldRow::Spare), QStringLiteral("Group"));
+    QCOMPARE(e.Cell(1, FieldRow::Sort), QStringLiteral("A-Z"));
+
+    // Shown again when opened; no longer sorted, the mark goes.
+    e.Open(1);
+    QVERIFY(group->isChecked());
+    e.Find<QComboBox>("cmbSort")->setCurrentIndex(0);
+    QVERIFY(!group->isChecked());
+    e.Click("cmdOk");
+    QCOMPARE(e.Cell(1, FieldRow::Spare), QStringLiteral(" "));
+
+    // A column whose mark is untouched keeps its row 10 as it was.
+    e.Fields().SetCell(2, FieldRow::Spare, QString());
+    e.Open(2);
+    e.Click("cmdOk");
+    QCOMPARE(e.Cell(2, FieldRow::Spare), QString());
   }
 
   void refusedCommitsKeepWhatWasTyped() {
