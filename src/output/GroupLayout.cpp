@@ -34,6 +34,7 @@ class Paginator {
     pages_.pageRecords.push_back(recordsPlaced_);
     used_ = 0;
   }
+  bool AtPageTop() const { return used_ == 0; }
   // Starts a new page unless the next rows fit on this one.
   void Reserve(int rows) {
     if (used_ + rows > rows_)
@@ -120,8 +121,12 @@ GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<Displa
         if (changed == 0 && pagePerGroup)
           paginator.NewPage();
       }
-      // The headings of the groups that begin stay on one page with their first record.
-      paginator.Reserve(static_cast<int>(levels - changed) + 1);
+      // The headings of the groups that begin stay on one page with their first record; a new
+      // outermost group is set off by an empty row.
+      const bool gap = record > 0 && changed == 0;
+      paginator.Reserve(static_cast<int>(levels - changed) + 1 + (gap ? 1 : 0));
+      if (gap && !paginator.AtPageTop())
+        paginator.Place({ReportLine::Kind::Gap, 0, 0, 0});
       for (size_t level = changed; level < levels; ++level) {
         starts[level] = record;
         paginator.Place(

@@ -14,7 +14,8 @@ class DatabaseAccess;
 
 // One line of a grouped report. Every line takes one row of a page, the totals line three.
 struct ReportLine {
-  enum class Kind : std::uint8_t { Heading, Record, Subtotal, Totals };
+  // Gap: an empty row before the headings of a new outermost group, except at the top of a page.
+  enum class Kind : std::uint8_t { Heading, Record, Subtotal, Totals, Gap };
   Kind kind = Kind::Record;
   std::uint8_t level = 0;  // Heading, Subtotal: the group level, 0 the outermost
   int column = 0;          // Heading, Subtotal: the displayed column of the group
@@ -39,11 +40,11 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns);
 
 // Lays a grouped result out in pages of rowsPerPage rows: whenever the value (ColumnText) of a
 // group column changes, the subtotal lines of the groups that end (innermost first), then, after
-// a new page when pagePerGroup and the outermost group changed, the headings of the groups that
-// begin. A run of headings never ends a page: it moves to the next page with its first record.
-// Subtotal lines appear when a numeric column is totalled ("Column"); the sums are the engine's
-// (ColumnRangeSum), else walked here. The grand totals line (three rows) follows when totals.
-// Moves the current record.
+// a new page when pagePerGroup and the outermost group changed, an empty row before a new
+// outermost group, and the headings of the groups that begin. A run of headings never ends a page:
+// it moves to the next page with its first record. Subtotal lines appear when a numeric column is
+// totalled ("Column"); the sums are the engine's (ColumnRangeSum), else walked here. The grand
+// totals line (three rows) follows when totals. Moves the current record.
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
                           int records, int rowsPerPage, bool pagePerGroup, bool totals);
 

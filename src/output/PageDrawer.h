@@ -58,6 +58,8 @@ class PageDrawer {
   // below the last: "Total " and the group's value, a rule above each summed column and the sums
   // (one per displayed column, as the totals line formats them).
   void DrawGroupSubtotals(int level, int column, const std::vector<double>& sums);
+  // Leaves one row empty.
+  void SkipRow() { y_ += hB2_; }
 
  private:
   int SelectFont(SettingIndex index);

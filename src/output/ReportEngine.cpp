@@ -338,6 +338,9 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
         drawer.DrawGroupSubtotals(line.level, line.column,
                                   pages.subtotals[static_cast<size_t>(line.index)]);
         break;
+      case ReportLine::Kind::Gap:
+        drawer.SkipRow();
+        break;
       case ReportLine::Kind::Totals:
         SumTotals(plan);
         drawer.DrawColumnTotals();

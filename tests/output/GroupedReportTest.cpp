@@ -88,7 +88,8 @@ TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
     bool bold;
     int dy;  // the text below its row's top
   };
-  // Subtotal figures sit 3 pixels below the rule at their row's top (hB2 - hB).
+  // Subtotal figures sit 3 pixels below the rule at their row's top (hB2 - hB); an empty row
+  // (10) sets the second outer group off.
   const Expected expected[] = {
       {"Region: East", 1, 29, 29, true, 0},   {"City: Albany", 2, 41, 41, true, 0},
       {"a", 3, 137, 137, false, 0},           {"1", 3, 209, 238, false, 0},
@@ -100,12 +101,12 @@ TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
       {"0.50", 7, 257, 277, false, 0},        {"3", 8, 209, 238, false, 3},
       {"0.50", 8, 257, 277, false, 3},        {"Total Boston", 8, 41, 41, false, 3},
       {"6", 9, 209, 238, false, 3},           {"4.25", 9, 257, 277, false, 3},
-      {"Total East", 9, 29, 29, false, 3},    {"Region: West", 10, 29, 29, true, 0},
-      {"City: Denver", 11, 41, 41, true, 0},  {"d", 12, 137, 137, false, 0},
-      {"4", 12, 209, 238, false, 0},          {"1.00", 12, 257, 277, false, 0},
-      {"4", 13, 209, 238, false, 3},          {"1.00", 13, 257, 277, false, 3},
-      {"Total Denver", 13, 41, 41, false, 3}, {"4", 14, 209, 238, false, 3},
-      {"1.00", 14, 257, 277, false, 3},       {"Total West", 14, 29, 29, false, 3},
+      {"Total East", 9, 29, 29, false, 3},    {"Region: West", 11, 29, 29, true, 0},
+      {"City: Denver", 12, 41, 41, true, 0},  {"d", 13, 137, 137, false, 0},
+      {"4", 13, 209, 238, false, 0},          {"1.00", 13, 257, 277, false, 0},
+      {"4", 14, 209, 238, false, 3},          {"1.00", 14, 257, 277, false, 3},
+      {"Total Denver", 14, 41, 41, false, 3}, {"4", 15, 209, 238, false, 3},
+      {"1.00", 15, 257, 277, false, 3},       {"Total West", 15, 29, 29, false, 3},
   };
   const std::vector<CanvasCall> texts = r.BodyTexts();
   // The grand total follows: its rule 1.5 rows below the last line, the figures half a row on.
@@ -124,7 +125,7 @@ TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
     EXPECT_FALSE(text.rect.left == 77 || (text.rect.left == 29 && text.rect.right == 65));
   EXPECT_EQ(texts[std::size(expected)].text, QStringLiteral("10"));
   EXPECT_EQ(texts[std::size(expected) + 1].text, QStringLiteral("5.25"));
-  EXPECT_EQ(texts[std::size(expected)].rect.top, RowTop(14) + 28 + 10);
+  EXPECT_EQ(texts[std::size(expected)].rect.top, RowTop(15) + 28 + 10);
 
   // A rule above the figures of each subtotal, then the grand total's.
   std::vector<CanvasRect> rules;
@@ -133,12 +134,12 @@ TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
       rules.push_back(call.rect);
   }
   std::vector<CanvasRect> expectedRules;
-  for (int line : {5, 8, 9, 13, 14}) {
+  for (int line : {5, 8, 9, 14, 15}) {
     expectedRules.push_back({209, RowTop(line), 245, RowTop(line) + 1});
     expectedRules.push_back({257, RowTop(line), 305, RowTop(line) + 1});
   }
-  expectedRules.push_back({209, RowTop(14) + 28, 245, RowTop(14) + 29});
-  expectedRules.push_back({257, RowTop(14) + 28, 305, RowTop(14) + 29});
+  expectedRules.push_back({209, RowTop(15) + 28, 245, RowTop(15) + 29});
+  expectedRules.push_back({257, RowTop(15) + 28, 305, RowTop(15) + 29});
   EXPECT_EQ(rules, expectedRules);
 }
 
