@@ -3,6 +3,7 @@
 // in the CSV form of --query.
 #include "database/engine/EngineAccess.h"
 #include "main/BatchCommands.h"
+#include "platform/SystemLocale.h"
 #include "support/GuiEnvironment.h"
 #include "support/TempDir.h"
 
@@ -12,7 +13,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <clocale>
 #include <cstdio>
+#include <string>
 
 namespace qdl {
 namespace {
@@ -152,6 +155,53 @@ TEST(SpreadsheetExportTest, ExportsOfTheSampleReportsReadBackEqualToTheirQueries
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(check.readAllStandardOutput()).trimmed(), QString());
   }
+  std::fclose(err);
+}
+
+TEST(SpreadsheetExportTest, WorkbooksReadBackUnderLocalesWithADecimalComma) {
+  test::RequireGuiApplication();
+  if (!HasOpenpyxl())
+    GTEST_SKIP() << "python3-openpyxl is not installed";
+  test::TempDir dir;
+  dir.Write(QStringLiteral("engine.ini"), QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
+                                              .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
+                                              .toUtf8());
+  auto engine = [&] {
+    return db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
+  };
+  const QString report = dir.Write(QStringLiteral("TYPED.QDL"), TypedColumnsReport);
+  std::FILE* err = std::tmpfile();
+  std::FILE* sql = std::tmpfile();
+  ASSERT_EQ(PrintReportSql(*engine(), report, sql, err), 0);
+  std::FILE* query = std::tmpfile();
+  ASSERT_EQ(RunQuery(*engine(), ReadAll(sql).trimmed(), QString(), query, err), 0);
+  const QString reference = dir.Write(QStringLiteral("query.csv"), ReadAll(query).toUtf8());
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    SCOPED_TRACE(name);
+    // The locale a user's session sets, as the program start takes it over.
+    if (std::setlocale(LC_ALL, name) == nullptr)
+      continue;
+    SystemLocale::Set(QLocale(QString::fromLatin1(name).left(5)));
+    const QString workbook = dir.File(QLatin1String(name) + QStringLiteral(".XLSX"));
+    const QString csv = dir.File(QLatin1String(name) + QStringLiteral(".CSV"));
+    const int workbookExit = ExportReport(*engine(), report, workbook, err);
+    const int csvExit = ExportReport(*engine(), report, csv, err);
+    std::setlocale(LC_ALL, before.c_str());
+    ASSERT_EQ(workbookExit, 0) << ReadAll(err).toStdString();
+    ASSERT_EQ(csvExit, 0) << ReadAll(err).toStdString();
+    QProcess check;
+    check.start(QLatin1String(Python),
+                {QStringLiteral(QDL_SOURCE_DIR "/tests/main/data/read_back_export.py"), reference,
+                 csv, workbook, QString(), QStringLiteral("6,15,10,12,8,8,40,10")});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(check.readAllStandardOutput()).trimmed(), QString());
+  }
+  std::setlocale(LC_ALL, before.c_str());
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
+  std::fclose(sql);
+  std::fclose(query);
   std::fclose(err);
 }
 

@@ -1,5 +1,6 @@
-# Reads a CSV export, an XLSX export and LibreOffice's CSV of that workbook and compares every
-# value with the query result (the CSV of --query). Prints one line per difference.
+# Reads a CSV export, an XLSX export and LibreOffice's CSV of that workbook (when named) and
+# compares every value with the query result (the CSV of --query). Prints one line per difference.
+# Arguments: query.csv export.csv export.xlsx office.csv|"" [widths]
 import csv
 import datetime
 import sys
@@ -80,5 +81,6 @@ def same_office_text(expected, got):
     except (TypeError, ValueError):
         return False
 
-problems += compare('soffice', reference, read_csv(sys.argv[4]), same_office_text)
+if sys.argv[4]:
+    problems += compare('soffice', reference, read_csv(sys.argv[4]), same_office_text)
 print('\n'.join(problems[:20]))
