@@ -1,5 +1,6 @@
 // Report output on large results, for report-benchmark.sh:
 //   qdl-bench-report pages DATA_DIR   first and last preview page of a 1,000,000-row report
+//   qdl-bench-report groups DATA_DIR  the same, grouped by SHIPVIA with subtotals
 //   qdl-bench-report report DATA_DIR TABLE OUT.QDL   writes a report file of five columns
 // DATA_DIR holds the tables of qdl-sample-gen.
 #include "database/engine/EngineAccess.h"
@@ -75,13 +76,17 @@ double RenderMilliseconds(ReportSession& session, ReportEngine& engine, int page
   return elapsed;
 }
 
-int Pages(const QString& data) {
+int Pages(const QString& data, bool grouped) {
   auto engine = db::EngineAccess::FromConfigFile(QDir(data).filePath(QStringLiteral("bench.ini")));
   ConsolePrompter prompter;
   ReportSession session(*engine, prompter);
   BuildReport(session, QStringLiteral("BENCH"), QStringLiteral("ORDERS.DBF"),
               {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"), QStringLiteral("SALEDATE"),
                QStringLiteral("SHIPVIA"), QStringLiteral("AMOUNT")});
+  if (grouped) {
+    session.FieldGrid().SetCell(4, FieldRow::Sort, QStringLiteral("A-Z"));
+    session.FieldGrid().SetCell(4, FieldRow::Spare, QStringLiteral("Group"));
+  }
   QElapsedTimer timer;
   timer.start();
   RegenerateSql(session, true);
@@ -92,8 +97,8 @@ int Pages(const QString& data) {
   const double firstTime = RenderMilliseconds(session, reports, 1, &shown);
   const double lastFirstTime = RenderMilliseconds(session, reports, 10000000, &shown);
   const int last = shown;
-  std::printf("page 1 once: %.2f ms; page %d once, summing the totals: %.2f ms\n", firstTime, last,
-              lastFirstTime);
+  std::printf("page 1 once%s: %.2f ms; page %d once, summing the totals: %.2f ms\n",
+              grouped ? " (laying the groups out)" : "", firstTime, last, lastFirstTime);
   double first = 0;
   double lastPage = 0;
   constexpr int runs = 20;
@@ -129,7 +134,9 @@ int main(int argc, char** argv) {
   const QStringList arguments = QCoreApplication::arguments();
   try {
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("pages"))
-      return Pages(arguments.at(2));
+      return Pages(arguments.at(2), false);
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("groups"))
+      return Pages(arguments.at(2), true);
     if (arguments.size() == 5 && arguments.at(1) == QLatin1String("report")) {
       return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4));
     }
@@ -137,6 +144,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: qdl-bench-report pages DATA_DIR | report DATA_DIR TABLE OUT.QDL\n");
+  std::fprintf(stderr,
+               "usage: qdl-bench-report pages|groups DATA_DIR | report DATA_DIR TABLE OUT.QDL\n");
   return 2;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Report output on large results, side by side:
 #   bench/report-benchmark.sh [BUILD_DIR] [DATA_DIR]
-# (1) the preview of a 1,000,000-row report: the last page against the first;
+# (1) the preview of a 1,000,000-row report: the last page against the first, also grouped;
 # (2) quendel --pdf of a report of five columns of about 59,000 rows (1,000 pages) against
 #     LibreOffice converting the same rows from a dBase file to PDF.
 set -euo pipefail
@@ -15,6 +15,8 @@ printf '[Alias BENCH]\nDriver=STANDARD\nPath=%s\n' "$data" >"$data/bench.ini"
 
 echo "== (1) preview pages of a 1,000,000-row report"
 "$build/bench/qdl-bench-report" pages "$data"
+echo "== (1b) the same report grouped by SHIPVIA, with subtotals"
+"$build/bench/qdl-bench-report" groups "$data"
 
 echo "== (2) PDF of 59,000 rows of five columns"
 pdf=$data/pdf

@@ -109,7 +109,8 @@ const QStringList& ExpressionFunctions() {
 TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlEdit"));
-  setFixedSize(473, 233);
+  // One row taller than the classic dialog, for the group check box under the settings.
+  setFixedSize(473, 257);
   CreateSettingsPage();
   CreateValuesGroup();
   CreateExpressionPage();
@@ -120,7 +121,7 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
   tabField_->addTab(QStringLiteral("Custom"));
   tabField_->setShape(QTabBar::RoundedSouth);
   tabField_->setDrawBase(false);
-  tabField_->setGeometry(8, 211, 361, 21);
+  tabField_->setGeometry(8, 235, 361, 21);
   connect(tabField_, &QTabBar::currentChanged, this, [this](int page) { ShowPage(page); });
 
   for (const FieldTypeInfo& type : FieldTypes)
@@ -172,10 +173,10 @@ void TfrmQdlEdit::CreateSettingsPage() {
   cmbTotal_ = DropDown(grpSettings_, "cmbTotal", QRect(0, 0, 129, 21), {"None", "Column"});
   place(cmbTotal_, 168);
   // Groups follow the sort order, so only a sorted column can start them.
-  chkGroup_ = new QCheckBox(QStringLiteral("Start a &group at each new value"), grpSettings_);
+  chkGroup_ = new QCheckBox(QStringLiteral("Start a &group at each new value"), this);
   chkGroup_->setObjectName(QStringLiteral("chkGroup"));
   chkGroup_->setFont(plain);
-  chkGroup_->setGeometry(8, 186, 181, 18);
+  chkGroup_->setGeometry(16, 216, 353, 18);
   connect(cmbSort_, &QComboBox::currentIndexChanged, this, [this](int index) {
     chkGroup_->setEnabled(index > 0);
     if (index <= 0)
@@ -320,6 +321,7 @@ void TfrmQdlEdit::ShowPage(int page) {
   const bool settings = page == SettingsPage;
   grpSettings_->setVisible(settings);
   grpValues_->setVisible(settings);
+  chkGroup_->setVisible(settings);
   grpExpr_->setVisible(!settings);
   cmdClear_->setToolTip(settings ? QStringLiteral("Erase current filter values")
                                  : QStringLiteral("Erase custom field expression"));

@@ -135,10 +135,15 @@ class FieldEditorTest : public QObject {
     QCOMPARE(group->text().remove(QLatin1Char('&')),
              QStringLiteral("Start a group at each new value"));
     QVERIFY(!group->isEnabled());  // not sorted
+    QVERIFY2(group->sizeHint().width() <= group->width(), "the caption is not cut");
+    QVERIFY(group->isVisible());
     e.Find<QComboBox>("cmbSort")->setCurrentIndex(1);
     QVERIFY(group->isEnabled());
     e.Click("chkGroup");
     QVERIFY(group->isChecked());
+    e.Find<QTabBar>("tabField")->setCurrentIndex(1);
+    QVERIFY(!group->isVisible());  // a setting of the Settings page
+    e.Find<QTabBar>("tabField")->setCurrentIndex(0);
     e.Click("cmdOk");
     QCOMPARE(e.Cell(1, FieldRow::Spare), QStringLiteral("Group"));
     QCOMPARE(e.Cell(1, FieldRow::Sort), QStringLiteral("A-Z"));

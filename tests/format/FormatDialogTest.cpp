@@ -118,6 +118,8 @@ class FormatDialogTest : public QObject {
     QVERIFY(d.Find<QWidget>("grpOptions")->isVisible());
     QVERIFY(!d.Find<QWidget>("grpMargins")->isVisible());
     auto* dates = d.Find<QComboBox>("cmbDates");
+    for (QWidget* control : {static_cast<QWidget*>(dates), d.Find<QWidget>("chkGroupPages")})
+      QVERIFY2(control->sizeHint().width() <= control->width(), "nothing is cut");
     QCOMPARE(dates->currentText(), QStringLiteral("YYYY-MM-DD"));
     QCOMPARE(dates->itemText(0), QStringLiteral("MM/DD/YY"));
     QCOMPARE(dates->itemText(1), QStringLiteral("the system's short date"));
