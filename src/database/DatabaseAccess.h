@@ -77,6 +77,9 @@ class DatabaseAccess {
   virtual double ColumnNumber(int column) = 0;
   // The value as a date and time; nothing for NULL.
   virtual std::optional<QDateTime> ColumnDateTime(int column) = 0;
+  // The exact decimal text of a number the engine holds with more digits than ColumnNumber's
+  // double keeps (a server's numeric or money); nothing for every other value.
+  virtual std::optional<QString> ColumnExactNumber(int /*column*/) { return std::nullopt; }
   // At most count characters of a memo.
   virtual QString ReadMemoText(int column, int count) = 0;
   // The sum of ColumnNumber of a column over every record, when the engine can form it without

@@ -113,7 +113,9 @@ QString PageDrawer::CellText(int column) {
       if (database.ColumnText(column).isEmpty())
         return QString();
       const auto value = database.ColumnDateTime(column);
-      return value ? FormatReportDate(value->date(), c_.options.dates) : QString();
+      // A date the engine holds only as text (before Christ, infinity) shows as that text.
+      return value ? FormatReportDate(value->date(), c_.options.dates)
+                   : database.ColumnText(column);
     }
     case 15: {
       QString memo = database.ReadMemoText(column, MemoCharacters).left(MemoCharacters);

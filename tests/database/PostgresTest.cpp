@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/engine/Postgres.h"
 #include "database/support/EngineFixture.h"
+#include "database/support/PgTestServer.h"
 #include "platform/SystemLocale.h"
 
 #include <QCoreApplication>
@@ -17,31 +18,6 @@ namespace {
 
 using db::TypeCode;
 
-// The connection string's parts, as an engine configuration writes them.
-QString AliasLines(const QString& conninfo, const QString& database) {
-  char* error = nullptr;
-  PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
-  if (!options) {
-    PQfreemem(error);
-    return QString();
-  }
-  QString lines =
-      QStringLiteral("\n[Alias WAREHOUSE]\nDriver=POSTGRES\nDatabase=%1\n").arg(database);
-  for (PQconninfoOption* option = options; option->keyword; ++option) {
-    if (!option->val)
-      continue;
-    const QString value = QString::fromUtf8(option->val);
-    if (qstrcmp(option->keyword, "host") == 0)
-      lines += QStringLiteral("Host=%1\n").arg(value);
-    if (qstrcmp(option->keyword, "port") == 0)
-      lines += QStringLiteral("Port=%1\n").arg(value);
-    if (qstrcmp(option->keyword, "user") == 0)
-      lines += QStringLiteral("User=%1\n").arg(value);
-  }
-  PQconninfoFree(options);
-  return lines;
-}
-
 class Postgres : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -53,7 +29,7 @@ class Postgres : public ::testing::Test {
                     .arg(QRandomGenerator::global()->bounded(100000));
     admin_ = db::PgConnection::FromConnectionString(QStringLiteral("test"), conninfo_).release();
     admin_->Execute(QStringLiteral("CREATE DATABASE %1").arg(database_));
-    fixture_ = new EngineFixture(AliasLines(conninfo_, database_));
+    fixture_ = new EngineFixture(PgAliasLines(conninfo_, database_, QStringLiteral("WAREHOUSE")));
     auto server = db::PgConnection::FromConnectionString(
         QStringLiteral("test"), conninfo_ + QStringLiteral(" dbname=") + database_);
     server->Execute(

@@ -91,7 +91,8 @@ std::optional<QDateTime> ValueDateTime(const Value& value) {
     QDateTime parsed = QDateTime::fromString(text->trimmed(), Qt::ISODate);
     if (parsed.isValid())
       return parsed;
-    const QDate date = QDate::fromString(text->trimmed(), Qt::ISODate);
+    // The whole text: "0044-03-15 BC" is no date of our era.
+    const QDate date = QDate::fromString(text->trimmed(), QStringLiteral("yyyy-MM-dd"));
     if (date.isValid())
       return QDateTime(date, QTime(0, 0), Qt::UTC);
   }

@@ -30,6 +30,8 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
       // (sums, averages) without the noise of binary arithmetic.
       if (access.ColumnText(column).isEmpty())
         return QString();
+      if (const auto exact = access.ColumnExactNumber(column))
+        return *exact;
       return FormatComputedNumber(access.ColumnNumber(column));
     }
     case TypeCode::Boolean: {

@@ -4,6 +4,7 @@
 #include "database/engine/ColumnValue.h"
 #include "database/engine/LocalQuery.h"
 #include "database/engine/Postgres.h"
+#include "database/engine/PostgresCursor.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
 
@@ -26,10 +27,39 @@ std::unique_ptr<EngineAccess> EngineAccess::FromDefaultConfig(
 }
 
 PgConnection& EngineAccess::Postgres(const AliasConfig& alias) {
+  return *PostgresShared(alias);
+}
+
+std::shared_ptr<PgConnection> EngineAccess::PostgresShared(const AliasConfig& alias) {
   auto found = postgres_.find(alias.name);
+  if (found != postgres_.end() && (*found)->IsBroken()) {
+    postgres_.erase(found);
+    found = postgres_.end();
+  }
   if (found == postgres_.end())
     found = postgres_.insert(alias.name, std::make_shared<PgConnection>(alias));
-  return **found;
+  return *found;
+}
+
+std::unique_ptr<ResultSet> EngineAccess::RunOnServer(const AliasConfig& alias,
+                                                     const QString& text) {
+  std::shared_ptr<PgConnection> connection = PostgresShared(alias);
+  try {
+    return PgOpenStatement(connection, text);
+  } catch (const DatabaseError& error) {
+    if (!connection->IsBroken())
+      throw;
+    // The server went away before or during the statement: one new connection, else the
+    // server's own words about the first try.
+    connection.reset();
+    std::shared_ptr<PgConnection> again;
+    try {
+      again = PostgresShared(alias);
+    } catch (const DatabaseError&) {
+      throw error;
+    }
+    return PgOpenStatement(again, text);
+  }
 }
 
 QStringList EngineAccess::ListAliases() {
@@ -128,7 +158,7 @@ void EngineAccess::OpenQuery() {
   const AliasConfig* alias =
       database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
   if (alias && alias->driver == DriverKind::Postgres) {
-    result_ = std::make_unique<PostgresResult>(Postgres(*alias).Execute(ServerStatementText(text)));
+    result_ = RunOnServer(*alias, text);
   } else {
     const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
       return Postgres(a);
@@ -187,16 +217,17 @@ void EngineAccess::MoveBy(int records) {
 }
 
 void EngineAccess::NextRecord() {
-  MoveBy(1);
+  if (OpenResult().HasRow(position_))
+    ++position_;
 }
 
 bool EngineAccess::AtEnd() const {
-  return !result_ || position_ >= result_->RowCount();
+  return !result_ || !result_->HasRow(position_);
 }
 
 Value EngineAccess::Current(int column) const {
   Column(column);
-  if (position_ < 0 || position_ >= result_->RowCount())
+  if (!result_->HasRow(position_))
     return Value();
   return result_->Get(position_, column);
 }
@@ -221,11 +252,27 @@ std::optional<QDateTime> EngineAccess::ColumnDateTime(int column) {
   return ValueDateTime(Current(column));
 }
 
+std::optional<QString> EngineAccess::ColumnExactNumber(int column) {
+  const Value value = Current(column);
+  const auto* text = std::get_if<QString>(&value);
+  switch (Column(column).type) {
+    case TypeCode::BCD:
+    case TypeCode::Currency:
+      if (text && !text->isEmpty())
+        return *text;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<double> EngineAccess::ColumnSum(int column) {
   const ResultSet& result = OpenResult();
   if (column < 0 || column >= static_cast<int>(result.Columns().size())) {
     throw DatabaseError(QStringLiteral("There is no result column %1").arg(column));
   }
+  if (const auto total = result.ColumnTotal(column))
+    return total;
   double sum = 0;
   const int rows = result.RowCount();
   for (int row = 0; row < rows; ++row)

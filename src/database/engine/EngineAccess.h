@@ -62,6 +62,7 @@ class EngineAccess : public DatabaseAccess {
   QString ColumnText(int column) override;
   double ColumnNumber(int column) override;
   std::optional<QDateTime> ColumnDateTime(int column) override;
+  std::optional<QString> ColumnExactNumber(int column) override;
   QString ReadMemoText(int column, int count) override;
   std::optional<double> ColumnSum(int column) override;
   std::optional<double> ColumnRangeSum(int column, int first, int count) override;
@@ -80,6 +81,10 @@ class EngineAccess : public DatabaseAccess {
   // The current record's value in a column; NULL before the first and after the last record.
   Value Current(int column) const;
   PgConnection& Postgres(const AliasConfig& alias);
+  // The alias's connection, made again when the one before has broken.
+  std::shared_ptr<PgConnection> PostgresShared(const AliasConfig& alias);
+  // Runs a statement on the alias's server; a connection found broken is made again once.
+  std::unique_ptr<ResultSet> RunOnServer(const AliasConfig& alias, const QString& text);
 
   EngineConfig config_;
   LocalStore store_;

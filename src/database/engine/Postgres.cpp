@@ -1,11 +1,12 @@
 #include "database/engine/Postgres.h"
 
 #include "database/DatabaseError.h"
-#include "database/localsql/Lexer.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QTime>
+#include <QTimeZone>
 
 #include <vector>
 
@@ -52,6 +53,40 @@ std::optional<QTime> ParseServerTime(const QString& text) {
   return time;
 }
 
+// A number as a double, or as its decimal text when a double cannot hold every digit.
+Value NumberValue(const QString& text, bool exact) {
+  bool ok = false;
+  const double number = text.toDouble(&ok);
+  if (!ok)
+    return Value(text);
+  if (exact) {
+    int significant = 0;
+    bool leading = true;
+    QString digits = text;
+    if (digits.contains(QLatin1Char('.'))) {
+      while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    }
+    for (QChar c : digits) {
+      if (!c.isDigit())
+        continue;
+      if (leading && c == QLatin1Char('0'))
+        continue;
+      leading = false;
+      ++significant;
+    }
+    if (significant > 15)
+      return Value(text);
+  }
+  return Value(number);
+}
+
+// A date of our era with a four-digit year: not BC, not infinity, not beyond 9999.
+bool IsOrdinaryDate(const QString& text) {
+  static const QRegularExpression ordinary(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(?: |$)"));
+  return ordinary.match(text).hasMatch() && !text.endsWith(QLatin1String(" BC"));
+}
+
 }  // namespace
 
 PgConnection::PgConnection(const AliasConfig& alias) : name_(alias.name) {
@@ -69,6 +104,9 @@ PgConnection::PgConnection(const AliasConfig& alias) : name_(alias.name) {
   add("service", alias.service);
   add("connect_timeout", QStringLiteral("10"));
   add("application_name", QStringLiteral("quendel"));
+  // Read-only before the first statement; a statement may change the setting only for the
+  // transaction it runs in, which is always rolled back.
+  add("options", QStringLiteral("-c default_transaction_read_only=on"));
   std::vector<const char*> keyPointers, valuePointers;
   for (size_t i = 0; i < keys.size(); ++i) {
     keyPointers.push_back(keys[i].constData());
@@ -97,14 +135,66 @@ void PgConnection::Prepare() {
                             .arg(name_, why));
   }
   PQsetClientEncoding(connection_.get(), "UTF8");
+  // Notices ("there is no transaction in progress") are no messages for the user.
+  PQsetNoticeProcessor(
+      connection_.get(), [](void*, const char*) {}, nullptr);
   // Results in forms this engine reads whatever the server's defaults are.
   Execute(QStringLiteral("SET DateStyle = ISO, MDY"));
   Execute(QStringLiteral("SET IntervalStyle = iso_8601"));
   Execute(QStringLiteral("SET bytea_output = hex"));
   Execute(QStringLiteral("SET extra_float_digits = 1"));
+  // Money as "$1,234.50" whatever locale the server was created with.
+  Execute(QStringLiteral("SET lc_monetary = 'C'"));
+  SetSystemTimeZone();
 }
 
-PgResultPtr PgConnection::Execute(const QString& sql, const QStringList& parameters) {
+void PgConnection::SetSystemTimeZone() {
+  const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+  if (!zone.isEmpty()) {
+    try {
+      Execute(QStringLiteral("SELECT set_config('TimeZone', $1, false)"), {zone});
+      return;
+    } catch (const DatabaseError&) {
+      // A zone name the server does not know: its offset from UTC now.
+    }
+  }
+  const int offset = QDateTime::currentDateTime().offsetFromUtc();
+  Execute(QStringLiteral("SET TIME ZONE INTERVAL '%1%2:%3' HOUR TO MINUTE")
+              .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+              .arg(std::abs(offset) / 3600, 2, 10, QLatin1Char('0'))
+              .arg(std::abs(offset) % 3600 / 60, 2, 10, QLatin1Char('0')));
+}
+
+bool PgConnection::IsBroken() const {
+  return !connection_ || PQstatus(connection_.get()) == CONNECTION_BAD;
+}
+
+bool PgConnection::InTransaction() const {
+  return connection_ && PQtransactionStatus(connection_.get()) != PQTRANS_IDLE;
+}
+
+PgResultPtr PgConnection::Execute(const QString& sql, const QStringList& parameters,
+                                  const QString& shown) {
+  if (PQtransactionStatus(connection_.get()) != PQTRANS_INTRANS)
+    return Run(sql, parameters, shown);
+  Run(QStringLiteral("SAVEPOINT qdl_statement"), {}, {});
+  try {
+    PgResultPtr result = Run(sql, parameters, shown);
+    Run(QStringLiteral("RELEASE SAVEPOINT qdl_statement"), {}, {});
+    return result;
+  } catch (const DatabaseError&) {
+    if (!IsBroken())
+      PQclear(PQexec(connection_.get(), "ROLLBACK TO SAVEPOINT qdl_statement"));
+    throw;
+  }
+}
+
+PgResultPtr PgConnection::ExecuteDirect(const QString& sql, const QString& shown) {
+  return Run(sql, {}, shown);
+}
+
+PgResultPtr PgConnection::Run(const QString& sql, const QStringList& parameters,
+                              const QString& shown) {
   std::vector<QByteArray> texts;
   std::vector<const char*> pointers;
   for (const QString& parameter : parameters)
@@ -116,12 +206,14 @@ PgResultPtr PgConnection::Execute(const QString& sql, const QStringList& paramet
                                   nullptr, nullptr, 0));
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+    if (result)
+      lastState_ = QString::fromLatin1(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
     QString why =
         result ? QString::fromUtf8(PQresultErrorMessage(result.get())).trimmed() : QString();
     if (why.isEmpty())
       why = ServerMessage(connection_.get());
     throw DatabaseError(QStringLiteral("PostgreSQL (alias %1): %2\nStatement: %3")
-                            .arg(name_, why, sql.simplified()));
+                            .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
   }
   return result;
 }
@@ -178,7 +270,7 @@ TypeCode TypeFromOid(Oid type, int modifier, int& size) {
   }
 }
 
-Value PgCellValue(const PGresult* result, int row, int column, TypeCode type) {
+Value PgCellValue(const PGresult* result, int row, int column, TypeCode type, bool exactNumbers) {
   if (PQgetisnull(result, row, column))
     return Value();
   const char* raw = PQgetvalue(result, row, column);
@@ -193,10 +285,9 @@ Value PgCellValue(const PGresult* result, int row, int column, TypeCode type) {
       return ok ? Value(static_cast<std::int64_t>(whole)) : Value(text);
     }
     case TypeCode::Float:
-    case TypeCode::BCD: {
-      const double number = text.toDouble(&ok);
-      return ok ? Value(number) : Value(text);
-    }
+      return NumberValue(text, false);
+    case TypeCode::BCD:
+      return NumberValue(text, exactNumbers);
     case TypeCode::Currency: {
       QString digits;
       for (QChar c : text) {
@@ -205,11 +296,13 @@ Value PgCellValue(const PGresult* result, int row, int column, TypeCode type) {
       }
       if (text.contains(QLatin1Char('(')) && !digits.startsWith(QLatin1Char('-')))
         digits.prepend(QLatin1Char('-'));
-      const double number = digits.toDouble(&ok);
-      return ok ? Value(number) : Value(text);
+      digits.toDouble(&ok);
+      return ok ? NumberValue(digits, exactNumbers) : Value(text);
     }
     case TypeCode::Date: {
-      const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+      if (!IsOrdinaryDate(text))
+        return Value(text);
+      const QDate date = QDate::fromString(text.section(QLatin1Char(' '), 0, 0), Qt::ISODate);
       return date.isValid() ? Value(date) : Value(text);
     }
     case TypeCode::Time: {
@@ -217,8 +310,10 @@ Value PgCellValue(const PGresult* result, int row, int column, TypeCode type) {
       return time ? Value(*time) : Value(text);
     }
     case TypeCode::DateTime: {
-      const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-      const auto time = ParseServerTime(text.mid(11));
+      if (!IsOrdinaryDate(text))
+        return Value(text);
+      const QDate date = QDate::fromString(text.section(QLatin1Char(' '), 0, 0), Qt::ISODate);
+      const auto time = ParseServerTime(text.section(QLatin1Char(' '), 1));
       return date.isValid() && time ? Value(Timestamp{date, *time}) : Value(text);
     }
     case TypeCode::Blob: {
@@ -325,35 +420,43 @@ std::unique_ptr<TableReader> PgReadTable(PgConnection& connection, const QString
   return std::make_unique<PgTableReader>(std::move(result), std::move(fields), std::move(columns));
 }
 
-PostgresResult::PostgresResult(PgResultPtr result) : result_(std::move(result)) {
-  for (int column = 0; column < PQnfields(result_.get()); ++column) {
+std::vector<ResultColumn> PgResultColumns(const PGresult* result) {
+  std::vector<ResultColumn> columns;
+  for (int column = 0; column < PQnfields(result); ++column) {
     ResultColumn info;
-    info.label = QString::fromUtf8(PQfname(result_.get(), column));
-    info.type =
-        TypeFromOid(PQftype(result_.get(), column), PQfmod(result_.get(), column), info.size);
-    columns_.push_back(info);
+    info.label = QString::fromUtf8(PQfname(result, column));
+    info.type = TypeFromOid(PQftype(result, column), PQfmod(result, column), info.size);
+    columns.push_back(info);
   }
+  return columns;
 }
+
+QStringList PgMatchingNames(PgConnection& connection, const QStringList& lowerCaseNames) {
+  QStringList quoted;
+  for (QString name : lowerCaseNames) {
+    name.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    name.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    quoted << QLatin1Char('"') + name + QLatin1Char('"');
+  }
+  const PgResultPtr result =
+      connection.Execute(QStringLiteral("SELECT table_name FROM information_schema.tables "
+                                        "WHERE table_schema = ANY (current_schemas(false)) "
+                                        "AND lower(table_name) = ANY ($1::text[]) "
+                                        "UNION SELECT column_name FROM information_schema.columns "
+                                        "WHERE table_schema = ANY (current_schemas(false)) "
+                                        "AND lower(column_name) = ANY ($1::text[])"),
+                         {QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}')});
+  QStringList names;
+  for (int row = 0; row < PQntuples(result.get()); ++row)
+    names << QString::fromUtf8(PQgetvalue(result.get(), row, 0));
+  return names;
+}
+
+PostgresResult::PostgresResult(PgResultPtr result)
+    : result_(std::move(result)), columns_(PgResultColumns(result_.get())) {}
 
 Value PostgresResult::Get(int row, int column) const {
-  return PgCellValue(result_.get(), row, column, columns_[column].type);
-}
-
-QString ServerStatementText(const QString& text) {
-  std::vector<sql::Token> tokens;
-  try {
-    tokens = sql::Tokenize(text);
-  } catch (const DatabaseError&) {
-    return text;  // the server gives its own message for what the lexer refuses
-  }
-  QString result = text;
-  for (size_t i = tokens.size(); i-- > 1;) {
-    if (tokens[i].IsSymbol("=") && tokens[i - 1].IsKeyword("NOT")) {
-      result.replace(tokens[i - 1].begin, tokens[i].end - tokens[i - 1].begin,
-                     QStringLiteral("<>"));
-    }
-  }
-  return result;
+  return PgCellValue(result_.get(), row, column, columns_[column].type, true);
 }
 
 }  // namespace qdl::db

@@ -4,6 +4,7 @@
 #include "database/TableReader.h"
 #include "database/engine/EngineConfig.h"
 #include "database/engine/ResultSet.h"
+#include "database/engine/ServerStatement.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,17 +22,28 @@ using PgResultPtr = std::unique_ptr<PGresult, PgResultClear>;
 
 // One connection to a PostgreSQL server, made from an alias's Host, Port, Database, User and
 // Service. The password comes from libpq's own password or service file, never from us.
+// Every session reads money in the C locale's form and shows times in the system's time zone.
 class PgConnection {
  public:
-  // Throws DatabaseError with the alias name and the server's words.
+  // A session of an alias: read-only from the start. Throws DatabaseError with the alias name and
+  // the server's words.
   explicit PgConnection(const AliasConfig& alias);
   // Connects with a libpq connection string ("host=127.0.0.1 port=5432 dbname=x").
   static std::unique_ptr<PgConnection> FromConnectionString(const QString& name,
                                                             const QString& conninfo);
 
   // Runs one statement, values passed apart from the text ($1, $2, ...). Throws DatabaseError with
-  // the server's message and the statement.
-  PgResultPtr Execute(const QString& sql, const QStringList& parameters = {});
+  // the server's message and the statement (or the text given as shown). Inside an open
+  // transaction a failing statement is undone alone, so the transaction goes on.
+  PgResultPtr Execute(const QString& sql, const QStringList& parameters = {},
+                      const QString& shown = {});
+  // Runs one statement as it is, without the guard of Execute inside a transaction.
+  PgResultPtr ExecuteDirect(const QString& sql, const QString& shown = {});
+  // True once the server has gone or the connection has failed.
+  bool IsBroken() const;
+  bool InTransaction() const;
+  // The SQLSTATE code of the last statement that failed ("0A000").
+  const QString& LastState() const { return lastState_; }
   // A name quoted for the server: orders -> "orders".
   QString QuoteIdentifier(const QString& name);
   const QString& Name() const { return name_; }
@@ -39,17 +51,28 @@ class PgConnection {
  private:
   PgConnection() = default;
   void Prepare();
+  void SetSystemTimeZone();
+  PgResultPtr Run(const QString& sql, const QStringList& parameters, const QString& shown);
   struct Finish {
     void operator()(PGconn* connection) const { PQfinish(connection); }
   };
   std::unique_ptr<PGconn, Finish> connection_;
   QString name_;
+  QString lastState_;
 };
 
 // The program type code of a server type, with the characters of text types in size.
 TypeCode TypeFromOid(Oid type, int modifier, int& size);
-// The value of one cell of a text-format result, as the type code reads it.
-Value PgCellValue(const PGresult* result, int row, int column, TypeCode type);
+// The value of one cell of a text-format result, as the type code reads it. With exact numbers a
+// number of more than 15 significant digits stays its decimal text. Dates before Christ and
+// infinite dates stay the server's text.
+Value PgCellValue(const PGresult* result, int row, int column, TypeCode type,
+                  bool exactNumbers = false);
+// The result columns of a server result.
+std::vector<ResultColumn> PgResultColumns(const PGresult* result);
+// The names of tables and columns of the connection's schema path whose lower case is one of
+// these, for ServerStatementText.
+QStringList PgMatchingNames(PgConnection& connection, const QStringList& lowerCaseNames);
 
 // The tables of the connection's schema path, sorted, without system tables.
 QStringList PgListTables(PgConnection& connection);
@@ -74,9 +97,5 @@ class PostgresResult : public ResultSet {
   PgResultPtr result_;
   std::vector<ResultColumn> columns_;
 };
-
-// Rewrites the local dialect's "a NOT = b" (the program's "is not equal to") as "a <> b" for the
-// server; every other character of the statement goes as written.
-QString ServerStatementText(const QString& text);
 
 }  // namespace qdl::db

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qdl::db {
@@ -25,6 +26,12 @@ class ResultSet {
   virtual int RowCount() const = 0;
   // The value at a row and column, both counted from 0 and within range.
   virtual Value Get(int row, int column) const = 0;
+  // Whether there is a row at this index; a result that learns its end while its rows are read
+  // in order answers without counting them all first.
+  virtual bool HasRow(int row) const { return row >= 0 && row < RowCount(); }
+  // The sum of a column's numbers over every row when the place that holds the rows forms it
+  // (a server); nothing means the caller adds the rows itself.
+  virtual std::optional<double> ColumnTotal(int /*column*/) const { return std::nullopt; }
 };
 
 // Rows held in memory, column by column: a kind byte and eight bytes per value (numbers,

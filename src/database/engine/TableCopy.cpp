@@ -26,6 +26,17 @@ QString KindName(ExportKind kind) {
   return QString();
 }
 
+// A number kept as its exact decimal text goes into a number field as a number; every other
+// value as it is, for the writer to store or refuse.
+Value ExportValue(const Value& value, TypeCode type) {
+  const auto* text = std::get_if<QString>(&value);
+  if (!text || (type != TypeCode::BCD && type != TypeCode::Currency && type != TypeCode::Float))
+    return value;
+  bool ok = false;
+  const double number = text->toDouble(&ok);
+  return ok ? Value(number) : value;
+}
+
 }  // namespace
 
 FieldList ExportFields(const ResultSet& result, ExportKind kind) {
@@ -38,7 +49,7 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind) {
   const int rows = result.RowCount();
   for (int row = 0; row < rows; ++row) {
     for (size_t c = 0; c < columns.size(); ++c)
-      profiles[c].Observe(result.Get(row, static_cast<int>(c)));
+      profiles[c].Observe(ExportValue(result.Get(row, static_cast<int>(c)), columns[c].type));
   }
   return ChooseCopyFields(ToTableKind(kind), profiles);
 }
@@ -69,7 +80,7 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
   std::vector<Value> record(fields.size());
   for (int row = 0; row < rows; ++row) {
     for (size_t c = 0; c < fields.size(); ++c)
-      record[c] = result.Get(row, static_cast<int>(c));
+      record[c] = ExportValue(result.Get(row, static_cast<int>(c)), result.Columns()[c].type);
     writer->Append(record);
   }
   writer->Commit();

@@ -1,0 +1,188 @@
+#include "database/engine/PostgresCursor.h"
+
+#include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace qdl::db {
+
+namespace {
+
+constexpr int firstWindow = 200;
+constexpr int largestWindow = 20000;
+
+// The statement without trailing semicolons, so it can stand inside parentheses.
+QString BareStatement(const QString& text) {
+  QString bare = text.trimmed();
+  while (bare.endsWith(QLatin1Char(';')))
+    bare = bare.chopped(1).trimmed();
+  return bare;
+}
+
+bool IsQuery(const QString& text) {
+  static const QRegularExpression query(QStringLiteral("^[\\s(]*(SELECT|WITH|VALUES|TABLE)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  return query.match(text).hasMatch();
+}
+
+bool IsNumberType(TypeCode type) {
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Ends the transaction of a failed statement; a connection that has gone ends it itself.
+void RollBackQuietly(PgConnection& connection) {
+  if (connection.IsBroken())
+    return;
+  try {
+    connection.ExecuteDirect(QStringLiteral("ROLLBACK"));
+  } catch (const DatabaseError&) {
+    // Nothing more to undo.
+  }
+}
+
+}  // namespace
+
+PgCursorResult::PgCursorResult(std::shared_ptr<PgConnection> connection, const QString& statement)
+    : connection_(std::move(connection)), statement_(BareStatement(statement)) {
+  connection_->ExecuteDirect(QStringLiteral("BEGIN READ ONLY"));
+  try {
+    connection_->ExecuteDirect(
+        QStringLiteral("DECLARE qdl_rows SCROLL CURSOR FOR\n%1\n").arg(statement_), statement_);
+    step_ = firstWindow;
+    window_ = connection_->ExecuteDirect(
+        QStringLiteral("FETCH FORWARD %1 FROM qdl_rows").arg(firstWindow), statement_);
+  } catch (const DatabaseError&) {
+    RollBackQuietly(*connection_);
+    throw;
+  }
+  columns_ = PgResultColumns(window_.get());
+  if (WindowRows() < firstWindow)
+    count_ = WindowRows();
+}
+
+PgCursorResult::~PgCursorResult() {
+  RollBackQuietly(*connection_);
+}
+
+int PgCursorResult::WindowRows() const {
+  return window_ ? PQntuples(window_.get()) : 0;
+}
+
+bool PgCursorResult::Fetch(int row) const {
+  if (row < 0 || (count_ && row >= *count_))
+    return false;
+  if (row >= windowStart_ && row < windowStart_ + WindowRows())
+    return true;
+  const int end = windowStart_ + WindowRows();
+  const bool inOrder = row == end;
+  if (inOrder) {
+    step_ = std::min(step_ * 2, largestWindow);
+  } else {
+    step_ = firstWindow;
+    connection_->ExecuteDirect(QStringLiteral("MOVE ABSOLUTE %1 FROM qdl_rows").arg(row),
+                               statement_);
+  }
+  window_ = connection_->ExecuteDirect(QStringLiteral("FETCH FORWARD %1 FROM qdl_rows").arg(step_),
+                                       statement_);
+  windowStart_ = row;
+  const int got = WindowRows();
+  // A short window ends the rows, unless the move went past the end already.
+  if (got < step_ && (got > 0 || inOrder))
+    count_ = row + got;
+  return got > 0;
+}
+
+bool PgCursorResult::HasRow(int row) const {
+  if (row < 0)
+    return false;
+  if (count_)
+    return row < *count_;
+  if (Fetch(row))
+    return true;
+  return row < RowCount();
+}
+
+int PgCursorResult::RowCount() const {
+  if (!count_) {
+    const PgResultPtr result = connection_->Execute(
+        QStringLiteral("SELECT count(*) FROM (\n%1\n) qdl_rows").arg(statement_), {}, statement_);
+    count_ = QString::fromLatin1(PQgetvalue(result.get(), 0, 0)).toInt();
+  }
+  return *count_;
+}
+
+Value PgCursorResult::Get(int row, int column) const {
+  if (!Fetch(row))
+    return Value();
+  return PgCellValue(window_.get(), row - windowStart_, column, columns_[column].type, true);
+}
+
+std::optional<double> PgCursorResult::ColumnTotal(int column) const {
+  if (column < 0 || column >= static_cast<int>(columns_.size()) ||
+      !IsNumberType(columns_[column].type)) {
+    return std::nullopt;
+  }
+  if (const auto found = totals_.find(column); found != totals_.end())
+    return found->second;
+  QStringList names;
+  for (size_t i = 0; i < columns_.size(); ++i)
+    names << QStringLiteral("qdl_c%1").arg(i);
+  std::optional<double> total;
+  try {
+    const PgResultPtr result = connection_->Execute(
+        QStringLiteral(
+            "SELECT coalesce(sum(qdl_c%1)::numeric, 0)::float8 FROM (\n%2\n) qdl_rows(%3)")
+            .arg(column)
+            .arg(statement_, names.join(QStringLiteral(", "))),
+        {}, statement_);
+    total = QString::fromLatin1(PQgetvalue(result.get(), 0, 0)).toDouble();
+  } catch (const DatabaseError&) {
+    if (connection_->IsBroken())
+      throw;
+    // The server cannot add this column: the caller adds the rows.
+  }
+  totals_[column] = total;
+  return total;
+}
+
+std::unique_ptr<ResultSet> PgOpenStatement(std::shared_ptr<PgConnection> connection,
+                                           const QString& text) {
+  PgConnection& server = *connection;
+  const QString statement = ServerStatementText(
+      text, [&server](const QStringList& names) { return PgMatchingNames(server, names); });
+  if (IsQuery(statement)) {
+    try {
+      return std::make_unique<PgCursorResult>(connection, statement);
+    } catch (const DatabaseError&) {
+      // A query no cursor can hold (one that changes data in WITH) runs whole, for the server's
+      // own answer.
+      if (server.IsBroken() || server.LastState() != QLatin1String("0A000"))
+        throw;
+    }
+  }
+  server.ExecuteDirect(QStringLiteral("BEGIN READ ONLY"));
+  PgResultPtr result;
+  try {
+    result = server.ExecuteDirect(statement);
+  } catch (const DatabaseError&) {
+    RollBackQuietly(server);
+    throw;
+  }
+  RollBackQuietly(server);
+  return std::make_unique<PostgresResult>(std::move(result));
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "database/engine/Postgres.h"
+#include "database/engine/ResultSet.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace qdl::db {
+
+// The rows of a query kept on the server in a scrollable cursor of a read-only transaction: only
+// the window of rows being read comes over, the record count and the column totals are formed by
+// the server over the same statement. The transaction ends with the result.
+class PgCursorResult : public ResultSet {
+ public:
+  // Throws DatabaseError with the server's message and the statement.
+  PgCursorResult(std::shared_ptr<PgConnection> connection, const QString& statement);
+  ~PgCursorResult() override;
+  PgCursorResult(const PgCursorResult&) = delete;
+  PgCursorResult& operator=(const PgCursorResult&) = delete;
+
+  const std::vector<ResultColumn>& Columns() const override { return columns_; }
+  int RowCount() const override;
+  Value Get(int row, int column) const override;
+  bool HasRow(int row) const override;
+  std::optional<double> ColumnTotal(int column) const override;
+
+ private:
+  // Brings the window holding the row; false when there is no such row.
+  bool Fetch(int row) const;
+  int WindowRows() const;
+
+  std::shared_ptr<PgConnection> connection_;
+  QString statement_;
+  std::vector<ResultColumn> columns_;
+  mutable PgResultPtr window_;
+  mutable int windowStart_ = 0;
+  mutable int step_ = 0;  // rows of the next window: doubling while the rows are read in order
+  mutable std::optional<int> count_;
+  mutable std::map<int, std::optional<double>> totals_;
+};
+
+// Runs a statement of a server alias in a read-only transaction: a query as a cursor, any other
+// statement whole (a statement that would change data gets the server's refusal).
+std::unique_ptr<ResultSet> PgOpenStatement(std::shared_ptr<PgConnection> connection,
+                                           const QString& text);
+
+}  // namespace qdl::db

@@ -1,0 +1,190 @@
+#include "database/engine/ServerStatement.h"
+
+#include "database/DatabaseError.h"
+#include "database/localsql/Lexer.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+namespace qdl::db {
+
+namespace {
+
+using sql::Token;
+using sql::TokenKind;
+
+struct Edit {
+  int begin;
+  int end;
+  QString text;
+};
+
+QString Quoted(const QString& name) {
+  QString inner = name;
+  inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+// Words that are never names here: those of the program's statements and common SQL.
+bool IsSqlWord(const Token& token) {
+  static const QSet<QString> words = {
+      QStringLiteral("select"), QStringLiteral("distinct"),  QStringLiteral("all"),
+      QStringLiteral("from"),   QStringLiteral("where"),     QStringLiteral("group"),
+      QStringLiteral("order"),  QStringLiteral("by"),        QStringLiteral("having"),
+      QStringLiteral("and"),    QStringLiteral("or"),        QStringLiteral("not"),
+      QStringLiteral("is"),     QStringLiteral("null"),      QStringLiteral("in"),
+      QStringLiteral("like"),   QStringLiteral("ilike"),     QStringLiteral("between"),
+      QStringLiteral("escape"), QStringLiteral("as"),        QStringLiteral("asc"),
+      QStringLiteral("desc"),   QStringLiteral("on"),        QStringLiteral("join"),
+      QStringLiteral("inner"),  QStringLiteral("left"),      QStringLiteral("right"),
+      QStringLiteral("full"),   QStringLiteral("outer"),     QStringLiteral("cross"),
+      QStringLiteral("case"),   QStringLiteral("when"),      QStringLiteral("then"),
+      QStringLiteral("else"),   QStringLiteral("end"),       QStringLiteral("true"),
+      QStringLiteral("false"),  QStringLiteral("unknown"),   QStringLiteral("union"),
+      QStringLiteral("except"), QStringLiteral("intersect"), QStringLiteral("limit"),
+      QStringLiteral("offset"), QStringLiteral("with"),      QStringLiteral("values"),
+      QStringLiteral("using"),  QStringLiteral("natural"),   QStringLiteral("nulls"),
+      QStringLiteral("first"),  QStringLiteral("last"),      QStringLiteral("cast"),
+      QStringLiteral("some"),   QStringLiteral("any"),       QStringLiteral("exists")};
+  return token.kind == TokenKind::Name && words.contains(token.text.toLower());
+}
+
+// The last token of an expression, after which a bare name is a column alias.
+bool EndsExpression(const Token& token) {
+  switch (token.kind) {
+    case TokenKind::Name:
+      return !IsSqlWord(token);
+    case TokenKind::QuotedName:
+    case TokenKind::String:
+    case TokenKind::Integer:
+    case TokenKind::Decimal:
+      return true;
+    case TokenKind::Symbol:
+      return token.text == QLatin1String(")") || token.text == QLatin1String("*");
+    default:
+      return false;
+  }
+}
+
+// The bare-name column aliases of every select list: the last token of an item when it follows
+// AS or the end of an expression.
+std::vector<size_t> ColumnAliases(const std::vector<Token>& tokens) {
+  std::vector<size_t> aliases;
+  // One entry per open parenthesis: whether a select list is open at that depth.
+  std::vector<bool> selectAt = {false};
+  size_t itemStart = 0;
+  const auto closeItem = [&](size_t end) {
+    if (!selectAt.back() || end < itemStart + 2)
+      return;
+    const Token& last = tokens[end - 1];
+    const Token& before = tokens[end - 2];
+    if (last.kind != TokenKind::Name || IsSqlWord(last))
+      return;
+    if (before.IsKeyword("AS") || EndsExpression(before))
+      aliases.push_back(end - 1);
+  };
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Token& token = tokens[i];
+    if (token.kind == TokenKind::End) {
+      closeItem(i);
+      break;
+    }
+    if (token.IsSymbol("(")) {
+      selectAt.push_back(false);
+    } else if (token.IsSymbol(")")) {
+      closeItem(i);
+      if (selectAt.size() > 1)
+        selectAt.pop_back();
+    } else if (token.IsKeyword("SELECT")) {
+      selectAt.back() = true;
+      itemStart = i + 1;
+      while (itemStart < tokens.size() &&
+             (tokens[itemStart].IsKeyword("DISTINCT") || tokens[itemStart].IsKeyword("ALL")))
+        ++itemStart;
+    } else if (selectAt.back() && token.IsSymbol(",")) {
+      closeItem(i);
+      itemStart = i + 1;
+    } else if (selectAt.back() && (token.IsKeyword("FROM") || token.IsSymbol(";"))) {
+      closeItem(i);
+      selectAt.back() = false;
+    }
+  }
+  return aliases;
+}
+
+// The name as a server folding ASCII letters to lower case reads it unquoted.
+QString Folded(const QString& name) {
+  QString folded = name;
+  for (QChar& c : folded) {
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+      c = QChar(c.unicode() + 32);
+  }
+  return folded;
+}
+
+}  // namespace
+
+QString ServerStatementText(const QString& text, const ServerNames& names) {
+  std::vector<Token> tokens;
+  try {
+    tokens = sql::Tokenize(text);
+  } catch (const DatabaseError&) {
+    return text;
+  }
+  std::vector<Edit> edits;
+  for (size_t i = 1; i < tokens.size(); ++i) {
+    if (tokens[i].IsSymbol("=") && tokens[i - 1].IsKeyword("NOT"))
+      edits.push_back({tokens[i - 1].begin, tokens[i].end, QStringLiteral("<>")});
+  }
+  const std::vector<size_t> aliases = ColumnAliases(tokens);
+  for (size_t index : aliases)
+    edits.push_back({tokens[index].begin, tokens[index].end, Quoted(tokens[index].text)});
+
+  if (names) {
+    // Names that are neither aliases nor words of SQL nor function names.
+    std::vector<size_t> candidates;
+    QStringList lower;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      const Token& token = tokens[i];
+      const bool name = token.kind == TokenKind::QuotedName ||
+                        (token.kind == TokenKind::Name && !IsSqlWord(token));
+      if (!name || std::find(aliases.begin(), aliases.end(), i) != aliases.end())
+        continue;
+      if (i + 1 < tokens.size() && tokens[i + 1].IsSymbol("("))
+        continue;
+      candidates.push_back(i);
+      if (!lower.contains(token.text.toLower()))
+        lower << token.text.toLower();
+    }
+    if (!candidates.empty()) {
+      QHash<QString, QStringList> spellings;
+      QSet<QString> exact;
+      for (const QString& spelling : names(lower)) {
+        spellings[spelling.toLower()] << spelling;
+        exact.insert(spelling);
+      }
+      for (size_t index : candidates) {
+        const Token& token = tokens[index];
+        const QString asRead =
+            token.kind == TokenKind::QuotedName ? token.text : Folded(token.text);
+        if (exact.contains(asRead))
+          continue;
+        QStringList matches = spellings.value(token.text.toLower());
+        matches.removeDuplicates();
+        if (matches.size() == 1)
+          edits.push_back({token.begin, token.end, Quoted(matches.first())});
+      }
+    }
+  }
+  std::sort(edits.begin(), edits.end(),
+            [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
+  QString result = text;
+  for (const Edit& edit : edits)
+    result.replace(edit.begin, edit.end - edit.begin, edit.text);
+  return result;
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "database/engine/Postgres.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace qdl::test {
+
+// A database of its own on the PostgreSQL test server named by QDL_TEST_POSTGRES (a libpq
+// connection string), dropped when it goes. Without the variable there is no server.
+class PgTestDatabase {
+ public:
+  PgTestDatabase();
+  ~PgTestDatabase();
+  PgTestDatabase(const PgTestDatabase&) = delete;
+  PgTestDatabase& operator=(const PgTestDatabase&) = delete;
+
+  static bool Available() { return !qEnvironmentVariable("QDL_TEST_POSTGRES").isEmpty(); }
+  const QString& Name() const { return name_; }
+  // A read-write connection to this database, for setting it up.
+  db::PgConnection& Admin() { return *owner_; }
+  // A connection to the server's first database, for what cannot run inside this one.
+  db::PgConnection& Server() { return *server_; }
+  // Engine configuration lines of a POSTGRES alias for this database.
+  QString AliasLines(const QString& alias) const;
+
+ private:
+  QString conninfo_;
+  QString name_;
+  std::unique_ptr<db::PgConnection> server_;
+  std::unique_ptr<db::PgConnection> owner_;
+};
+
+// The engine configuration lines of a POSTGRES alias for a connection string's host, port and
+// user and the given database.
+QString PgAliasLines(const QString& conninfo, const QString& database, const QString& alias);
+
+}  // namespace qdl::test
