@@ -2,6 +2,8 @@
 //   qdl-bench-report pages DATA_DIR   first and last preview page of a 1,000,000-row report
 //   qdl-bench-report groups DATA_DIR  the same, grouped by SHIPVIA with subtotals
 //   qdl-bench-report report DATA_DIR TABLE OUT.QDL   writes a report file of five columns
+//   qdl-bench-report server CONFIG ALIAS TABLE   first and last preview page of a report over a
+//                                                server table, with the peak memory after each
 // DATA_DIR holds the tables of qdl-sample-gen.
 #include "database/engine/EngineAccess.h"
 #include "definition/GridLayout.h"
@@ -19,6 +21,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -113,6 +117,46 @@ int Pages(const QString& data, bool grouped) {
   return 0;
 }
 
+// The peak resident memory of the process so far, in MB.
+double PeakMegabytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly))
+    return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  }
+  return 0;
+}
+
+int ServerPages(const QString& config, const QString& alias, const QString& table) {
+  auto engine = db::EngineAccess::FromConfigFile(config);
+  ConsolePrompter prompter;
+  ReportSession session(*engine, prompter);
+  QElapsedTimer timer;
+  timer.start();
+  BuildReport(session, alias, table,
+              {QStringLiteral("orderno"), QStringLiteral("custno"), QStringLiteral("saledate"),
+               QStringLiteral("shipvia"), QStringLiteral("amount")});
+  RegenerateSql(session, true);
+  ReportEngine reports(session, ReportEnvironment{nullptr, 96});
+  int shown = 0;
+  const double first = RenderMilliseconds(session, reports, 1, &shown);
+  std::printf("first page: %.0f ms from the start (page rendered in %.0f ms), peak %.0f MB\n",
+              static_cast<double>(timer.elapsed()), first, PeakMegabytes());
+  const double last = RenderMilliseconds(session, reports, 10000000, &shown);
+  std::printf("last page %d once, with the totals: %.0f ms, peak %.0f MB\n", shown, last,
+              PeakMegabytes());
+  const int lastPage = shown;
+  const double again = RenderMilliseconds(session, reports, lastPage, &shown);
+  const double middle = RenderMilliseconds(session, reports, lastPage / 2, &shown);
+  const double firstAgain = RenderMilliseconds(session, reports, 1, &shown);
+  std::printf("again: page %d %.1f ms, page %d %.1f ms, page 1 %.1f ms; %d records, peak %.0f MB\n",
+              lastPage, again, lastPage / 2, middle, firstAgain, engine->RecordCount(),
+              PeakMegabytes());
+  return 0;
+}
+
 int WriteReport(const QString& data, const QString& table, const QString& out) {
   auto engine = db::EngineAccess::FromConfigFile(QDir(data).filePath(QStringLiteral("bench.ini")));
   ConsolePrompter prompter;
@@ -137,6 +181,8 @@ int main(int argc, char** argv) {
       return Pages(arguments.at(2), false);
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("groups"))
       return Pages(arguments.at(2), true);
+    if (arguments.size() == 5 && arguments.at(1) == QLatin1String("server"))
+      return ServerPages(arguments.at(2), arguments.at(3), arguments.at(4));
     if (arguments.size() == 5 && arguments.at(1) == QLatin1String("report")) {
       return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4));
     }
@@ -145,6 +191,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(stderr,
-               "usage: qdl-bench-report pages|groups DATA_DIR | report DATA_DIR TABLE OUT.QDL\n");
+               "usage: qdl-bench-report pages|groups DATA_DIR | report DATA_DIR TABLE OUT.QDL | "
+               "server CONFIG ALIAS TABLE\n");
   return 2;
 }

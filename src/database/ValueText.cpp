@@ -22,7 +22,12 @@ QString FormatNumber(double value) {
 QString FormatComputedNumber(double value) {
   if (!std::isfinite(value))
     return FormatNumber(value);
-  return FormatNumber(QString::number(value, 'g', 15).toDouble());
+  char text[40];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+  double rounded = value;
+  std::from_chars(text, written.ptr, rounded);
+  return FormatNumber(rounded);
 }
 
 namespace {
