@@ -64,7 +64,7 @@ TEST(EngineConfig, BadEntriesNameFileLineAndKey) {
       {"[Alias A]\nDriver=STANDARD\nPaht=/x\n",
        "engine.ini, line 3: unknown key Paht in [Alias A]"},
       {"[Alias A]\nDriver=ORACLE\n",
-       "engine.ini, line 2: Driver must be STANDARD, SQLITE or POSTGRES, not ORACLE"},
+       "engine.ini, line 2: Driver must be STANDARD, SQLITE, POSTGRES or ODBC, not ORACLE"},
       {"[Alias A]\nPath=/x\n", "engine.ini, line 1: [Alias A] needs the key Driver"},
       {"[Alias A]\nDriver=SQLITE\n", "engine.ini, line 1: [Alias A] needs the key Database"},
       {"[Alias A]\nDriver=STANDARD\n[Alias B]\nDriver=STANDARD\nPath=/\n",

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/engine/ColumnValue.h"
 #include "database/engine/LocalQuery.h"
+#include "database/engine/Odbc.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/PostgresCursor.h"
 #include "database/engine/TableCopy.h"
@@ -62,6 +63,17 @@ std::unique_ptr<ResultSet> EngineAccess::RunOnServer(const AliasConfig& alias,
   }
 }
 
+OdbcConnection& EngineAccess::Odbc(const AliasConfig& alias) {
+  auto found = odbc_.find(alias.name);
+  if (found != odbc_.end() && (*found)->IsBroken()) {
+    odbc_.erase(found);
+    found = odbc_.end();
+  }
+  if (found == odbc_.end())
+    found = odbc_.insert(alias.name, std::make_shared<OdbcConnection>(alias));
+  return **found;
+}
+
 QStringList EngineAccess::ListAliases() {
   QStringList names;
   for (const AliasConfig& alias : config_.aliases)
@@ -88,6 +100,8 @@ QStringList EngineAccess::ListTables(const QString& database) {
   }
   if (place.alias->driver == DriverKind::Postgres)
     return PgListTables(Postgres(*place.alias));
+  if (place.alias->driver == DriverKind::Odbc)
+    return Odbc(*place.alias).Tables();
   SqliteConnection connection(place.alias->database, true);
   SqliteStatement list(connection,
                        "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
@@ -106,8 +120,17 @@ QStringList EngineAccess::AliasParameters(const QString& name) {
   if (alias->driver == DriverKind::Standard)
     return {QStringLiteral("PATH=") + alias->path};
   QStringList lines;
-  lines << (alias->driver == DriverKind::Sqlite ? QStringLiteral("DRIVER=SQLITE")
-                                                : QStringLiteral("DRIVER=POSTGRES"));
+  switch (alias->driver) {
+    case DriverKind::Sqlite:
+      lines << QStringLiteral("DRIVER=SQLITE");
+      break;
+    case DriverKind::Odbc:
+      lines << QStringLiteral("DRIVER=ODBC");
+      break;
+    default:
+      lines << QStringLiteral("DRIVER=POSTGRES");
+      break;
+  }
   const auto add = [&](const char* key, const QString& value) {
     if (!value.isEmpty())
       lines << QLatin1String(key) + QLatin1Char('=') + value;
@@ -117,6 +140,8 @@ QStringList EngineAccess::AliasParameters(const QString& name) {
   add("PORT", alias->port);
   add("USER", alias->user);
   add("SERVICE", alias->service);
+  add("DSN", alias->dsn);
+  add("CONNECTIONSTRING", alias->connectionString);
   return lines;
 }
 
@@ -126,7 +151,11 @@ std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& d
     return Postgres(alias);
   };
   std::vector<FieldDefinition> definitions;
-  for (const Field& field : TableFields(config_, store_, connector, database, table)) {
+  const AliasConfig* alias = config_.FindAlias(database.trimmed());
+  const FieldList fields = alias && alias->driver == DriverKind::Odbc
+                               ? Odbc(*alias).Fields(table)
+                               : TableFields(config_, store_, connector, database, table);
+  for (const Field& field : fields) {
     const bool sized = field.type == TypeCode::String || field.type == TypeCode::Byte ||
                        field.type == TypeCode::VarByte;
     definitions.push_back({field.name, ToInt(field.type), sized ? field.size : 0});
@@ -159,6 +188,8 @@ void EngineAccess::OpenQuery() {
       database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
   if (alias && alias->driver == DriverKind::Postgres) {
     result_ = RunOnServer(*alias, text);
+  } else if (alias && alias->driver == DriverKind::Odbc) {
+    result_ = Odbc(*alias).Run(text);
   } else {
     const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
       return Postgres(a);

@@ -12,6 +12,7 @@
 
 namespace qdl::db {
 
+class OdbcConnection;
 class PgConnection;
 
 // The database engine behind the program's database access layer: directories and aliases
@@ -85,10 +86,13 @@ class EngineAccess : public DatabaseAccess {
   std::shared_ptr<PgConnection> PostgresShared(const AliasConfig& alias);
   // Runs a statement on the alias's server; a connection found broken is made again once.
   std::unique_ptr<ResultSet> RunOnServer(const AliasConfig& alias, const QString& text);
+  // The alias's ODBC connection, made again when the one before has broken.
+  OdbcConnection& Odbc(const AliasConfig& alias);
 
   EngineConfig config_;
   LocalStore store_;
   QHash<QString, std::shared_ptr<PgConnection>> postgres_;
+  QHash<QString, std::shared_ptr<OdbcConnection>> odbc_;
   QString database_;
   QStringList lines_;
   std::unique_ptr<ResultSet> result_;

@@ -19,6 +19,18 @@ bool Is(const QString& text, const char* word) {
   return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
+// Whether an ODBC connection string has a PWD or Password attribute.
+bool HasPasswordPart(const QString& text) {
+  for (const QString& part : text.split(QLatin1Char(';'))) {
+    const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
+    if (key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
+        key.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct PendingAlias {
   AliasConfig alias;
   int line = 0;
@@ -40,6 +52,8 @@ void CheckAlias(const QString& file, const PendingAlias& pending) {
   if (alias.driver == DriverKind::Postgres && alias.database.isEmpty() && alias.service.isEmpty()) {
     missing("Database");
   }
+  if (alias.driver == DriverKind::Odbc && alias.dsn.isEmpty() && alias.connectionString.isEmpty())
+    missing("DSN");
 }
 
 }  // namespace
@@ -128,9 +142,12 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
         alias.driver = DriverKind::Sqlite;
       } else if (Is(value, "POSTGRES")) {
         alias.driver = DriverKind::Postgres;
+      } else if (Is(value, "ODBC")) {
+        alias.driver = DriverKind::Odbc;
       } else {
-        Fail(fileName, number,
-             QStringLiteral("Driver must be STANDARD, SQLITE or POSTGRES, not %1").arg(value));
+        Fail(
+            fileName, number,
+            QStringLiteral("Driver must be STANDARD, SQLITE, POSTGRES or ODBC, not %1").arg(value));
       }
       pending->driverGiven = true;
     } else if (Is(key, "Path")) {
@@ -151,6 +168,17 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       alias.user = value;
     } else if (Is(key, "Service")) {
       alias.service = value;
+    } else if (Is(key, "DSN")) {
+      alias.dsn = value;
+    } else if (Is(key, "ConnectionString")) {
+      if (HasPasswordPart(value)) {
+        Fail(fileName, number,
+             QStringLiteral("the ConnectionString of [Alias %1] holds a password: passwords are "
+                            "not kept in the engine configuration; keep it in the data source "
+                            "definition or the driver's own store")
+                 .arg(alias.name));
+      }
+      alias.connectionString = value;
     } else if (Is(key, "Password") || Is(key, "Passwd") || Is(key, "PWD")) {
       // The value is never repeated: it may be a real password.
       Fail(fileName, number,

@@ -10,7 +10,7 @@
 
 namespace qdl::db {
 
-enum class DriverKind { Standard, Sqlite, Postgres };
+enum class DriverKind { Standard, Sqlite, Postgres, Odbc };
 
 // One [Alias NAME] section. No password is ever kept here: libpq reads its own password and
 // service files.
@@ -22,7 +22,9 @@ struct AliasConfig {
   QString host;
   QString port;
   QString user;
-  QString service;  // POSTGRES: a libpq service name
+  QString service;           // POSTGRES: a libpq service name
+  QString dsn;               // ODBC: a data source name of odbc.ini
+  QString connectionString;  // ODBC: a whole connection string instead of the DSN
 };
 
 // The engine configuration file: the drive map and the database aliases.

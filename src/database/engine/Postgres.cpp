@@ -1,6 +1,7 @@
 #include "database/engine/Postgres.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/ServerValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QTime>
 #include <QTimeZone>
 
-#include <charconv>
 #include <vector>
 
 namespace qdl::db {
@@ -52,51 +52,6 @@ std::optional<QTime> ParseServerTime(const QString& text) {
   if (!time.isValid())
     return std::nullopt;
   return time;
-}
-
-// A number as a double, or as its decimal text when a double cannot hold every digit.
-Value NumberValue(const QByteArray& text, bool exact) {
-  double number = 0;
-  const char* begin = text.constData();
-  const char* end = begin + text.size();
-  const auto [stop, error] = std::from_chars(begin, end, number);
-  if (error != std::errc() || stop != end) {
-    // NaN and Infinity, and what is no number at all.
-    bool ok = false;
-    number = QString::fromLatin1(text).toDouble(&ok);
-    return ok ? Value(number) : Value(QString::fromUtf8(text));
-  }
-  if (exact) {
-    int significant = 0;
-    bool leading = true;
-    qsizetype length = text.size();
-    if (text.contains('.')) {
-      while (length > 0 && text[length - 1] == '0')
-        --length;
-    }
-    for (qsizetype i = 0; i < length; ++i) {
-      const char c = text[i];
-      if (c < '0' || c > '9' || (leading && c == '0'))
-        continue;
-      leading = false;
-      ++significant;
-    }
-    if (significant > 15)
-      return Value(QString::fromLatin1(text));
-  }
-  return Value(number);
-}
-
-// A date of our era with a four-digit year: not BC, not infinity, not beyond 9999.
-bool IsOrdinaryDate(const QString& text) {
-  if (text.size() < 10 || (text.size() > 10 && text[10] != QLatin1Char(' ')))
-    return false;
-  for (int i = 0; i < 10; ++i) {
-    const bool dash = i == 4 || i == 7;
-    if (dash ? text[i] != QLatin1Char('-') : !text[i].isDigit())
-      return false;
-  }
-  return !text.endsWith(QLatin1String(" BC"));
 }
 
 }  // namespace
@@ -297,10 +252,10 @@ Value PgCellValue(const PGresult* result, int row, int column, TypeCode type, bo
       return ok ? Value(static_cast<std::int64_t>(whole)) : Value(text);
     }
     case TypeCode::Float:
-      return NumberValue(QByteArray::fromRawData(raw, PQgetlength(result, row, column)), false);
+      return DecimalValue(QByteArray::fromRawData(raw, PQgetlength(result, row, column)), false);
     case TypeCode::BCD:
-      return NumberValue(QByteArray::fromRawData(raw, PQgetlength(result, row, column)),
-                         exactNumbers);
+      return DecimalValue(QByteArray::fromRawData(raw, PQgetlength(result, row, column)),
+                          exactNumbers);
     case TypeCode::Currency: {
       QString digits;
       for (QChar c : text) {
@@ -310,7 +265,7 @@ Value PgCellValue(const PGresult* result, int row, int column, TypeCode type, bo
       if (text.contains(QLatin1Char('(')) && !digits.startsWith(QLatin1Char('-')))
         digits.prepend(QLatin1Char('-'));
       digits.toDouble(&ok);
-      return ok ? NumberValue(digits.toLatin1(), exactNumbers) : Value(text);
+      return ok ? DecimalValue(digits.toLatin1(), exactNumbers) : Value(text);
     }
     case TypeCode::Date: {
       if (!IsOrdinaryDate(text))

@@ -115,19 +115,21 @@ std::vector<size_t> ColumnAliases(const std::vector<Token>& tokens) {
   return aliases;
 }
 
-// The name as a server folding ASCII letters to lower case reads it unquoted.
-QString Folded(const QString& name) {
+// The name as the server reads it unquoted: only ASCII letters change case.
+QString Folded(const QString& name, NameFolding folding) {
   QString folded = name;
   for (QChar& c : folded) {
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+    if (folding == NameFolding::Lower && c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
       c = QChar(c.unicode() + 32);
+    if (folding == NameFolding::Upper && c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+      c = QChar(c.unicode() - 32);
   }
   return folded;
 }
 
 }  // namespace
 
-QString ServerStatementText(const QString& text, const ServerNames& names) {
+QString ServerStatementText(const QString& text, const ServerNames& names, NameFolding folding) {
   std::vector<Token> tokens;
   try {
     tokens = sql::Tokenize(text);
@@ -140,8 +142,11 @@ QString ServerStatementText(const QString& text, const ServerNames& names) {
       edits.push_back({tokens[i - 1].begin, tokens[i].end, QStringLiteral("<>")});
   }
   const std::vector<size_t> aliases = ColumnAliases(tokens);
-  for (size_t index : aliases)
+  for (size_t index : aliases) {
+    if (folding == NameFolding::None)
+      break;
     edits.push_back({tokens[index].begin, tokens[index].end, Quoted(tokens[index].text)});
+  }
 
   if (names) {
     // Names that are neither aliases nor words of SQL nor function names.
@@ -169,7 +174,7 @@ QString ServerStatementText(const QString& text, const ServerNames& names) {
       for (size_t index : candidates) {
         const Token& token = tokens[index];
         const QString asRead =
-            token.kind == TokenKind::QuotedName ? token.text : Folded(token.text);
+            token.kind == TokenKind::QuotedName ? token.text : Folded(token.text, folding);
         if (exact.contains(asRead))
           continue;
         QStringList matches = spellings.value(token.text.toLower());

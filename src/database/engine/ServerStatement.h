@@ -11,14 +11,18 @@ namespace qdl::db {
 // every name of a table or column of the database whose lower case is one of them.
 using ServerNames = std::function<QStringList(const QStringList& lowerCaseNames)>;
 
+// How a server reads an unquoted name.
+enum class NameFolding { None, Lower, Upper };
+
 // The text a server that folds unquoted names to lower case receives for a statement of the
 // program's dialect (the SQL view keeps the text as written):
 // - "a NOT = b" becomes "a <> b";
 // - a column alias written as a bare name is quoted, so the heading keeps its letter case;
 // - a name the server has only in another letter case is quoted in the server's spelling, so
 //   tables and fields created with quoted mixed-case names are found.
-// Without names every name goes as written. A text the lexer refuses goes unchanged: the server
-// gives its own message.
-QString ServerStatementText(const QString& text, const ServerNames& names = {});
+// A server that keeps the letter case of names gets its aliases as written. Without names every
+// name goes as written. A text the lexer refuses goes unchanged: the server gives its own message.
+QString ServerStatementText(const QString& text, const ServerNames& names = {},
+                            NameFolding folding = NameFolding::Lower);
 
 }  // namespace qdl::db

@@ -53,7 +53,7 @@ TablePlace FileTable(const QString& hostPath, const QString& location) {
 }
 
 TablePlace TableInDatabase(const EngineConfig& config, const DatabasePlace& database,
-                          const QString& name, const QString& location) {
+                           const QString& name, const QString& location) {
   if (database.IsDirectory()) {
     const QString found = FindTableFile(database.hostDirectory, name);
     if (found.isEmpty()) {
@@ -65,9 +65,14 @@ TablePlace TableInDatabase(const EngineConfig& config, const DatabasePlace& data
     const QString dosPath = HostToDosPath(config.drives, found);
     return FileTable(found, dosPath.isEmpty() ? found : dosPath);
   }
+  if (database.alias->driver == DriverKind::Odbc) {
+    throw DatabaseError(QStringLiteral("%1: the tables of ODBC alias %2 are read by a statement "
+                                       "run on that alias alone")
+                            .arg(location, database.alias->name));
+  }
   TablePlace place;
   place.kind = database.alias->driver == DriverKind::Sqlite ? TablePlace::Kind::Sqlite
-                                                           : TablePlace::Kind::Postgres;
+                                                            : TablePlace::Kind::Postgres;
   place.alias = database.alias;
   place.hostPath = database.alias->database;
   place.table = name;
@@ -94,8 +99,8 @@ DatabasePlace ResolveDatabase(const EngineConfig& config, const QString& databas
     place.hostDirectory = ResolveExistingPath(config.drives, path);
   } catch (const PathError& error) {
     throw DatabaseError(place.alias ? QStringLiteral("The directory of alias %1 is missing: %2")
-                                         .arg(place.alias->name, error.Message())
-                                   : error.Message());
+                                          .arg(place.alias->name, error.Message())
+                                    : error.Message());
   }
   if (!QFileInfo(place.hostDirectory).isDir()) {
     throw DatabaseError(QStringLiteral("%1 is not a directory").arg(path));
@@ -104,7 +109,7 @@ DatabasePlace ResolveDatabase(const EngineConfig& config, const QString& databas
 }
 
 TablePlace LocateTable(const EngineConfig& config, const QString& database,
-                      const QString& reference) {
+                       const QString& reference) {
   const QString text = reference.trimmed();
   if (text.startsWith(QLatin1Char(':'))) {
     const int second = static_cast<int>(text.indexOf(QLatin1Char(':'), 1));

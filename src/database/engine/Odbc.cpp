@@ -1,0 +1,487 @@
+#include "database/engine/Odbc.h"
+
+#include "database/DatabaseError.h"
+#include "database/engine/ServerValues.h"
+
+#include <QSet>
+#include <QTime>
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace qdl::db {
+
+namespace {
+
+const SQLWCHAR* Wide(const QString& text) {
+  return reinterpret_cast<const SQLWCHAR*>(text.utf16());
+}
+
+SQLWCHAR* WideBuffer(std::vector<char16_t>& buffer) {
+  return reinterpret_cast<SQLWCHAR*>(buffer.data());
+}
+
+// Every diagnostic record of a handle: "[08001] could not connect".
+QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle, bool* connectionLost = nullptr) {
+  QStringList lines;
+  for (SQLSMALLINT record = 1;; ++record) {
+    SQLWCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    std::vector<char16_t> message(1024);
+    SQLSMALLINT length = 0;
+    const SQLRETURN status =
+        SQLGetDiagRecW(type, handle, record, state, &native, WideBuffer(message),
+                       static_cast<SQLSMALLINT>(message.size()), &length);
+    if (!SQL_SUCCEEDED(status))
+      break;
+    const QString code = QString::fromUtf16(reinterpret_cast<const char16_t*>(state), 5);
+    if (connectionLost && (code.startsWith(QLatin1String("08")) || code == QLatin1String("HY000")))
+      *connectionLost = *connectionLost || code.startsWith(QLatin1String("08"));
+    lines << QStringLiteral("[%1] %2").arg(
+        code, QString::fromUtf16(message.data(), std::min<qsizetype>(length, 1023)).trimmed());
+  }
+  return lines.isEmpty() ? QStringLiteral("unknown error") : lines.join(QLatin1Char('\n'));
+}
+
+struct StatementHandle {
+  SQLHSTMT handle = SQL_NULL_HSTMT;
+  explicit StatementHandle(SQLHDBC connection) {
+    SQLAllocHandle(SQL_HANDLE_STMT, connection, &handle);
+  }
+  ~StatementHandle() {
+    if (handle != SQL_NULL_HSTMT)
+      SQLFreeHandle(SQL_HANDLE_STMT, handle);
+  }
+  StatementHandle(const StatementHandle&) = delete;
+  StatementHandle& operator=(const StatementHandle&) = delete;
+};
+
+// A cell read whole as UTF-16 text, or nothing for NULL.
+std::optional<QString> TextData(SQLHSTMT statement, SQLUSMALLINT column) {
+  QString text;
+  std::vector<char16_t> buffer(4096);
+  for (;;) {
+    SQLLEN indicator = 0;
+    const SQLRETURN status =
+        SQLGetData(statement, column, SQL_C_WCHAR, buffer.data(),
+                   static_cast<SQLLEN>(buffer.size() * sizeof(char16_t)), &indicator);
+    if (status == SQL_NO_DATA)
+      break;
+    if (!SQL_SUCCEEDED(status))
+      throw DatabaseError(Diagnostics(SQL_HANDLE_STMT, statement));
+    if (indicator == SQL_NULL_DATA)
+      return std::nullopt;
+    const qsizetype room = static_cast<qsizetype>(buffer.size()) - 1;
+    const qsizetype got = indicator == SQL_NO_TOTAL || indicator / 2 > room
+                              ? room
+                              : static_cast<qsizetype>(indicator / 2);
+    text.append(QString::fromUtf16(buffer.data(), got));
+    if (status == SQL_SUCCESS)
+      break;
+  }
+  return text;
+}
+
+std::optional<QByteArray> BinaryData(SQLHSTMT statement, SQLUSMALLINT column) {
+  QByteArray bytes;
+  std::vector<char> buffer(8192);
+  for (;;) {
+    SQLLEN indicator = 0;
+    const SQLRETURN status = SQLGetData(statement, column, SQL_C_BINARY, buffer.data(),
+                                        static_cast<SQLLEN>(buffer.size()), &indicator);
+    if (status == SQL_NO_DATA)
+      break;
+    if (!SQL_SUCCEEDED(status))
+      throw DatabaseError(Diagnostics(SQL_HANDLE_STMT, statement));
+    if (indicator == SQL_NULL_DATA)
+      return std::nullopt;
+    const qsizetype room = static_cast<qsizetype>(buffer.size());
+    const qsizetype got =
+        indicator == SQL_NO_TOTAL || indicator > room ? room : static_cast<qsizetype>(indicator);
+    bytes.append(buffer.data(), got);
+    if (status == SQL_SUCCESS)
+      break;
+  }
+  return bytes;
+}
+
+std::optional<QTime> TimeText(const QString& text) {
+  QTime time = QTime::fromString(text.left(12), Qt::ISODateWithMs);
+  if (!time.isValid())
+    time = QTime::fromString(text.left(8), Qt::ISODate);
+  if (!time.isValid())
+    return std::nullopt;
+  return time;
+}
+
+// A cell's text as the column's type code reads it.
+Value TextValue(const QString& text, TypeCode type) {
+  switch (type) {
+    case TypeCode::Boolean:
+      return Value(text == QLatin1String("1") ||
+                   text.compare(QLatin1String("t"), Qt::CaseInsensitive) == 0 ||
+                   text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+    case TypeCode::SmallInt:
+    case TypeCode::Integer: {
+      bool ok = false;
+      const qlonglong whole = text.toLongLong(&ok);
+      return ok ? Value(static_cast<std::int64_t>(whole)) : Value(text);
+    }
+    case TypeCode::Float:
+      return DecimalValue(text.toLatin1(), false);
+    case TypeCode::BCD:
+    case TypeCode::Currency:
+      return DecimalValue(text.toLatin1(), true);
+    case TypeCode::Date: {
+      const QDate date = IsOrdinaryDate(text)
+                             ? QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"))
+                             : QDate();
+      return date.isValid() ? Value(date) : Value(text);
+    }
+    case TypeCode::Time: {
+      const auto time = TimeText(text);
+      return time ? Value(*time) : Value(text);
+    }
+    case TypeCode::DateTime: {
+      if (!IsOrdinaryDate(text))
+        return Value(text);
+      const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+      const auto time = TimeText(text.mid(11));
+      return date.isValid() ? Value(Timestamp{date, time.value_or(QTime(0, 0))}) : Value(text);
+    }
+    default:
+      return Value(text);
+  }
+}
+
+bool IsBinary(int sqlType) {
+  return sqlType == SQL_BINARY || sqlType == SQL_VARBINARY || sqlType == SQL_LONGVARBINARY;
+}
+
+}  // namespace
+
+TypeCode TypeFromSqlType(int sqlType, int columnSize, int& size) {
+  size = 0;
+  switch (sqlType) {
+    case SQL_BIT:
+      return TypeCode::Boolean;
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+      return TypeCode::SmallInt;
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+      return TypeCode::Integer;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+      return TypeCode::Float;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+      return TypeCode::BCD;
+    case SQL_TYPE_DATE:
+    case SQL_DATE:
+      return TypeCode::Date;
+    case SQL_TYPE_TIME:
+    case SQL_TIME:
+      return TypeCode::Time;
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP:
+      return TypeCode::DateTime;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+      size = columnSize;
+      return TypeCode::Byte;
+    case SQL_LONGVARBINARY:
+      return TypeCode::Blob;
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+      if (columnSize > 0 && columnSize <= 255) {
+        size = columnSize;
+        return TypeCode::String;
+      }
+      return TypeCode::Memo;
+    case SQL_LONGVARCHAR:
+    case SQL_WLONGVARCHAR:
+      return TypeCode::Memo;
+    default:
+      return TypeCode::String;
+  }
+}
+
+bool HasSeveralStatements(const QString& text) {
+  bool ended = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isSpace())
+      continue;
+    if (ended)
+      return true;
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+      const qsizetype close = text.indexOf(c, i + 1);
+      if (close < 0)
+        return false;
+      i = close;
+    } else if (c == QLatin1Char('-') && text.mid(i, 2) == QLatin1String("--")) {
+      const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+      if (end < 0)
+        return false;
+      i = end;
+    } else if (c == QLatin1Char('/') && text.mid(i, 2) == QLatin1String("/*")) {
+      const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+      if (end < 0)
+        return false;
+      i = end + 1;
+    } else if (c == QLatin1Char(';')) {
+      ended = true;
+    }
+  }
+  return false;
+}
+
+struct OdbcConnection::Handles {
+  SQLHENV environment = SQL_NULL_HENV;
+  SQLHDBC connection = SQL_NULL_HDBC;
+  bool connected = false;
+  ~Handles() {
+    if (connected)
+      SQLDisconnect(connection);
+    if (connection != SQL_NULL_HDBC)
+      SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    if (environment != SQL_NULL_HENV)
+      SQLFreeHandle(SQL_HANDLE_ENV, environment);
+  }
+};
+
+OdbcConnection::OdbcConnection(const AliasConfig& alias)
+    : name_(alias.name), handles_(std::make_unique<Handles>()) {
+  Handles& h = *handles_;
+  SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.environment);
+  SQLSetEnvAttr(h.environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3),
+                0);
+  SQLAllocHandle(SQL_HANDLE_DBC, h.environment, &h.connection);
+  SQLSetConnectAttr(h.connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(10), 0);
+  // A hint the driver may take; the session settings below are what holds.
+  SQLSetConnectAttr(h.connection, SQL_ATTR_ACCESS_MODE,
+                    reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
+  const QString text = alias.connectionString.isEmpty() ? QStringLiteral("DSN=%1").arg(alias.dsn)
+                                                        : alias.connectionString;
+  std::vector<char16_t> out(1024);
+  SQLSMALLINT outLength = 0;
+  const SQLRETURN status = SQLDriverConnectW(
+      h.connection, nullptr, const_cast<SQLWCHAR*>(Wide(text)), SQL_NTS, WideBuffer(out),
+      static_cast<SQLSMALLINT>(out.size()), &outLength, SQL_DRIVER_NOPROMPT);
+  if (!SQL_SUCCEEDED(status)) {
+    throw DatabaseError(QStringLiteral("Cannot connect to the ODBC data source of alias %1: %2")
+                            .arg(name_, Diagnostics(SQL_HANDLE_DBC, h.connection)));
+  }
+  h.connected = true;
+  SQLSetConnectAttr(h.connection, SQL_ATTR_AUTOCOMMIT,
+                    reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+
+  std::vector<char16_t> info(256);
+  SQLSMALLINT length = 0;
+  if (SQL_SUCCEEDED(SQLGetInfoW(h.connection, SQL_DBMS_NAME, info.data(),
+                                static_cast<SQLSMALLINT>(info.size() * 2), &length))) {
+    dialect_.dbms = QString::fromUtf16(info.data(), length / 2);
+  }
+  if (SQL_SUCCEEDED(SQLGetInfoW(h.connection, SQL_IDENTIFIER_QUOTE_CHAR, info.data(),
+                                static_cast<SQLSMALLINT>(info.size() * 2), &length))) {
+    dialect_.identifierQuote = QString::fromUtf16(info.data(), length / 2).trimmed();
+  }
+  SQLUSMALLINT identifierCase = 0;
+  if (SQL_SUCCEEDED(SQLGetInfoW(h.connection, SQL_IDENTIFIER_CASE, &identifierCase,
+                                sizeof identifierCase, nullptr))) {
+    dialect_.folding = identifierCase == SQL_IC_UPPER   ? NameFolding::Upper
+                       : identifierCase == SQL_IC_LOWER ? NameFolding::Lower
+                                                        : NameFolding::None;
+  }
+  const QString dbms = dialect_.dbms.toLower();
+  if (dbms.contains(QLatin1String("postgres"))) {
+    // psqlODBC reports mixed case, but the server folds unquoted names to lower case.
+    dialect_.folding = NameFolding::Lower;
+    // Money and dates in forms read here, whatever the server's locale.
+    Apply(QStringLiteral("SET lc_monetary = 'C'"));
+    Apply(QStringLiteral("SET DateStyle = ISO, MDY"));
+  } else if (dbms.contains(QLatin1String("mysql")) || dbms.contains(QLatin1String("mariadb"))) {
+    // The program quotes names with double quotes.
+    Apply(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',ANSI_QUOTES')"));
+    dialect_.identifierQuote = QStringLiteral("\"");
+  }
+  EndTransaction();
+}
+
+OdbcConnection::~OdbcConnection() = default;
+
+void OdbcConnection::Apply(const QString& sql) {
+  StatementHandle statement(handles_->connection);
+  const SQLRETURN status =
+      SQLExecDirectW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
+  if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA) {
+    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
+                            .arg(name_, Diagnostics(SQL_HANDLE_STMT, statement.handle), sql));
+  }
+}
+
+void OdbcConnection::EndTransaction() {
+  SQLEndTran(SQL_HANDLE_DBC, handles_->connection, SQL_ROLLBACK);
+}
+
+QStringList OdbcConnection::Tables() {
+  StatementHandle statement(handles_->connection);
+  const QString types = QStringLiteral("TABLE,VIEW");
+  if (!SQL_SUCCEEDED(SQLTablesW(statement.handle, nullptr, 0, nullptr, 0, nullptr, 0,
+                                const_cast<SQLWCHAR*>(Wide(types)), SQL_NTS))) {
+    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2")
+                            .arg(name_, Diagnostics(SQL_HANDLE_STMT, statement.handle)));
+  }
+  QStringList tables;
+  while (SQL_SUCCEEDED(SQLFetch(statement.handle))) {
+    if (const auto name = TextData(statement.handle, 3))
+      tables << *name;
+  }
+  EndTransaction();
+  std::sort(tables.begin(), tables.end(), [](const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+  });
+  return tables;
+}
+
+QString OdbcConnection::ServerName(const QString& table) {
+  const QStringList tables = Tables();
+  if (tables.contains(table))
+    return table;
+  for (const QString& name : tables) {
+    if (name.compare(table, Qt::CaseInsensitive) == 0)
+      return name;
+  }
+  throw DatabaseError(
+      QStringLiteral("Table not found: %1 (no such table in the data source of alias %2)")
+          .arg(table, name_));
+}
+
+QStringList OdbcConnection::MatchingNames(const QStringList& lowerCaseNames) {
+  const QSet<QString> wanted(lowerCaseNames.begin(), lowerCaseNames.end());
+  QStringList names;
+  for (const QString& table : Tables()) {
+    if (wanted.contains(table.toLower()))
+      names << table;
+  }
+  StatementHandle statement(handles_->connection);
+  const QString all = QStringLiteral("%");
+  SQLWCHAR* any = const_cast<SQLWCHAR*>(Wide(all));
+  if (SQL_SUCCEEDED(
+          SQLColumnsW(statement.handle, nullptr, 0, nullptr, 0, any, SQL_NTS, any, SQL_NTS))) {
+    while (SQL_SUCCEEDED(SQLFetch(statement.handle))) {
+      const auto column = TextData(statement.handle, 4);
+      if (column && wanted.contains(column->toLower()))
+        names << *column;
+    }
+  }
+  EndTransaction();
+  names.removeDuplicates();
+  return names;
+}
+
+FieldList OdbcConnection::Fields(const QString& table) {
+  QString quoted = ServerName(table);
+  const QString quote =
+      dialect_.identifierQuote.isEmpty() ? QStringLiteral("\"") : dialect_.identifierQuote;
+  quoted.replace(quote, quote + quote);
+  const auto result =
+      Execute(QStringLiteral("SELECT * FROM %1%2%1 WHERE 1 = 0").arg(quote, quoted), QString());
+  FieldList fields;
+  for (const ResultColumn& column : result->Columns()) {
+    Field field;
+    field.name = column.label;
+    field.type = column.type;
+    field.size = column.size;
+    field.native.length = column.size;
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
+  if (HasSeveralStatements(text)) {
+    throw DatabaseError(QStringLiteral("ODBC (alias %1): one statement at a time\nStatement: %2")
+                            .arg(name_, text.simplified()));
+  }
+  const QString statement = ServerStatementText(
+      text, [this](const QStringList& names) { return MatchingNames(names); }, dialect_.folding);
+  const QString dbms = dialect_.dbms.toLower();
+  // Read-only again before every statement: a statement before may have asked otherwise.
+  if (dbms.contains(QLatin1String("postgres")))
+    Apply(QStringLiteral("SET TRANSACTION READ ONLY"));
+  else if (dbms.contains(QLatin1String("mysql")) || dbms.contains(QLatin1String("mariadb")))
+    Apply(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
+  else if (dbms.contains(QLatin1String("sqlite")))
+    Apply(QStringLiteral("PRAGMA query_only = 1"));
+  return Execute(statement, text);
+}
+
+std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QString& shown) {
+  StatementHandle statement(handles_->connection);
+  const auto fail = [&]() {
+    bool lost = false;
+    const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle, &lost);
+    broken_ = broken_ || lost;
+    EndTransaction();
+    return DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
+                             .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
+  };
+  const SQLRETURN status =
+      SQLExecDirectW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
+  if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA)
+    throw fail();
+  SQLSMALLINT count = 0;
+  SQLNumResultCols(statement.handle, &count);
+  std::vector<ResultColumn> columns;
+  std::vector<int> sqlTypes;
+  for (SQLUSMALLINT c = 1; c <= count; ++c) {
+    std::vector<char16_t> name(512);
+    SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    SQLDescribeColW(statement.handle, c, WideBuffer(name), static_cast<SQLSMALLINT>(name.size()),
+                    &nameLength, &type, &size, &digits, &nullable);
+    ResultColumn column;
+    column.label = QString::fromUtf16(name.data(), std::min<qsizetype>(nameLength, 511));
+    column.type =
+        TypeFromSqlType(type, static_cast<int>(std::min<SQLULEN>(size, 1 << 30)), column.size);
+    columns.push_back(column);
+    sqlTypes.push_back(type);
+  }
+  auto result = std::make_unique<MaterializedResult>(columns);
+  try {
+    for (;;) {
+      const SQLRETURN fetched = SQLFetch(statement.handle);
+      if (fetched == SQL_NO_DATA)
+        break;
+      if (!SQL_SUCCEEDED(fetched))
+        throw fail();
+      for (SQLUSMALLINT c = 1; c <= count; ++c) {
+        if (IsBinary(sqlTypes[c - 1])) {
+          const auto bytes = BinaryData(statement.handle, c);
+          result->Append(bytes ? Value(*bytes) : Value());
+        } else {
+          const auto text = TextData(statement.handle, c);
+          result->Append(text ? TextValue(*text, columns[c - 1].type) : Value());
+        }
+      }
+    }
+  } catch (const DatabaseError& error) {
+    EndTransaction();
+    throw DatabaseError(
+        QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
+            .arg(name_, error.Message(), (shown.isEmpty() ? sql : shown).simplified()));
+  }
+  EndTransaction();
+  return result;
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "database/Field.h"
+#include "database/engine/EngineConfig.h"
+#include "database/engine/ResultSet.h"
+#include "database/engine/ServerStatement.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace qdl::db {
+
+// What a data source says about its SQL through SQLGetInfo.
+struct OdbcDialect {
+  QString dbms;  // "PostgreSQL", "MariaDB", "SQLite"
+  QString identifierQuote;
+  NameFolding folding = NameFolding::None;
+};
+
+// One connection through the ODBC driver manager, made from an alias's DSN or ConnectionString.
+// The password comes from the data source definition or the driver's own store, never from us.
+// Every statement runs alone in a read-only session and a transaction that is rolled back.
+class OdbcConnection {
+ public:
+  // Throws DatabaseError with the alias name and the driver's words.
+  explicit OdbcConnection(const AliasConfig& alias);
+  ~OdbcConnection();
+  OdbcConnection(const OdbcConnection&) = delete;
+  OdbcConnection& operator=(const OdbcConnection&) = delete;
+
+  const OdbcDialect& Dialect() const { return dialect_; }
+  const QString& Name() const { return name_; }
+  // True once the data source has gone.
+  bool IsBroken() const { return broken_; }
+
+  // Tables and views, sorted, through the catalog functions.
+  QStringList Tables();
+  // The fields of a table named without letter case, in table order.
+  FieldList Fields(const QString& table);
+  // Runs one statement of the program's dialect, adapted to the data source, and keeps its rows.
+  std::unique_ptr<ResultSet> Run(const QString& text);
+  // The table and column names of the data source whose lower case is one of these.
+  QStringList MatchingNames(const QStringList& lowerCaseNames);
+
+ private:
+  struct Handles;
+  void Apply(const QString& sql);
+  void EndTransaction();
+  QString ServerName(const QString& table);
+  std::unique_ptr<ResultSet> Execute(const QString& sql, const QString& shown);
+
+  QString name_;
+  OdbcDialect dialect_;
+  std::unique_ptr<Handles> handles_;
+  bool broken_ = false;
+};
+
+// The program type code of an ODBC SQL type, with the characters of text types in size.
+TypeCode TypeFromSqlType(int sqlType, int columnSize, int& size);
+
+// Whether a text holds more than one statement (a ";" with more after it, outside quotes and
+// comments).
+bool HasSeveralStatements(const QString& text);
+
+}  // namespace qdl::db

@@ -1,0 +1,292 @@
+// The ODBC driver through three real drivers: psqlODBC against the PostgreSQL test server
+// (QDL_TEST_POSTGRES), MariaDB Connector/ODBC against the MariaDB test server (QDL_TEST_MARIADB,
+// an ODBC connection string without the driver) and the SQLite driver on a file of its own.
+#include "database/DatabaseError.h"
+#include "database/engine/Odbc.h"
+#include "database/support/EngineFixture.h"
+#include "database/support/PgTestServer.h"
+#include "platform/SystemLocale.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace qdl::test {
+namespace {
+
+// Runs statements through a writing ODBC connection; the message of the first failure.
+QString OdbcWrite(const QString& connection, const QStringList& statements) {
+  SQLHENV environment = SQL_NULL_HENV;
+  SQLHDBC dbc = SQL_NULL_HDBC;
+  SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
+  SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  SQLAllocHandle(SQL_HANDLE_DBC, environment, &dbc);
+  QString failure;
+  const auto diagnostic = [&](SQLSMALLINT type, SQLHANDLE handle) {
+    SQLWCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    char16_t message[1024] = {};
+    SQLSMALLINT length = 0;
+    SQLGetDiagRecW(type, handle, 1, state, &native, reinterpret_cast<SQLWCHAR*>(message), 1023,
+                   &length);
+    return QString::fromUtf16(message, std::min<qsizetype>(length, 1023));
+  };
+  if (!SQL_SUCCEEDED(SQLDriverConnectW(
+          dbc, nullptr,
+          const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(connection.utf16())), SQL_NTS,
+          nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT))) {
+    failure = diagnostic(SQL_HANDLE_DBC, dbc);
+    if (failure.isEmpty())
+      failure = QStringLiteral("cannot connect");
+  } else {
+    for (const QString& sql : statements) {
+      SQLHSTMT statement = SQL_NULL_HSTMT;
+      SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement);
+      const SQLRETURN status = SQLExecDirectW(
+          statement, const_cast<SQLWCHAR*>(reinterpret_cast<const SQLWCHAR*>(sql.utf16())),
+          SQL_NTS);
+      if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA && failure.isEmpty())
+        failure = sql + QStringLiteral(": ") + diagnostic(SQL_HANDLE_STMT, statement);
+      SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+    SQLDisconnect(dbc);
+  }
+  SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+  SQLFreeHandle(SQL_HANDLE_ENV, environment);
+  return failure;
+}
+
+QString PgOdbcConnection(const QString& conninfo, const QString& database) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+  if (!options) {
+    PQfreemem(error);
+    return QString();
+  }
+  QString text = QStringLiteral("Driver={PostgreSQL Unicode};Database=%1").arg(database);
+  for (PQconninfoOption* option = options; option->keyword; ++option) {
+    if (!option->val)
+      continue;
+    const QString value = QString::fromUtf8(option->val);
+    if (qstrcmp(option->keyword, "host") == 0)
+      text += QStringLiteral(";Servername=%1").arg(value);
+    if (qstrcmp(option->keyword, "port") == 0)
+      text += QStringLiteral(";Port=%1").arg(value);
+    if (qstrcmp(option->keyword, "user") == 0)
+      text += QStringLiteral(";Username=%1").arg(value);
+  }
+  PQconninfoFree(options);
+  return text;
+}
+
+const QStringList tableSql = {
+    QStringLiteral("CREATE TABLE \"Kunden\" (\"KundenNr\" integer, \"Name\" varchar(30), "
+                   "betrag numeric(20,2), seit date)"),
+    QStringLiteral(
+        "INSERT INTO \"Kunden\" VALUES (1, 'Müller', 12345678901234567.89, "
+        "'1999-12-31'), (2, 'Schmidt', -7.25, '2024-02-29'), (3, 'Weber', 10.50, NULL)")};
+
+// One data source of each driver, made fresh for the tests.
+struct Source {
+  QString name;
+  QString connection;        // empty when the driver or its server is missing
+  bool exactNumbers = true;  // SQLite keeps a numeric as a double
+  QString unlock;            // a statement that asks a session for writing
+};
+
+class OdbcDrivers : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sources_ = new std::vector<Source>();
+    dir_ = new TempDir();
+    if (PgTestDatabase::Available()) {
+      pg_ = new PgTestDatabase();
+      Source source{QStringLiteral("psqlODBC"),
+                    PgOdbcConnection(qEnvironmentVariable("QDL_TEST_POSTGRES"), pg_->Name()), true,
+                    QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE")};
+      Prepare(source, tableSql);
+    }
+    const QString maria = qEnvironmentVariable("QDL_TEST_MARIADB");
+    if (!maria.isEmpty()) {
+      const QString database = QStringLiteral("qdl_test_%1_%2")
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(QRandomGenerator::global()->bounded(1000000));
+      const QString server = QStringLiteral("Driver={MariaDB Unicode};") + maria;
+      if (OdbcWrite(server, {QStringLiteral("CREATE DATABASE %1").arg(database)}).isEmpty()) {
+        mariaDrop_ = new QString(database);
+        mariaServer_ = new QString(server);
+        QStringList statements = {QStringLiteral("SET SESSION sql_mode = 'ANSI_QUOTES'")};
+        statements << tableSql;
+        Prepare({QStringLiteral("MariaDB"), server + QStringLiteral(";Database=") + database, true,
+                 QStringLiteral("SET SESSION TRANSACTION READ WRITE")},
+                statements);
+      }
+    }
+    Prepare({QStringLiteral("SQLite"),
+             QStringLiteral("Driver={SQLite3};Database=") + dir_->File(QStringLiteral("k.sqlite")),
+             false, QStringLiteral("PRAGMA query_only = 0")},
+            tableSql);
+    QString lines;
+    for (size_t i = 0; i < sources_->size(); ++i) {
+      lines += QStringLiteral("\n[Alias ODBC%1]\nDriver=ODBC\nConnectionString=%2\n")
+                   .arg(i)
+                   .arg((*sources_)[i].connection);
+    }
+    if (pg_)
+      lines += pg_->AliasLines(QStringLiteral("DIRECT"));
+    fixture_ = new EngineFixture(lines);
+  }
+  static void Prepare(Source source, const QStringList& statements) {
+    const QString failure = OdbcWrite(source.connection, statements);
+    if (failure.isEmpty())
+      sources_->push_back(source);
+    else
+      std::fprintf(stderr, "%s is left out: %s\n", qPrintable(source.name), qPrintable(failure));
+  }
+  static void TearDownTestSuite() {
+    delete fixture_;
+    fixture_ = nullptr;
+    delete pg_;
+    pg_ = nullptr;
+    if (mariaDrop_)
+      OdbcWrite(*mariaServer_, {QStringLiteral("DROP DATABASE %1").arg(*mariaDrop_)});
+    delete mariaDrop_;
+    delete mariaServer_;
+    mariaDrop_ = mariaServer_ = nullptr;
+    delete sources_;
+    sources_ = nullptr;
+    delete dir_;
+    dir_ = nullptr;
+  }
+  void SetUp() override { SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  static QString Alias(size_t i) { return QStringLiteral("ODBC%1").arg(i); }
+
+  static std::vector<Source>* sources_;
+  static TempDir* dir_;
+  static PgTestDatabase* pg_;
+  static QString* mariaDrop_;
+  static QString* mariaServer_;
+  static EngineFixture* fixture_;
+};
+
+std::vector<Source>* OdbcDrivers::sources_ = nullptr;
+TempDir* OdbcDrivers::dir_ = nullptr;
+PgTestDatabase* OdbcDrivers::pg_ = nullptr;
+QString* OdbcDrivers::mariaDrop_ = nullptr;
+QString* OdbcDrivers::mariaServer_ = nullptr;
+EngineFixture* OdbcDrivers::fixture_ = nullptr;
+
+TEST_F(OdbcDrivers, TablesFieldsAndTheSameReportThroughEveryDriver) {
+  if (sources_->empty())
+    GTEST_SKIP() << "no ODBC driver";
+  const QStringList report = {QStringLiteral("  SELECT Kunden.Name Kunde,"),
+                              QStringLiteral("         Kunden.Seit \"Kunde seit\","),
+                              QStringLiteral("         Kunden.KundenNr"),
+                              QStringLiteral("    FROM Kunden"),
+                              QStringLiteral("   WHERE ((Kunden.KundenNr NOT = 2))"),
+                              QStringLiteral("ORDER BY Kunden.KundenNr ASC")};
+  const std::vector<QStringList> expected = {
+      {QStringLiteral("Müller"), QStringLiteral("12/31/99"), QStringLiteral("1")},
+      {QStringLiteral("Weber"), QString(), QStringLiteral("3")}};
+  db::EngineAccess& access = fixture_->Access();
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    SCOPED_TRACE((*sources_)[i].name.toStdString());
+    EXPECT_TRUE(access.ListTables(Alias(i)).contains(QStringLiteral("Kunden")));
+    const auto fields = access.OpenFieldDefinitions(Alias(i), QStringLiteral("KUNDEN"));
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0].name, QStringLiteral("KundenNr"));
+    EXPECT_EQ(fields[0].typeCode, db::ToInt(db::TypeCode::Integer));
+    EXPECT_EQ(fields[1].typeCode, db::ToInt(db::TypeCode::String));
+    EXPECT_EQ(fields[1].size, 30);
+    EXPECT_EQ(fields[3].typeCode, db::ToInt(db::TypeCode::Date));
+    EXPECT_EQ(fixture_->Rows(report, Alias(i)), expected);
+    EXPECT_EQ(access.ColumnLabel(0), QStringLiteral("Kunde"));
+    EXPECT_EQ(access.ColumnLabel(1), QStringLiteral("Kunde seit"));
+    EXPECT_EQ(access.ColumnLabel(2), QStringLiteral("KundenNr"));
+  }
+  if (pg_) {
+    EXPECT_EQ(fixture_->Rows(report, QStringLiteral("DIRECT")), expected);
+  }
+}
+
+TEST_F(OdbcDrivers, NumbersKeepTheirDigitsWhereTheSourceKeepsThem) {
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    const auto rows = fixture_->Rows(
+        QStringLiteral("SELECT betrag FROM \"Kunden\" ORDER BY \"KundenNr\""), Alias(i));
+    ASSERT_EQ(rows.size(), 3u);
+    if (source.exactNumbers) {
+      EXPECT_EQ(rows[0][0], QStringLiteral("12345678901234567.89"));
+    }
+    EXPECT_EQ(fixture_->Access().RecordCount(), 3);
+    EXPECT_EQ(rows[1][0], QStringLiteral("-7.25"));
+    EXPECT_EQ(rows[2][0], QStringLiteral("10.5"));
+  }
+}
+
+TEST_F(OdbcDrivers, NoStatementChangesTheData) {
+  const QString statements[] = {
+      QStringLiteral("DELETE FROM \"Kunden\""),
+      QStringLiteral("DROP TABLE \"Kunden\""),
+      QStringLiteral("UPDATE \"Kunden\" SET \"Name\" = 'x'"),
+      QStringLiteral("INSERT INTO \"Kunden\" VALUES (9, 'x', 1, NULL)"),
+      QStringLiteral("SELECT 1; DELETE FROM \"Kunden\""),
+  };
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    for (const QString& statement : statements) {
+      SCOPED_TRACE(statement.toStdString());
+      EXPECT_TRUE(fixture_->ErrorOf(statement, Alias(i))
+                      .startsWith(QStringLiteral("ODBC (alias %1):").arg(Alias(i))));
+    }
+    fixture_->ErrorOf(source.unlock, Alias(i));
+    EXPECT_FALSE(fixture_->ErrorOf(QStringLiteral("DELETE FROM \"Kunden\""), Alias(i)).isEmpty());
+    EXPECT_EQ(fixture_->Rows(QStringLiteral("SELECT COUNT(*) FROM \"Kunden\""), Alias(i)),
+              (std::vector<QStringList>{{QStringLiteral("3")}}));
+  }
+}
+
+TEST(OdbcStatements, SeveralStatementsAreToldApart) {
+  struct Case {
+    const char* sql;
+    bool several;
+  };
+  const Case cases[] = {{"SELECT 1", false},          {"SELECT 1;  ", false},
+                        {"SELECT ';' FROM t", false}, {"SELECT \"a;b\" FROM t -- x; y\n", false},
+                        {"SELECT 1 /* ; */", false},  {"SELECT 1; DELETE FROM t", true},
+                        {"SELECT 1;;", true},         {"SELECT 'it''s'; DROP TABLE t", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(db::HasSeveralStatements(QString::fromUtf8(c.sql)), c.several);
+  }
+}
+
+TEST(OdbcConfig, APasswordInTheConnectionStringIsRefused) {
+  const QString text =
+      QStringLiteral("[Alias X]\nDriver=ODBC\nConnectionString=DSN=x;PWD=secret\n");
+  try {
+    db::ParseEngineConfig(text, QStringLiteral("engine.ini"));
+    FAIL() << "accepted";
+  } catch (const db::DatabaseError& error) {
+    EXPECT_FALSE(error.Message().contains(QStringLiteral("secret")));
+    EXPECT_TRUE(error.Message().contains(QStringLiteral("password")));
+  }
+  const auto config = db::ParseEngineConfig(
+      QStringLiteral("[Alias W]\nDriver=ODBC\nDSN=warehouse\n"), QStringLiteral("engine.ini"));
+  ASSERT_EQ(config.aliases.size(), 1u);
+  EXPECT_EQ(config.aliases[0].driver, db::DriverKind::Odbc);
+  EXPECT_EQ(config.aliases[0].dsn, QStringLiteral("warehouse"));
+}
+
+}  // namespace
+}  // namespace qdl::test
