@@ -233,6 +233,38 @@ TEST_F(OdbcDrivers, NumbersKeepTheirDigitsWhereTheSourceKeepsThem) {
   }
 }
 
+TEST_F(OdbcDrivers, PostgresMoneyUnderAGermanLocaleThroughOdbc) {
+  if (!pg_)
+    GTEST_SKIP() << "QDL_TEST_POSTGRES is not set";
+  pg_->Admin().Execute(
+      QStringLiteral("CREATE TABLE IF NOT EXISTS geld (geld money, seit date, zeit timestamp)"));
+  pg_->Admin().Execute(QStringLiteral("TRUNCATE geld"));
+  pg_->Admin().Execute(
+      QStringLiteral("INSERT INTO geld VALUES (1234.50, '0044-03-15 BC', '2024-06-01 12:30:00'), "
+                     "(-7.25, 'infinity', NULL)"));
+  bool german = true;
+  try {
+    pg_->Server().Execute(
+        QStringLiteral("ALTER DATABASE %1 SET lc_monetary = 'de_DE.UTF-8'").arg(pg_->Name()));
+  } catch (const db::DatabaseError&) {
+    german = false;
+  }
+  EngineFixture fresh(QStringLiteral("\n[Alias PG]\nDriver=ODBC\nConnectionString=%1\n")
+                          .arg((*sources_)[0].connection));
+  const auto rows = fresh.Rows(QStringLiteral("SELECT geld, seit, zeit FROM geld ORDER BY geld"),
+                               QStringLiteral("PG"));
+  if (german) {
+    pg_->Server().Execute(QStringLiteral("ALTER DATABASE %1 RESET lc_monetary").arg(pg_->Name()));
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0], QStringLiteral("-7.25"));
+  EXPECT_EQ(rows[1][0], QStringLiteral("1234.50"));
+  EXPECT_EQ(rows[1][2], QStringLiteral("6/1/24 12:30:00"));
+  // psqlODBC itself drops the BC of a date (it arrives as 0044-03-15) and writes infinity as
+  // 0000-00-00, which stays that text rather than a date.
+  EXPECT_EQ(rows[0][1], QStringLiteral("0000-00-00"));
+}
+
 TEST_F(OdbcDrivers, NoStatementChangesTheData) {
   const QString statements[] = {
       QStringLiteral("DELETE FROM \"Kunden\""),

@@ -134,8 +134,18 @@ Value TextValue(const QString& text, TypeCode type) {
     case TypeCode::Float:
       return DecimalValue(text.toLatin1(), false);
     case TypeCode::BCD:
-    case TypeCode::Currency:
       return DecimalValue(text.toLatin1(), true);
+    case TypeCode::Currency: {
+      // Money as the server writes it in the C locale: -$1,234.50 or ($1,234.50).
+      QByteArray digits;
+      for (QChar c : text) {
+        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-'))
+          digits.append(static_cast<char>(c.unicode()));
+      }
+      if (text.contains(QLatin1Char('(')) && !digits.startsWith('-'))
+        digits.prepend('-');
+      return digits.isEmpty() ? Value(text) : DecimalValue(digits, true);
+    }
     case TypeCode::Date: {
       const QDate date = IsOrdinaryDate(text)
                              ? QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"))
@@ -313,7 +323,8 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
     Apply(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',ANSI_QUOTES')"));
     dialect_.identifierQuote = QStringLiteral("\"");
   }
-  EndTransaction();
+  // The settings stay for the session; they change no data.
+  SQLEndTran(SQL_HANDLE_DBC, handles_->connection, SQL_COMMIT);
 }
 
 OdbcConnection::~OdbcConnection() = default;
@@ -453,6 +464,20 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     column.label = QString::fromUtf16(name.data(), std::min<qsizetype>(nameLength, 511));
     column.type =
         TypeFromSqlType(type, static_cast<int>(std::min<SQLULEN>(size, 1 << 30)), column.size);
+    // Money is no SQL type: drivers give it as text or a number, with its own type name.
+    std::vector<char16_t> typeName(128);
+    SQLSMALLINT typeNameLength = 0;
+    if (SQL_SUCCEEDED(SQLColAttributeW(statement.handle, c, SQL_DESC_TYPE_NAME, typeName.data(),
+                                       static_cast<SQLSMALLINT>(typeName.size() * 2),
+                                       &typeNameLength, nullptr))) {
+      const QString typeText =
+          QString::fromUtf16(typeName.data(), std::min<qsizetype>(typeNameLength / 2, 127));
+      if (typeText.compare(QLatin1String("money"), Qt::CaseInsensitive) == 0 ||
+          typeText.compare(QLatin1String("smallmoney"), Qt::CaseInsensitive) == 0) {
+        column.type = TypeCode::Currency;
+        column.size = 0;
+      }
+    }
     columns.push_back(column);
     sqlTypes.push_back(type);
   }
