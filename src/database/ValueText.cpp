@@ -22,6 +22,21 @@ QString FormatNumber(double value) {
 QString FormatComputedNumber(double value) {
   if (!std::isfinite(value))
     return FormatNumber(value);
+  // A number whose shortest form has at most 15 digits is already what people read.
+  char shortest[40];
+  const auto end = std::to_chars(shortest, shortest + sizeof shortest, value);
+  if (end.ec == std::errc()) {
+    int digits = 0;
+    bool leading = true;
+    for (const char* c = shortest; c < end.ptr && *c != 'e'; ++c) {
+      if (*c < '0' || *c > '9' || (leading && *c == '0'))
+        continue;
+      leading = false;
+      ++digits;
+    }
+    if (digits <= 15)
+      return FormatNumber(value);
+  }
   char text[40];
   const auto written =
       std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);

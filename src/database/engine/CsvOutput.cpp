@@ -5,6 +5,8 @@
 #include "database/TypeCode.h"
 #include "database/ValueText.h"
 
+#include <cmath>
+
 namespace qdl::db {
 
 namespace {
@@ -28,11 +30,13 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
     case TypeCode::BCD: {
       // The number itself, not the two decimals a currency's text shows; computed results
       // (sums, averages) without the noise of binary arithmetic.
-      if (access.ColumnText(column).isEmpty())
-        return QString();
       if (const auto exact = access.ColumnExactNumber(column))
         return *exact;
-      return FormatComputedNumber(access.ColumnNumber(column));
+      // NULL reads as 0: only a 0 needs the look at the text.
+      const double number = access.ColumnNumber(column);
+      if (number == 0 && access.ColumnText(column).isEmpty())
+        return QString();
+      return FormatComputedNumber(number);
     }
     case TypeCode::Boolean: {
       const QString text = access.ColumnText(column);
@@ -55,8 +59,25 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out) {
   }
   csv.EndLine();
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < columns; ++c) {
+      if (types[c] == TypeCode::SmallInt || types[c] == TypeCode::Integer) {
+        // Whole numbers a double holds exactly, written without a text made first.
+        const double number = access.ColumnNumber(c);
+        if (number != 0 && std::fabs(number) < 9007199254740992.0 && number == std::floor(number)) {
+          csv.AddValue(Value(static_cast<std::int64_t>(number)));
+          continue;
+        }
+      }
+      if (types[c] == TypeCode::Date) {
+        // The writer's own date form is the same YYYY-MM-DD, without a text made first.
+        const auto value = access.ColumnDateTime(c);
+        if (value && value->date().year() >= 1 && value->date().year() <= 9999) {
+          csv.AddValue(Value(value->date()));
+          continue;
+        }
+      }
       csv.AddText(CsvValue(access, c, types[c]));
+    }
     csv.EndLine();
   }
   csv.Flush();

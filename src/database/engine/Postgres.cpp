@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <charconv>
 #include <vector>
 
 namespace qdl::db {
@@ -52,6 +53,24 @@ std::optional<QTime> ParseServerTime(const QString& text) {
   if (!time.isValid())
     return std::nullopt;
   return time;
+}
+
+// A plain "YYYY-MM-DD" of our era.
+std::optional<QDate> IsoDate(const char* raw, int length) {
+  if (length != 10 || raw[4] != '-' || raw[7] != '-')
+    return std::nullopt;
+  int parts[3] = {};
+  const int starts[3] = {0, 5, 8};
+  const int ends[3] = {4, 7, 10};
+  for (int i = 0; i < 3; ++i) {
+    const auto [end, error] = std::from_chars(raw + starts[i], raw + ends[i], parts[i]);
+    if (error != std::errc() || end != raw + ends[i])
+      return std::nullopt;
+  }
+  const QDate date(parts[0], parts[1], parts[2]);
+  if (!date.isValid())
+    return std::nullopt;
+  return date;
 }
 
 }  // namespace
@@ -241,21 +260,39 @@ Value PgCellValue(const PGresult* result, int row, int column, TypeCode type, bo
   if (PQgetisnull(result, row, column))
     return Value();
   const char* raw = PQgetvalue(result, row, column);
-  const QString text = QString::fromUtf8(raw, PQgetlength(result, row, column));
-  bool ok = false;
+  const int length = PQgetlength(result, row, column);
+  // The common forms first, without making a text of the cell.
   switch (type) {
     case TypeCode::Boolean:
-      return Value(text == QLatin1String("t"));
+      return Value(length == 1 && raw[0] == 't');
     case TypeCode::SmallInt:
     case TypeCode::Integer: {
-      const qlonglong whole = text.toLongLong(&ok);
-      return ok ? Value(static_cast<std::int64_t>(whole)) : Value(text);
+      std::int64_t whole = 0;
+      const auto [end, error] = std::from_chars(raw, raw + length, whole);
+      if (error == std::errc() && end == raw + length)
+        return Value(whole);
+      break;
     }
     case TypeCode::Float:
-      return DecimalValue(QByteArray::fromRawData(raw, PQgetlength(result, row, column)), false);
+      return DecimalValue(QByteArray::fromRawData(raw, length), false);
     case TypeCode::BCD:
-      return DecimalValue(QByteArray::fromRawData(raw, PQgetlength(result, row, column)),
-                          exactNumbers);
+      return DecimalValue(QByteArray::fromRawData(raw, length), exactNumbers);
+    case TypeCode::Date:
+      if (const auto date = IsoDate(raw, length))
+        return Value(*date);
+      break;
+    default:
+      break;
+  }
+  const QString text = QString::fromUtf8(raw, length);
+  bool ok = false;
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Boolean:
+    case TypeCode::Float:
+    case TypeCode::BCD:
+      return Value(text);
     case TypeCode::Currency: {
       QString digits;
       for (QChar c : text) {
