@@ -1,20 +1,13 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/UserError.h"
 
 namespace qdl::db {
 
 // Every failure of the database engine: its message is what the user is shown.
-class DatabaseError : public std::runtime_error {
+class DatabaseError : public UserError {
  public:
-  explicit DatabaseError(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& Message() const { return message_; }
-
- private:
-  QString message_;
+  explicit DatabaseError(const QString& message) : UserError(ErrorKind::Database, message) {}
 };
 
 // A table file that cannot be read or written: the message names the file and what is wrong.

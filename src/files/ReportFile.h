@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <stdexcept>
+#include "platform/UserError.h"
 
 namespace qdl {
 
@@ -11,16 +11,14 @@ struct ReportDefinition;
 class ReportSession;
 
 // A report file that cannot be written or read. The box says how the message is shown.
-class ReportFileError : public std::runtime_error {
+class ReportFileError : public UserError {
  public:
   enum class Box { Plain, Information, Error };
   ReportFileError(const QString& message, Box box)
-      : std::runtime_error(message.toStdString()), message_(message), box_(box) {}
-  const QString& Message() const { return message_; }
+      : UserError(ErrorKind::ReportFile, message), box_(box) {}
   Box MessageBox() const { return box_; }
 
  private:
-  QString message_;
   Box box_;
 };
 

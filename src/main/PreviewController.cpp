@@ -7,6 +7,7 @@
 #include "output/PainterCanvas.h"
 #include "output/PrinterDevice.h"
 #include "output/ReportEngine.h"
+#include "platform/UserError.h"
 #include "widgets/PreviewPaintBox.h"
 
 #include <QAction>
@@ -32,13 +33,19 @@ PreviewController::PreviewController(TfrmQdlMain& window, ReportEngine& engine)
   Q_ASSERT(box_ != nullptr);
   box_->SetPaintHandler([this](QWidget& target) { Paint(target); });
 
-  auto onClick = [&window, this](const char* button, void (PreviewController::*handler)()) {
-    connect(window.findChild<QToolButton*>(QString::fromLatin1(button)), &QToolButton::clicked,
-            this, handler);
+  using Handler = void (PreviewController::*)();
+  auto guarded = [this](Handler handler) {
+    return [this, handler] {
+      RunReportingErrors(session_.Ui(), [this, handler] { (this->*handler)(); });
+    };
   };
-  auto onTrigger = [&window, this](const char* item, void (PreviewController::*handler)()) {
+  auto onClick = [&window, this, guarded](const char* button, Handler handler) {
+    connect(window.findChild<QToolButton*>(QString::fromLatin1(button)), &QToolButton::clicked,
+            this, guarded(handler));
+  };
+  auto onTrigger = [&window, this, guarded](const char* item, Handler handler) {
     connect(window.findChild<QAction*>(QString::fromLatin1(item)), &QAction::triggered, this,
-            handler);
+            guarded(handler));
   };
   onClick("cmdFirst", &PreviewController::FirstPage);
   onClick("cmdPrevious", &PreviewController::PreviousPage);
@@ -85,7 +92,8 @@ void PreviewController::QueueRender() {
   QTimer::singleShot(0, this, [this] {
     queued_ = false;
     if (!valid_)
-      RenderPage(session_.CurrentPage(), Request::Repaint);
+      RunReportingErrors(session_.Ui(),
+                         [this] { RenderPage(session_.CurrentPage(), Request::Repaint); });
   });
 }
 
@@ -116,13 +124,12 @@ void PreviewController::RenderPage(int page, Request request) {
     font.pixelsPerInch = resolution;
     PainterCanvas canvas(image, resolution, font);
     canvas.Attach(&painter);
-    try {
+    // The box waits until the page is in place.
+    error = RunCatchingErrors([&] {
       const RenderOutcome outcome = engine_.RenderReport(canvas, page, page);
       if (request == Request::Redraw && outcome.result == RenderResult::Drawn)
         session_.SetStatus(status);
-    } catch (const std::exception& failure) {
-      error = QString::fromUtf8(failure.what());
-    }
+    });
   }
   page_ = std::move(image);
   box_->update();
@@ -172,11 +179,7 @@ void PreviewController::PrintOrCancel() {
   PrinterDevice* printer = engine_.Printer();
   if (printer == nullptr)
     return;
-  try {
-    engine_.RenderReport(printer->PrinterCanvas(), 0, 0);
-  } catch (const std::exception& failure) {
-    session_.Ui().ShowError(QString::fromUtf8(failure.what()));
-  }
+  RunReportingErrors(session_.Ui(), [&] { engine_.RenderReport(printer->PrinterCanvas(), 0, 0); });
   // A repaint asked for during the job, whether it reached the paint box yet or not, is
   // carried out now, keeping the job's last status.
   if (!valid_ && !deferred_)
@@ -189,11 +192,7 @@ void PreviewController::PrinterSetup() {
 }
 
 void PreviewController::Export() {
-  try {
-    ExportQueryResult(session_);
-  } catch (const std::exception& failure) {
-    session_.Ui().ShowError(QString::fromUtf8(failure.what()));
-  }
+  RunReportingErrors(session_.Ui(), [this] { ExportQueryResult(session_); });
 }
 
 }  // namespace qdl

@@ -243,7 +243,7 @@ void TfrmQdlMain::CreateViews() {
   }
   connect(tabMain_, &QTabWidget::currentChanged, this, [this](int page) {
     if (!syncing_)
-      session_.NotebookPageChanged(page);
+      RunCommand([this, page] { session_.NotebookPageChanged(page); });
   });
 
   panTab_ = new QWidget(centralWidget());
@@ -274,7 +274,7 @@ void TfrmQdlMain::CreateViews() {
   memViewCode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(memViewCode_, &QPlainTextEdit::textChanged, this, [this] {
     if (!syncing_)
-      session_.SetSqlFromEditor(memViewCode_->toPlainText());
+      RunCommand([this] { session_.SetSqlFromEditor(memViewCode_->toPlainText()); });
   });
 
   scrCanvas_ = new QScrollArea(panTab_);

@@ -1,5 +1,4 @@
 // The commands of the main window's toolbar buttons and menu items, each a call of an operation.
-#include "database/DatabaseError.h"
 #include "definition/FieldColumns.h"
 #include "definition/QdlTable.h"
 #include "definition/TableLinks.h"
@@ -9,8 +8,7 @@
 #include "format/QdlFormt.h"
 #include "main/QdlMain.h"
 #include "main/Qdlabout.h"
-#include "platform/Conversion.h"
-#include "platform/DosPath.h"
+#include "platform/UserError.h"
 #include "widgets/StringGridView.h"
 #include "widgets/TablesOutlineView.h"
 
@@ -21,15 +19,7 @@
 namespace qdl {
 
 void TfrmQdlMain::RunCommand(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const ConversionError& error) {
-    session_.Ui().ShowError(error.Message());
-  } catch (const db::DatabaseError& error) {
-    session_.Ui().ShowError(error.Message());
-  } catch (const PathError& error) {
-    session_.Ui().ShowError(error.Message());
-  }
+  RunReportingErrors(session_.Ui(), command);
 }
 
 void TfrmQdlMain::Connect(const char* name, std::function<void()> command) {

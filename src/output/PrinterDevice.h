@@ -3,7 +3,7 @@
 #include <QSize>
 #include <QString>
 
-#include <stdexcept>
+#include "platform/UserError.h"
 
 namespace qdl {
 
@@ -12,14 +12,9 @@ class Canvas;
 enum class PageOrientation { Portrait, Landscape };
 
 // A printer that cannot do what a print job asks; the message is shown to the user.
-class PrinterError : public std::runtime_error {
+class PrinterError : public UserError {
  public:
-  explicit PrinterError(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& Message() const { return message_; }
-
- private:
-  QString message_;
+  explicit PrinterError(const QString& message) : UserError(ErrorKind::Printer, message) {}
 };
 
 // The printer the report engine prints on: a CUPS printer, a PDF file or a test double. A job

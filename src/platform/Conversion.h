@@ -1,21 +1,14 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/UserError.h"
 
 namespace qdl {
 
 // An error a user caused with text that is not in the form a setting or cell needs,
 // shown in the standard error box with its own message.
-class ConversionError : public std::runtime_error {
+class ConversionError : public UserError {
  public:
-  explicit ConversionError(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& Message() const { return message_; }
-
- private:
-  QString message_;
+  explicit ConversionError(const QString& message) : UserError(ErrorKind::Conversion, message) {}
 };
 
 // Converts a decimal integer text the way the platform's conversion does: optional sign,

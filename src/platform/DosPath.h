@@ -5,19 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
+#include "platform/UserError.h"
 
 namespace qdl {
 
 // A DOS-style path that does not lead to an existing file or directory.
-class PathError : public std::runtime_error {
+class PathError : public UserError {
  public:
-  explicit PathError(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& Message() const { return message_; }
-
- private:
-  QString message_;
+  explicit PathError(const QString& message) : UserError(ErrorKind::Path, message) {}
 };
 
 // Maps drive letters to host directories. Without other entries, C: is the host root "/".

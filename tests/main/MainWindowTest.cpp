@@ -1,6 +1,11 @@
+#include "database/DatabaseError.h"
 #include "definition/GridLayout.h"
 #include "definition/TableOperations.h"
+#include "files/ReportFile.h"
 #include "main/QdlMain.h"
+#include "output/PrinterDevice.h"
+#include "platform/Conversion.h"
+#include "platform/DosPath.h"
 #include "platform/Text.h"
 #include "support/FakeDatabase.h"
 #include "support/ScriptedPrompter.h"
@@ -301,6 +306,54 @@ class MainWindowTest : public QObject {
     w.Action("mnuEditPaste")->trigger();
     QCOMPARE(sql->toPlainText(), QStringLiteral("SELECT A"));
     QVERIFY(w.session.SqlModified());
+  }
+
+  // Whatever a command throws ends in a box: a user error shows its own message, anything else the
+  // last-resort box, and the window goes on working.
+  void everyErrorOfACommandEndsInItsBox_data() {
+    QTest::addColumn<std::function<void()>>("failure");
+    QTest::addColumn<QString>("box");
+    auto row = [](const char* name, std::function<void()> failure, const char* box) {
+      QTest::newRow(name) << failure << QString::fromUtf8(box);
+    };
+    row(
+        "conversion",
+        [] { throw ConversionError(QStringLiteral("'x' is not a valid integer value")); },
+        "'x' is not a valid integer value");
+    row(
+        "path", [] { throw PathError(QStringLiteral("Path not found")); }, "Path not found");
+    row(
+        "database", [] { throw db::DatabaseError(QStringLiteral("Table is busy")); },
+        "Table is busy");
+    row(
+        "table", [] { throw db::TableError(QStringLiteral("ORDERS.DB: damaged header")); },
+        "ORDERS.DB: damaged header");
+    row(
+        "report file",
+        [] {
+          throw ReportFileError(QStringLiteral("Disk full"), ReportFileError::Box::Information);
+        },
+        "Disk full");
+    row(
+        "printer", [] { throw PrinterError(QStringLiteral("Printer is off line")); },
+        "Printer is off line");
+    row(
+        "program fault", [] { throw std::logic_error("bad node cast"); },
+        "An unexpected error occurred: bad node cast");
+    row(
+        "not an exception class", [] { throw 42; }, "An unexpected error occurred.");
+  }
+  void everyErrorOfACommandEndsInItsBox() {
+    QFETCH(std::function<void()>, failure);
+    QFETCH(QString, box);
+    Window w;
+    w.prompter.OnOpenHelp(failure);
+    w.Action("mnuHelpContents")->trigger();
+    QCOMPARE(w.prompter.Log().back(), (test::Interaction{QStringLiteral("error"), box}));
+    w.prompter.OnOpenHelp(nullptr);
+    w.prompter.ClearLog();
+    w.Action("mnuHelpContents")->trigger();
+    QCOMPARE(w.prompter.Messages(), QStringList());
   }
 
   void sqlViewEditsCountAsManualChanges() {

@@ -105,6 +105,8 @@ void ScriptedPrompter::ShowPrinterSetup() {
 
 void ScriptedPrompter::OpenHelp(const QString& helpFile, int context) {
   log_.push_back({QStringLiteral("help"), helpFile + QLatin1Char('#') + QString::number(context)});
+  if (onOpenHelp_)
+    onOpenHelp_();
 }
 
 void ScriptedPrompter::SearchHelp(const QString& helpFile, const QString& keyword) {

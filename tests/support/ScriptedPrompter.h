@@ -48,6 +48,8 @@ class ScriptedPrompter final : public Prompter {
   int ProcessEventsCount() const { return processEvents_; }
   // Runs during ProcessEvents, standing in for user input handled while a job runs.
   void OnProcessEvents(std::function<void()> action) { onProcessEvents_ = std::move(action); }
+  // Runs during OpenHelp, standing in for a help viewer that fails.
+  void OnOpenHelp(std::function<void()> action) { onOpenHelp_ = std::move(action); }
   // True when every scripted answer was used.
   bool ScriptDone() const;
 
@@ -81,6 +83,7 @@ class ScriptedPrompter final : public Prompter {
   int busyCount_ = 0;
   int processEvents_ = 0;
   std::function<void()> onProcessEvents_;
+  std::function<void()> onOpenHelp_;
 };
 
 }  // namespace qdl::test
