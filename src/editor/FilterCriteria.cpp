@@ -2,7 +2,6 @@
 
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
-#include "platform/Conversion.h"
 #include "platform/SystemLocale.h"
 #include "platform/Text.h"
 
@@ -15,14 +14,10 @@ bool IsKeyword(const QString& text) {
   return upper == QLatin1String("BLANK") || upper == QLatin1String("TODAY");
 }
 
-const FilterOperatorInfo& Operator(int op) {
-  return FilterOperators.at(static_cast<size_t>(op >= 0 && op < FilterOperatorCount ? op : 0));
-}
-
 }  // namespace
 
-OperatorPresentation PresentOperator(int op, TypeClass typeClass) {
-  const FilterOperatorInfo& info = Operator(op);
+OperatorPresentation PresentOperator(FilterOperator op, TypeClass typeClass) {
+  const FilterOperatorInfo& info = InfoOf(op);
   OperatorPresentation presentation;
   const int n = info.shownBoxes;
   presentation.shownBoxes = n;
@@ -38,26 +33,9 @@ OperatorPresentation PresentOperator(int op, TypeClass typeClass) {
   return presentation;
 }
 
-DecodedFilter DecodeFilter(const QString& record) {
-  DecodedFilter decoded;
-  if (IsBlank(record))
-    return decoded;
-  QString rest = record;
-  QStringList fields;
-  for (int i = 0; i < 7; ++i) {
-    fields.append(TextBefore(rest, QLatin1Char('|')));
-    rest = rest.mid(rest.indexOf(QLatin1Char('|')) + 1);
-  }
-  StrToInt(fields.at(0));
-  decoded.op = StrToInt(fields.at(1));
-  for (int i = 0; i < 5; ++i)
-    decoded.values[static_cast<size_t>(i)] = fields.at(i + 2);
-  return decoded;
-}
-
-std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValues& values,
-                                                       int typeCode) {
-  const FilterOperatorInfo& info = Operator(op);
+std::variant<EncodedFilter, QString> EncodeFilterCells(FilterOperator op,
+                                                       const FilterValues& values, int typeCode) {
+  const FilterOperatorInfo& info = InfoOf(op);
   const FieldTypeInfo& type = FieldTypeFor(typeCode);
   const OperatorPresentation presentation = PresentOperator(op, type.typeClass);
   const QString quote = type.Quote();
@@ -82,16 +60,16 @@ std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValue
       list += separator;
     list += IsKeyword(text) ? text : quote + text + quote;
   }
-  if ((op == 1 || op == 8) && IsBlank(values[0]) != IsBlank(values[1])) {
+  if (IsBetween(op) && IsBlank(values[0]) != IsBlank(values[1])) {
     return QStringLiteral("Is Between requires two search values.");
   }
   if (list.isEmpty())
     return EncodedFilter{};
 
-  QString record = QStringLiteral("0|") + QString::number(op) + QLatin1Char('|');
-  for (size_t i = 0; i < values.size(); ++i) {
-    record += (presentation.boxShown[i] ? values[i] : QString()) + QLatin1Char('|');
-  }
+  FilterValues shown;
+  for (size_t i = 0; i < values.size(); ++i)
+    shown[i] = presentation.boxShown[i] ? values[i] : QString();
+  const QString record = FilterRecordText(op, shown);
   // The record is what the SQL reads, so it is never cut; the summary only shows it.
   if (record.size() > MaxTextLength) {
     return QStringLiteral(
@@ -103,7 +81,7 @@ std::variant<EncodedFilter, QString> EncodeFilterCells(int op, const FilterValue
                        record};
 }
 
-bool EncodeFilter(ReportSession& session, int column, int filter, int op,
+bool EncodeFilter(ReportSession& session, int column, int filter, FilterOperator op,
                   const FilterValues& values, int typeCode) {
   const auto encoded = EncodeFilterCells(op, values, typeCode);
   if (const auto* message = std::get_if<QString>(&encoded)) {

@@ -313,6 +313,10 @@ int TfrmQdlEdit::Column() const {
   return std::max(session_.FieldGrid().CurrentColumn(), 1);
 }
 
+FilterOperator TfrmQdlEdit::ChosenOperator() const {
+  return FilterOperatorOf(cmbCommands_->currentIndex()).value_or(FilterOperator::EqualTo);
+}
+
 int TfrmQdlEdit::TypeCode() const {
   return std::max(cmbType_->currentIndex(), 0);
 }
@@ -332,8 +336,8 @@ void TfrmQdlEdit::ShowPage(int page) {
 }
 
 void TfrmQdlEdit::ApplyOperatorPresentation() {
-  const OperatorPresentation presentation = PresentOperator(
-      std::max(cmbCommands_->currentIndex(), 0), FieldTypeFor(TypeCode()).typeClass);
+  const OperatorPresentation presentation =
+      PresentOperator(ChosenOperator(), FieldTypeFor(TypeCode()).typeClass);
   for (size_t i = 0; i < 5; ++i)
     txtValue_[i]->setVisible(presentation.boxShown[i]);
   for (size_t i = 0; i < 4; ++i) {
@@ -444,11 +448,12 @@ void TfrmQdlEdit::Load(bool switchPage) {
     box->clear();
   if (!IsBlank(record)) {
     try {
-      const DecodedFilter decoded = DecodeFilter(record);
-      cmbCommands_->setCurrentIndex(decoded.op >= 0 && decoded.op < FilterOperatorCount ? decoded.op
-                                                                                        : 0);
+      const FilterRecord parsed = ParseFilterRecord(record);
+      const FilterOperator op =
+          FilterOperatorOf(parsed.operatorNumber).value_or(FilterOperator::EqualTo);
+      cmbCommands_->setCurrentIndex(NumberOf(op));
       for (size_t i = 0; i < 5; ++i)
-        txtValue_[i]->setText(decoded.values[i]);
+        txtValue_[i]->setText(parsed.values[i]);
     } catch (const ConversionError& error) {
       session_.Ui().ShowError(error.Message());
     }
@@ -513,8 +518,7 @@ bool TfrmQdlEdit::Commit() {
   FilterValues values;
   for (size_t i = 0; i < 5; ++i)
     values[i] = txtValue_[i]->text();
-  if (!EncodeFilter(session_, c, row - 4, std::max(cmbCommands_->currentIndex(), 0), values,
-                    TypeCode()))
+  if (!EncodeFilter(session_, c, row - 4, ChosenOperator(), values, TypeCode()))
     return false;
   session_.Settings().MarkChanged();
   return true;

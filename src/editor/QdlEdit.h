@@ -59,6 +59,8 @@ class TfrmQdlEdit final : public QDialog {
   void OpenHelp();
   int Column() const;
   int TypeCode() const;
+  // The operator chosen in the list; Is Equal To while none is.
+  FilterOperator ChosenOperator() const;
 
   ReportSession& session_;
   QGroupBox* grpSettings_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definition/FilterRecord.h"
 #include "reportsql/SqlBuilders.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class ReportSession;
 // One filter of one column, decoded for the SQL: the operator, its SQL text and separator, the
 // values (cut to the lengths the condition holds) and how many of them are filled in.
 struct FilterCondition {
-  int op = 0;
+  FilterOperator op = FilterOperator::EqualTo;
   QString operatorText;
   QString separator;
   std::array<QString, 5> values;  // value 1 at most 200 characters, the others 40

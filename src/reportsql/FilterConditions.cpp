@@ -1,7 +1,6 @@
 #include "definition/FieldTypeTable.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
-#include "platform/Conversion.h"
 #include "platform/SystemLocale.h"
 #include "platform/Text.h"
 #include "reportsql/FilterCondition.h"
@@ -21,81 +20,46 @@ bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int fi
         QStringLiteral("ERROR: Data types of Unknown, Blob and Graphic cannot be queried."));
     return false;
   }
-  QString rest = record;
-  QStringList fields;
-  for (int i = 0; i < 7; ++i) {
-    fields.append(TextBefore(rest, QLatin1Char('|')));
-    rest = rest.mid(rest.indexOf(QLatin1Char('|')) + 1);
-  }
-  condition.op = StrToInt(fields.at(1));
-  StrToInt(fields.at(0));
+  const FilterRecord parsed = ParseFilterRecord(record);
   condition.filledValues = 0;
-  for (int i = 0; i < 5; ++i) {
-    condition.values[static_cast<size_t>(i)] = fields.at(i + 2).left(i == 0 ? 200 : 40);
-    if (!IsBlank(condition.values[static_cast<size_t>(i)]))
+  for (size_t i = 0; i < parsed.values.size(); ++i) {
+    condition.values[i] = parsed.values[i].left(i == 0 ? 200 : 40);
+    if (!IsBlank(condition.values[i]))
       ++condition.filledValues;
   }
-  const int op = condition.op;
-  if (op < 0 || op > 9) {
+  const std::optional<FilterOperator> op = FilterOperatorOf(parsed.operatorNumber);
+  if (!op) {
     session.Ui().ShowMessage(QStringLiteral("ERROR: The filter record ") + record +
                              QStringLiteral(" holds an unknown operator."));
     return false;
   }
-  if (mode == FilterMode::Having && (op == 6 || op == 9)) {
+  condition.op = *op;
+  if (mode == FilterMode::Having && IsContains(*op)) {
     session.Ui().ShowMessage(QStringLiteral(
         "ERROR: The CONTAINS command cannot be used on aggregates and custom expressions."));
     return false;
   }
+  const FilterOperatorInfo& info = InfoOf(*op);
   const bool single = mode == FilterMode::Having || condition.filledValues == 1 ||
                       type.typeClass == TypeClass::Logical;
-  const QString equal = single ? QStringLiteral(" = ") : QStringLiteral(" IN(");
-  const QString equalSeparator = single ? QStringLiteral(" OR ") : QStringLiteral(", ");
-  switch (op) {
-    case 0:
-      condition.operatorText = equal;
-      condition.separator = equalSeparator;
-      break;
-    case 1:
-      condition.operatorText = QStringLiteral(" BETWEEN ");
-      condition.separator = QStringLiteral(" AND ");
-      break;
-    case 2:
-      condition.operatorText = QStringLiteral(" > ");
-      condition.separator.clear();
-      break;
-    case 3:
-      condition.operatorText = QStringLiteral(" >= ");
-      condition.separator.clear();
-      break;
-    case 4:
-      condition.operatorText = QStringLiteral(" < ");
-      condition.separator.clear();
-      break;
-    case 5:
-      condition.operatorText = QStringLiteral(" <= ");
-      condition.separator.clear();
-      break;
-    case 6:
-      condition.operatorText = QStringLiteral(" LIKE ");
-      condition.separator = QStringLiteral(" OR ");
-      break;
-    case 7:
-      condition.operatorText = QStringLiteral(" NOT") + equal;
-      condition.separator = equalSeparator;
-      break;
-    case 8:
-      condition.operatorText = QStringLiteral(" NOT BETWEEN ");
-      condition.separator = QStringLiteral(" AND ");
-      break;
-    case 9:
-      condition.operatorText = QStringLiteral(" NOT LIKE ");
-      condition.separator = QStringLiteral(" OR ");
-      break;
+  if (info.sqlListOperator != nullptr && !single) {
+    condition.operatorText = QString::fromLatin1(info.sqlListOperator);
+    condition.separator = QStringLiteral(", ");
+  } else {
+    condition.operatorText = QString::fromLatin1(info.sqlOperator);
+    condition.separator = QString::fromLatin1(info.sqlSeparator);
   }
   return true;
 }
 
 namespace {
+
+// A value inside its quotes with every quote in it doubled, so no value can end its literal.
+QString QuotedValue(QString value, const QString& quote) {
+  if (quote.isEmpty())
+    return value;
+  return quote + value.replace(quote, quote + quote) + quote;
+}
 
 // The condition line of one filter of one column, after the prefix P (which may already hold
 // the opening of an aggregate). The field and operator go before the first value written, so a
@@ -103,8 +67,8 @@ namespace {
 QString ConditionLine(QString line, const FilterCondition& condition, const QString& field,
                       bool aggregate, const QString& quote) {
   const QString target = aggregate ? field + QLatin1Char(')') : field;
-  const bool in = condition.operatorText.contains(QLatin1String(" IN("));
-  const bool between = condition.op == 1 || condition.op == 8;
+  const bool in = condition.operatorText.endsWith(QLatin1String(" IN("));
+  const bool between = IsBetween(condition.op);
   bool mayBeNull = false;
   bool first = true;
   for (QString value : condition.values) {
@@ -127,9 +91,9 @@ QString ConditionLine(QString line, const FilterCondition& condition, const QStr
       if (!between && !in)
         line += target + condition.operatorText;
     }
-    line += quote + value + quote;
+    line += QuotedValue(value, quote);
   }
-  if ((condition.op == 0 || condition.op == 7) && in && !line.endsWith(QLatin1Char('(')))
+  if (in && !line.endsWith(QLatin1Char('(')))
     line += QLatin1Char(')');
   if (mayBeNull) {
     if (!line.endsWith(QLatin1Char('(')))

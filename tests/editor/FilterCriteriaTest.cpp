@@ -1,7 +1,6 @@
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "editor/FilterCriteria.h"
-#include "platform/Conversion.h"
 #include "platform/SystemLocale.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,11 @@ namespace qdl {
 namespace {
 
 constexpr int String = 1, Integer = 3, Date = 9, Time = 10;
+
+// The operator of its number in a filter record, as the tables below give it.
+FilterOperator Op(int number) {
+  return FilterOperatorOf(number).value();
+}
 
 class FilterCriteriaTest : public ::testing::Test {
  protected:
@@ -22,14 +26,14 @@ class FilterCriteriaTest : public ::testing::Test {
     return values;
   }
   static EncodedFilter Encoded(int op, const FilterValues& values, int type) {
-    const auto result = EncodeFilterCells(op, values, type);
+    const auto result = EncodeFilterCells(Op(op), values, type);
     if (const auto* message = std::get_if<QString>(&result))
       ADD_FAILURE() << message->toStdString();
     return std::holds_alternative<EncodedFilter>(result) ? std::get<EncodedFilter>(result)
                                                          : EncodedFilter{};
   }
   static QString Refusal(int op, const FilterValues& values, int type) {
-    const auto result = EncodeFilterCells(op, values, type);
+    const auto result = EncodeFilterCells(Op(op), values, type);
     return std::holds_alternative<QString>(result) ? std::get<QString>(result)
                                                    : QStringLiteral("accepted");
   }
@@ -123,47 +127,37 @@ TEST_F(FilterCriteriaTest, LongFiltersShortenTheSummaryButNeverTheRecord) {
           "The search values are too long: a filter can hold 255 characters, these need 284."));
 }
 
-TEST_F(FilterCriteriaTest, DecodingSplitsSevenFields) {
-  const DecodedFilter decoded = DecodeFilter(QStringLiteral("0|7|a|BLANK||||"));
-  EXPECT_EQ(decoded.op, 7);
-  EXPECT_EQ(decoded.values, Values({"a", "BLANK"}));
-  EXPECT_EQ(DecodeFilter(QStringLiteral(" ")).op, 0);
-  EXPECT_EQ(DecodeFilter(QString()).values, Values({}));
-  EXPECT_EQ(DecodeFilter(QStringLiteral("0|1|x")).values, Values({"", "", "", "", ""}));
-  EXPECT_THROW(DecodeFilter(QStringLiteral("0|x|a||||")), ConversionError);
-  EXPECT_THROW(DecodeFilter(QStringLiteral("zero|1|a||||")), ConversionError);
-}
-
 TEST_F(FilterCriteriaTest, PresentationFollowsTheOperatorAndType) {
-  const OperatorPresentation equal = PresentOperator(0, TypeClass::Text);
+  const OperatorPresentation equal = PresentOperator(Op(0), TypeClass::Text);
   EXPECT_EQ(equal.boxShown, (std::array<bool, 5>{true, true, true, true, true}));
   EXPECT_EQ(equal.labelShown, (std::array<bool, 4>{true, true, true, true}));
   EXPECT_EQ(equal.hint, QStringLiteral("Hint: Use BLANK for empty fields"));
-  const OperatorPresentation between = PresentOperator(8, TypeClass::Date);
+  const OperatorPresentation between = PresentOperator(Op(8), TypeClass::Date);
   EXPECT_EQ(between.boxShown, (std::array<bool, 5>{true, true, false, false, false}));
   EXPECT_EQ(between.labelShown, (std::array<bool, 4>{true, false, false, false}));
   EXPECT_EQ(between.labelWord, QStringLiteral("And"));
-  const OperatorPresentation greater = PresentOperator(3, TypeClass::Numeric);
+  const OperatorPresentation greater = PresentOperator(Op(3), TypeClass::Numeric);
   EXPECT_EQ(greater.boxShown, (std::array<bool, 5>{true, false, false, false, false}));
   EXPECT_EQ(greater.labelShown, (std::array<bool, 4>{false, false, false, false}));
   EXPECT_EQ(greater.hint, QStringLiteral("Hint: Enter a valid number"));
-  EXPECT_EQ(PresentOperator(5, TypeClass::Text).hint,
+  EXPECT_EQ(PresentOperator(Op(5), TypeClass::Text).hint,
             QStringLiteral("Hint: Enter an alpha-numeric value"));
-  EXPECT_EQ(PresentOperator(9, TypeClass::Text).hint,
+  EXPECT_EQ(PresentOperator(Op(9), TypeClass::Text).hint,
             QStringLiteral("Hint: Use % as wildcard (ex: street address %NW%)"));
 }
 
 class EncodeFilterTest : public ::testing::Test, public test::SessionFixture {};
 
 TEST_F(EncodeFilterTest, WritesBothCellsOrLeavesThemWithAMessage) {
-  ASSERT_TRUE(EncodeFilter(session, 2, 3, 0, {QStringLiteral("CA")}, String));
+  ASSERT_TRUE(EncodeFilter(session, 2, 3, FilterOperator::EqualTo, {QStringLiteral("CA")}, String));
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterSummary(3)), QStringLiteral("Equals 'CA'"));
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterRecord(3)), QStringLiteral("0|0|CA|||||"));
-  EXPECT_FALSE(EncodeFilter(session, 2, 3, 0, {QStringLiteral("C'A")}, String));
+  EXPECT_FALSE(
+      EncodeFilter(session, 2, 3, FilterOperator::EqualTo, {QStringLiteral("C'A")}, String));
   EXPECT_EQ(prompter.Messages(),
             QStringList{QStringLiteral("The ' character cannot be used in search values.")});
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterRecord(3)), QStringLiteral("0|0|CA|||||"));
-  ASSERT_TRUE(EncodeFilter(session, 2, 3, 0, {}, String));
+  ASSERT_TRUE(EncodeFilter(session, 2, 3, FilterOperator::EqualTo, {}, String));
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterSummary(3)), QString());
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterRecord(3)), QString());
 }

@@ -125,6 +125,12 @@ TEST_F(JoinFilterTest, SingleConditions) {
       {"State", 1, "0|0|BLANK|CA||||",
        "   WHERE ((CUSTOMER.State IN('CA') OR CUSTOMER.State Is Null))"},
       {"State", 1, "0|0||CA||||", "   WHERE ((CUSTOMER.State = 'CA'))"},
+      // A quote inside a value is doubled: a hand-edited record cannot end its literal.
+      {"State", 1, "0|0|CA') OR ('1'='1|||||",
+       "   WHERE ((CUSTOMER.State = 'CA'') OR (''1''=''1'))"},
+      {"Name", 1, "0|7|O'Brien|D'Arcy||||",
+       "   WHERE ((CUSTOMER.Name NOT IN('O''Brien', 'D''Arcy')))"},
+      {"Company", 1, "0|6|%'%|||||", "   WHERE ((CUSTOMER.Company LIKE '%''%'))"},
   };
   for (const Case& c : cases) {
     Column(1, "CUSTOMER", QString::fromLatin1(c.field), QString::fromLatin1(c.field), "Show",
