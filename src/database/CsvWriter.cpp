@@ -1,8 +1,8 @@
 #include "database/CsvWriter.h"
 
-#include "database/CivilDate.h"
 #include "database/DatabaseError.h"
 #include "database/ValueText.h"
+#include "database/io/DayNumbers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -75,23 +75,25 @@ namespace {
 
 // Writes a date as YYYY-MM-DD into out (at least 16 bytes); returns the length.
 int PutDate(char* out, QDate date) {
-  const CivilDate civil = CivilFromJulianDay(date.toJulianDay());
-  if (civil.year < 1 || civil.year > 9999) {
+  const auto civil = date.isValid() ? FourDigitYearDate(date.toJulianDay()) : std::nullopt;
+  if (!civil) {
     const QByteArray text = FormatValue(date).toLatin1();
     std::memcpy(out, text.constData(), text.size());
     return static_cast<int>(text.size());
   }
-  const int year = static_cast<int>(civil.year);
+  const int year = static_cast<int>(civil->year());
+  const auto month = static_cast<unsigned>(civil->month());
+  const auto day = static_cast<unsigned>(civil->day());
   out[0] = static_cast<char>('0' + year / 1000);
   out[1] = static_cast<char>('0' + year / 100 % 10);
   out[2] = static_cast<char>('0' + year / 10 % 10);
   out[3] = static_cast<char>('0' + year % 10);
   out[4] = '-';
-  out[5] = static_cast<char>('0' + civil.month / 10);
-  out[6] = static_cast<char>('0' + civil.month % 10);
+  out[5] = static_cast<char>('0' + month / 10);
+  out[6] = static_cast<char>('0' + month % 10);
   out[7] = '-';
-  out[8] = static_cast<char>('0' + civil.day / 10);
-  out[9] = static_cast<char>('0' + civil.day % 10);
+  out[8] = static_cast<char>('0' + day / 10);
+  out[9] = static_cast<char>('0' + day % 10);
   return 10;
 }
 

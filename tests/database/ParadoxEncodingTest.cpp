@@ -1,4 +1,5 @@
-#include "database/paradox/ParadoxEncoding.h"
+#include "database/io/FlippedNumbers.h"
+#include "database/paradox/ParadoxBcd.h"
 
 #include "TableTestSupport.h"
 

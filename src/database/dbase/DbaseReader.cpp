@@ -1,9 +1,9 @@
 #include "database/dbase/DbaseReader.h"
 
-#include "database/CivilDate.h"
 #include "database/io/ByteSource.h"
+#include "database/io/DayNumbers.h"
 #include "database/io/Endian.h"
-#include "database/paradox/ParadoxEncoding.h"
+#include "database/io/FlippedNumbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -312,11 +312,9 @@ Value DbaseReader::Get(int field) {
         digits = text[i] >= '0' && text[i] <= '9';
         number = number * 10 + (text[i] - '0');
       }
-      std::int64_t julianDay = 0;
-      const QDate date =
-          digits && JulianDayFromCivil(number / 10000, number / 100 % 100, number % 100, &julianDay)
-              ? QDate::fromJulianDay(julianDay)
-              : QDate();
+      const std::optional<std::int64_t> julianDay =
+          digits ? JulianDayOf(number / 10000, number / 100 % 100, number % 100) : std::nullopt;
+      const QDate date = julianDay ? QDate::fromJulianDay(*julianDay) : QDate();
       if (!date.isValid())
         return Invalid(info, QStringLiteral("'%1' is no date").arg(Printable(text)));
       return date;

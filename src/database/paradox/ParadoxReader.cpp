@@ -2,7 +2,8 @@
 
 #include "database/io/ByteSource.h"
 #include "database/io/Endian.h"
-#include "database/paradox/ParadoxEncoding.h"
+#include "database/io/FlippedNumbers.h"
+#include "database/paradox/ParadoxBcd.h"
 
 namespace qdl::db {
 

@@ -4,7 +4,8 @@
 #include "database/FieldValues.h"
 #include "database/io/Companion.h"
 #include "database/io/Endian.h"
-#include "database/paradox/ParadoxEncoding.h"
+#include "database/io/FlippedNumbers.h"
+#include "database/paradox/ParadoxBcd.h"
 
 #include <QFileInfo>
 

@@ -10,7 +10,7 @@
 
 namespace qdl::db {
 
-// The binary number forms of Paradox records (dBase 7 uses the same for I, +, O and @): big
+// The binary number forms of Paradox records, which dBase 7 shares for I, +, O and @: big
 // endian, integers with the top bit flipped, doubles with the sign bit set when positive and
 // every bit inverted when negative. All bytes zero means blank in each form.
 
@@ -21,13 +21,6 @@ void EncodeFlippedInt(char* bytes, int size, std::int64_t value);
 // A Paradox double of 8 bytes; nothing when blank.
 std::optional<double> DecodeFlippedDouble(const char* bytes);
 void EncodeFlippedDouble(char* bytes, double value);
-
-// A 17-byte BCD value: sign bit, presence bit and decimals in byte 0, then 32 digit nibbles.
-// Nothing when blank; a nibble above 9 within the first 18 significant digits makes it invalid
-// (nothing, with invalid set); digits past those are beyond a double and ignored.
-std::optional<double> DecodeBcd(const char* bytes, bool* invalid = nullptr);
-// False when the value has more than 32 - decimals digits before the point.
-bool EncodeBcd(char* bytes, double value, int decimals);
 
 // Dates count days with 0001-01-01 as day 1 (negative days are BC dates).
 QDate DateFromParadoxDays(std::int64_t days);
