@@ -2,11 +2,11 @@
 # Dumping a 1,000,000-row ORDERS.DBF as CSV, side by side with python3-dbfread iterating the
 # same file, and the peak memory of the dump.
 #   bench/dump-benchmark.sh [BUILD_DIR] [ORDERS]
-# BUILD_DIR defaults to build/default (configure and build the default preset first). The
+# BUILD_DIR defaults to build/release (configure and build the release preset first). The
 # tables are generated into a scratch directory and removed afterwards.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$top/build/default}
+build=${1:-$top/build/release}
 orders=${2:-1000000}
 work=$(mktemp -d /tmp/qdl-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -8,7 +8,7 @@
 # then moving to the last record of a 1,000,000-row result against moving to the second, and
 # peak memory against the tables' file size.
 set -euo pipefail
-build=${1:-build/default}
+build=${1:-build/release}
 data=${2:-build/bench-data}
 bench=$build/bench/qdl-bench-engine
 if [[ ! -f $data/ORDERS.DBF || ! -f $data/bench.sqlite ]]; then

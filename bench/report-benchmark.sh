@@ -5,7 +5,7 @@
 # (2) quendel --pdf of a report of five columns of about 59,000 rows (1,000 pages) against
 #     LibreOffice converting the same rows from a dBase file to PDF.
 set -euo pipefail
-build=${1:-build/default}
+build=${1:-build/release}
 data=${2:-build/bench-data}
 quendel=$build/src/main/quendel
 mkdir -p "$data"

@@ -1,6 +1,10 @@
 # Warnings and sanitizers shared by every target of the project.
+option(QDL_WERROR "Treat compiler warnings as errors" OFF)
 add_library(qdl_options INTERFACE)
-target_compile_options(qdl_options INTERFACE -Wall -Wextra)
+target_compile_options(qdl_options INTERFACE -Wall -Wextra -Wshadow)
+if(QDL_WERROR)
+  target_compile_options(qdl_options INTERFACE -Werror)
+endif()
 target_compile_definitions(qdl_options INTERFACE QT_NO_KEYWORDS)
 
 if(QDL_SANITIZE)
@@ -22,7 +26,7 @@ function(qdl_add_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC qdl_options)
-  qdl_precompile(${name})
+  target_precompile_headers(${name} REUSE_FROM qdl_pch)
 endfunction()
 
 # Runs Qt's meta-object compiler for a target whose classes declare Q_OBJECT.
@@ -30,8 +34,8 @@ function(qdl_use_moc target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# Headers nearly every source of the project includes, compiled once per target.
-function(qdl_precompile target)
-  target_precompile_headers(${target} PRIVATE <QString> <QStringList> <QByteArray> <QDate> <QVariant>
-                            <functional> <memory> <optional> <vector> ${ARGN})
-endfunction()
+# Headers nearly every source of the project includes, compiled once for all the libraries.
+add_library(qdl_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/PchAnchor.cpp)
+target_link_libraries(qdl_pch PUBLIC qdl_options Qt6::Core)
+target_precompile_headers(qdl_pch PRIVATE <QString> <QStringList> <QByteArray> <QDate> <QVariant>
+                          <functional> <memory> <optional> <vector>)

@@ -249,22 +249,22 @@ void ColumnProfile::Observe(const Value& value) {
     maxIntegerDigits = std::max(maxIntegerDigits, static_cast<int>(digits.size()));
   } else if (const auto* number = std::get_if<double>(&value)) {
     negative = negative || *number < 0;
-    const QString text = FormatNumber(std::fabs(*number));
-    const qsizetype exponent = text.indexOf(QLatin1Char('e'));
+    const QString shortest = FormatNumber(std::fabs(*number));
+    const qsizetype exponent = shortest.indexOf(QLatin1Char('e'));
     if (exponent >= 0) {
       // Outside the fixed range: a magnitude of 1e21 and up, or below 1e-6.
-      const int power = text.mid(exponent + 1).toInt();
+      const int power = shortest.mid(exponent + 1).toInt();
       if (power > 0) {
         maxIntegerDigits = std::max(maxIntegerDigits, power + 1);
       } else {
         maxDecimals = std::max(maxDecimals, static_cast<int>(exponent) - 2 - power + 1);
       }
     } else {
-      const qsizetype point = text.indexOf(QLatin1Char('.'));
-      const int whole = static_cast<int>(point < 0 ? text.size() : point);
-      maxIntegerDigits = std::max(maxIntegerDigits, whole);
+      const qsizetype point = shortest.indexOf(QLatin1Char('.'));
+      const int wholeDigits = static_cast<int>(point < 0 ? shortest.size() : point);
+      maxIntegerDigits = std::max(maxIntegerDigits, wholeDigits);
       if (point >= 0)
-        maxDecimals = std::max(maxDecimals, static_cast<int>(text.size() - point - 1));
+        maxDecimals = std::max(maxDecimals, static_cast<int>(shortest.size() - point - 1));
     }
   } else if (const auto* time = std::get_if<QTime>(&value)) {
     milliseconds = milliseconds || time->msec() != 0;

@@ -69,9 +69,9 @@ void TablesOutlineView::mousePressEvent(QMouseEvent* event) {
   if (!pressHandler_(ItemNumber(item)))
     return;
   auto drag = new QDrag(this);
-  auto data = new QMimeData;
-  data->setData(FieldDragMimeType(), QByteArray());
-  drag->setMimeData(data);
+  auto* mime = new QMimeData;  // the drag takes it
+  mime->setData(FieldDragMimeType(), QByteArray());
+  drag->setMimeData(mime);
   drag->exec(Qt::CopyAction);
 }
 

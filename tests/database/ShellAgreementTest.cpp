@@ -137,16 +137,19 @@ TEST_P(ShellAgreement, SameRowsAsTheShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, ShellAgreement, ::testing::ValuesIn(ReadCases()),
-                         [](const ::testing::TestParamInfo<AgreementCase>& info) {
-                           QString name = info.param.name;
+                         [](const ::testing::TestParamInfo<AgreementCase>& param) {
+                           QString name = param.param.name;
                            for (QChar& c : name) {
                              if (!c.isLetterOrNumber())
                                c = QLatin1Char('_');
                            }
-                           return QStringLiteral("%1_%2").arg(info.index).arg(name).toStdString();
+                           return QStringLiteral("%1_%2").arg(param.index).arg(name).toStdString();
                          });
 
+// A missing or unreadable fixture would leave the suite above with no cases at all.
 TEST(ShellAgreementCorpus, HasCases) {
+  ASSERT_TRUE(QFileInfo(QStringLiteral(QDL_FIXTURE_DIR "/agreement.txt")).isReadable())
+      << "the fixture " QDL_FIXTURE_DIR "/agreement.txt is missing";
   EXPECT_GE(ReadCases().size(), 30u);
 }
 

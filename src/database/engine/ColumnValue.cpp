@@ -92,10 +92,9 @@ std::optional<QDateTime> ValueDateTime(const Value& value) {
     if (parsed.isValid())
       return parsed;
     // The whole text: "0044-03-15 BC" is no date of our era.
-    const QDate date = QDate::fromString(text->trimmed(), QStringLiteral("yyyy-MM-dd"));
-    if (date.isValid())
-      return QDateTime(date, QTime(0, 0), Qt::UTC);
-  }
+    const QDate day = QDate::fromString(text->trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid())
+      return QDateTime(day, QTime(0, 0), Qt::UTC);  }
   return std::nullopt;
 }
 

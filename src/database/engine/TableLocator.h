@@ -34,6 +34,6 @@ struct TablePlace {
 // Example: LocateTable(config, "DEMO", "customer") finds <DEMO's path>/CUSTOMER.DB.
 // Throws DatabaseError naming the table when it does not exist.
 TablePlace LocateTable(const EngineConfig& config, const QString& database,
-                      const QString& reference);
+                       const QString& reference);
 
 }  // namespace qdl::db

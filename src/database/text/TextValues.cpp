@@ -25,13 +25,14 @@ std::optional<QDate> ParseTextDate(QStringView text, QDate today) {
       QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})$"));
   const QString trimmed = text.trimmed().toString();
   QDate date;
-  if (auto m = iso.match(trimmed); m.hasMatch()) {
-    date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-  } else if (auto m = us.match(trimmed); m.hasMatch()) {
-    int year = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
+  if (auto isoMatch = iso.match(trimmed); isoMatch.hasMatch()) {
+    date = QDate(isoMatch.captured(1).toInt(), isoMatch.captured(2).toInt(),
+                 isoMatch.captured(3).toInt());
+  } else if (auto usMatch = us.match(trimmed); usMatch.hasMatch()) {
+    int year = usMatch.captured(3).toInt();
+    if (usMatch.captured(3).size() == 2)
       year = WindowYear(year, today);
-    date = QDate(year, m.captured(1).toInt(), m.captured(2).toInt());
+    date = QDate(year, usMatch.captured(1).toInt(), usMatch.captured(2).toInt());
   }
   if (!date.isValid())
     return std::nullopt;
