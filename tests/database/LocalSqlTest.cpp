@@ -91,6 +91,7 @@ TEST_F(LocalSql, ResultColumnsCarryTypeAndLabel) {
        {"Company Name", "St", "Yr", "CAST(CustNo AS CHAR(4))"}},
   };
   for (const TypeCase& test : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&test - std::data(cases)));
     const bool aggregate = QString::fromLatin1(test.select).contains(QLatin1String("COUNT"));
     const QString text =
         QStringLiteral("SELECT %1 FROM \"C:\\DATA\\CUSTOMER.DB\" CUSTOMER%2")
@@ -140,6 +141,7 @@ TEST_F(LocalSql, EveryEditorFunctionRuns) {
       {"EXTRACT(SECOND FROM FUNCS.Stamp)", "36", TypeCode::Integer},
   };
   for (const FunctionCase& test : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&test - std::data(cases)));
     const QStringList lines = {QStringLiteral("  SELECT (%1) FUNCS.\"Custom\"").arg(test.item),
                                QStringLiteral("    FROM \"C:\\DATA\\FUNCS.DB\" FUNCS")};
     std::vector<QStringList> rows;
@@ -168,6 +170,7 @@ TEST_F(LocalSql, DateLiteralsFollowTheSystemShortDateFormat) {
       {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("31/12/1996")},
       {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("1996-12-31")}};
   for (const LocaleCase& test : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&test - std::data(cases)));
     SystemLocale::Set(test.locale);
     EXPECT_EQ(fixture_->Rows(where.arg(test.literal)).size(), 1u) << test.literal.toStdString();
   }

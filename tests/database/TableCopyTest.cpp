@@ -43,6 +43,7 @@ TEST_F(TableCopy, CopiesEveryRecordAndColumn) {
       {ExportKind::DBase, QStringLiteral("ANSWER.DBF"), common},
       {ExportKind::Text, QStringLiteral("ANSWER.TXT"), common}};
   for (const Case& test : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&test - std::data(cases)));
     const QString statement =
         QStringLiteral(
             "SELECT %1 FROM CUSTOMER C, ORDERS O WHERE C.CustNo = O.CustNo ORDER BY O.OrderNo")

@@ -1,5 +1,7 @@
 #include "definition/QdlTable.h"
 #include "definition/SessionFixture.h"
+#include "support/FormDriver.h"
+#include "support/TempDir.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -10,14 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "support/TempDir.h"
-
 namespace qdl {
 
 class AddTablesDialogTest : public QObject {
   Q_OBJECT
 
-  struct Dialog : test::SessionFixture {
+  struct Dialog : test::SessionFixture, test::FormDriver {
     test::TempDir dir;
     std::unique_ptr<TfrmQdlTable> form;
     explicit Dialog(const QString& startDatabase = QString()) {
@@ -34,14 +34,8 @@ class AddTablesDialogTest : public QObject {
       database.AddTable(QStringLiteral("D:\\DATA"), QStringLiteral("BROKEN.DB"), {});
       session.Settings().Set(SettingIndex::StartDatabase, startDatabase);
       form = std::make_unique<TfrmQdlTable>(session);
+      Drive(*form);
       form->show();
-    }
-    template <typename T>
-    T* Find(const char* name) {
-      T* widget = form->findChild<T*>(QString::fromLatin1(name));
-      if (widget == nullptr)
-        qFatal("no control named %s", name);
-      return widget;
     }
     QStringList Tables() {
       QStringList names;
@@ -55,9 +49,6 @@ class AddTablesDialogTest : public QObject {
       const auto items = list->findItems(QString::fromLatin1(table), Qt::MatchExactly);
       QVERIFY(!items.isEmpty());
       list->setCurrentItem(items.first());
-    }
-    void Click(const char* button) {
-      QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton);
     }
   };
 

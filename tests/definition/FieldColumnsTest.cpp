@@ -53,6 +53,7 @@ TEST_F(FieldColumnsTest, AlignmentAndWidthComeFromTheType) {
                         {"FirstContact", "8", "Right"}};
   int column = 1;
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     Drop(c.field, column, 2);
     EXPECT_EQ(Fields().Cell(column, FieldRow::Length), QString::fromLatin1(c.length)) << c.field;
     EXPECT_EQ(Fields().Cell(column, FieldRow::Align), QString::fromLatin1(c.align)) << c.field;

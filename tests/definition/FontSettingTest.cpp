@@ -24,6 +24,7 @@ TEST(FontSpecificationTest, PartsAndTheirDefaults) {
       {"9\\Times New Roman\\7", 9, "Times New Roman", 7},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     const FontSpecification font = ParseFontSpecification(QString::fromLatin1(c.text));
     EXPECT_EQ(font.pointSize, c.size) << c.text;
     EXPECT_EQ(font.face, QString::fromLatin1(c.face)) << c.text;

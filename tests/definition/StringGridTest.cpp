@@ -24,6 +24,7 @@ TEST_F(StringGridTest, PointsMapToCellsThroughWidthsHeightsAndScrolling) {
       {-1, 5, std::nullopt},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     EXPECT_EQ(Fields().CellAt(c.x, c.y), c.cell) << c.x << "," << c.y;
   }
   Fields().SetScrollPosition(4, 1);

@@ -55,6 +55,7 @@ TEST_F(TableOperationsTest, AliasesAreDerivedFromTheTableName) {
                         {"OWNER.TABLE", "TABLE"},    {"cust.db", "db"},
                         {"A.DB.DBF", "A.DB"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     TablesOutline empty;
     EXPECT_EQ(DeriveTableAlias(empty, QString::fromLatin1(c.table), QString()),
               QString::fromLatin1(c.alias))

@@ -2,6 +2,7 @@
 #include "definition/SessionFixture.h"
 #include "editor/QdlEdit.h"
 #include "platform/SystemLocale.h"
+#include "support/FormDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ namespace qdl {
 class FieldEditorTest : public QObject {
   Q_OBJECT
 
-  struct Editor : test::SessionFixture {
+  struct Editor : test::SessionFixture, test::FormDriver {
     std::unique_ptr<TfrmQdlEdit> form;
     Editor() {
       SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -33,6 +34,7 @@ class FieldEditorTest : public QObject {
       FieldColumn(2, "ORDERS", "Total", "Total", "7", "10", "Right");
       session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
       form = std::make_unique<TfrmQdlEdit>(session);
+      Drive(*form);
     }
     void FieldColumn(int c, const char* table, const char* field, const char* heading,
                      const char* type, const char* length, const char* align) {
@@ -51,19 +53,6 @@ class FieldEditorTest : public QObject {
       form->show();
       QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    template <typename T>
-    T* Find(const char* name) {
-      T* widget = form->findChild<T*>(QString::fromLatin1(name));
-      if (widget == nullptr)
-        qFatal("no control named %s", name);
-      return widget;
-    }
-    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
-    void Type(const char* name, const QString& text) {
-      Edit(name)->clear();
-      QTest::keyClicks(Edit(name), text);
-    }
-    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
     const QString& Cell(int c, int row) { return Fields().Cell(c, row); }
   };
 

@@ -73,6 +73,7 @@ TEST_F(FilterCriteriaTest, SummariesAndRecordsOfTheExamples) {
       {Integer, 2, Values({"abc"}), ">  abc", "0|2|abc|||||"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     const EncodedFilter encoded = Encoded(c.op, c.values, c.type);
     EXPECT_EQ(encoded.summary, QString::fromUtf8(c.summary)) << c.record;
     EXPECT_EQ(encoded.record, QString::fromUtf8(c.record)) << c.summary;

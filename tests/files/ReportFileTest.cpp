@@ -244,6 +244,7 @@ TEST_F(ReportFileTest, TextsTheFileCannotHoldAreRefusedByName) {
        "cannot store."},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     ClearDefinition(session);
     BuildExample();
     c.change();

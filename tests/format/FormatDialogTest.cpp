@@ -1,5 +1,6 @@
 #include "definition/SessionFixture.h"
 #include "format/QdlFormt.h"
+#include "support/FormDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,30 +15,18 @@ namespace qdl {
 class FormatDialogTest : public QObject {
   Q_OBJECT
 
-  struct Dialog : test::SessionFixture {
+  struct Dialog : test::SessionFixture, test::FormDriver {
     std::unique_ptr<TfrmQdlFormat> form;
     int repaints = 0;
     Dialog() {
       form = std::make_unique<TfrmQdlFormat>(session);
+      Drive(*form);
       QObject::connect(&session, &ReportSession::PreviewRepaintRequested, [this] { ++repaints; });
     }
     void Open() {
       form->show();
       QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    template <typename T>
-    T* Find(const char* name) {
-      T* widget = form->findChild<T*>(QString::fromLatin1(name));
-      if (widget == nullptr)
-        qFatal("no control named %s", name);
-      return widget;
-    }
-    QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
-    void Type(const char* name, const QString& text) {
-      Edit(name)->clear();
-      QTest::keyClicks(Edit(name), text);
-    }
-    void Click(const char* name) { QTest::mouseClick(Find<QAbstractButton>(name), Qt::LeftButton); }
   };
 
  private Q_SLOTS:

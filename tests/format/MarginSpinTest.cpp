@@ -16,6 +16,7 @@ TEST(MarginSpinTest, StepsOfFiveHundredthsNeverBelowZero) {
                         {"1", 1, "1.05"},     {"9.95", 1, "10.00"}, {"12.34", 1, "12.40"},
                         {" 0.5 ", -1, "0.45"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     EXPECT_EQ(SpinMargin(QString::fromLatin1(c.text), c.direction), QString::fromLatin1(c.result))
         << c.text;
   }

@@ -109,6 +109,7 @@ TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
                       "Resume,Contract")},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     std::FILE* output = std::tmpfile();
     EXPECT_EQ(DumpTable(*engine, c.location, c.schema, output, err), 0) << c.location.toStdString();
     EXPECT_EQ(ReadAll(output).section(QStringLiteral("\r\n"), 0, 0), c.firstLine)

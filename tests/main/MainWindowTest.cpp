@@ -8,6 +8,7 @@
 #include "platform/DosPath.h"
 #include "platform/Text.h"
 #include "support/FakeDatabase.h"
+#include "support/FormDriver.h"
 #include "support/ScriptedPrompter.h"
 #include "widgets/StringGridView.h"
 #include "widgets/TablesOutlineView.h"
@@ -30,23 +31,17 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  struct Window {
+  struct Window : test::FormDriver {
     test::FakeDatabase database;
     test::ScriptedPrompter prompter;
     ReportSession session{database, prompter};
     std::vector<bool> regenerations;
     TfrmQdlMain form{session};
     Window() {
+      Drive(form);
       session.SetSqlRegenerator([this](bool run) { regenerations.push_back(run); });
       form.show();
       QVERIFY(QTest::qWaitForWindowExposed(&form));
-    }
-    template <typename T>
-    T* Find(const char* name) {
-      T* widget = form.findChild<T*>(QString::fromLatin1(name));
-      if (widget == nullptr)
-        qFatal("no control named %s", name);
-      return widget;
     }
     QAction* Action(const char* name) { return Find<QAction>(name); }
     QWidget* Widget(const char* name) { return Find<QWidget>(name); }

@@ -38,6 +38,7 @@ TEST(DataExportTest, TheKindComesFromTheLastExtensionFoundInThePath) {
       {"C:\\DATA.CSV\\OUT", std::nullopt, "", ""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     const std::optional<ExportTarget> target = ExportTargetFor(QString::fromLatin1(c.path));
     ASSERT_EQ(target.has_value(), c.kind.has_value()) << c.path;
     if (!target)
@@ -64,6 +65,7 @@ TEST(DataExportTest, EachKindIsCopiedThroughTheEngine) {
       {"/home/ann/sales.txt", ExportKind::Text, "/home/ann/", "sales.txt"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     ExportFixture f;
     f.prompter.AnswerFile(QString::fromLatin1(c.path), 2);
     ExportQueryResult(f.session);

@@ -219,6 +219,7 @@ TEST(PageLayoutTest, PageCountsReserveThreeRowsForTheTotals) {
       {49, "None", 2},   {96, "None", 2},   {97, "None", 3},   {46, "column", 1},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     ReportFixture r;
     r.OpenNames(c.records, QString::fromLatin1(
                                c.total));  // a text column: no figure, but the rows are reserved
@@ -308,6 +309,7 @@ TEST(PageLayoutTest, ChecksWriteTheirMessageAtTwentyTwenty) {
       {1, 1, 0, QStringLiteral("0 Records"), noRecords},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     ReportFixture r;
     for (int i = 0; i < c.gridColumns; ++i)
       r.AddColumn({QStringLiteral("C%1").arg(i), 1, QStringLiteral("1")});
@@ -376,6 +378,7 @@ TEST(PageLayoutTest, SettingsThatAreNoNumbersRaiseTheirConversionError) {
       {SettingIndex::FontFooter, "10\\Arial\\bold", "'bold' is not a valid integer value"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     ReportFixture r;
     r.OpenNames(5);
     r.Set(c.index, QString::fromLatin1(c.value));

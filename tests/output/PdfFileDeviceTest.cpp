@@ -191,6 +191,7 @@ TEST(PdfCanvasTest, MeasuresAsTheQtCanvasOfAPdfPrinterAtItsResolution) {
       QString(),
   };
   for (const MeasureCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     qt.SetFont(c.font);
     pdf.SetFont(c.font);
     EXPECT_EQ(pdf.QtFont().pixelSize(), qt.QtFont().pixelSize()) << c.why;
@@ -219,6 +220,7 @@ TEST(PdfFileDeviceTest, PagesAreTheSheetWithThePrintableAreaOfQtsPdfPrinter) {
       {QPageSize::A4, false, {842, 595}},
   };
   for (const PaperCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     PdfDeviceFixture f(Paper(c.paper));
     f.OpenNames(150);
     f.Set(SettingIndex::PageOrient, c.portrait ? QStringLiteral("P") : QStringLiteral("L"));
@@ -397,6 +399,7 @@ TEST(PdfFileDeviceTest, PagesLayOutAsOnQtsPdfPrinter) {
       {QPageSize::A4, QStringLiteral("L"), QStringLiteral("12\\Arial Narrow\\2"), QString()},
   };
   for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     PdfDeviceFixture ours(Paper(c.paper));
     SetUpLayoutReport(ours, c);
     ASSERT_EQ(ours.Print().result, RenderResult::Drawn);

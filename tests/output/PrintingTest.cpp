@@ -105,6 +105,7 @@ TEST(PrintingTest, RangesAreClampedToTheReport) {
       {{PrintRangeKind::Pages, 3, 3}, 1, {FooterOf(3)}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     PrintFixture f(4 * RowsPerPrintedPage + 1);  // 5 pages
     f.session.SetPageBox(QString::number(c.currentPage));
     EXPECT_EQ(f.Print(c.choice).result, RenderResult::Drawn);

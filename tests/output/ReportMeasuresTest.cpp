@@ -51,6 +51,7 @@ TEST(DisplayedColumnTest, CellsBecomeColumnsByTheirRules) {
   };
   int column = 1;
   for (const GridCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     grid.SetCell(column, FieldRow::Field, QStringLiteral("F%1").arg(column));
     grid.SetCell(column, FieldRow::Show, QString::fromLatin1(c.show));
     grid.SetCell(column, FieldRow::Length, QString::fromLatin1(c.length));

@@ -42,6 +42,7 @@ TEST_F(ValueFormatTest, NumbersHaveSeparatorsFixedDecimalsAndFifteenDigits) {
       {1000000, 0, "1,000,000"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     EXPECT_EQ(FormatNumber(c.value, c.decimals), QString::fromLatin1(c.text))
         << c.value << " " << c.decimals;
   }

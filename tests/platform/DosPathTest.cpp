@@ -58,6 +58,7 @@ TEST_F(DosPathTest, ErrorsNameThePathAndTheMissingComponent) {
        QStringLiteral("Path not found: Q:\\X.DB (drive Q: is not mapped)")},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     try {
       ResolveExistingPath(drives, c.path);
       ADD_FAILURE() << "no error for " << c.path.toStdString();

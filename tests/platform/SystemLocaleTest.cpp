@@ -23,6 +23,7 @@ TEST_F(SystemLocaleTest, ReadsShortDatesInTheLocaleOrderAndIso) {
       {"2026-12-21", QDate(2026, 12, 21)},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     EXPECT_EQ(SystemLocale::ParseShortDate(QString::fromLatin1(c.text), today), c.expected)
         << c.text;
   }

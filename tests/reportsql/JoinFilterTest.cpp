@@ -41,6 +41,7 @@ TEST_F(JoinFilterTest, JoinLinesInEachMode) {
       {JoinMode::StartRepeat, true, "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo)"},
       {JoinMode::Repeat, true, "      OR ((CUSTOMER.CustNo = ORDERS.CustNo)"}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     session.ClearSql();
     SetLocal(c.local);
     EXPECT_EQ(BuildJoinConditions(session, c.mode), JoinResult::Written);
@@ -133,6 +134,7 @@ TEST_F(JoinFilterTest, SingleConditions) {
       {"Company", 1, "0|6|%'%|||||", "   WHERE ((CUSTOMER.Company LIKE '%''%'))"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     Column(1, "CUSTOMER", QString::fromLatin1(c.field), QString::fromLatin1(c.field), "Show",
            "None", c.type);
     Filter(1, 1, QString::fromLatin1(c.record));
@@ -196,6 +198,7 @@ TEST_F(JoinFilterTest, FiltersTheEngineCannotRun) {
   };
   SetLocal(true);
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     Column(1, QString::fromLatin1(c.table), "Logo", "Logo", QString::fromLatin1(c.show), "None",
            c.type);
     Filter(1, 1, QString::fromLatin1(c.record));

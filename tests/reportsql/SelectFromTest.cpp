@@ -118,6 +118,7 @@ TEST_F(SelectFromTest, WhatMakesAStatementLocal) {
       {{":GONE:CUSTOMER"}, "N"},  // shown, then counted as a server
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
     session.Tables().Clear();
     for (const QString& location : c.locations)
       Table(QStringLiteral("T%1").arg(session.Tables().ItemCount()), location);
