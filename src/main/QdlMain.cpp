@@ -74,7 +74,7 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
   session_.SetSqlRegenerator(
       [this](bool run) { RunCommand([this, run] { RegenerateSql(session_, run); }); });
 
-  // The creation order of the original window: views first, then the definition.
+  // The views are set up first; clearing the definition then fills them.
   ApplySwitches();
   session_.SelectView(View::DefineSearch, true);
   InitDefinition(session_.Definition());

@@ -22,6 +22,8 @@ struct PdfPageSetup {
   QMarginsF unprintable = QMarginsF(10, 10, 10, 10);
 };
 
+// Written here rather than through Qt's PDF printer for speed: --pdf of 984 report pages (59,000
+// rows of five columns) took 6.7 s through a QPrinter in PDF mode and takes 0.89 s this way.
 // A printer that writes a PDF file itself: every job writes the whole file, which takes its
 // name only when the job ends; an aborted or failed job leaves no file (and an earlier file of
 // that name as it was). A job begins its first page at once, so a job without drawing gives a
