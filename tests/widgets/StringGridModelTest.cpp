@@ -50,8 +50,10 @@ class StringGridModelTest : public QObject {
     grid.SetCell(1, 0, QStringLiteral("Field"));
     grid.SetCell(0, 2, QStringLiteral("Row 2"));
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("b1"));
-    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Field"));
-    QCOMPARE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("Row 2"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("Field"));
+    QCOMPARE(model.headerData(1, Qt::Vertical, Qt::DisplayRole).toString(),
+             QStringLiteral("Row 2"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(0, 1));
     QCOMPARE(headers.count(), 2);
