@@ -10,6 +10,7 @@
 #include "main/PreviewController.h"
 #include "main/QdlMain.h"
 #include "main/QtPrompter.h"
+#include "main/ReportingApplication.h"
 #include "output/QtPrinterDevice.h"
 #include "output/ReportEngine.h"
 #include "reportsql/RegenerateSql.h"
@@ -70,7 +71,7 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
                          "Run it under a virtual display, for example: xvfb-run -a quendel\n"));
     return 1;
   }
-  QApplication app(argc, argv);
+  ReportingApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quendel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quendel"));
 
@@ -83,6 +84,7 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   }
   db::EngineAccess& engine = *engineAccess;
   QtPrompter prompter;
+  app.SetPrompter(&prompter);
   HelpWindow help;
   prompter.SetHelpHandler(
       [&help, &prompter](const QString& file, int context, const QString& keyword) {
@@ -111,7 +113,9 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
     OpenReportFile(session, options.report);
 
   window.ShowAbout();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  app.SetPrompter(nullptr);
+  return status;
 }
 
 }  // namespace
