@@ -94,7 +94,8 @@ std::optional<QDateTime> ValueDateTime(const Value& value) {
     // The whole text: "0044-03-15 BC" is no date of our era.
     const QDate day = QDate::fromString(text->trimmed(), QStringLiteral("yyyy-MM-dd"));
     if (day.isValid())
-      return QDateTime(day, QTime(0, 0), Qt::UTC);  }
+      return QDateTime(day, QTime(0, 0), Qt::UTC);
+  }
   return std::nullopt;
 }
 
