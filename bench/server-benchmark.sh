@@ -7,7 +7,7 @@
 # (2) quendel --query of 1,000,000 rows against psql --csv.
 # The table bench_orders is made once in the database of the connection string.
 set -euo pipefail
-build=${1:-build/default}
+build=${1:-build/release}
 rows=${2:-10000000}
 conninfo=${QDL_TEST_POSTGRES:?set QDL_TEST_POSTGRES to a libpq connection string}
 quendel=$build/src/main/quendel
