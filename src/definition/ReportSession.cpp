@@ -73,11 +73,14 @@ void ReportSession::SetPreviewSize(QSize size) {
   Q_EMIT PreviewSizeChanged();
 }
 
-void ReportSession::SetPrintControls(const QString& caption, bool menuEnabled) {
-  if (printCaption_ == caption && printMenuEnabled_ == menuEnabled)
+QString PrintCaptionFor(bool printing) {
+  return printing ? QStringLiteral("&Cancel") : QStringLiteral("&Print");
+}
+
+void ReportSession::SetPrinting(bool printing) {
+  if (printing_ == printing)
     return;
-  printCaption_ = caption;
-  printMenuEnabled_ = menuEnabled;
+  printing_ = printing;
   Q_EMIT PrintControlsChanged();
 }
 

@@ -16,6 +16,9 @@ class DatabaseAccess;
 
 namespace qdl {
 
+// cmdPrint's caption: "&Print", or "&Cancel" while a print job runs.
+QString PrintCaptionFor(bool printing);
+
 // Everything the main window owns, without a widget: the report definition, the SQL view's text
 // and modified flag, the status label, the page box, the current view, the window caption and
 // the remembered state of the file dialogs. Operations work on it; the forms show it.
@@ -80,11 +83,11 @@ class ReportSession : public QObject {
   // Asks the preview to paint its current page again.
   void RequestPreviewRepaint() { Q_EMIT PreviewRepaintRequested(); }
 
-  // The print controls: cmdPrint's caption ("&Print", or "&Cancel" while printing) and whether
-  // File > Print Report is enabled.
-  const QString& PrintCaption() const { return printCaption_; }
-  bool PrintMenuEnabled() const { return printMenuEnabled_; }
-  void SetPrintControls(const QString& caption, bool menuEnabled);
+  // The print controls: while a job runs, cmdPrint cancels it and File > Print Report is off.
+  bool Printing() const { return printing_; }
+  QString PrintCaption() const { return PrintCaptionFor(printing_); }
+  bool PrintMenuEnabled() const { return !printing_; }
+  void SetPrinting(bool printing);
 
   // The file dialogs keep their file name and directory between uses.
   FileDialogRequest& OpenDialog() { return openDialog_; }
@@ -116,8 +119,7 @@ class ReportSession : public QObject {
   ViewSwitches switches_ = SwitchesFor(View::DefineSearch);
   std::function<void(bool)> regenerate_;
   QSize previewSize_{864, 1104};
-  QString printCaption_ = QStringLiteral("&Print");
-  bool printMenuEnabled_ = true;
+  bool printing_ = false;
   FileDialogRequest openDialog_;
   FileDialogRequest saveDialog_;
 };

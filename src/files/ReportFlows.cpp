@@ -85,9 +85,13 @@ bool OfferToSave(ReportSession& session, const QString& question) {
 }  // namespace
 
 void ClearReport(ReportSession& session, bool ask) {
-  if (ask && !OfferToSave(session, QStringLiteral("Save changes to report before continuing?")))
+  if (ask && !ConfirmClose(session))
     return;
   ClearDefinition(session);
+}
+
+bool ConfirmClose(ReportSession& session) {
+  return OfferToSave(session, QStringLiteral("Save changes to report before continuing?"));
 }
 
 bool SaveReport(ReportSession& session, bool forceDialog) {

@@ -9,6 +9,10 @@ class ReportSession;
 // New: with ask, offers to save unsaved changes first (Yes saves, Cancel stops), then clears.
 void ClearReport(ReportSession& session, bool ask);
 
+// Before the window closes: offers to save unsaved changes as New does. False when the user
+// cancels (or the save failed) and the window stays open.
+bool ConfirmClose(ReportSession& session);
+
 // Saves the report; asks for a file name when forced (Save As, the toolbar's Save) or while the
 // report has none. True when the file was written; a failed save shows why and is never
 // reported as saved.

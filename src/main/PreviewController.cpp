@@ -10,11 +10,9 @@
 #include "platform/UserError.h"
 #include "widgets/PreviewPaintBox.h"
 
-#include <QAction>
 #include <QFontInfo>
 #include <QPainter>
 #include <QTimer>
-#include <QToolButton>
 
 #include <limits>
 
@@ -33,32 +31,7 @@ PreviewController::PreviewController(TfrmQdlMain& window, ReportEngine& engine)
   Q_ASSERT(box_ != nullptr);
   box_->SetPaintHandler([this](QWidget& target) { Paint(target); });
 
-  using Handler = void (PreviewController::*)();
-  auto guarded = [this](Handler handler) {
-    return [this, handler] {
-      RunReportingErrors(session_.Ui(), [this, handler] { (this->*handler)(); });
-    };
-  };
-  auto onClick = [&window, this, guarded](const char* button, Handler handler) {
-    connect(window.findChild<QToolButton*>(QString::fromLatin1(button)), &QToolButton::clicked,
-            this, guarded(handler));
-  };
-  auto onTrigger = [&window, this, guarded](const char* item, Handler handler) {
-    connect(window.findChild<QAction*>(QString::fromLatin1(item)), &QAction::triggered, this,
-            guarded(handler));
-  };
-  onClick("cmdFirst", &PreviewController::FirstPage);
-  onClick("cmdPrevious", &PreviewController::PreviousPage);
-  onClick("cmdNext", &PreviewController::NextPage);
-  onClick("cmdLast", &PreviewController::LastPage);
-  onClick("cmdPrint", &PreviewController::PrintOrCancel);
-  onTrigger("mnuViewFirst", &PreviewController::FirstPage);
-  onTrigger("mnuViewPrevious", &PreviewController::PreviousPage);
-  onTrigger("mnuViewNext", &PreviewController::NextPage);
-  onTrigger("mnuViewLast", &PreviewController::LastPage);
-  onTrigger("mnuFilePrintReport", &PreviewController::PrintOrCancel);
-  onTrigger("mnuFilePrinterSetup", &PreviewController::PrinterSetup);
-  onTrigger("mnuFileExport", &PreviewController::Export);
+  window.AttachPreview(this);
   connect(&session_, &ReportSession::PreviewRepaintRequested, this, &PreviewController::Invalidate);
   // The page is drawn from the definition: a changed setting or field cell shows at the next paint.
   connect(&session_.Settings(), &SettingsList::SettingChanged, this,
@@ -172,7 +145,7 @@ void PreviewController::LastPage() {
 }
 
 void PreviewController::PrintOrCancel() {
-  if (session_.PrintCaption() == QLatin1String("&Cancel")) {
+  if (session_.Printing()) {
     session_.SetStatus(QStringLiteral("Canceling..."));
     return;
   }

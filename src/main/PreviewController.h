@@ -16,9 +16,8 @@ class ReportSession;
 class TfrmQdlMain;
 
 // Connects the Preview Report view to the report engine: the paint box pntCanvas shows the
-// current page, the page buttons (cmdFirst, cmdPrevious, cmdNext, cmdLast) and the View menu's
-// page items move through the pages, cmdPrint and File > Print Report print (or cancel the
-// running job), File > Printer Setup and File > Export run their dialogs.
+// current page; the main window's page, print, printer setup and export commands call the
+// handlers below.
 //
 // Pages are drawn into an image that paint events copy to the screen, so a paint never moves
 // the query result itself: a page is drawn again when it was asked for (a button, a repaint

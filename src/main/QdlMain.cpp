@@ -2,6 +2,7 @@
 
 #include "definition/QdlTable.h"
 #include "editor/QdlEdit.h"
+#include "files/ReportFlows.h"
 #include "format/QdlFormt.h"
 #include "main/MainLayout.h"
 #include "main/ToolbarIcons.h"
@@ -59,10 +60,10 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
   connect(&session_, &ReportSession::PreviewRepaintRequested, this,
           [this] { pntCanvas_->update(); });
   connect(&session_, &ReportSession::PrintControlsChanged, this, [this] {
-    auto* print = findChild<QToolButton*>(QStringLiteral("cmdPrint"));
-    print->setText(session_.PrintCaption());
-    if (session_.PrintCaption() == QLatin1String("&Print"))
-      print->setShortcut(QKeySequence());  // Alt+P is the tab's
+    printButtonAction_->setIconText(session_.PrintCaption());
+    if (!session_.Printing())
+      findChild<QToolButton*>(QStringLiteral("cmdPrint"))
+          ->setShortcut(QKeySequence());  // Alt+P is the tab's
     findChild<QAction*>(QStringLiteral("mnuFilePrintReport"))
         ->setEnabled(session_.PrintMenuEnabled());
   });
@@ -113,9 +114,8 @@ void TfrmQdlMain::CreateMenus() {
       ->setShortcut(QKeySequence::Print);
   AddAction(file, QStringLiteral("mnuFilePrinterSetup"), QStringLiteral("Printer Setup"));
   file->addSeparator();
-  QAction* closeReport =
-      AddAction(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close Report"));
-  connect(closeReport, &QAction::triggered, this, &QWidget::close);
+  AddAction(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close Report"))
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // not every platform binds Quit
 
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -141,12 +141,8 @@ void TfrmQdlMain::CreateMenus() {
                                                        {"mnuViewLink", "&Link Tables"},
                                                        {"mnuViewSql", "View &SQL"},
                                                        {"mnuViewPreview", "&Preview Report"}};
-  for (int page = 0; page < 4; ++page) {
-    QAction* action = AddAction(view, QString::fromLatin1(views[page].first),
-                                QString::fromLatin1(views[page].second));
-    connect(action, &QAction::triggered, this,
-            [this, page] { session_.SelectView(static_cast<View>(page), true); });
-  }
+  for (const auto& [name, caption] : views)
+    AddAction(view, QString::fromLatin1(name), QString::fromLatin1(caption));
   view->addSeparator();
   AddAction(view, QStringLiteral("mnuViewFirst"), QStringLiteral("&First Page"));
   AddAction(view, QStringLiteral("mnuViewNext"), QStringLiteral("&Next Page"));
@@ -310,16 +306,13 @@ void TfrmQdlMain::ApplySwitches() {
        {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast"}) {
     action(name)->setEnabled(s.previewControlsVisible);
   }
-  for (const char* name : {"cmdAddTable", "cmdDropTable", "cmdInsertCol", "cmdDeleteCol"}) {
-    find(name)->setEnabled(s.tableCommandsEnabled);
-  }
   for (const char* name :
        {"mnuEditAddTable", "mnuEditDropTable", "mnuEditInsertCol", "mnuEditDeleteCol"}) {
     action(name)->setEnabled(s.tableCommandsEnabled);
   }
   for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste"})
     action(name)->setEnabled(s.clipboardEnabled);
-  find("cmdEditCol")->setEnabled(s.editFieldEnabled);
+  // The buttons share these actions, so they follow.
   action("mnuEditProperties")->setEnabled(s.editFieldEnabled);
 }
 
@@ -393,7 +386,12 @@ void TfrmQdlMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmQdlMain::closeEvent(QCloseEvent* event) {
-  // No prompt about unsaved changes on this path: closing ends the program.
+  bool confirmed = false;
+  RunCommand([this, &confirmed] { confirmed = ConfirmClose(session_); });
+  if (!confirmed) {
+    event->ignore();
+    return;
+  }
   addTables_.reset();
   fieldEditor_.reset();
   formatDialog_.reset();

@@ -3,6 +3,8 @@
 #include "definition/ReportSession.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -17,6 +19,7 @@ class QToolButton;
 
 namespace qdl {
 
+class PreviewController;
 class PreviewPaintBox;
 class SplitterBar;
 class StringGridView;
@@ -46,6 +49,12 @@ class TfrmQdlMain final : public QMainWindow {
   // Offers a splitter drag to a pointer position in view panel coordinates.
   void DragSplitterTo(int panelX);
 
+  // Names in the command table that matched no control when the window was built.
+  const QStringList& UnmatchedCommandNames() const { return unmatchedCommands_; }
+
+  // Lets the preview commands (page buttons, print, printer setup, export) reach the preview.
+  void AttachPreview(PreviewController* preview);
+
   // Runs a command as the program's general error handler does: an error that escapes it is
   // shown in the standard error box and ends the command.
   void RunCommand(const std::function<void()>& command);
@@ -66,7 +75,7 @@ class TfrmQdlMain final : public QMainWindow {
   void CreateToolbar();
   void CreateViews();
   void ConnectCommands();
-  void Connect(const char* name, std::function<void()> command);
+  QAction* CommandAction(const char* menuItem);
   void InsertCommand();
   void DeleteCommand();
   void ApplySwitches();
@@ -91,6 +100,9 @@ class TfrmQdlMain final : public QMainWindow {
   PreviewPaintBox* pntCanvas_ = nullptr;
   QLabel* labPage_ = nullptr;
   QLineEdit* txtPage_ = nullptr;
+  QAction* printButtonAction_ = nullptr;
+  QPointer<PreviewController> preview_;
+  QStringList unmatchedCommands_;
   std::unique_ptr<TfrmQdlTable> addTables_;
   std::unique_ptr<TfrmQdlEdit> fieldEditor_;
   std::unique_ptr<TfrmQdlFormat> formatDialog_;

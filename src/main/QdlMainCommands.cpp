@@ -6,6 +6,7 @@
 #include "editor/QdlEdit.h"
 #include "files/ReportFlows.h"
 #include "format/QdlFormt.h"
+#include "main/PreviewController.h"
 #include "main/QdlMain.h"
 #include "main/Qdlabout.h"
 #include "platform/UserError.h"
@@ -22,15 +23,15 @@ void TfrmQdlMain::RunCommand(const std::function<void()>& command) {
   RunReportingErrors(session_.Ui(), command);
 }
 
-void TfrmQdlMain::Connect(const char* name, std::function<void()> command) {
-  QObject* control = findChild<QObject*>(QString::fromLatin1(name));
-  Q_ASSERT(control != nullptr);
-  auto run = [this, command = std::move(command)] { RunCommand(command); };
-  if (auto* action = qobject_cast<QAction*>(control)) {
-    connect(action, &QAction::triggered, this, run);
-  } else if (auto* button = qobject_cast<QToolButton*>(control)) {
-    connect(button, &QToolButton::clicked, this, run);
-  }
+QAction* TfrmQdlMain::CommandAction(const char* menuItem) {
+  auto* action = findChild<QAction*>(QString::fromLatin1(menuItem));
+  if (action == nullptr)
+    unmatchedCommands_.append(QString::fromLatin1(menuItem));
+  return action;
+}
+
+void TfrmQdlMain::AttachPreview(PreviewController* preview) {
+  preview_ = preview;
 }
 
 TfrmQdlTable& TfrmQdlMain::AddTablesDialog() {
@@ -72,46 +73,98 @@ void TfrmQdlMain::DeleteCommand() {
     DeleteLink(session_, true);
 }
 
-void TfrmQdlMain::ConnectCommands() {
-  Connect("cmdNew", [this] { ClearReport(session_, true); });
-  Connect("mnuFileNew", [this] { ClearReport(session_, true); });
-  Connect("cmdOpen", [this] { OpenReport(session_); });
-  Connect("mnuFileOpen", [this] { OpenReport(session_); });
-  Connect("cmdSave", [this] { SaveReport(session_, true); });
-  Connect("mnuFileSave", [this] { SaveReport(session_, false); });
-  Connect("mnuFileSaveAs", [this] { SaveReport(session_, true); });
+namespace {
 
-  auto format = [this] { FormatDialog().exec(); };
-  Connect("cmdFormat", format);
-  Connect("mnuEditFormat", format);
+// How a toolbar button takes part in its command.
+enum class Button {
+  Shares,  // the button shows the menu item's action: one enabled state, one trigger
+  Own,     // the button has an action of its own, wired to the same command
+};
+
+}  // namespace
+
+void TfrmQdlMain::ConnectCommands() {
+  auto preview = [this](void (PreviewController::*handler)()) {
+    return [this, handler] {
+      if (preview_)
+        (preview_.data()->*handler)();
+    };
+  };
   auto editField = [this] {
     if (session_.LaidOutView() == View::DefineSearch)
       FieldEditor().exec();
   };
-  Connect("cmdEditCol", editField);
-  Connect("mnuEditProperties", editField);
+  auto view = [this](View shown) { return [this, shown] { session_.SelectView(shown, true); }; };
+  struct Command {
+    const char* menuItem;
+    const char* button;  // nullptr: the command has no toolbar button
+    Button share;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"mnuFileNew", "cmdNew", Button::Shares, [this] { ClearReport(session_, true); }},
+      {"mnuFileOpen", "cmdOpen", Button::Shares, [this] { OpenReport(session_); }},
+      {"mnuFileSave", nullptr, Button::Shares, [this] { SaveReport(session_, false); }},
+      // The toolbar's Save always asks for the file name, as Save As does.
+      {"mnuFileSaveAs", "cmdSave", Button::Shares, [this] { SaveReport(session_, true); }},
+      {"mnuFileExport", nullptr, Button::Shares, preview(&PreviewController::Export)},
+      // While a job runs the button cancels it and the menu item is disabled.
+      {"mnuFilePrintReport", "cmdPrint", Button::Own, preview(&PreviewController::PrintOrCancel)},
+      {"mnuFilePrinterSetup", nullptr, Button::Shares, preview(&PreviewController::PrinterSetup)},
+      {"mnuFileClose", nullptr, Button::Shares, [this] { close(); }},
+      {"mnuEditCut", nullptr, Button::Shares, [this] { memViewCode_->cut(); }},
+      {"mnuEditCopy", nullptr, Button::Shares, [this] { memViewCode_->copy(); }},
+      {"mnuEditPaste", nullptr, Button::Shares, [this] { memViewCode_->paste(); }},
+      {"mnuEditFormat", "cmdFormat", Button::Shares, [this] { FormatDialog().exec(); }},
+      {"mnuEditProperties", "cmdEditCol", Button::Shares, editField},
+      {"mnuEditAddTable", "cmdAddTable", Button::Shares, [this] { AddTablesDialog().exec(); }},
+      {"mnuEditDropTable", "cmdDropTable", Button::Shares, [this] { DropTable(session_); }},
+      {"mnuEditInsertCol", "cmdInsertCol", Button::Shares, [this] { InsertCommand(); }},
+      {"mnuEditDeleteCol", "cmdDeleteCol", Button::Shares, [this] { DeleteCommand(); }},
+      {"mnuViewDefine", nullptr, Button::Shares, view(View::DefineSearch)},
+      {"mnuViewLink", nullptr, Button::Shares, view(View::LinkTables)},
+      {"mnuViewSql", nullptr, Button::Shares, view(View::ViewSql)},
+      {"mnuViewPreview", nullptr, Button::Shares, view(View::PreviewReport)},
+      {"mnuViewFirst", "cmdFirst", Button::Shares, preview(&PreviewController::FirstPage)},
+      {"mnuViewPrevious", "cmdPrevious", Button::Shares, preview(&PreviewController::PreviousPage)},
+      {"mnuViewNext", "cmdNext", Button::Shares, preview(&PreviewController::NextPage)},
+      {"mnuViewLast", "cmdLast", Button::Shares, preview(&PreviewController::LastPage)},
+      {"mnuHelpContents", nullptr, Button::Shares,
+       [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); }},
+      {"mnuHelpSearch", nullptr, Button::Shares,
+       [this] { session_.Ui().SearchHelp(QStringLiteral("QDLHELP.HLP"), QString()); }},
+      {"mnuHelpAbout", nullptr, Button::Shares, [this] { ShowAbout(); }},
+  };
+  for (const Command& command : commands) {
+    QAction* action = CommandAction(command.menuItem);
+    if (action == nullptr)
+      continue;
+    auto run = [this, run = command.run] { RunCommand(run); };
+    connect(action, &QAction::triggered, this, run);
+    if (command.button == nullptr)
+      continue;
+    auto* button = findChild<QToolButton*>(QString::fromLatin1(command.button));
+    if (button == nullptr) {
+      unmatchedCommands_.append(QString::fromLatin1(command.button));
+      continue;
+    }
+    QAction* shown = action;
+    if (command.share == Button::Own) {
+      shown = new QAction(this);
+      connect(shown, &QAction::triggered, this, run);
+      printButtonAction_ = shown;
+    }
+    // The action takes the button's caption, hint and picture; the menu keeps its own text.
+    shown->setIconText(button->text());
+    shown->setToolTip(button->toolTip());
+    shown->setStatusTip(button->statusTip());
+    shown->setIcon(button->icon());
+    const QKeySequence mnemonic = button->shortcut();
+    button->setDefaultAction(shown);
+    button->setShortcut(mnemonic);
+  }
   connect(grdQuery_, &StringGridView::CellDoubleClicked, this,
           [this, editField] { RunCommand(editField); });
-
-  Connect("mnuHelpContents",
-          [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); });
-  Connect("mnuHelpSearch",
-          [this] { session_.Ui().SearchHelp(QStringLiteral("QDLHELP.HLP"), QString()); });
-  Connect("mnuHelpAbout", [this] { ShowAbout(); });
-
-  auto addTables = [this] { AddTablesDialog().exec(); };
-  Connect("cmdAddTable", addTables);
-  Connect("mnuEditAddTable", addTables);
-  Connect("cmdDropTable", [this] { DropTable(session_); });
-  Connect("mnuEditDropTable", [this] { DropTable(session_); });
-  Connect("cmdInsertCol", [this] { InsertCommand(); });
-  Connect("mnuEditInsertCol", [this] { InsertCommand(); });
-  Connect("cmdDeleteCol", [this] { DeleteCommand(); });
-  Connect("mnuEditDeleteCol", [this] { DeleteCommand(); });
-
-  Connect("mnuEditCut", [this] { memViewCode_->cut(); });
-  Connect("mnuEditCopy", [this] { memViewCode_->copy(); });
-  Connect("mnuEditPaste", [this] { memViewCode_->paste(); });
 
   outTables_->SetPressHandler([this](int item) { return OutlineMousePress(session_, item); });
   grdQuery_->SetDropHandler(

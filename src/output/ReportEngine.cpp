@@ -42,13 +42,13 @@ class RenderingScope {
   ReportSession& session_;
 };
 
-// cmdPrint reads "&Cancel" and File > Print Report is disabled while it lives, on every path.
+// cmdPrint cancels and File > Print Report is disabled while it lives, on every path.
 class PrintingControls {
  public:
   explicit PrintingControls(ReportSession& session) : session_(session) {
-    session_.SetPrintControls(QStringLiteral("&Cancel"), false);
+    session_.SetPrinting(true);
   }
-  ~PrintingControls() { session_.SetPrintControls(QStringLiteral("&Print"), true); }
+  ~PrintingControls() { session_.SetPrinting(false); }
   PrintingControls(const PrintingControls&) = delete;
   PrintingControls& operator=(const PrintingControls&) = delete;
 

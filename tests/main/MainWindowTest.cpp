@@ -44,6 +44,11 @@ class MainWindowTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
     QAction* Action(const char* name) { return Find<QAction>(name); }
+    // Shortcuts reach the active window only.
+    void Activate() {
+      form.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
     QWidget* Widget(const char* name) { return Find<QWidget>(name); }
   };
 
@@ -279,10 +284,80 @@ class MainWindowTest : public QObject {
     w.session.Settings().MarkChanged();
     w.Action("mnuFileNew")->trigger();
     QCOMPARE(w.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("N"));
-    // Close Report ends the program without asking, whatever the changes.
-    w.session.Settings().MarkChanged();
+  }
+
+  // Close Report, Ctrl+Q and the close box ask New's question while there are changes; Cancel
+  // keeps the window, No closes it.
+  void closingAsksAboutUnsavedChanges() {
+    const std::function<void(Window&)> closers[] = {
+        [](Window& w) { w.Action("mnuFileClose")->trigger(); },
+        [](Window& w) { QTest::keyClick(&w.form, Qt::Key_Q, Qt::ControlModifier); },
+        [](Window& w) { w.form.close(); },
+    };
+    for (int closer = 0; closer < 3; ++closer) {
+      QTest::qWait(0);
+      Window w;
+      w.Activate();
+      w.session.Settings().MarkChanged();
+      w.prompter.AnswerYesNoCancel(Answer::Cancel);
+      closers[closer](w);
+      QVERIFY2(w.form.isVisible(), qPrintable(QString::number(closer)));
+      QCOMPARE(w.prompter.Log().size(), size_t{1});
+      QCOMPARE(w.prompter.Log().back().text,
+               QStringLiteral("Save changes to report before continuing?"));
+      w.prompter.AnswerYesNoCancel(Answer::No);
+      closers[closer](w);
+      QVERIFY2(!w.form.isVisible(), qPrintable(QString::number(closer)));
+      QVERIFY(w.prompter.ScriptDone());
+    }
+    // Without changes nothing is asked.
+    Window w;
+    w.session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
     w.Action("mnuFileClose")->trigger();
     QVERIFY(!w.form.isVisible());
+    QVERIFY(w.prompter.Log().empty());
+  }
+
+  // Every name of the command table is a control; a button and its menu item are one action,
+  // so they share one enabled state and one click runs the command once.
+  void commandsAreSharedActions() {
+    Window w;
+    QCOMPARE(w.form.UnmatchedCommandNames(), QStringList());
+    const std::pair<const char*, const char*> shared[] = {{"cmdNew", "mnuFileNew"},
+                                                          {"cmdOpen", "mnuFileOpen"},
+                                                          {"cmdSave", "mnuFileSaveAs"},
+                                                          {"cmdFormat", "mnuEditFormat"},
+                                                          {"cmdAddTable", "mnuEditAddTable"},
+                                                          {"cmdDropTable", "mnuEditDropTable"},
+                                                          {"cmdEditCol", "mnuEditProperties"},
+                                                          {"cmdInsertCol", "mnuEditInsertCol"},
+                                                          {"cmdDeleteCol", "mnuEditDeleteCol"},
+                                                          {"cmdFirst", "mnuViewFirst"},
+                                                          {"cmdPrevious", "mnuViewPrevious"},
+                                                          {"cmdNext", "mnuViewNext"},
+                                                          {"cmdLast", "mnuViewLast"}};
+    for (const auto& [button, item] : shared) {
+      auto* tool = w.Find<QToolButton>(button);
+      QVERIFY2(tool->defaultAction() == w.Action(item), button);
+    }
+    // Every button of the toolbar runs a command.
+    for (QToolButton* tool : w.Widget("panTools")->findChildren<QToolButton*>())
+      QVERIFY2(tool->defaultAction() != nullptr, qPrintable(tool->objectName()));
+    QCOMPARE(w.Find<QToolButton>("cmdAddTable")->text(), QStringLiteral("&Add"));
+    QCOMPARE(w.Action("mnuEditAddTable")->text(), QStringLiteral("&Add Table"));
+    w.Find<QTabWidget>("tabMain")->setCurrentIndex(2);
+    QVERIFY(!w.Widget("cmdAddTable")->isEnabled());
+    w.Find<QTabWidget>("tabMain")->setCurrentIndex(0);
+    QVERIFY(w.Widget("cmdAddTable")->isEnabled());
+    w.session.Settings().MarkChanged();
+    w.prompter.AnswerYesNoCancel(Answer::Cancel);
+    QTest::mouseClick(w.Find<QToolButton>("cmdNew"), Qt::LeftButton);
+    QCOMPARE(w.prompter.Log().size(), size_t{1});
+    w.prompter.AnswerYesNoCancel(Answer::Cancel);
+    w.Activate();
+    QTest::keyClick(&w.form, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.prompter.Log().size(), size_t{2});
+    QVERIFY(w.prompter.ScriptDone());
   }
 
   void clipboardCommandsWorkOnTheSqlView() {
