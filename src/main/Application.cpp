@@ -72,8 +72,7 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
     return 1;
   }
   ReportingApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("quendel"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quendel"));
+  NameApplication();
 
   std::unique_ptr<db::EngineAccess> engineAccess;
   try {
@@ -119,6 +118,11 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
 }
 
 }  // namespace
+
+void NameApplication() {
+  QApplication::setApplicationName(QStringLiteral("quendel"));
+  // No display name: the xcb platform would append it to every window title.
+}
 
 int RunApplication(int& argc, char** argv) {
   QStringList arguments;

@@ -8,4 +8,8 @@ namespace qdl {
 // exit code.
 int RunApplication(int& argc, char** argv);
 
+// Names the application for settings and the desktop, without a display name: the platform
+// would add that to every window title ("Quendel: Untitled — Quendel").
+void NameApplication();
+
 }  // namespace qdl

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -11,8 +12,9 @@
 namespace qdl {
 
 namespace {
+// Not the application's display name: Qt would append that to every window title too.
 QString Title() {
-  return QApplication::applicationDisplayName();
+  return QStringLiteral("Quendel");
 }
 }  // namespace
 
@@ -42,9 +44,20 @@ bool QtPrompter::AskYesNo(const QString& text) {
   return box.exec() == QMessageBox::Yes;
 }
 
-Answer QtPrompter::AskYesNoCancel(const QString& text) {
+Answer QtPrompter::AskYesNoCancel(const QString& text, Answer defaultAnswer) {
   QMessageBox box(QMessageBox::Question, Title(), text,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+  switch (defaultAnswer) {
+    case Answer::Yes:
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case Answer::No:
+      box.setDefaultButton(QMessageBox::No);
+      break;
+    case Answer::Cancel:
+      box.setDefaultButton(QMessageBox::Cancel);
+      break;
+  }
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;
@@ -68,10 +81,30 @@ QStringList QtFileFilters(const QString& filter) {
   return filters;
 }
 
+QStringList FilterExtensions(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList extensions;
+  for (qsizetype i = 1; i < parts.size(); i += 2) {
+    const QString& pattern = parts.at(i);
+    extensions.append(pattern.startsWith(QLatin1String("*.")) && !pattern.contains(QLatin1Char(';'))
+                          ? pattern.mid(2)
+                          : QString());
+  }
+  return extensions;
+}
+
+QString WithExtension(const QString& name, const QStringList& extensions, qsizetype index) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0 || name.indexOf(QLatin1Char('/'), dot) >= 0)
+    return name;
+  if (!extensions.contains(name.mid(dot + 1), Qt::CaseInsensitive))
+    return name;
+  return name.left(dot + 1) + extensions.at(index);
+}
+
 std::optional<FileDialogResult> QtPrompter::RunFileDialog(const FileDialogRequest& request,
                                                           bool save) {
   QFileDialog dialog(parent_, request.title, request.directory);
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
@@ -82,6 +115,22 @@ std::optional<FileDialogResult> QtPrompter::RunFileDialog(const FileDialogReques
   }
   if (!request.defaultExtension.isEmpty())
     dialog.setDefaultSuffix(request.defaultExtension);
+  // Choosing a file type makes its extension the default and puts it on the name typed, in
+  // place of the extension of another of the types.
+  const QStringList extensions = FilterExtensions(request.filter);
+  if (!request.defaultExtension.isEmpty()) {
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, extensions, filters](const QString& filter) {
+          const qsizetype index = filters.indexOf(filter);
+          if (index < 0 || index >= extensions.size() || extensions.at(index).isEmpty())
+            return;
+          dialog.setDefaultSuffix(extensions.at(index));
+          auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          if (name != nullptr)
+            name->setText(WithExtension(name->text(), extensions, index));
+        });
+  }
   if (!request.fileName.isEmpty())
     dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -103,9 +152,8 @@ std::optional<FontChoice> QtPrompter::ChooseFont(const FontChoice& preset) {
   initial.setBold(preset.bold);
   initial.setItalic(preset.italic);
   bool ok = false;
-  const QFont chosen =
-      QFontDialog::getFont(&ok, initial, parent_, QStringLiteral("Font"),
-                           QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+  const QFont chosen = QFontDialog::getFont(&ok, initial, parent_, QStringLiteral("Font"),
+                                            QFontDialog::ScalableFonts);
   if (!ok)
     return std::nullopt;
   FontChoice choice;

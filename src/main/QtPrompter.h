@@ -32,7 +32,7 @@ class QtPrompter final : public Prompter {
   void ShowMessage(const QString& text, MessageIcon icon) override;
   void ShowError(const QString& text) override;
   bool AskYesNo(const QString& text) override;
-  Answer AskYesNoCancel(const QString& text) override;
+  Answer AskYesNoCancel(const QString& text, Answer defaultAnswer) override;
   std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<FontChoice> ChooseFont(const FontChoice& preset) override;
@@ -53,5 +53,12 @@ class QtPrompter final : public Prompter {
 
 // Turns "Desc (*.A)|*.A|Other|*.B" into the filters of a Qt file dialog.
 QStringList QtFileFilters(const QString& filter);
+
+// The extension of each filter whose pattern is one "*.EXT" (empty for the others).
+QStringList FilterExtensions(const QString& filter);
+
+// A file name with its extension, when that is one of the extensions (any case), replaced by
+// the one at index; other names come back as they are.
+QString WithExtension(const QString& name, const QStringList& extensions, qsizetype index);
 
 }  // namespace qdl

@@ -5,23 +5,20 @@
 #include "output/DisplayedColumn.h"
 #include "output/SpreadsheetExport.h"
 #include "platform/DosPath.h"
+#include "platform/Text.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace qdl {
 
 namespace {
 
-// The types an export writes, in the order of the save dialog's filters.
-struct ExportType {
-  db::ExportKind kind;
-  const char* description;
-  const char* extension;
-};
-
-constexpr ExportType ExportTypes[] = {
+constexpr ExportType Types[] = {
     {db::ExportKind::Paradox, "Paradox Tables", ".DB"},
     {db::ExportKind::DBase, "dBase Tables", ".DBF"},
     {db::ExportKind::Text, "Fixed ASCII files", ".TXT"},
@@ -32,7 +29,7 @@ constexpr ExportType ExportTypes[] = {
 // "Paradox Tables (*.DB)|*.DB|...": a description and a pattern for each type.
 QString ExportFilter() {
   QStringList parts;
-  for (const ExportType& type : ExportTypes) {
+  for (const ExportType& type : Types) {
     const QString pattern = QLatin1Char('*') + QLatin1String(type.extension);
     parts << QLatin1String(type.description) + QStringLiteral(" (") + pattern + QLatin1Char(')')
           << pattern;
@@ -67,7 +64,7 @@ qsizetype FolderLength(const QString& path) {
 std::optional<db::ExportKind> ExportKindFor(const QString& path) {
   const QString upper = AsciiUpper(path);
   const QString file = upper.mid(FolderLength(path));
-  for (const ExportType& type : ExportTypes) {
+  for (const ExportType& type : Types) {
     const QLatin1String extension(type.extension);
     if (IsSpreadsheet(type.kind) && file.endsWith(extension) && file.size() > extension.size())
       return type.kind;
@@ -106,7 +103,29 @@ void WriteSpreadsheet(ReportSession& session, const ExportTarget& target) {
   ExportQueryXlsx(database, hostPath, widths);
 }
 
+// Where the extension of the file name part starts; -1 without one.
+qsizetype ExtensionDot(const QString& path) {
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  return dot >= FolderLength(path) ? dot : -1;
+}
+
 }  // namespace
+
+std::span<const ExportType> ExportTypes() {
+  return Types;
+}
+
+QString ProposedExportName(const QString& reportFile, const QString& lastName,
+                           const ExportType& type) {
+  QString name = IsBlank(reportFile) || reportFile == QLatin1String("Untitled")
+                     ? lastName
+                     : reportFile.mid(FolderLength(reportFile));
+  if (IsBlank(name))
+    return QString();
+  if (const qsizetype dot = ExtensionDot(name); dot >= 0)
+    name.truncate(dot);
+  return name + QLatin1String(type.extension);
+}
 
 std::optional<ExportTarget> ExportTargetFor(const QString& path) {
   const std::optional<db::ExportKind> kind = ExportKindFor(path);
@@ -150,15 +169,32 @@ void ExportQueryResult(ReportSession& session) {
   dialog.filter = ExportFilter();
   dialog.selectedFilter = 0;
   dialog.title = QStringLiteral("Export");
-  dialog.defaultExtension.clear();
+  dialog.defaultExtension = QLatin1String(Types[0].extension).mid(1);
+  dialog.fileName =
+      ProposedExportName(session.Setting(SettingIndex::ReportFile), dialog.fileName, Types[0]);
+  // The replace question comes after the extension check, not from the dialog.
+  const bool overwritePrompt = std::exchange(dialog.overwritePrompt, false);
   const std::optional<FileDialogResult> chosen = session.Ui().ChooseSaveFile(dialog);
+  dialog.overwritePrompt = overwritePrompt;
   if (!chosen)
     return;
+  QString path = chosen->path;
+  const auto typeIndex = static_cast<size_t>(chosen->selectedFilter);
+  if (ExtensionDot(path) < 0 && typeIndex < std::size(Types))
+    path += QLatin1String(Types[typeIndex].extension);
   // The dialog keeps the chosen file for its next showing, as it does after a report save.
-  const qsizetype folder = FolderLength(chosen->path);
-  dialog.directory = chosen->path.left(folder);
-  dialog.fileName = chosen->path.mid(folder);
-  ExportQueryResultTo(session, chosen->path);
+  const qsizetype folder = FolderLength(path);
+  dialog.directory = path.left(folder);
+  dialog.fileName = path.mid(folder);
+  if (!ExportTargetFor(path)) {
+    ExportQueryResultTo(session, path);  // says which extensions are known
+    return;
+  }
+  if (overwritePrompt && QFileInfo::exists(path) &&
+      !session.Ui().AskYesNo(path.mid(folder) +
+                             QStringLiteral(" already exists.\nDo you want to replace it?")))
+    return;
+  ExportQueryResultTo(session, path);
 }
 
 }  // namespace qdl

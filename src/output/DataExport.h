@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace qdl {
 
@@ -17,6 +18,21 @@ struct ExportTarget {
   QString tableName;  // the rest, in the case the user typed it ("out.db")
 };
 
+// A type the export writes: the save dialog's filter for it and its extension.
+struct ExportType {
+  db::ExportKind kind;
+  const char* description;  // "Paradox Tables"
+  const char* extension;    // ".DB"
+};
+
+// The export types in the order of the save dialog's filters.
+std::span<const ExportType> ExportTypes();
+
+// The file name the export dialog proposes: the report's file name (else the name the dialog
+// last had) with the extension of the given type in place of its own; empty without either.
+QString ProposedExportName(const QString& reportFile, const QString& lastName,
+                           const ExportType& type);
+
 // The kind an export path asks for by the extensions it contains (letters a to z compared
 // without case): ".DB" Paradox, then ".DBF" dBase, then ".TXT" text, a later match replacing an
 // earlier one, so "OUT.DBF" is dBase and "C:\DATA.DBX\OUT" Paradox; a file name ending in
@@ -26,11 +42,13 @@ struct ExportTarget {
 std::optional<ExportTarget> ExportTargetFor(const QString& path);
 
 // File > Export (mnuFileExportClick): asks for the file in the save dialog shared with report
-// saving ("Export", the filters of the three table types, CSV and XLSX, the first selected),
-// copies the whole query result into a new table, CSV file or workbook of the kind its name
-// gives and tells how it went: "SALES.DB has been successfully created.", the error in the
-// standard error box, or "The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX
-// extension". Cancelling the dialog does nothing.
+// saving ("Export", the filters of the three table types, CSV and XLSX, the first selected, the
+// report's name with that type's extension proposed; a name typed without an extension takes
+// the chosen type's), refuses a name without a known extension ("The exported file must contain
+// a .DB, .DBF, .TXT, .CSV or .XLSX extension") before asking whether to replace an existing
+// file, copies the whole query result into a new table, CSV file or workbook of the kind its
+// name gives and tells how it went: "SALES.DB has been successfully created." or the error in
+// the standard error box. Cancelling the dialog or the replace question does nothing.
 void ExportQueryResult(ReportSession& session);
 
 // The export to a path given in place of the dialog (batch use). True when the table was

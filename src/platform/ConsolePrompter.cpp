@@ -22,7 +22,7 @@ bool ConsolePrompter::AskYesNo(const QString& text) {
   return false;
 }
 
-Answer ConsolePrompter::AskYesNoCancel(const QString& text) {
+Answer ConsolePrompter::AskYesNoCancel(const QString& text, Answer) {
   Write(text + QStringLiteral(" [Cancel]"));
   return Answer::Cancel;
 }

@@ -15,7 +15,7 @@ class ConsolePrompter final : public Prompter {
   void ShowMessage(const QString& text, MessageIcon icon) override;
   void ShowError(const QString& text) override;
   bool AskYesNo(const QString& text) override;
-  Answer AskYesNoCancel(const QString& text) override;
+  Answer AskYesNoCancel(const QString& text, Answer defaultAnswer) override;
   std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest&) override { return {}; }
   std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest&) override { return {}; }
   std::optional<FontChoice> ChooseFont(const FontChoice&) override { return {}; }

@@ -71,7 +71,8 @@ class Prompter {
   // The application's standard error box, for errors of the engine, files and conversions.
   virtual void ShowError(const QString& text) = 0;
   virtual bool AskYesNo(const QString& text) = 0;
-  virtual Answer AskYesNoCancel(const QString& text) = 0;
+  // The default answer is the one Enter gives.
+  virtual Answer AskYesNoCancel(const QString& text, Answer defaultAnswer = Answer::Yes) = 0;
 
   virtual std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) = 0;
   virtual std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest& request) = 0;

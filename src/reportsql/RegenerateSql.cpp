@@ -19,8 +19,10 @@ bool BuildSqlText(ReportSession& session) {
 void RegenerateSql(ReportSession& session, bool run) {
   bool rebuild = true;
   if (session.SqlModified()) {
-    switch (session.Ui().AskYesNoCancel(QStringLiteral(
-        "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"))) {
+    switch (session.Ui().AskYesNoCancel(
+        QStringLiteral(
+            "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"),
+        Answer::No)) {
       case Answer::Cancel:
         return;
       case Answer::No:

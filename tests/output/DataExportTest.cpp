@@ -2,6 +2,10 @@
 #include "output/DataExport.h"
 #include "support/PrintValues.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace qdl {
@@ -84,7 +88,8 @@ TEST(DataExportTest, EachKindIsCopiedThroughTheEngine) {
                              "Excel Workbooks (*.XLSX)|*.XLSX"));
     EXPECT_EQ(request.selectedFilter, 0);
     EXPECT_EQ(request.title, QStringLiteral("Export"));
-    EXPECT_TRUE(request.defaultExtension.isEmpty());
+    // The first type supplies its extension to a name typed without one.
+    EXPECT_EQ(request.defaultExtension, QStringLiteral("DB"));
     // The shared dialog keeps the chosen file for its next showing.
     EXPECT_EQ(f.session.SaveDialog().fileName, QString::fromLatin1(c.table));
     EXPECT_EQ(f.session.SaveDialog().directory, QString::fromLatin1(c.directory));
@@ -98,20 +103,80 @@ TEST(DataExportTest, TheSaveDialogKeepsWhatTheExportDoesNotSet) {
   dialog.pathMustExist = true;
   dialog.fileName = QStringLiteral("SALES.QDL");
   dialog.directory = QStringLiteral("C:\\REPORTS\\");
-  dialog.defaultExtension = QStringLiteral("QDL");
-  // Accepting the report's own name is refused.
+  // A name of another type is refused before anything is replaced.
   f.prompter.AnswerFile(QStringLiteral("C:\\REPORTS\\SALES.QDL"));
   ExportQueryResult(f.session);
   const FileDialogRequest& shown = f.prompter.LastFileRequest();
-  EXPECT_TRUE(shown.overwritePrompt);
   EXPECT_TRUE(shown.pathMustExist);
-  EXPECT_EQ(shown.fileName, QStringLiteral("SALES.QDL"));
   EXPECT_EQ(shown.directory, QStringLiteral("C:\\REPORTS\\"));
   EXPECT_EQ(
       f.prompter.Messages(),
       QStringList{"The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension"});
   EXPECT_TRUE(f.database.Copies().empty());
   EXPECT_EQ(f.prompter.BusyCount(), 0);
+  // The replace question is the export's, after the check; the report save keeps the dialog's.
+  EXPECT_FALSE(shown.overwritePrompt);
+  EXPECT_TRUE(f.session.SaveDialog().overwritePrompt);
+}
+
+TEST(DataExportTest, TheReportsNameIsProposedWithTheTypesExtension) {
+  const ExportType& paradox = ExportTypes()[0];
+  const ExportType& text = ExportTypes()[2];
+  struct Case {
+    const char* report;
+    const char* last;
+    const ExportType& type;
+    const char* proposed;
+  } cases[] = {
+      {"/home/ann/reports/SALES.QDL", "", paradox, "SALES.DB"},
+      {"C:\\REPORTS\\by.state.qdl", "OLD.DBF", text, "by.state.TXT"},
+      {"Untitled", "OLD.DBF", paradox, "OLD.DB"},
+      {"Untitled", "", paradox, ""},
+      {"C:\\REPORTS.D\\NOEXT", "", text, "NOEXT.TXT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    EXPECT_EQ(
+        ProposedExportName(QString::fromLatin1(c.report), QString::fromLatin1(c.last), c.type),
+        QString::fromLatin1(c.proposed));
+  }
+  ExportFixture f;
+  f.session.Settings().Set(SettingIndex::ReportFile, QStringLiteral("/home/ann/SALES.QDL"));
+  f.prompter.AnswerFile(std::nullopt);
+  ExportQueryResult(f.session);
+  EXPECT_EQ(f.prompter.LastFileRequest().fileName, QStringLiteral("SALES.DB"));
+}
+
+// A name typed without an extension takes the chosen type's; an existing file is replaced only
+// after the question, and only when its name passed the extension check.
+TEST(DataExportTest, TheChosenTypeSuppliesTheExtensionAndReplacingAsks) {
+  const QString directory = QDir::tempPath() + QStringLiteral("/qdl-export-") +
+                            QString::number(QCoreApplication::applicationPid());
+  ASSERT_TRUE(QDir().mkpath(directory));
+  {
+    ExportFixture f;
+    f.prompter.AnswerFile(directory + QStringLiteral("/ORDERS"), 1);
+    ExportQueryResult(f.session);
+    ASSERT_EQ(f.database.Copies().size(), 1u);
+    EXPECT_EQ(f.database.Copies()[0].kind, ExportKind::DBase);
+    EXPECT_EQ(f.database.Copies()[0].tableName, QStringLiteral("ORDERS.DBF"));
+  }
+  QFile existing(directory + QStringLiteral("/ORDERS.TXT"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace);
+    ExportFixture f;
+    f.session.SaveDialog().overwritePrompt = true;
+    f.prompter.AnswerFile(existing.fileName(), 2);
+    f.prompter.AnswerYesNo(replace);
+    ExportQueryResult(f.session);
+    EXPECT_EQ(f.prompter.Log().at(1),
+              (Interaction{"yesno", "ORDERS.TXT already exists.\nDo you want to replace it?"}));
+    EXPECT_EQ(f.database.Copies().size(), replace ? 1u : 0u);
+    EXPECT_TRUE(f.prompter.ScriptDone());
+  }
+  QDir(directory).removeRecursively();
 }
 
 TEST(DataExportTest, CancelDoesNothingAndEngineErrorsAreShown) {

@@ -116,6 +116,8 @@ TEST_F(RegenerateSqlTest, HandEditsAreAskedAbout) {
       prompter.Log().front().text,
       QStringLiteral(
           "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"));
+  // Enter keeps the hand-written text.
+  EXPECT_EQ(prompter.LastDefaultAnswer(), Answer::No);
   // Without edits it rebuilds silently.
   RegenerateSql(session, false);
   EXPECT_EQ(prompter.Log().size(), 3u);

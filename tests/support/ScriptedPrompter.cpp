@@ -51,8 +51,9 @@ bool ScriptedPrompter::AskYesNo(const QString& text) {
   return answer;
 }
 
-Answer ScriptedPrompter::AskYesNoCancel(const QString& text) {
+Answer ScriptedPrompter::AskYesNoCancel(const QString& text, Answer defaultAnswer) {
   log_.push_back({QStringLiteral("yesnocancel"), text});
+  lastDefault_ = defaultAnswer;
   if (yesNoCancel_.empty())
     Unscripted(QStringLiteral("Yes/No/Cancel question"), text);
   const Answer answer = yesNoCancel_.front();

@@ -43,6 +43,9 @@ class ScriptedPrompter final : public Prompter {
   const FontChoice& LastFontPreset() const { return lastFontPreset_; }
   const PrintDialogRequest& LastPrintRequest() const { return lastPrintRequest_; }
 
+  // The default answer of the last Yes/No/Cancel question.
+  Answer LastDefaultAnswer() const { return lastDefault_; }
+
   int BusyDepth() const { return busyDepth_; }
   int BusyCount() const { return busyCount_; }
   int ProcessEventsCount() const { return processEvents_; }
@@ -56,7 +59,7 @@ class ScriptedPrompter final : public Prompter {
   void ShowMessage(const QString& text, MessageIcon icon) override;
   void ShowError(const QString& text) override;
   bool AskYesNo(const QString& text) override;
-  Answer AskYesNoCancel(const QString& text) override;
+  Answer AskYesNoCancel(const QString& text, Answer defaultAnswer) override;
   std::optional<FileDialogResult> ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<FontChoice> ChooseFont(const FontChoice& preset) override;
@@ -79,6 +82,7 @@ class ScriptedPrompter final : public Prompter {
   FileDialogRequest lastFileRequest_;
   FontChoice lastFontPreset_;
   PrintDialogRequest lastPrintRequest_;
+  Answer lastDefault_ = Answer::Yes;
   int busyDepth_ = 0;
   int busyCount_ = 0;
   int processEvents_ = 0;
