@@ -320,43 +320,54 @@ void TfrmQdlMain::LayoutViewPanel() {
   for (QWidget* child : {static_cast<QWidget*>(outTables_), static_cast<QWidget*>(panSplit_),
                          static_cast<QWidget*>(grdQuery_), static_cast<QWidget*>(grdLink_),
                          static_cast<QWidget*>(memViewCode_), static_cast<QWidget*>(scrCanvas_)}) {
-    child->setVisible(false);
+    if (child != ViewFiller() && !(OutlineShown() && (child == outTables_ || child == panSplit_)))
+      child->setVisible(false);
   }
-  const QRect area = panTab_->rect();
+  PlaceViewControls();
+  if (OutlineShown()) {
+    outTables_->setVisible(true);
+    panSplit_->setVisible(true);
+  }
+  ViewFiller()->setVisible(true);
+  panTab_->update();
+}
+
+bool TfrmQdlMain::OutlineShown() const {
   const View view = session_.LaidOutView();
+  return view == View::DefineSearch || view == View::LinkTables;
+}
+
+QWidget* TfrmQdlMain::ViewFiller() const {
+  switch (session_.LaidOutView()) {
+    case View::DefineSearch:
+      return grdQuery_;
+    case View::LinkTables:
+      return grdLink_;
+    case View::ViewSql:
+      return memViewCode_;
+    case View::PreviewReport:
+      return scrCanvas_;
+  }
+  return grdQuery_;
+}
+
+void TfrmQdlMain::PlaceViewControls() {
+  const QRect area = panTab_->rect();
   QRect rest = area;
-  if (view == View::DefineSearch || view == View::LinkTables) {
+  if (OutlineShown()) {
     outTables_->setGeometry(0, 0, outlineWidth_, area.height());
     panSplit_->setGeometry(outlineWidth_, 0, 9, area.height());
     rest =
         QRect(outlineWidth_ + 9, 0, std::max(area.width() - outlineWidth_ - 9, 0), area.height());
-    outTables_->setVisible(true);
-    panSplit_->setVisible(true);
   }
-  QWidget* filler = nullptr;
-  switch (view) {
-    case View::DefineSearch:
-      filler = grdQuery_;
-      break;
-    case View::LinkTables:
-      filler = grdLink_;
-      break;
-    case View::ViewSql:
-      filler = memViewCode_;
-      break;
-    case View::PreviewReport:
-      filler = scrCanvas_;
-      break;
-  }
-  filler->setGeometry(rest);
-  filler->setVisible(true);
-  panTab_->update();
+  ViewFiller()->setGeometry(rest);
 }
 
 void TfrmQdlMain::DragSplitterTo(int panelX) {
   if (const auto width = AcceptedSplitterWidth(panelX, panTab_->width())) {
     outlineWidth_ = *width;
-    LayoutViewPanel();
+    // Only moved: hiding the splitter would end the mouse grab of the drag.
+    PlaceViewControls();
   }
 }
 

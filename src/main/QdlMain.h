@@ -79,7 +79,12 @@ class TfrmQdlMain final : public QMainWindow {
   void InsertCommand();
   void DeleteCommand();
   void ApplySwitches();
+  // Shows the laid-out view's controls and hides the others; a control that stays shown is
+  // never hidden on the way, so a drag in progress keeps its mouse grab.
   void LayoutViewPanel();
+  void PlaceViewControls();
+  bool OutlineShown() const;
+  QWidget* ViewFiller() const;
   void ShowSqlText();
   void ShowStatus();
 

@@ -166,6 +166,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.Widget("grdQuery")->x(), 11 + 9);
   }
 
+  // The same drag as the window system delivers it: press, several moves and release on the
+  // top-level window, each move going to the widget that grabbed the mouse.
+  void splitterFollowsARealDrag() {
+    Window w;
+    QWindow* window = w.form.windowHandle();
+    QWidget* panel = w.form.ViewPanel();
+    auto* splitter = w.Widget("panSplit");
+    auto at = [&](int panelX) { return panel->mapTo(&w.form, QPoint(panelX, 60)); };
+    const int start = w.form.OutlineWidth();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(start + 4));
+    for (int x = start + 20; x <= 300; x += 20)
+      QTest::mouseMove(window, at(x));
+    QCOMPARE(w.form.OutlineWidth(), 300);
+    QTest::mouseMove(window, at(5));  // refused, the drag goes on
+    QTest::mouseMove(window, at(250));
+    QCOMPARE(w.form.OutlineWidth(), 250);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(250));
+    QCOMPARE(splitter->x(), 250);
+    QCOMPARE(w.Widget("grdQuery")->x(), 259);
+    // After the release a move does nothing.
+    QTest::mouseMove(window, at(200));
+    QCOMPARE(w.form.OutlineWidth(), 250);
+  }
+
   void resizingKeepsTheNotebookMargins() {
     Window w;
     w.form.resize(900, 640);
