@@ -8,14 +8,16 @@ namespace qdl {
 
 namespace {
 
-QLabel* NameLabel(QWidget* parent, const QString& color, QPoint at) {
+QLabel* NameLabel(QWidget* parent, const QColor& color, QPoint at) {
   auto* label = new QLabel(QStringLiteral("Quendel"), parent);
   QFont font(QStringLiteral("Times New Roman"));
   font.setPixelSize(48);
   font.setBold(true);
   font.setItalic(true);
   label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
   label->move(at);
   label->adjustSize();
   return label;
@@ -31,6 +33,13 @@ QFrame* VerticalLine(QWidget* parent, int x) {
 
 }  // namespace
 
+AboutLogoColors LogoColorsFor(const QColor& window) {
+  // Navy and grey on a light window; on a dark one a light blue over a darker shadow.
+  if (window.lightness() >= 128)
+    return {QColor(0x00, 0x00, 0x80), QColor(0x80, 0x80, 0x80)};
+  return {QColor(0x9d, 0xb8, 0xff), window.darker(200)};
+}
+
 TfrmQdlAbout::TfrmQdlAbout(const QString& version, std::function<void()> steps, QWidget* parent)
     : QDialog(parent), steps_(std::move(steps)) {
   setObjectName(QStringLiteral("frmQdlAbout"));
@@ -39,9 +48,11 @@ TfrmQdlAbout::TfrmQdlAbout(const QString& version, std::function<void()> steps, 
                  Qt::WindowCloseButtonHint);
   setFixedSize(505, 257);
 
-  // The name twice: a grey shadow behind the blue one.
-  NameLabel(this, QStringLiteral("#808080"), QPoint(11, 1));
-  QLabel* name = NameLabel(this, QStringLiteral("#000080"), QPoint(8, 0));
+  // The name twice: a shadow behind the blue one.
+  const AboutLogoColors colors = LogoColorsFor(palette().color(QPalette::Window));
+  NameLabel(this, colors.shadow, QPoint(11, 1))->setObjectName(QStringLiteral("labNameShadow"));
+  QLabel* name = NameLabel(this, colors.name, QPoint(8, 0));
+  name->setObjectName(QStringLiteral("labName"));
   auto* trademark = new QLabel(QStringLiteral("TM"), this);
   QFont small = trademark->font();
   small.setPointSize(7);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include <functional>
@@ -7,6 +8,13 @@
 class QLabel;
 
 namespace qdl {
+
+// The colours of the product name and its shadow on a window of the given colour.
+struct AboutLogoColors {
+  QColor name;
+  QColor shadow;
+};
+AboutLogoColors LogoColorsFor(const QColor& window);
 
 // The About box: product name, version, a notice, the disclaimer, a button to the help
 // topic "7 Steps to Fabulous Reports" and Close. Created, shown and destroyed for each showing.

@@ -17,13 +17,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace qdl {
 
@@ -282,6 +286,57 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.form.findChildren<QDialog*>(QStringLiteral("frmQdlAbout")).size(), 0);
     // Opening the Format dialog marked the report changed.
     QCOMPARE(w.session.Setting(SettingIndex::ChangedFlag), QStringLiteral("Y"));
+  }
+
+  // The product name stands out from the window on a light and on a dark palette: its colour
+  // against the window's has a contrast ratio of at least 3 to 1 (WCAG's for large text).
+  void aboutLogoReadsOnEveryPalette() {
+    auto luminance = [](const QColor& c) {
+      auto channel = [](qreal v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+             0.0722 * channel(c.blueF());
+    };
+    auto contrast = [&](const QColor& a, const QColor& b) {
+      const qreal la = luminance(a), lb = luminance(b);
+      return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const QPalette original = QApplication::palette();
+    for (const QColor window : {QColor(0xf0, 0xf0, 0xf0), QColor(0x35, 0x35, 0x35),
+                                QColor(0x1e, 0x1e, 0x2e), QColor(0x80, 0x80, 0x80)}) {
+      QPalette palette = original;
+      palette.setColor(QPalette::Window, window);
+      palette.setColor(QPalette::WindowText, window.lightness() < 128 ? Qt::white : Qt::black);
+      QApplication::setPalette(palette);
+      Window w;
+      QColor name;
+      QColor drawn;
+      QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        QVERIFY(about != nullptr);
+        auto* label = about->findChild<QLabel*>(QStringLiteral("labName"));
+        name = label->palette().color(QPalette::WindowText);
+        // What the user sees: the pixels of the name's letters.
+        const QImage image = about->grab().toImage();
+        const QRect box = label->geometry();
+        qreal best = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+          for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (contrast(pixel, window) > best) {
+              best = contrast(pixel, window);
+              drawn = pixel;
+            }
+          }
+        }
+        about->close();
+      });
+      w.form.ShowAbout();
+      QVERIFY2(contrast(name, window) >= 3.0, qPrintable(window.name()));
+      QVERIFY2(contrast(drawn, window) >= 3.0, qPrintable(window.name()));
+    }
+    QApplication::setPalette(original);
   }
 
   void helpAndFileCommands() {
