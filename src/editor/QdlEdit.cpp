@@ -461,6 +461,20 @@ void TfrmQdlEdit::Load(bool switchPage) {
   ApplyOperatorPresentation();
 }
 
+namespace {
+
+// A width the spin button could give: a whole number from 1 to 255.
+bool WidthFits(const QString& text) {
+  try {
+    const int width = StrToInt(text);
+    return width >= 1 && width <= 255;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 bool TfrmQdlEdit::Commit() {
   StringGrid& grid = session_.FieldGrid();
   const int c = Column();
@@ -485,6 +499,10 @@ bool TfrmQdlEdit::Commit() {
   }
   if (txtWidth_->text() == QLatin1String("0") || IsBlank(txtWidth_->text()))
     txtWidth_->setText(QStringLiteral("10"));
+  if (!WidthFits(txtWidth_->text())) {
+    session_.Ui().ShowMessage(QStringLiteral("The Width must be a whole number from 1 to 255"));
+    return false;
+  }
   if (expression.contains(QLatin1Char('~'))) {
     session_.Ui().ShowMessage(
         QStringLiteral("The ~ character cannot be used in custom field expressions."));

@@ -261,6 +261,11 @@ void TfrmQdlFormat::EditFontSetting(SettingIndex index) {
 }
 
 void TfrmQdlFormat::StoreAndClose() {
+  if (const auto problem = MarginProblem(
+          {txtTop_->text(), txtBottom_->text(), txtLeft_->text(), txtRight_->text()})) {
+    session_.Ui().ShowMessage(*problem);
+    return;
+  }
   session_.Settings().Set(SettingIndex::Distinct,
                           chkUnique_->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
   session_.Settings().Set(SettingIndex::PageOrient,

@@ -318,9 +318,25 @@ class FieldEditorTest : public QObject {
     e.Click("spnWidthUp");
     QCOMPARE(e.Edit("txtWidth")->text(), QStringLiteral("wide"));
     QCOMPARE(e.prompter.Messages(), QStringList{"'wide' is not a valid integer value"});
-    // The commit stores a width that is no number as typed.
-    e.Click("cmdOk");
-    QCOMPARE(e.Cell(1, FieldRow::Length), QStringLiteral("wide"));
+  }
+
+  // The commit takes only the widths the spin button could give.
+  void commitRefusesAWidthOutsideOneTo255() {
+    for (const char* width : {"99999", "256", "-3", "wide", "1.5"}) {
+      Editor e;
+      e.Open(1);
+      const QString before = e.Cell(1, FieldRow::Length);
+      e.Type("txtWidth", QString::fromLatin1(width));
+      e.Click("cmdOk");
+      QVERIFY2(e.form->isVisible(), width);
+      QCOMPARE(e.prompter.Messages().last(),
+               QStringLiteral("The Width must be a whole number from 1 to 255"));
+      QCOMPARE(e.Cell(1, FieldRow::Length), before);
+      e.Type("txtWidth", QStringLiteral("255"));
+      e.Click("cmdOk");
+      QVERIFY(!e.form->isVisible());
+      QCOMPARE(e.Cell(1, FieldRow::Length), QStringLiteral("255"));
+    }
   }
 
   void helpOpensThePagesContext() {

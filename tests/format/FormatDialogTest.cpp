@@ -78,13 +78,13 @@ class FormatDialogTest : public QObject {
   void okStoresAsTypedAndRedrawsOnlyThePreview() {
     Dialog d;
     d.Open();
-    d.Type("txtTop", QStringLiteral("one inch"));
+    d.Type("txtTop", QStringLiteral("1.00"));
     d.Type("txtTitle", QStringLiteral("Sales by State"));
     d.Click("chkUnique");
     d.Click("optLandscape");
     d.Click("cmdOk");
     QVERIFY(!d.form->isVisible());
-    QCOMPARE(d.session.Setting(SettingIndex::PageTop), QStringLiteral("one inch"));
+    QCOMPARE(d.session.Setting(SettingIndex::PageTop), QStringLiteral("1.00"));
     QCOMPARE(d.session.Setting(SettingIndex::Title), QStringLiteral("Sales by State"));
     QCOMPARE(d.session.Setting(SettingIndex::Distinct), QStringLiteral("Y"));
     QCOMPARE(d.session.Setting(SettingIndex::PageOrient), QStringLiteral("L"));
@@ -126,6 +126,25 @@ class FormatDialogTest : public QObject {
     d.Click("chkGroupPages");
     d.Click("cmdOk");
     QCOMPARE(d.session.Definition().options, (ReportOptions{DateForm::SystemShort, true}));
+  }
+
+  // Margins that leave no room for a column are refused with the allowed range; the dialog
+  // stays open and nothing is stored.
+  void okRefusesMarginsOutOfRange() {
+    for (const char* text : {"one inch", "8", "-1"}) {
+      Dialog d;
+      d.Open();
+      d.Type("txtLeft", QString::fromLatin1(text));
+      d.Click("cmdOk");
+      QVERIFY2(d.form->isVisible(), text);
+      QCOMPARE(d.prompter.Messages(),
+               QStringList{"The page margins must be numbers from 0.00 to 3.00 inches"});
+      QCOMPARE(d.session.Setting(SettingIndex::PageLeft), QStringLiteral("0.30"));
+      d.Type("txtLeft", QStringLiteral("3.00"));
+      d.Click("cmdOk");
+      QVERIFY(!d.form->isVisible());
+      QCOMPARE(d.session.Setting(SettingIndex::PageLeft), QStringLiteral("3.00"));
+    }
   }
 
   void cancelKeepsTheOldTextsButAChosenFont() {
