@@ -104,6 +104,8 @@ class ReportSession : public QObject {
   void PreviewSizeChanged();
   void PreviewRepaintRequested();
   void PrintControlsChanged();
+  // A report was saved to or opened from this file.
+  void ReportFileNamed(const QString& path);
 
  private:
   ReportDefinition definition_;

@@ -65,6 +65,7 @@ void ShowSavedName(ReportSession& session, const QString& path) {
                      FileNamePart(path));
   session.Settings().Set(SettingIndex::ReportFile, path);
   session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
+  Q_EMIT session.ReportFileNamed(path);
 }
 
 // The Yes/No/Cancel question before a report is replaced: false when the user stays.
@@ -151,6 +152,13 @@ void OpenReport(ReportSession& session) {
   dialog.fileName = FileNamePart(chosen->path);
   dialog.directory = DirectoryPart(chosen->path);
   OpenReportFile(session, chosen->path);
+}
+
+bool OpenRecentReport(ReportSession& session, const QString& path) {
+  if (!OfferToSave(session,
+                   QStringLiteral("Save changes to current report before opening another?")))
+    return false;
+  return OpenReportFile(session, path);
 }
 
 bool OpenReportFile(ReportSession& session, const QString& path) {

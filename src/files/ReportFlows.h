@@ -21,6 +21,10 @@ bool SaveReport(ReportSession& session, bool forceDialog);
 // Open: offers to save unsaved changes, asks for a report file and opens it.
 void OpenReport(ReportSession& session);
 
+// A report of the recent list: offers to save unsaved changes as Open does, then opens it.
+// True when it was read.
+bool OpenRecentReport(ReportSession& session, const QString& path);
+
 // Clears the report and reads a report file into it; on any failure the message is shown and
 // the report is left cleared. True when the file was read.
 bool OpenReportFile(ReportSession& session, const QString& path);

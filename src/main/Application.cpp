@@ -8,6 +8,7 @@
 #include "main/CommandLine.h"
 #include "main/HelpWindow.h"
 #include "main/PreviewController.h"
+#include "main/ProgramMemory.h"
 #include "main/QdlMain.h"
 #include "main/QtPrompter.h"
 #include "main/ReportingApplication.h"
@@ -102,7 +103,9 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
         help.activateWindow();
       });
   ReportSession session(engine, prompter);
+  ProgramMemory memory;
   TfrmQdlMain window(session);
+  window.UseMemory(memory);
   QtPrinterDevice printer(prompter.Printer());
   ReportEngine reportEngine(session, ReportEnvironment{&printer, window.logicalDpiX()});
   PreviewController preview(window, reportEngine);

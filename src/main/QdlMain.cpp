@@ -5,6 +5,7 @@
 #include "files/ReportFlows.h"
 #include "format/QdlFormt.h"
 #include "main/MainLayout.h"
+#include "main/ProgramMemory.h"
 #include "main/ToolbarIcons.h"
 #include "reportsql/RegenerateSql.h"
 #include "widgets/PreviewPaintBox.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -72,6 +74,14 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
     scrCanvas_->verticalScrollBar()->setValue(0);
   });
 
+  connect(&session_, &ReportSession::ReportFileNamed, this, [this](const QString& path) {
+    if (memory_ == nullptr)
+      return;
+    memory_->AddRecentReport(path);
+    memory_->Sync();
+    ShowRecentReports();
+  });
+
   session_.SetSqlRegenerator(
       [this](bool run) { RunCommand([this, run] { RegenerateSql(session_, run); }); });
 
@@ -99,6 +109,7 @@ void TfrmQdlMain::CreateMenus() {
   bar->setObjectName(QStringLiteral("mnuMain"));
 
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  fileMenu_ = file;
   file->setObjectName(QStringLiteral("mnuFile"));
   AddAction(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"))
       ->setShortcut(QKeySequence::New);
@@ -396,6 +407,63 @@ void TfrmQdlMain::resizeEvent(QResizeEvent* event) {
   LayoutViewPanel();
 }
 
+void TfrmQdlMain::UseMemory(ProgramMemory& memory) {
+  memory_ = &memory;
+  if (const QByteArray geometry = memory.WindowGeometry(); !geometry.isEmpty())
+    restoreGeometry(geometry);
+  if (const int width = memory.OutlineWidth(); width > 10)
+    outlineWidth_ = width;
+  session_.OpenDialog().directory = memory.Directory(QStringLiteral("open"));
+  session_.SaveDialog().directory = memory.Directory(QStringLiteral("save"));
+  LayoutViewPanel();
+  ShowRecentReports();
+}
+
+void TfrmQdlMain::StoreMemory() {
+  if (memory_ == nullptr)
+    return;
+  memory_->SetWindowGeometry(saveGeometry());
+  memory_->SetOutlineWidth(outlineWidth_);
+  memory_->SetDirectory(QStringLiteral("open"), session_.OpenDialog().directory);
+  memory_->SetDirectory(QStringLiteral("save"), session_.SaveDialog().directory);
+  memory_->Sync();
+}
+
+void TfrmQdlMain::ShowRecentReports() {
+  for (QAction* action : std::exchange(recentActions_, {})) {
+    fileMenu_->removeAction(action);
+    action->deleteLater();
+  }
+  if (memory_ == nullptr)
+    return;
+  QAction* before = findChild<QAction*>(QStringLiteral("mnuFileClose"));
+  const QStringList recent = memory_->RecentReports();
+  for (qsizetype i = 0; i < recent.size(); ++i) {
+    const QString& path = recent.at(i);
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), fileMenu_);
+    action->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
+    action->setStatusTip(path);
+    action->setData(path);
+    connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    fileMenu_->insertAction(before, action);
+    recentActions_.append(action);
+  }
+  if (!recent.isEmpty())
+    recentActions_.append(fileMenu_->insertSeparator(before));
+}
+
+void TfrmQdlMain::OpenRecent(const QString& path) {
+  RunCommand([this, path] {
+    if (!OpenRecentReport(session_, path) && !QFileInfo::exists(path) && memory_ != nullptr) {
+      memory_->RemoveRecentReport(path);
+      memory_->Sync();
+      ShowRecentReports();
+    }
+  });
+}
+
 void TfrmQdlMain::closeEvent(QCloseEvent* event) {
   bool confirmed = false;
   RunCommand([this, &confirmed] { confirmed = ConfirmClose(session_); });
@@ -403,6 +471,7 @@ void TfrmQdlMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  StoreMemory();
   addTables_.reset();
   fieldEditor_.reset();
   formatDialog_.reset();

@@ -20,6 +20,7 @@ class QToolButton;
 namespace qdl {
 
 class PreviewController;
+class ProgramMemory;
 class PreviewPaintBox;
 class SplitterBar;
 class StringGridView;
@@ -63,6 +64,10 @@ class TfrmQdlMain final : public QMainWindow {
   TfrmQdlTable& AddTablesDialog();
   TfrmQdlEdit& FieldEditor();
   TfrmQdlFormat& FormatDialog();
+  // Takes the remembered window geometry, splitter, dialog directories and recent reports, and
+  // keeps them there from now on.
+  void UseMemory(ProgramMemory& memory);
+
   // Shows the About box modally, then destroys it.
   void ShowAbout();
 
@@ -87,6 +92,9 @@ class TfrmQdlMain final : public QMainWindow {
   QWidget* ViewFiller() const;
   void ShowSqlText();
   void ShowStatus();
+  void ShowRecentReports();
+  void OpenRecent(const QString& path);
+  void StoreMemory();
 
   QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
   QToolButton* AddButton(const QString& name, const QString& caption, const QString& hint, int x,
@@ -106,6 +114,9 @@ class TfrmQdlMain final : public QMainWindow {
   QLabel* labPage_ = nullptr;
   QLineEdit* txtPage_ = nullptr;
   QAction* printButtonAction_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QList<QAction*> recentActions_;
+  ProgramMemory* memory_ = nullptr;
   QPointer<PreviewController> preview_;
   QStringList unmatchedCommands_;
   std::unique_ptr<TfrmQdlTable> addTables_;

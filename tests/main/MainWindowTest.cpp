@@ -2,6 +2,7 @@
 #include "definition/GridLayout.h"
 #include "definition/TableOperations.h"
 #include "files/ReportFile.h"
+#include "main/ProgramMemory.h"
 #include "main/QdlMain.h"
 #include "output/PrinterDevice.h"
 #include "platform/Conversion.h"
@@ -23,6 +24,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -192,6 +194,57 @@ class MainWindowTest : public QObject {
     // After the release a move does nothing.
     QTest::mouseMove(window, at(200));
     QCOMPARE(w.form.OutlineWidth(), 250);
+  }
+
+  // Quit and start again: the window, the splitter, the dialogs' directories and the recent
+  // reports are as they were left; a recent report opens after the Open question.
+  void memoryLastsBetweenRuns() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString ini = home.filePath(QStringLiteral("quendel.ini"));
+    const QString report = home.filePath(QStringLiteral("SALES.QDL"));
+    {
+      ProgramMemory memory(ini);
+      Window w;
+      w.form.UseMemory(memory);
+      w.form.resize(820, 560);
+      QTRY_COMPARE(w.form.width(), 820);
+      w.form.DragSplitterTo(230);
+      w.prompter.AnswerFile(report);
+      w.Action("mnuFileSaveAs")->trigger();
+      QVERIFY(QFileInfo::exists(report));
+      QCOMPARE(w.Action("mnuFileRecent1")->text(), QStringLiteral("&1 SALES.QDL"));
+      w.session.OpenDialog().directory = home.path();
+      w.form.close();
+      QVERIFY(!w.form.isVisible());
+    }
+    ProgramMemory memory(ini);
+    Window w;
+    w.form.UseMemory(memory);
+    QCOMPARE(w.form.size(), QSize(820, 560));
+    QCOMPARE(w.form.OutlineWidth(), 230);
+    QCOMPARE(w.Widget("outTables")->width(), 230);
+    QCOMPARE(w.session.OpenDialog().directory, home.path());
+    QCOMPARE(w.session.SaveDialog().directory, home.path());
+    QAction* recent = w.Action("mnuFileRecent1");
+    QCOMPARE(recent->data().toString(), QFileInfo(report).absoluteFilePath());
+    // Opening it asks about unsaved changes first; Cancel keeps the report as it is.
+    w.session.Settings().MarkChanged();
+    w.prompter.AnswerYesNoCancel(Answer::Cancel);
+    recent->trigger();
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Quendel: Untitled"));
+    w.prompter.AnswerYesNoCancel(Answer::No);
+    recent->trigger();
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Quendel: SALES.QDL"));
+    QCOMPARE(w.prompter.Log().at(0).text,
+             QStringLiteral("Save changes to current report before opening another?"));
+    QVERIFY(w.prompter.ScriptDone());
+    // A report that has gone is named and leaves the list.
+    QFile::remove(report);
+    QTest::qWait(0);
+    w.Action("mnuFileRecent1")->trigger();
+    QVERIFY(!w.prompter.Messages().isEmpty());
+    QCOMPARE(memory.RecentReports(), QStringList());
   }
 
   void resizingKeepsTheNotebookMargins() {
