@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <utility>
+
 namespace qdl {
 
 namespace {
@@ -72,6 +74,7 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   lstTables_ = new QListWidget(this);
   lstTables_->setObjectName(QStringLiteral("lstTables"));
   lstTables_->setSortingEnabled(true);
+  lstTables_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstTables_->setFont(bold);
   lstTables_->setGeometry(8, 72, 169, 132);
   Label(this, "&Tables", QPoint(8, 56), lstTables_);
@@ -121,7 +124,8 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   connect(sysDrives_, &QComboBox::activated, this, [this](int index) { ChangeDrive(index); });
   connect(sysDir_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ChangeDirectory(item->data(Qt::UserRole).toString()); });
-  connect(cmbTypes_, &QComboBox::currentIndexChanged, this, [this](int index) {
+  // The choice, not a change of index: choosing the type shown applies its mask too.
+  connect(cmbTypes_, &QComboBox::activated, this, [this](int index) {
     const char* masks[] = {"*.DB", "*.DBF", "*.TXT", "*.*"};
     if (index >= 0 && index < 4)
       mask_ = QString::fromLatin1(masks[index]);
@@ -251,17 +255,52 @@ void TfrmQdlTable::ShowFiles() {
 }
 
 void TfrmQdlTable::AddSelectedTable() {
-  QListWidgetItem* item = lstTables_->currentItem();
-  if (item == nullptr || !item->isSelected()) {
+  QStringList tables;
+  for (int row = 0; row < lstTables_->count(); ++row) {
+    if (lstTables_->item(row)->isSelected())
+      tables.append(lstTables_->item(row)->text());
+  }
+  if (tables.isEmpty()) {
     session_.Ui().ShowError(QStringLiteral("List index out of bounds"));
     return;
   }
-  try {
-    if (!AddTable(session_, cmbDatabase_->currentText(), item->text(), QString()))
-      ClearDefinition(session_);
-  } catch (const ConversionError& error) {
-    session_.Ui().ShowError(error.Message());
+  // In list order; a table that cannot be added clears the report and stops the rest.
+  for (const QString& table : tables) {
+    try {
+      if (!AddTable(session_, cmbDatabase_->currentText(), table, QString())) {
+        ClearDefinition(session_);
+        return;
+      }
+    } catch (const ConversionError& error) {
+      session_.Ui().ShowError(error.Message());
+      return;
+    }
   }
+}
+
+QString TfrmQdlTable::Database() const {
+  return cmbDatabase_->currentText();
+}
+
+void TfrmQdlTable::Resume(const QString& database, const QString& directory) {
+  if (!directory.isEmpty()) {
+    const QString kept = std::exchange(directory_, directory);
+    if (HostDirectory().isEmpty())
+      directory_ = kept;
+    ShowDirectory();
+  }
+  if (database.isEmpty())
+    return;
+  // A database that has gone since is left out silently: the list stays as it was.
+  QStringList tables;
+  try {
+    tables = session_.Database().ListTables(database.toUpper());
+  } catch (const db::DatabaseError&) {
+    return;
+  }
+  cmbDatabase_->setEditText(database);
+  lstTables_->clear();
+  lstTables_->addItems(tables);
 }
 
 bool TfrmQdlTable::eventFilter(QObject* watched, QEvent* event) {

@@ -14,8 +14,8 @@ namespace qdl {
 class ReportSession;
 
 // The Add Tables dialog: a database (an alias, or a directory chosen in the directory panel of
-// the same dialog) and its tables, added to the report one at a time. Created on first use and
-// kept, so the chosen database and its table list stay between openings.
+// the same dialog) and its tables; the tables selected are added in list order. Created on first
+// use and kept, so the chosen database and its table list stay between openings.
 class TfrmQdlTable final : public QDialog {
   Q_OBJECT
 
@@ -32,6 +32,11 @@ class TfrmQdlTable final : public QDialog {
   const QString& Directory() const { return directory_; }
   // Moves the directory panel to a DOS path (as a click in the directory list does).
   void ChangeDirectory(const QString& dosPath);
+  // The database in the combo box.
+  QString Database() const;
+  // Goes back to a database and directory remembered from an earlier run; either may be empty,
+  // and one that no longer exists is passed over.
+  void Resume(const QString& database, const QString& directory);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

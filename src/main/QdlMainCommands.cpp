@@ -7,6 +7,7 @@
 #include "files/ReportFlows.h"
 #include "format/QdlFormt.h"
 #include "main/PreviewController.h"
+#include "main/ProgramMemory.h"
 #include "main/QdlMain.h"
 #include "main/Qdlabout.h"
 #include "platform/UserError.h"
@@ -35,8 +36,20 @@ void TfrmQdlMain::AttachPreview(PreviewController* preview) {
 }
 
 TfrmQdlTable& TfrmQdlMain::AddTablesDialog() {
-  if (!addTables_)
+  if (!addTables_) {
     addTables_ = std::make_unique<TfrmQdlTable>(session_, this);
+    if (memory_ != nullptr) {
+      addTables_->Resume(memory_->Text(QStringLiteral("addTablesDatabase")),
+                         memory_->Directory(QStringLiteral("addTables")));
+    }
+    connect(addTables_.get(), &QDialog::finished, this, [this] {
+      if (memory_ == nullptr)
+        return;
+      memory_->SetText(QStringLiteral("addTablesDatabase"), addTables_->Database());
+      memory_->SetDirectory(QStringLiteral("addTables"), addTables_->Directory());
+      memory_->Sync();
+    });
+  }
   return *addTables_;
 }
 

@@ -50,6 +50,16 @@ class AddTablesDialogTest : public QObject {
       QVERIFY(!items.isEmpty());
       list->setCurrentItem(items.first());
     }
+    // Chooses an entry of a combo box as a user does: its list opened, the entry picked with
+    // the keys and Return.
+    void Choose(QComboBox* combo, int index) {
+      combo->showPopup();
+      QAbstractItemView* view = combo->view();
+      QTRY_VERIFY(view->isVisible());
+      view->setCurrentIndex(combo->model()->index(index, 0));
+      QTest::keyClick(view, Qt::Key_Return);
+      QTRY_VERIFY(!view->isVisible());
+    }
   };
 
  private Q_SLOTS:
@@ -80,9 +90,9 @@ class AddTablesDialogTest : public QObject {
     QCOMPARE(files->count(), 1);
     QCOMPARE(files->item(0)->text(), QStringLiteral("CUSTOMER.DB"));
     auto* types = d.Find<QComboBox>("cmbTypes");
-    types->setCurrentIndex(3);  // All Files
+    d.Choose(types, 3);  // All Files
     QCOMPARE(files->count(), 3);
-    types->setCurrentIndex(1);
+    d.Choose(types, 1);
     QCOMPARE(files->count(), 1);
     QCOMPARE(files->item(0)->text(), QStringLiteral("ORDERS.DBF"));
     auto* dirs = d.Find<QListWidget>("sysDir");
@@ -98,6 +108,10 @@ class AddTablesDialogTest : public QObject {
     d.Click("cmdPath");
     QCOMPARE(types->currentIndex(), 0);
     QCOMPARE(files->item(0)->text(), QStringLiteral("ORDERS.DBF"));
+    // Choosing the type that is shown applies it.
+    d.Choose(types, 0);
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("CUSTOMER.DB"));
     d.form->ChangeDirectory(QStringLiteral("D:\\"));
     d.Click("cmdCancel");
     QVERIFY(!d.form->DirectoryMode());
@@ -143,6 +157,40 @@ class AddTablesDialogTest : public QObject {
     d.Click("cmdAdd");
     QCOMPARE(d.prompter.Messages().last(), QStringLiteral("Table does not exist: SALESMISSING"));
     QVERIFY(d.session.Tables().IsEmpty());
+  }
+
+  // Click one table, Ctrl+click another: one Add adds both, in list order.
+  void oneAddAddsEverySelectedTable() {
+    Dialog d(QStringLiteral("SALES"));
+    auto* list = d.Find<QListWidget>("lstTables");
+    QVERIFY(QTest::qWaitForWindowExposed(d.form.get()));
+    auto click = [list](int row, Qt::KeyboardModifiers modifiers) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                        list->visualItemRect(list->item(row)).center());
+    };
+    click(1, Qt::NoModifier);
+    click(0, Qt::ControlModifier);
+    QCOMPARE(list->selectedItems().size(), 2);
+    d.Click("cmdAdd");
+    const auto items = d.session.Tables().TableItems();
+    QCOMPARE(items.size(), size_t{2});
+    QCOMPARE(d.session.Tables().Text(items[0]), QStringLiteral("CUSTOMER"));
+    QCOMPARE(d.session.Tables().Text(items[1]), QStringLiteral("ORDERS"));
+    QVERIFY(d.prompter.Messages().isEmpty());
+  }
+
+  // The database and directory of an earlier run come back; gone ones are passed over quietly.
+  void resumeGoesBackToTheLastDatabaseAndDirectory() {
+    Dialog d;
+    d.form->Resume(QStringLiteral("sales"), QStringLiteral("D:\\DATA"));
+    QCOMPARE(d.form->Database(), QStringLiteral("sales"));
+    QCOMPARE(d.Tables(), (QStringList{"CUSTOMER", "ORDERS"}));
+    QCOMPARE(d.form->Directory(), QStringLiteral("D:\\DATA"));
+    d.form->Resume(QStringLiteral("GONE"), QStringLiteral("D:\\NOWHERE"));
+    QCOMPARE(d.form->Database(), QStringLiteral("sales"));
+    QCOMPARE(d.Tables(), (QStringList{"CUSTOMER", "ORDERS"}));
+    QCOMPARE(d.form->Directory(), QStringLiteral("D:\\DATA"));
+    QVERIFY(d.prompter.Messages().isEmpty());
   }
 };
 
