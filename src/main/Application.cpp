@@ -88,19 +88,8 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   HelpWindow help;
   prompter.SetHelpHandler(
       [&help, &prompter](const QString& file, int context, const QString& keyword) {
-        const QString path = LocateDataFile(file);
-        if (path.isEmpty() || !help.Open(path)) {
+        if (!help.Present(LocateDataFile(file), context, keyword))
           prompter.ShowError(QStringLiteral("The help file %1 could not be opened.").arg(file));
-          return;
-        }
-        if (context > 0) {
-          help.ShowContext(context);
-        } else {
-          help.ShowSearch(keyword);
-        }
-        help.show();
-        help.raise();
-        help.activateWindow();
       });
   ReportSession session(engine, prompter);
   ProgramMemory memory;

@@ -1,17 +1,24 @@
 #include "main/HelpWindow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace qdl {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("frmHelp"));
+  // An open help window does not keep the program running once the main window has closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
   resize(760, 520);
   auto* splitter = new QSplitter(this);
   tabs_ = new QTabWidget(splitter);
@@ -68,6 +75,59 @@ bool HelpWindow::Open(const QString& path) {
   }
   FillResults(search_->text());
   return true;
+}
+
+bool HelpWindow::Present(const QString& path, int context, const QString& keyword) {
+  if (path.isEmpty() || !Open(path))
+    return false;
+  if (context > 0) {
+    ShowContext(context);
+  } else {
+    ShowSearch(keyword);
+  }
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr)
+    owner = QApplication::activeWindow();
+  if (owner == this)
+    owner = nullptr;
+  // A transient child of the modal dialog is not blocked by it and stays above it.
+  winId();
+  if (owner != nullptr && owner->windowHandle() != nullptr)
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
+  if (!isVisible())
+    PlaceBeside(owner);
+  show();
+  raise();
+  activateWindow();
+  return true;
+}
+
+void HelpWindow::PlaceBeside(const QWidget* owner) {
+  QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+  if (screen == nullptr)
+    return;
+  const QRect available = screen->availableGeometry();
+  QRect frame = frameGeometry();
+  frame.setSize(frame.size().boundedTo(available.size()));
+  if (owner != nullptr) {
+    const QRect beside = owner->window()->frameGeometry();
+    // Right of the dialog when it fits, else left of it, else over it.
+    if (beside.right() + frame.width() < available.right()) {
+      frame.moveTopLeft(QPoint(beside.right() + 1, beside.top()));
+    } else if (beside.left() - frame.width() >= available.left()) {
+      frame.moveTopRight(QPoint(beside.left() - 1, beside.top()));
+    } else {
+      frame.moveTopLeft(beside.topLeft());
+    }
+  }
+  // Inside the screen on every side.
+  frame.moveLeft(std::clamp(frame.left(), available.left(), available.right() - frame.width() + 1));
+  frame.moveTop(std::clamp(frame.top(), available.top(), available.bottom() - frame.height() + 1));
+  const QMargins border(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  resize(frame.size().shrunkBy(border));
+  move(frame.topLeft());
 }
 
 void HelpWindow::ShowContext(int context) {

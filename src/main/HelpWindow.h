@@ -27,8 +27,14 @@ class HelpWindow final : public QWidget {
   void ShowSearch(const QString& keyword);
   int ShownContext() const { return shown_; }
 
+  // Opens a help file at a context (positive) or at its keyword search and brings the window
+  // in front of the active window: kept above it and usable while it is modal, beside it and
+  // inside the screen. False when the file cannot be read.
+  bool Present(const QString& path, int context, const QString& keyword);
+
  private:
   void ShowTopic(const HelpTopic& topic);
+  void PlaceBeside(const QWidget* owner);
   void FillResults(const QString& keyword);
 
   HelpFile file_;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <stdexcept>
@@ -77,6 +78,23 @@ const HelpTopic* HelpFile::Find(int context) const {
   return nullptr;
 }
 
+namespace {
+
+// The words of a topic as the reader sees them: tags dropped, the common entities decoded,
+// runs of white space made one space.
+QString PlainText(const QString& html) {
+  static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+  QString text = QString(html).replace(tags, QStringLiteral(" "));
+  const std::pair<const char*, const char*> entities[] = {{"&nbsp;", " "}, {"&lt;", "<"},
+                                                          {"&gt;", ">"},   {"&quot;", "\""},
+                                                          {"&#39;", "'"},  {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities)
+    text.replace(QLatin1String(entity), QLatin1String(character));
+  return text.simplified();
+}
+
+}  // namespace
+
 std::vector<const HelpTopic*> HelpFile::Search(const QString& keyword) const {
   std::vector<const HelpTopic*> found;
   const QString wanted = keyword.trimmed();
@@ -84,7 +102,8 @@ std::vector<const HelpTopic*> HelpFile::Search(const QString& keyword) const {
     const bool matches = std::any_of(
         topic.keywords.begin(), topic.keywords.end(),
         [&](const QString& word) { return word.startsWith(wanted, Qt::CaseInsensitive); });
-    if (matches || topic.title.startsWith(wanted, Qt::CaseInsensitive))
+    if (matches || topic.title.startsWith(wanted, Qt::CaseInsensitive) ||
+        PlainText(topic.html).contains(wanted, Qt::CaseInsensitive))
       found.push_back(&topic);
   }
   std::sort(found.begin(), found.end(),

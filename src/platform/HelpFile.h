@@ -28,7 +28,8 @@ class HelpFile {
   const QString& Title() const { return title_; }
   const std::vector<HelpTopic>& Topics() const { return topics_; }
   const HelpTopic* Find(int context) const;
-  // The topics one of whose keywords begins with the text (letter case ignored), by title.
+  // The topics one of whose keywords or whose title begins with the text, or whose text holds
+  // it (letter case ignored), by title.
   std::vector<const HelpTopic*> Search(const QString& keyword) const;
   // Every keyword of every topic, sorted, for the search list.
   QStringList Keywords() const;

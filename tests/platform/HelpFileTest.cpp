@@ -57,5 +57,27 @@ TEST(HelpFileTest, KeywordSearchAndFaults) {
   EXPECT_THROW(HelpFile::Parse(QStringLiteral("@topic 1\n<p>\n")), std::runtime_error);
 }
 
+// Words of a topic's text are found too; tags and entities are not words of the text.
+TEST(HelpFileTest, SearchFindsWordsInTheTopicsText) {
+  const HelpFile help = HelpFile::Parse(
+      QStringLiteral("@help Test\n@topic 1\n@title Margins\n@keywords format\n"
+                     "<p>Set the <b>page margins</b> in inches &amp; check the preview.</p>\n@end\n"
+                     "@topic 2\n@title Links\n@keywords join\n<p class=\"margins\">Tables "
+                     "&lt;linked&gt;</p>\n@end\n"));
+  struct Case {
+    const char* text;
+    std::vector<int> contexts;
+  };
+  const Case cases[] = {{"page margins", {1}}, {"INCHES", {1}}, {"& check", {1}}, {"<linked>", {2}},
+                        {"class", {}},         {"amp", {}},     {"join", {2}},    {"b>page", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<int> contexts;
+    for (const HelpTopic* topic : help.Search(QString::fromUtf8(c.text)))
+      contexts.push_back(topic->context);
+    EXPECT_EQ(contexts, c.contexts);
+  }
+}
+
 }  // namespace
 }  // namespace qdl
