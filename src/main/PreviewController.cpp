@@ -26,7 +26,7 @@ constexpr int LastPageRequest = 10000;
 }  // namespace
 
 PreviewController::PreviewController(TfrmQdlMain& window, ReportEngine& engine)
-    : QObject(&window), session_(window.Session()), engine_(engine) {
+    : QObject(&window), window_(&window), session_(window.Session()), engine_(engine) {
   box_ = window.findChild<PreviewPaintBox*>(QStringLiteral("pntCanvas"));
   Q_ASSERT(box_ != nullptr);
   box_->SetPaintHandler([this](QWidget& target) { Paint(target); });
@@ -46,10 +46,27 @@ PreviewController::~PreviewController() {
 
 void PreviewController::Paint(QWidget& target) {
   QPainter painter(&target);
-  if (!page_.isNull())
-    painter.drawImage(QPoint(0, 0), page_);
-  if (!valid_)
+  if (!page_.isNull()) {
+    const QSizeF drawn = QSizeF(page_.size()) / page_.devicePixelRatio() * zoom_;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), drawn), page_);
+  }
+  const double zoom = window_->PreviewZoomFactor();
+  if (!valid_ || zoom != zoom_)
     QueueRender();
+}
+
+void PreviewController::DrawDesk(QImage& image, QSize page) {
+  QPainter painter(&image);
+  const QSizeF size = QSizeF(image.size()) / image.devicePixelRatio();
+  const QRectF sheet(QPointF(0, 0), QSizeF(page));
+  painter.setClipRegion(QRegion(QRect(QPoint(0, 0), size.toSize())) - QRegion(sheet.toRect()));
+  painter.fillRect(QRectF(QPointF(0, 0), size), PreviewDeskColor());
+  // A shadow right of and below the sheet, and its edge; lighter than the report's ink.
+  painter.fillRect(sheet.translated(4, 4), QColor(0x78, 0x78, 0x78));
+  painter.setPen(QColor(0x68, 0x68, 0x68));
+  painter.drawLine(QPointF(sheet.right(), 0), sheet.bottomRight());
+  painter.drawLine(QPointF(0, sheet.bottom()), sheet.bottomRight());
 }
 
 void PreviewController::Invalidate() {
@@ -64,7 +81,7 @@ void PreviewController::QueueRender() {
   // Not from within the paint event: drawing may show an error box.
   QTimer::singleShot(0, this, [this] {
     queued_ = false;
-    if (!valid_)
+    if (!valid_ || window_->PreviewZoomFactor() != zoom_)
       RunReportingErrors(session_.Ui(),
                          [this] { RenderPage(session_.CurrentPage(), Request::Repaint); });
   });
@@ -79,9 +96,14 @@ void PreviewController::RenderPage(int page, Request request) {
   }
   const int resolution = box_->logicalDpiX();
   const bool portrait = session_.Setting(SettingIndex::PageOrient) == QLatin1String("P");
-  const QSize size = PreviewPage(resolution, portrait).paintBox;
-  const qreal ratio = box_->devicePixelRatioF();
-  QImage image(size * ratio, QImage::Format_RGB32);
+  const PageMeasures measures = PreviewPage(resolution, portrait);
+  const QSize size = measures.paintBox;
+  // Drawn at the zoomed pixel density, in the coordinates of 100 %: sharp, same arithmetic.
+  // Below one image pixel to a page pixel Qt would not scale the drawing, and past four the
+  // image grows too large: there it is reduced or enlarged on the screen instead.
+  zoom_ = window_->PreviewZoomFactor();
+  const qreal ratio = std::clamp(box_->devicePixelRatioF() * zoom_, 1.0, 4.0);
+  QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   valid_ = true;
@@ -104,6 +126,7 @@ void PreviewController::RenderPage(int page, Request request) {
         session_.SetStatus(status);
     });
   }
+  DrawDesk(image, QSize(measures.width, measures.height));
   page_ = std::move(image);
   box_->update();
   if (error)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 #include <optional>
 
@@ -49,14 +50,18 @@ class PreviewController final : public QObject {
   enum class Request { Page, Repaint, Redraw };
 
   void Paint(QWidget& target);
+  // The desk's grey around the page, with the page's edge and shadow: the page is a sheet.
+  static void DrawDesk(QImage& image, QSize page);
   void Invalidate();
   void QueueRender();
   // Draws the page into the page image, or remembers the request while a job runs.
   void RenderPage(int page, Request request);
   void RunDeferred();
 
+  TfrmQdlMain* window_;
   ReportSession& session_;
   ReportEngine& engine_;
+  double zoom_ = 1.0;  // of the page image
   QPointer<PreviewPaintBox> box_;
   QImage page_;
   bool valid_ = false;

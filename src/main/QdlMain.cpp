@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace qdl {
 
@@ -57,8 +58,7 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
   connect(&session_, &ReportSession::StatusChanged, this, [this] { ShowStatus(); });
   connect(&session_, &ReportSession::PageBoxChanged, this,
           [this] { txtPage_->setText(session_.PageBox()); });
-  connect(&session_, &ReportSession::PreviewSizeChanged, this,
-          [this] { pntCanvas_->resize(session_.PreviewSize()); });
+  connect(&session_, &ReportSession::PreviewSizeChanged, this, [this] { ApplyZoom(); });
   connect(&session_, &ReportSession::PreviewRepaintRequested, this,
           [this] { pntCanvas_->update(); });
   connect(&session_, &ReportSession::PrintControlsChanged, this, [this] {
@@ -97,6 +97,10 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
 }
 
 TfrmQdlMain::~TfrmQdlMain() = default;
+
+QColor PreviewDeskColor() {
+  return QColor(0xa0, 0xa0, 0xa0);
+}
 
 QAction* TfrmQdlMain::AddAction(QMenu* menu, const QString& name, const QString& caption) {
   auto* action = menu->addAction(caption);
@@ -155,10 +159,21 @@ void TfrmQdlMain::CreateMenus() {
   for (const auto& [name, caption] : views)
     AddAction(view, QString::fromLatin1(name), QString::fromLatin1(caption));
   view->addSeparator();
-  AddAction(view, QStringLiteral("mnuViewFirst"), QStringLiteral("&First Page"));
-  AddAction(view, QStringLiteral("mnuViewNext"), QStringLiteral("&Next Page"));
-  AddAction(view, QStringLiteral("mnuViewPrevious"), QStringLiteral("&Previous Page"));
-  AddAction(view, QStringLiteral("mnuViewLast"), QStringLiteral("&Last Page"));
+  AddAction(view, QStringLiteral("mnuViewFirst"), QStringLiteral("&First Page"))
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
+  AddAction(view, QStringLiteral("mnuViewNext"), QStringLiteral("&Next Page"))
+      ->setShortcut(QKeySequence(Qt::Key_PageDown));
+  AddAction(view, QStringLiteral("mnuViewPrevious"), QStringLiteral("&Previous Page"))
+      ->setShortcut(QKeySequence(Qt::Key_PageUp));
+  AddAction(view, QStringLiteral("mnuViewLast"), QStringLiteral("&Last Page"))
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+  view->addSeparator();
+  AddAction(view, QStringLiteral("mnuViewZoomIn"), QStringLiteral("Zoom &In"))
+      ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  AddAction(view, QStringLiteral("mnuViewZoomOut"), QStringLiteral("Zoom &Out"))
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  AddAction(view, QStringLiteral("mnuViewFitPage"), QStringLiteral("Fit &Page"));
+  AddAction(view, QStringLiteral("mnuViewFitWidth"), QStringLiteral("Fit &Width"));
 
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
@@ -286,11 +301,14 @@ void TfrmQdlMain::CreateViews() {
 
   scrCanvas_ = new QScrollArea(panTab_);
   scrCanvas_->setObjectName(QStringLiteral("scrCanvas"));
+  // The page lies as a sheet on the grey of the desk.
   scrCanvas_->setBackgroundRole(QPalette::Base);
-  QPalette white = scrCanvas_->palette();
-  white.setColor(QPalette::Base, Qt::white);
-  white.setColor(QPalette::Window, Qt::white);
-  scrCanvas_->setPalette(white);
+  QPalette desk = scrCanvas_->palette();
+  desk.setColor(QPalette::Base, PreviewDeskColor());
+  desk.setColor(QPalette::Window, PreviewDeskColor());
+  scrCanvas_->setPalette(desk);
+  scrCanvas_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  scrCanvas_->viewport()->installEventFilter(this);
   scrCanvas_->horizontalScrollBar()->setSingleStep(40);
   scrCanvas_->verticalScrollBar()->setSingleStep(40);
   pntCanvas_ = new PreviewPaintBox;
@@ -314,7 +332,8 @@ void TfrmQdlMain::ApplySwitches() {
     find(name)->setVisible(s.previewControlsVisible);
   }
   for (const char* name :
-       {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast"}) {
+       {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast",
+        "mnuViewZoomIn", "mnuViewZoomOut", "mnuViewFitPage", "mnuViewFitWidth"}) {
     action(name)->setEnabled(s.previewControlsVisible);
   }
   for (const char* name :
@@ -380,6 +399,65 @@ void TfrmQdlMain::DragSplitterTo(int panelX) {
     // Only moved: hiding the splitter would end the mouse grab of the drag.
     PlaceViewControls();
   }
+}
+
+double TfrmQdlMain::PreviewZoomFactor() const {
+  return zoom_.Factor(session_.PreviewSize(), scrCanvas_->viewport()->size());
+}
+
+void TfrmQdlMain::Zoom(ZoomChange change) {
+  const QSize page = session_.PreviewSize();
+  const QSize viewport = scrCanvas_->viewport()->size();
+  switch (change) {
+    case ZoomChange::In:
+      zoom_.ZoomIn(page, viewport);
+      break;
+    case ZoomChange::Out:
+      zoom_.ZoomOut(page, viewport);
+      break;
+    case ZoomChange::FitWidth:
+      zoom_.FitWidth();
+      break;
+    case ZoomChange::FitPage:
+      zoom_.FitPage();
+      break;
+  }
+  ApplyZoom();
+  statusBar()->showMessage(QStringLiteral("Zoom %1 %").arg(qRound(PreviewZoomFactor() * 100)),
+                           2000);
+}
+
+void TfrmQdlMain::ApplyZoom() {
+  const double factor = PreviewZoomFactor();
+  const QSize size = (QSizeF(session_.PreviewSize()) * factor).toSize();
+  if (pntCanvas_->size() == size)
+    return;
+  // The same part of the page stays in view.
+  QScrollBar* horizontal = scrCanvas_->horizontalScrollBar();
+  QScrollBar* vertical = scrCanvas_->verticalScrollBar();
+  const QSize old = pntCanvas_->size();
+  const QSize view = scrCanvas_->viewport()->size();
+  const double x = old.width() > 0 ? (horizontal->value() + view.width() / 2.0) / old.width() : 0;
+  const double y = old.height() > 0 ? (vertical->value() + view.height() / 2.0) / old.height() : 0;
+  pntCanvas_->resize(size);
+  horizontal->setValue(qRound(x * size.width() - view.width() / 2.0));
+  vertical->setValue(qRound(y * size.height() - view.height() / 2.0));
+  session_.RequestPreviewRepaint();
+}
+
+bool TfrmQdlMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scrCanvas_->viewport()) {
+    if (event->type() == QEvent::Wheel) {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      if (wheel->modifiers().testFlag(Qt::ControlModifier) && wheel->angleDelta().y() != 0) {
+        Zoom(wheel->angleDelta().y() > 0 ? ZoomChange::In : ZoomChange::Out);
+        return true;
+      }
+    } else if (event->type() == QEvent::Resize && zoom_.CurrentMode() != PreviewZoom::Mode::Step) {
+      ApplyZoom();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmQdlMain::ShowSqlText() {

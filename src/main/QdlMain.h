@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definition/ReportSession.h"
+#include "main/PreviewZoom.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,6 +33,9 @@ class TfrmQdlTable;
 // The main window: the toolbar, the notebook of four views and the view panel with the tables
 // outline, the field and link grids, the SQL view and the preview. It shows the session and
 // forwards every event to an operation; it holds no report state of its own.
+// The grey around the preview's page.
+QColor PreviewDeskColor();
+
 class TfrmQdlMain final : public QMainWindow {
   Q_OBJECT
 
@@ -49,6 +53,11 @@ class TfrmQdlMain final : public QMainWindow {
 
   // Offers a splitter drag to a pointer position in view panel coordinates.
   void DragSplitterTo(int panelX);
+
+  // The zoom of the preview.
+  enum class ZoomChange { In, Out, FitWidth, FitPage };
+  void Zoom(ZoomChange change);
+  double PreviewZoomFactor() const;
 
   // Names in the command table that matched no control when the window was built.
   const QStringList& UnmatchedCommandNames() const { return unmatchedCommands_; }
@@ -74,6 +83,7 @@ class TfrmQdlMain final : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenus();
@@ -93,6 +103,7 @@ class TfrmQdlMain final : public QMainWindow {
   void ShowSqlText();
   void ShowStatus();
   void ShowRecentReports();
+  void ApplyZoom();
   void OpenRecent(const QString& path);
   void StoreMemory();
 
@@ -117,6 +128,7 @@ class TfrmQdlMain final : public QMainWindow {
   QMenu* fileMenu_ = nullptr;
   QList<QAction*> recentActions_;
   ProgramMemory* memory_ = nullptr;
+  PreviewZoom zoom_;
   QPointer<PreviewController> preview_;
   QStringList unmatchedCommands_;
   std::unique_ptr<TfrmQdlTable> addTables_;

@@ -7,10 +7,12 @@
 #include "support/ScriptedPrompter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace qdl {
 
@@ -142,6 +144,86 @@ class PreviewWindowTest : public QObject {
     QCOMPARE(w.Label(), w.PageOf(n, n));
     w.Trigger("mnuViewFirst");
     QCOMPARE(w.Label(), w.PageOf(1, n));
+  }
+
+  // Page Down, Page Up, Ctrl+End and Ctrl+Home page through the report, pressed on the window.
+  void keysPageThroughThePreview() {
+    Window w(300);
+    const int n = w.WaitForFirstPage();
+    QVERIFY(n >= 3);
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QWidget* focus = w.Find<QWidget>("scrCanvas");
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_PageDown);
+    QCOMPARE(w.Label(), w.PageOf(2, n));
+    QTest::keyClick(focus, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(w.Label(), w.PageOf(n, n));
+    QTest::keyClick(focus, Qt::Key_PageUp);
+    QCOMPARE(w.Label(), w.PageOf(n - 1, n));
+    QTest::keyClick(focus, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(w.Label(), w.PageOf(1, n));
+    // In the other views the keys are the editors' own.
+    w.session.SelectView(View::DefineSearch, true);
+    QTest::keyClick(&w.form, Qt::Key_PageDown);
+    QCOMPARE(w.PageBox(), QStringLiteral("1"));
+  }
+
+  // Ctrl+plus and minus, Ctrl+wheel and the fits scale the page; the image keeps one pixel per
+  // screen pixel, and the page lies as a white sheet on grey.
+  void zoomScalesTheSheetAndKeepsItSharp() {
+    Window w(100);
+    QVERIFY(w.WaitForFirstPage() >= 2);
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QWidget* box = w.Find<QWidget>("pntCanvas");
+    QWidget* viewport = box->parentWidget();
+    const QSize page(864, 1104);
+    auto expectZoom = [&](double factor) {
+      QTRY_COMPARE(box->size(), (QSizeF(page) * factor).toSize());
+      // One image pixel per screen pixel, and never fewer than one per page pixel.
+      const double scale = std::max(factor * box->devicePixelRatioF(), 1.0);
+      QTRY_COMPARE(w.preview->PageImage().size(), (QSizeF(page) * scale).toSize());
+    };
+    const int firstPageDraws = w.preview->RenderCount();
+    QTest::keyClick(&w.form, Qt::Key_Plus, Qt::ControlModifier);
+    expectZoom(1.25);
+    QVERIFY(w.preview->RenderCount() > firstPageDraws);
+    QTest::keyClick(&w.form, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&w.form, Qt::Key_Minus, Qt::ControlModifier);
+    expectZoom(0.75);
+    for (int i = 0; i < 4; ++i)
+      QTest::keyClick(&w.form, Qt::Key_Minus, Qt::ControlModifier);
+    expectZoom(0.5);  // the lowest step
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+      const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+      QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        modifiers, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(viewport, &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    expectZoom(0.75);
+    wheel(120, Qt::NoModifier);  // a plain wheel scrolls
+    expectZoom(0.75);
+    w.Trigger("mnuViewFitWidth");
+    QTRY_COMPARE(box->width(), viewport->width());
+    w.Trigger("mnuViewFitPage");
+    QTRY_VERIFY(box->width() <= viewport->width() && box->height() <= viewport->height());
+    QVERIFY(box->width() == viewport->width() || box->height() == viewport->height());
+    // The page arithmetic is that of 100 %: still the same page count.
+    QCOMPARE(w.Label().left(7), QStringLiteral("Page 1 "));
+
+    for (int step = 0; step < 4; ++step)  // from the fit below 50 % up to 125 %
+      w.Trigger("mnuViewZoomIn");
+    expectZoom(1.25);
+    const QImage image = w.preview->PageImage();
+    const qreal scale = image.devicePixelRatio();
+    auto pixel = [&](int x, int y) {
+      return image.pixelColor(qRound(x * scale), qRound(y * scale));
+    };
+    QCOMPARE(pixel(400, 1080), PreviewDeskColor());  // below the sheet
+    QCOMPARE(pixel(840, 500), PreviewDeskColor());   // right of it
+    QCOMPARE(pixel(700, 1000), QColor(Qt::white));   // on it
   }
 
   void changedSettingsShowAtTheNextPaint() {
