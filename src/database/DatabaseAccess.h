@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,10 @@ class DatabaseAccess {
   virtual void SetQueryText(const QStringList& lines) = 0;
   // Runs the text; a syntax or engine fault throws with the engine's message.
   virtual void OpenQuery() = 0;
+  // Asked now and then while OpenQuery runs, with the table being read and its rows so far
+  // (an empty name while the statement itself runs); false stops it with CanceledError.
+  using ProgressHandler = std::function<bool(const QString& table, qint64 rows)>;
+  virtual void SetProgressHandler(ProgressHandler handler) { static_cast<void>(handler); }
   virtual bool QueryIsOpen() const = 0;
 
   // Identifies the open result; a new number after every successful open.

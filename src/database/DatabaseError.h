@@ -10,6 +10,12 @@ class DatabaseError : public UserError {
   explicit DatabaseError(const QString& message) : UserError(ErrorKind::Database, message) {}
 };
 
+// The user stopped a long query: nothing of it is kept.
+class CanceledError : public DatabaseError {
+ public:
+  CanceledError() : DatabaseError(QStringLiteral("Query Canceled")) {}
+};
+
 // A table file that cannot be read or written: the message names the file and what is wrong.
 class TableError : public DatabaseError {
  public:

@@ -1,8 +1,10 @@
 #include "main/QtPrompter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -18,8 +20,68 @@ QString Title() {
 }
 }  // namespace
 
+// While long work runs: user input waits (it would start other commands in the middle of the
+// work), Escape asks to stop; painting and timers go on.
+class QtPrompter::LongWorkFilter final : public QObject {
+ public:
+  LongWorkFilter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~LongWorkFilter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  LongWorkFilter(const LongWorkFilter&) = delete;
+  LongWorkFilter& operator=(const LongWorkFilter&) = delete;
+
+  bool StopAsked() const { return stop_; }
+  // Events are handled at most every 50 ms: often enough to paint, rarely enough to cost little.
+  bool Due() {
+    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 50)
+      return false;
+    sinceEvents_.start();
+    return true;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+          stop_ = true;
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::Close:
+        return watched->isWidgetType() || watched->isWindowType();
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool stop_ = false;
+  QElapsedTimer sinceEvents_;
+};
+
 QtPrompter::QtPrompter() = default;
 QtPrompter::~QtPrompter() = default;
+
+void QtPrompter::SetLongWork(bool running) {
+  if (running) {
+    longWork_ = std::make_unique<LongWorkFilter>();
+  } else {
+    longWork_.reset();
+  }
+}
+
+bool QtPrompter::ContinueLongWork() {
+  if (!longWork_)
+    return true;
+  if (longWork_->Due())
+    QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+  return !longWork_->StopAsked();
+}
 
 QPrinter& QtPrompter::Printer() {
   if (!printer_)

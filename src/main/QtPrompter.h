@@ -42,6 +42,8 @@ class QtPrompter final : public Prompter {
   void SearchHelp(const QString& helpFile, const QString& keyword) override;
   void SetBusy(bool busy) override;
   void ProcessEvents() override;
+  void SetLongWork(bool running) override;
+  bool ContinueLongWork() override;
 
  private:
   std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, bool save);
@@ -49,6 +51,8 @@ class QtPrompter final : public Prompter {
   QPointer<QWidget> parent_;
   std::unique_ptr<QPrinter> printer_;
   std::function<void(const QString&, int, const QString&)> helpHandler_;
+  class LongWorkFilter;
+  std::unique_ptr<LongWorkFilter> longWork_;
 };
 
 // Turns "Desc (*.A)|*.A|Other|*.B" into the filters of a Qt file dialog.

@@ -87,6 +87,24 @@ class Prompter {
   virtual void SetBusy(bool busy) = 0;
   // Lets pending user input be handled during a long job (the print job's abort callback).
   virtual void ProcessEvents() = 0;
+
+  // Long work that the user may stop (a query): between its steps the window keeps painting,
+  // other input waits, and Escape asks to stop. Use LongWork rather than calling these.
+  virtual void SetLongWork(bool running) { static_cast<void>(running); }
+  // Called between steps: false once the user asked to stop.
+  virtual bool ContinueLongWork() { return true; }
+};
+
+// Marks long work for its lifetime.
+class LongWork {
+ public:
+  explicit LongWork(Prompter& prompter) : prompter_(prompter) { prompter_.SetLongWork(true); }
+  ~LongWork() { prompter_.SetLongWork(false); }
+  LongWork(const LongWork&) = delete;
+  LongWork& operator=(const LongWork&) = delete;
+
+ private:
+  Prompter& prompter_;
 };
 
 // Shows the busy cursor for its lifetime and restores the normal cursor on every path,

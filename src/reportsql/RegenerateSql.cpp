@@ -16,6 +16,27 @@ bool BuildSqlText(ReportSession& session) {
          BuildFilterConditions(session, FilterMode::Having) && BuildOrderBy(session);
 }
 
+namespace {
+
+// Opens the query while the window keeps painting and shows how far the reading is; Escape
+// stops it with CanceledError.
+void RunStoppableQuery(ReportSession& session) {
+  db::DatabaseAccess& database = session.Database();
+  LongWork work(session.Ui());
+  struct ClearHandler {
+    db::DatabaseAccess& database;
+    ~ClearHandler() { database.SetProgressHandler(nullptr); }
+  } clear{database};
+  database.SetProgressHandler([&session](const QString& table, qint64 rows) {
+    session.SetStatus(table.isEmpty() ? QStringLiteral("Searching...")
+                                      : QStringLiteral("Reading %1: %2").arg(table).arg(rows));
+    return session.Ui().ContinueLongWork();
+  });
+  database.OpenQuery();
+}
+
+}  // namespace
+
 void RegenerateSql(ReportSession& session, bool run) {
   bool rebuild = true;
   if (session.SqlModified()) {
@@ -61,7 +82,13 @@ void RegenerateSql(ReportSession& session, bool run) {
   try {
     database.CloseQuery();
     database.SetQueryText(session.SqlLines());
-    database.OpenQuery();
+    RunStoppableQuery(session);
+  } catch (const db::CanceledError&) {
+    database.CloseQuery();
+    busy.Release();
+    session.SetStatus(QStringLiteral("Query Canceled"));
+    session.RequestPreviewRepaint();
+    return;
   } catch (const db::DatabaseError& error) {
     database.CloseQuery();
     busy.Release();

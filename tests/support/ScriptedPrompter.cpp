@@ -129,4 +129,9 @@ void ScriptedPrompter::ProcessEvents() {
     onProcessEvents_();
 }
 
+bool ScriptedPrompter::ContinueLongWork() {
+  ++longWorkSteps_;
+  return !stopAfter_ || longWorkSteps_ < *stopAfter_;
+}
+
 }  // namespace qdl::test

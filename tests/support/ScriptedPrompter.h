@@ -69,6 +69,12 @@ class ScriptedPrompter final : public Prompter {
   void SearchHelp(const QString& helpFile, const QString& keyword) override;
   void SetBusy(bool busy) override;
   void ProcessEvents() override;
+  void SetLongWork(bool running) override { longWork_ = running; }
+  bool ContinueLongWork() override;
+  // Long work goes on for this many steps, then the user stops it.
+  void StopLongWorkAfter(int steps) { stopAfter_ = steps; }
+  int LongWorkSteps() const { return longWorkSteps_; }
+  bool InLongWork() const { return longWork_; }
 
  private:
   std::optional<FileDialogResult> NextFile(const QString& kind, const FileDialogRequest& request);
@@ -83,6 +89,9 @@ class ScriptedPrompter final : public Prompter {
   FontChoice lastFontPreset_;
   PrintDialogRequest lastPrintRequest_;
   Answer lastDefault_ = Answer::Yes;
+  bool longWork_ = false;
+  int longWorkSteps_ = 0;
+  std::optional<int> stopAfter_;
   int busyDepth_ = 0;
   int busyCount_ = 0;
   int processEvents_ = 0;

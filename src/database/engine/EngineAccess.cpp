@@ -194,10 +194,24 @@ void EngineAccess::OpenQuery() {
     const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
       return Postgres(a);
     };
-    result_ = RunLocalQuery(config_, store_, connector, database_.trimmed(), text);
+    try {
+      result_ = RunLocalQuery(config_, store_, connector, database_.trimmed(), text);
+    } catch (const CanceledError&) {
+      store_.TakeCanceled();
+      throw;
+    } catch (const DatabaseError&) {
+      // SQLite's "interrupted" when the progress handler stopped the statement.
+      if (store_.TakeCanceled())
+        throw CanceledError();
+      throw;
+    }
   }
   position_ = 0;
   ++resultId_;
+}
+
+void EngineAccess::SetProgressHandler(ProgressHandler handler) {
+  store_.SetProgressHandler(std::move(handler));
 }
 
 QString EngineAccess::EmittedSql() {

@@ -48,6 +48,7 @@ class EngineAccess : public DatabaseAccess {
   void SetQueryDatabase(const QString& database) override;
   void SetQueryText(const QStringList& lines) override;
   void OpenQuery() override;
+  void SetProgressHandler(ProgressHandler handler) override;
   bool QueryIsOpen() const override { return result_ != nullptr; }
   std::uint64_t ResultId() const override { return resultId_; }
 

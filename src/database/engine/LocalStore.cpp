@@ -163,7 +163,7 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
     if (reader->Fields().size() != entry.fields.size()) {
       throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
     }
-    Fill(table, *reader, wanted);
+    Fill(table, *reader, wanted, QFileInfo(hostPath).fileName());
     if (!entry.table.isEmpty()) {
       connection_.Execute("DROP TABLE IF EXISTS " +
                           sql::SqliteDialect().QuoteIdentifier(entry.table));
@@ -174,7 +174,29 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
   return Names(QString(), entry.table, entry.fields, entry.loaded);
 }
 
-void LocalStore::Fill(const QString& table, TableReader& reader, const std::vector<bool>& used) {
+void LocalStore::SetProgressHandler(
+    std::function<bool(const QString& table, qint64 rows)> handler) {
+  progress_ = std::move(handler);
+  canceled_ = false;
+  // SQLite asks every so many virtual machine steps; non-zero interrupts the statement.
+  constexpr int StepsBetweenQuestions = 200000;
+  if (!progress_) {
+    sqlite3_progress_handler(connection_.Handle(), 0, nullptr, nullptr);
+    return;
+  }
+  sqlite3_progress_handler(
+      connection_.Handle(), StepsBetweenQuestions,
+      [](void* self) -> int {
+        auto* store = static_cast<LocalStore*>(self);
+        if (store->progress_ && !store->progress_(QString(), -1))
+          store->canceled_ = true;
+        return store->canceled_ ? 1 : 0;
+      },
+      this);
+}
+
+void LocalStore::Fill(const QString& table, TableReader& reader, const std::vector<bool>& used,
+                      const QString& shownName) {
   const sql::SqlDialect& dialect = sql::SqliteDialect();
   const FieldList& fields = reader.Fields();
   std::vector<int> columns;
@@ -201,11 +223,15 @@ void LocalStore::Fill(const QString& table, TableReader& reader, const std::vect
   SqliteStatement statement(connection_, insert + ")");
   connection_.Execute("BEGIN");
   try {
+    constexpr qint64 RowsBetweenQuestions = 4096;
+    qint64 rows = 0;
     while (reader.Next()) {
       for (size_t c = 0; c < columns.size(); ++c)
         statement.Bind(static_cast<int>(c) + 1, reader.Get(columns[c]));
       statement.Step();
       statement.Reset();
+      if (++rows % RowsBetweenQuestions == 0 && progress_ && !progress_(shownName, rows))
+        throw CanceledError();
     }
     connection_.Execute("COMMIT");
   } catch (...) {
@@ -234,7 +260,7 @@ sql::EmittedTable LocalStore::Names(const QString& schema, const QString& table,
 
 sql::EmittedTable LocalStore::LoadTransient(TableReader& reader, const std::vector<bool>& used) {
   const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
-  Fill(table, reader, used);
+  Fill(table, reader, used, QString());
   transient_.push_back(table);
   std::vector<bool> loaded(reader.Fields().size(), false);
   for (size_t i = 0; i < loaded.size() && i < used.size(); ++i)

@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qdl::db {
@@ -27,6 +29,11 @@ class LocalStore {
   explicit LocalStore(std::shared_ptr<TableFormats> formats);
 
   SqliteConnection& Connection() { return connection_; }
+  // Asked every few thousand rows loaded and every so many steps of a statement; false stops
+  // the work (CanceledError from a load, SQLite's interrupt in a statement).
+  void SetProgressHandler(std::function<bool(const QString& table, qint64 rows)> handler);
+  // Whether the progress handler stopped a statement since the last call, and forgets it.
+  bool TakeCanceled() { return std::exchange(canceled_, false); }
   // Starts a statement: lets go of the tables beyond the kept ones; those it loads stay until
   // it has run.
   void BeginStatement();
@@ -65,7 +72,9 @@ class LocalStore {
   // current statement reads.
   void Evict(int keep);
   // Creates the table and copies every record of the reader; fields not used stay out.
-  void Fill(const QString& table, TableReader& reader, const std::vector<bool>& used);
+  // shownName: what the progress handler is told is being read.
+  void Fill(const QString& table, TableReader& reader, const std::vector<bool>& used,
+            const QString& shownName);
   sql::EmittedTable Names(const QString& schema, const QString& table, const FieldList& fields,
                           const std::vector<bool>& loaded);
   QString AttachedSchema(const QString& databaseFile);
@@ -80,6 +89,8 @@ class LocalStore {
   int nextTable_ = 1;
   std::uint64_t uses_ = 0;
   std::uint64_t statement_ = 0;
+  std::function<bool(const QString&, qint64)> progress_;
+  bool canceled_ = false;
 };
 
 // How many loaded table files the store keeps for later statements.
