@@ -194,6 +194,8 @@ QToolButton* TfrmQdlMain::AddButton(const QString& name, const QString& caption,
   button->setIcon(icon);
   button->setIconSize(QSize(16, 16));
   button->setAutoRaise(true);
+  // As on any toolbar: a key meant for the view must never press a button.
+  button->setFocusPolicy(Qt::NoFocus);
   button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                : Qt::ToolButtonTextBesideIcon);
   button->setGeometry(x, 0, width, 25);
@@ -359,6 +361,9 @@ void TfrmQdlMain::LayoutViewPanel() {
     panSplit_->setVisible(true);
   }
   ViewFiller()->setVisible(true);
+  // Keys go to the view just chosen, not to whatever held the focus before.
+  if (isActiveWindow() && !ViewFiller()->hasFocus())
+    ViewFiller()->setFocus();
   panTab_->update();
 }
 

@@ -492,6 +492,23 @@ class MainWindowTest : public QObject {
     QVERIFY(w.prompter.ScriptDone());
   }
 
+  // Choosing View SQL with its tab's key puts the typing into the SQL text; no key reaches a
+  // toolbar button (a space once pressed New and emptied the report).
+  void keysGoToTheChosenView() {
+    Window w;
+    w.Activate();
+    w.session.Settings().Set(SettingIndex::Title, QStringLiteral("Kept"));
+    QTest::keyClick(&w.form, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(w.Find<QTabWidget>("tabMain")->currentIndex(), 2);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QTest::keyClicks(focused, QStringLiteral(" -- edited"));
+    QCOMPARE(w.Find<QPlainTextEdit>("memViewCode")->toPlainText(), QStringLiteral(" -- edited"));
+    QCOMPARE(w.session.Setting(SettingIndex::Title), QStringLiteral("Kept"));
+    for (QToolButton* button : w.Widget("panTools")->findChildren<QToolButton*>())
+      QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+  }
+
   void clipboardCommandsWorkOnTheSqlView() {
     Window w;
     w.Action("mnuViewSql")->trigger();
