@@ -38,8 +38,9 @@ TEST(MarginSpinTest, MarginsOutsideTheSpinRangeAreRefused) {
     SCOPED_TRACE(c.margins.begin()[2].toStdString());
     const std::optional<QString> problem = MarginProblem(c.margins);
     EXPECT_EQ(problem.has_value(), !c.fits);
-    if (problem)
+    if (problem) {
       EXPECT_EQ(*problem, message);
+    }
   }
 }
 
