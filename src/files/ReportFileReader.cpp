@@ -4,6 +4,7 @@
 #include "files/ReportFile.h"
 #include "files/ReportFileKeys.h"
 #include "platform/Conversion.h"
+#include "platform/RegularFile.h"
 #include "platform/Text.h"
 #include "platform/Windows1252.h"
 
@@ -128,6 +129,10 @@ bool FileVersionAccepted(const QString& version) {
 }
 
 bool ReadReportFile(ReportSession& session, const QString& path) {
+  if (const QString problem = NotARegularFile(path); !problem.isEmpty()) {
+    throw ReportFileError(QStringLiteral("Cannot open %1: %2").arg(path, problem),
+                          ReportFileError::Box::Error);
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     throw ReportFileError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()),

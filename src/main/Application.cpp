@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProcessEnvironment>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace qdl {
@@ -30,6 +31,20 @@ namespace {
 void Print(std::FILE* out, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+}
+
+// A batch command's status once standard output is flushed: output that could not be written
+// (a full disk, a closed pipe) fails the command with the system's reason.
+int AfterStandardOutput(int status) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (flushed && std::ferror(stdout) == 0)
+    return status;
+  const int code = errno;
+  Print(stderr,
+        QStringLiteral("quendel: cannot write to standard output: %1\n")
+            .arg(code != 0 ? qt_error_string(code) : QStringLiteral("the output was cut short")));
+  return 1;
 }
 
 QString ProgramVersion() {
@@ -129,15 +144,15 @@ int RunApplication(int& argc, char** argv) {
   switch (options.mode) {
     case CommandLineOptions::Mode::Version:
       Print(stdout, QStringLiteral("Quendel ") + ProgramVersion() + QLatin1Char('\n'));
-      return 0;
+      return AfterStandardOutput(0);
     case CommandLineOptions::Mode::Help:
       Print(stdout, UsageText());
-      return 0;
+      return AfterStandardOutput(0);
     case CommandLineOptions::Mode::Sql: {
       QCoreApplication app(argc, argv);
-      return WithEngine(options, [&](db::DatabaseAccess& engine) {
+      return AfterStandardOutput(WithEngine(options, [&](db::DatabaseAccess& engine) {
         return PrintReportSql(engine, options.report, stdout, stderr);
-      });
+      }));
     }
     case CommandLineOptions::Mode::Pdf:
     case CommandLineOptions::Mode::Export: {
@@ -155,15 +170,15 @@ int RunApplication(int& argc, char** argv) {
     }
     case CommandLineOptions::Mode::Query: {
       QCoreApplication app(argc, argv);
-      return WithEngine(options, [&](db::DatabaseAccess& engine) {
+      return AfterStandardOutput(WithEngine(options, [&](db::DatabaseAccess& engine) {
         return RunQuery(engine, options.sql, options.database, stdout, stderr);
-      });
+      }));
     }
     case CommandLineOptions::Mode::DumpTable: {
       QCoreApplication app(argc, argv);
-      return WithEngine(options, [&](db::DatabaseAccess& engine) {
+      return AfterStandardOutput(WithEngine(options, [&](db::DatabaseAccess& engine) {
         return DumpTable(engine, options.location, options.schemaOnly, stdout, stderr);
-      });
+      }));
     }
     case CommandLineOptions::Mode::Window:
       break;

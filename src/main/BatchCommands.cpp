@@ -23,6 +23,14 @@ void WriteLine(std::FILE* out, const QString& text) {
   std::fputc('\n', out);
 }
 
+// Flushes what a command wrote to standard output; false, with the reason, when it failed.
+bool FlushOutput(QFile& output, std::FILE* err) {
+  if (output.flush() && output.error() == QFileDevice::NoError)
+    return true;
+  WriteLine(err, QStringLiteral("Cannot write the output: %1").arg(output.errorString()));
+  return false;
+}
+
 // A session over a report file whose query has been run, as entering the preview does.
 class RunReport {
  public:
@@ -58,7 +66,7 @@ int RunQuery(db::DatabaseAccess& database, const QString& sql, const QString& da
     WriteLine(err, error.Message());
     return 1;
   }
-  return 0;
+  return FlushOutput(output, err) ? 0 : 1;
 }
 
 int DumpTable(db::DatabaseAccess& database, const QString& location, bool schemaOnly,
@@ -93,10 +101,9 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
     WriteLine(err, error.Message());
     return 1;
   }
-  output.flush();
   for (const QString& warning : warnings)
     WriteLine(err, warning);
-  return 0;
+  return FlushOutput(output, err) ? 0 : 1;
 }
 
 int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile,

@@ -56,7 +56,13 @@ QString ExpectedFailure(const QString& path) {
     return QStringLiteral("the table is encrypted");
   if (path.endsWith(QLatin1String("dbase_02.dbf")))
     return QStringLiteral("dBase II (FoxBASE) tables are not supported");
-  // Its .DBT holds only the header block, so the memo pointers lead past its end.
+  return QString();
+}
+
+// Files that read with a warning, with a part of it.
+QString ExpectedWarning(const QString& path) {
+  // Its .DBT holds only the header block, so the memo pointers lead past its end: the memos
+  // read as blank, the rest of the table as it is.
   if (path.endsWith(QLatin1String("bug102.dbf")))
     return QStringLiteral("bug102.dbt: memo block 1 (byte 512) lies past the end of the file");
   return QString();
@@ -76,6 +82,10 @@ TEST(CorpusTest, EveryFileReadsAsTheInventorySays) {
           << "read although it should fail with: " << failure.toStdString();
       EXPECT_EQ(static_cast<int>(table.rows.size()), entry.liveRows);
       EXPECT_EQ(static_cast<int>(table.fields.size()), entry.fields);
+      if (const QString warning = ExpectedWarning(entry.path); !warning.isEmpty()) {
+        EXPECT_TRUE(table.warnings.join(QLatin1Char('\n')).contains(warning))
+            << table.warnings.join(QLatin1Char('\n')).toStdString();
+      }
     } catch (const db::TableError& error) {
       EXPECT_FALSE(failure.isEmpty()) << error.Message().toStdString();
       EXPECT_TRUE(error.Message().contains(failure)) << error.Message().toStdString();

@@ -105,10 +105,10 @@ TEST(DamagedFileTest, Paradox) {
       {"block size", "GOOD.DB", [](QByteArray& b) { b[5] = 0; }, "block size of 0 KB at byte 5"},
       {"too short", "GOOD.DB", [](QByteArray& b) { b.truncate(30); },
        "the file is too short for a Paradox table (30 bytes)"},
-      {"memo pointer past the end", "GOOD.MB", [](QByteArray& b) { b.truncate(4096); },
-       "a blob pointer leads to byte 4096, which is not a block of the file"},
-      {"memo block of the wrong kind", "GOOD.MB", [](QByteArray& b) { b[4096] = 4; },
-       "a block of type 4 instead of a sub-allocated block"},
+      {"first block 0 with records announced", "GOOD.DB", [](QByteArray& b) { Put16(b, 0x0E, 0); },
+       "the header announces 120 records, but its chain of data blocks ends after 0"},
+      {"chain ends before the record count", "GOOD.DB", [&](QByteArray& b) { Put16(b, header, 0); },
+       "the header announces 120 records, but its chain of data blocks ends after"},
   };
   for (const DamageCase& c : cases)
     ExpectDamage(dir, QStringLiteral("GOOD.DB"), c);
@@ -126,14 +126,62 @@ TEST(DamagedFileTest, Dbase) {
        "record length 0 at byte 10 is not valid"},
       {"unknown version", "GOOD.DBF", [](QByteArray& b) { b[0] = 0x07; },
        "not a dBase table (version byte 0x07 at byte 0)"},
-      {"memo pointer past the end", "GOOD.DBT", [](QByteArray& b) { b.truncate(1024); },
-       "memo block 2 (byte 1024) lies past the end of the file (1024 bytes)"},
-      {"memo length past the end", "GOOD.DBT",
-       [](QByteArray& b) { db::StoreLe32(b.data() + 512 + 4, 100000); },
-       "inside the memo in block 1"},
   };
   for (const DamageCase& c : cases)
     ExpectDamage(dir, QStringLiteral("GOOD.DBF"), c);
+}
+
+// A memo that cannot be read blanks its field with a warning naming the memo file and the
+// record; every row and every other value is still read.
+TEST(DamagedFileTest, AMemoThatCannotBeReadIsBlankWithAWarning) {
+  TempDir dir;
+  WriteParadoxSample(dir);
+  WriteDbaseSample(dir);
+  const struct {
+    const char* name;
+    const char* table;
+    const char* file;
+    std::function<void(QByteArray&)> damage;
+    const char* warning;
+    int rows;
+    const char* memoField;
+    const char* nameField;
+  } cases[] = {
+      {"Paradox memo pointer past the end", "GOOD.DB", "GOOD.MB",
+       [](QByteArray& b) { b.truncate(4096); },
+       "a blob pointer leads to byte 4096, which is not a block of the file", 120, "Notes", "Name"},
+      {"Paradox memo block of the wrong kind", "GOOD.DB", "GOOD.MB",
+       [](QByteArray& b) { b[4096] = 4; }, "a block of type 4 instead of a sub-allocated block",
+       120, "Notes", "Name"},
+      {"dBase memo pointer past the end", "GOOD.DBF", "GOOD.DBT",
+       [](QByteArray& b) { b.truncate(1024); },
+       "memo block 2 (byte 1024) lies past the end of the file (1024 bytes)", 50, "NOTES", "NAME"},
+      {"dBase memo length past the end", "GOOD.DBF", "GOOD.DBT",
+       [](QByteArray& b) { db::StoreLe32(b.data() + 512 + 4, 100000); },
+       "inside the memo in block 1", 50, "NOTES", "NAME"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.File(QLatin1String(c.file));
+    const QByteArray good = ReadFile(path);
+    QByteArray bytes = good;
+    c.damage(bytes);
+    dir.Write(QLatin1String(c.file), bytes);
+    const TableText text = ReadTableText(dir.File(QLatin1String(c.table)));
+    ASSERT_EQ(text.rows.size(), static_cast<size_t>(c.rows));
+    int blanks = 0;
+    for (int row = 0; row < c.rows; ++row)
+      blanks += text.At(row, QLatin1String(c.memoField)).isEmpty() ? 1 : 0;
+    EXPECT_GT(blanks, 0) << "no memo read as blank";
+    EXPECT_EQ(text.At(c.rows - 1, QLatin1String(c.nameField)),
+              QStringLiteral("name %1").arg(c.rows - 1));
+    ASSERT_FALSE(text.warnings.isEmpty());
+    EXPECT_TRUE(text.warnings.join(QLatin1Char('\n')).contains(QLatin1String(c.warning)))
+        << text.warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(text.warnings.first().contains(path)) << text.warnings.first().toStdString();
+    EXPECT_TRUE(text.warnings.first().contains(QStringLiteral("; read as blank")));
+    dir.Write(QLatin1String(c.file), good);
+  }
 }
 
 TEST(DamagedFileTest, DbaseShorterThanItsRecordCountReadsTheWholeRecords) {
@@ -149,7 +197,8 @@ TEST(DamagedFileTest, DbaseShorterThanItsRecordCountReadsTheWholeRecords) {
       QLatin1String("the header announces 50 records, the file holds 39 whole records")));
 }
 
-// Every prefix of a good file: either the records it holds or a TableError, never a crash.
+// Every prefix of a good file: either the records it holds or a TableError, never a crash. A
+// cut memo file keeps every record, its lost memos blank with a warning.
 TEST(DamagedFileTest, EveryTruncationFailsCleanly) {
   TempDir dir;
   WriteParadoxSample(dir);
@@ -158,24 +207,33 @@ TEST(DamagedFileTest, EveryTruncationFailsCleanly) {
     const char* damaged;
     const char* table;
     std::size_t rows;
-  } files[] = {{"GOOD.DB", "GOOD.DB", 120},
-               {"GOOD.MB", "GOOD.DB", 120},
-               {"GOOD.DBF", "GOOD.DBF", 50},
-               {"GOOD.DBT", "GOOD.DBF", 50}};
+    bool memoFile;
+  } files[] = {{"GOOD.DB", "GOOD.DB", 120, false},
+               {"GOOD.MB", "GOOD.DB", 120, true},
+               {"GOOD.DBF", "GOOD.DBF", 50, false},
+               {"GOOD.DBT", "GOOD.DBF", 50, true}};
   for (const auto& file : files) {
     const QString name = QLatin1String(file.damaged);
     const QString table = QLatin1String(file.table);
     const QByteArray good = ReadFile(dir.File(name));
     int refused = 0;
+    int warned = 0;
     for (qsizetype size = 0; size < good.size(); size += 97) {
       dir.Write(name, good.left(size));
       try {
-        ReadTableText(dir.File(table));
+        const TableText read = ReadTableText(dir.File(table));
+        if (file.memoFile) {
+          EXPECT_EQ(read.rows.size(), file.rows) << file.damaged << " cut at " << size;
+          warned += read.warnings.isEmpty() ? 0 : 1;
+        }
       } catch (const db::TableError&) {
         ++refused;
       }
     }
-    EXPECT_GT(refused, 0) << file.damaged;
+    if (file.memoFile)
+      EXPECT_GT(warned, 0) << file.damaged;
+    else
+      EXPECT_GT(refused, 0) << file.damaged;
     dir.Write(name, good);
     EXPECT_EQ(ReadTableText(dir.File(table)).rows.size(), file.rows);
   }

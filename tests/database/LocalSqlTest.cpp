@@ -261,6 +261,45 @@ TEST_F(LocalSql, ADoubleQuotedTextThatNamesNoFieldIsAValue) {
                 "SQL error at position 40 (line 1, column 40): unknown field Nmae (not in FUNCS)"));
 }
 
+// A chain of operators builds a tree one level deeper per term: a long one is refused with a
+// message instead of overflowing the stack of the later steps; one inside the limit still runs.
+TEST_F(LocalSql, LongOperatorChainsAreRefusedNotCrashed) {
+  const QString from = QStringLiteral(" FROM \"C:\\DATA\\FUNCS.DB\"");
+  auto chain = [](const QString& term, const QString& op, int count) {
+    QStringList terms;
+    for (int i = 0; i < count; ++i)
+      terms << term;
+    return terms.join(op);
+  };
+  struct Case {
+    const char* term;
+    const char* op;
+    bool inWhere;
+  };
+  for (const Case& c :
+       {Case{"1", "+", false}, Case{"'a'", "||", false}, Case{"N", "*", false},
+        Case{"N = 7", " AND ", true}, Case{"N = 7", " OR ", true}, Case{"N", " = ", true}}) {
+    SCOPED_TRACE(c.op);
+    const QString term = QString::fromLatin1(c.term);
+    const QString op = QString::fromLatin1(c.op);
+    const QString longChain = chain(term, op, 20000);
+    const QString text =
+        c.inWhere ? QStringLiteral("SELECT N") + from + QStringLiteral(" WHERE ") + longChain
+                  : QStringLiteral("SELECT ") + longChain + from;
+    EXPECT_TRUE(fixture_->ErrorOf(text).contains(
+        QStringLiteral("expected a shorter chain of operators (at most 500 levels)")))
+        << fixture_->ErrorOf(text).left(200).toStdString();
+  }
+  EXPECT_EQ(fixture_->Rows(QStringLiteral("SELECT ") +
+                           chain(QStringLiteral("1"), QStringLiteral("+"), 400) + from)[0][0],
+            QStringLiteral("400"));
+  EXPECT_EQ(fixture_
+                ->Rows(QStringLiteral("SELECT N") + from + QStringLiteral(" WHERE ") +
+                       chain(QStringLiteral("N = 7"), QStringLiteral(" AND "), 400))
+                .size(),
+            1u);
+}
+
 TEST(ServerStatement, OnlyNotEqualsIsRewritten) {
   EXPECT_EQ(db::ServerStatementText(QStringLiteral(
                 "SELECT a FROM t WHERE ((t.a NOT = 'x')\n AND (t.b NOT IN('NOT =')))")),

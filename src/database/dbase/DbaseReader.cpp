@@ -1,5 +1,6 @@
 #include "database/dbase/DbaseReader.h"
 
+#include "database/DatabaseError.h"
 #include "database/io/ByteSource.h"
 #include "database/io/DayNumbers.h"
 #include "database/io/Endian.h"
@@ -233,7 +234,13 @@ std::optional<QByteArray> DbaseReader::Memo(const DbaseFieldInfo& info, const ch
   if (!memo_) {
     return std::nullopt;
   }
-  return memo_->Read(block);
+  // One damaged memo blanks its field, as a missing memo file blanks them all.
+  try {
+    return memo_->Read(block);
+  } catch (const TableError& error) {
+    Invalid(info, error.Message());
+    return std::nullopt;
+  }
 }
 
 Value DbaseReader::Get(int field) {

@@ -1,6 +1,7 @@
 #include "database/engine/EngineConfig.h"
 
 #include "database/DatabaseError.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,6 +196,10 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
 }
 
 EngineConfig LoadEngineConfig(const QString& file) {
+  if (const QString problem = NotARegularFile(file); !problem.isEmpty()) {
+    throw DatabaseError(
+        QStringLiteral("Cannot read the engine configuration %1: %2").arg(file, problem));
+  }
   QFile input(file);
   if (!input.open(QIODevice::ReadOnly)) {
     throw DatabaseError(QStringLiteral("Cannot read the engine configuration %1: %2")

@@ -1,6 +1,7 @@
 #include "database/io/ByteSource.h"
 
 #include "database/DatabaseError.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,6 +12,8 @@ ByteSource::ByteSource(std::unique_ptr<QIODevice> device, QString name)
     : device_(std::move(device)), name_(std::move(name)), size_(device_->size()) {}
 
 std::unique_ptr<ByteSource> ByteSource::Open(const QString& hostPath) {
+  if (const QString problem = NotARegularFile(hostPath); !problem.isEmpty())
+    throw TableError(QStringLiteral("Cannot open %1: %2").arg(hostPath, problem));
   auto file = std::make_unique<QFile>(hostPath);
   if (!file->open(QIODevice::ReadOnly)) {
     throw TableError(QStringLiteral("Cannot open %1: %2").arg(hostPath, file->errorString()));

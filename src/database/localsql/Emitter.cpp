@@ -37,9 +37,7 @@ class Emitter {
         return operand;
       }
       case BoundKind::Binary: {
-        const auto& binary = Cast<BoundBinary>(expr);
-        return "(" + Expr(*binary.left) + " " + Operator(binary.op) + " " + Expr(*binary.right) +
-               ")";
+        return "(" + Chain(Cast<BoundBinary>(expr)) + ")";
       }
       case BoundKind::InList: {
         const auto& in = Cast<BoundInList>(expr);
@@ -145,6 +143,17 @@ class Emitter {
       }
     }
     return "NULL";
+  }
+
+  // A binary operation without its outer parentheses. A left operand with the same operator
+  // needs none either, as every operator groups from the left: "a + b + c" rather than
+  // "((a + b) + c)", because SQLite's parser refuses about a hundred nested parentheses.
+  EscapedSql Chain(const BoundBinary& binary) const {
+    const EscapedSql left =
+        binary.left->kind == BoundKind::Binary && Cast<BoundBinary>(*binary.left).op == binary.op
+            ? Chain(Cast<BoundBinary>(*binary.left))
+            : Expr(*binary.left);
+    return left + " " + Operator(binary.op) + " " + Expr(*binary.right);
   }
 
   EscapedSql Operator(BinaryOp op) const {

@@ -18,6 +18,9 @@ constexpr std::array reservedWords = {
 
 // Nesting deeper than this is refused rather than risking the stack.
 constexpr int maxDepth = 200;
+// Levels of the expression tree, operator chains included: the binder, the emitter and the tree's
+// destruction recurse once per level, and SQLite itself refuses trees deeper than 1000.
+constexpr int maxLevels = 500;
 
 class Parser {
  public:
@@ -209,10 +212,38 @@ class Parser {
     explicit DepthGuard(Parser& p) : parser(p) {
       if (++parser.depth_ > maxDepth)
         parser.Fail(QStringLiteral("a less deeply nested expression"));
+      parser.AddLevel();
     }
-    ~DepthGuard() { --parser.depth_; }
+    ~DepthGuard() {
+      --parser.depth_;
+      --parser.levels_;
+    }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
     Parser& parser;
   };
+
+  // Counts the levels a left-leaning chain of binary operators adds while its right operands are
+  // parsed, so "1+1+...+1" is refused before it grows deeper than the later steps can walk.
+  struct ChainGuard {
+    explicit ChainGuard(Parser& p) : parser(p) {}
+    ~ChainGuard() { parser.levels_ -= count; }
+    ChainGuard(const ChainGuard&) = delete;
+    ChainGuard& operator=(const ChainGuard&) = delete;
+    void Grow() {
+      parser.AddLevel();
+      ++count;
+    }
+    Parser& parser;
+    int count = 0;
+  };
+
+  void AddLevel() {
+    if (++levels_ > maxLevels) {
+      --levels_;
+      Fail(QStringLiteral("a shorter chain of operators (at most %1 levels)").arg(maxLevels));
+    }
+  }
 
   template <typename Node>
   std::unique_ptr<Node> Start(int begin) {
@@ -240,15 +271,21 @@ class Parser {
 
   ParsedExprPtr OrExpression() {
     ParsedExprPtr left = AndExpression();
-    while (AcceptKeyword("OR"))
+    ChainGuard chain(*this);
+    while (AcceptKeyword("OR")) {
+      chain.Grow();
       left = MakeBinary(BinaryOp::Or, std::move(left), AndExpression());
+    }
     return left;
   }
 
   ParsedExprPtr AndExpression() {
     ParsedExprPtr left = NotExpression();
-    while (AcceptKeyword("AND"))
+    ChainGuard chain(*this);
+    while (AcceptKeyword("AND")) {
+      chain.Grow();
       left = MakeBinary(BinaryOp::And, std::move(left), NotExpression());
+    }
     return left;
   }
 
@@ -281,13 +318,16 @@ class Parser {
 
   ParsedExprPtr Predicate() {
     ParsedExprPtr left = Additive();
+    ChainGuard chain(*this);
     while (true) {
       if (const auto op = ComparisonOp(Peek())) {
+        chain.Grow();
         Take();
         left = MakeBinary(*op, std::move(left), Additive());
         continue;
       }
       if (Peek().IsKeyword("IS")) {
+        chain.Grow();
         Take();
         auto node = Start<ParsedIsNull>(left->begin);
         node->negated = AcceptKeyword("NOT");
@@ -301,6 +341,7 @@ class Parser {
         const Token& next = Peek(1);
         if (const auto op = ComparisonOp(next); op == BinaryOp::Eq) {
           // "a NOT = b" as the program writes it for "is not equal to".
+          chain.Grow();
           Take();
           Take();
           left = MakeBinary(BinaryOp::Ne, std::move(left), Additive());
@@ -312,6 +353,8 @@ class Parser {
         Take();
         negated = true;
       }
+      if (Peek().IsKeyword("IN") || Peek().IsKeyword("BETWEEN") || Peek().IsKeyword("LIKE"))
+        chain.Grow();
       if (AcceptKeyword("IN")) {
         auto node = Start<ParsedInList>(left->begin);
         node->negated = negated;
@@ -346,6 +389,7 @@ class Parser {
 
   ParsedExprPtr Additive() {
     ParsedExprPtr left = Multiplicative();
+    ChainGuard chain(*this);
     while (true) {
       BinaryOp op;
       if (Peek().IsSymbol("+")) {
@@ -358,13 +402,16 @@ class Parser {
         return left;
       }
       Take();
+      chain.Grow();
       left = MakeBinary(op, std::move(left), Multiplicative());
     }
   }
 
   ParsedExprPtr Multiplicative() {
     ParsedExprPtr left = Unary();
+    ChainGuard chain(*this);
     while (Peek().IsSymbol("*") || Peek().IsSymbol("/")) {
+      chain.Grow();
       const BinaryOp op = Take().text == QLatin1String("*") ? BinaryOp::Multiply : BinaryOp::Divide;
       left = MakeBinary(op, std::move(left), Unary());
     }
@@ -555,6 +602,7 @@ class Parser {
   std::vector<Token> tokens_;
   size_t position_ = 0;
   int depth_ = 0;
+  int levels_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "database/paradox/ParadoxReader.h"
 
+#include "database/DatabaseError.h"
 #include "database/io/ByteSource.h"
 #include "database/io/Endian.h"
 #include "database/io/FlippedNumbers.h"
@@ -70,11 +71,23 @@ bool ParadoxReader::LoadBlock(int number) {
   return true;
 }
 
+// A chain that ends before the announced records would lose rows without a word.
+void ParadoxReader::CheckChainEnd() const {
+  if (recordNumber_ < header_.recordCount) {
+    db_->Fail(QStringLiteral("the header announces %1 records, but its chain of data blocks "
+                             "ends after %2")
+                  .arg(header_.recordCount)
+                  .arg(recordNumber_));
+  }
+}
+
 bool ParadoxReader::Next() {
   if (!started_) {
     started_ = true;
-    if (header_.firstBlock == 0)
+    if (header_.firstBlock == 0) {
+      CheckChainEnd();
       return false;
+    }
     LoadBlock(header_.firstBlock);
   } else if (blockNumber_ == 0) {
     return false;
@@ -83,6 +96,7 @@ bool ParadoxReader::Next() {
     if (nextBlock_ == 0) {
       blockNumber_ = 0;
       recordsInBlock_ = 0;
+      CheckChainEnd();
       return false;
     }
     LoadBlock(nextBlock_);
@@ -190,7 +204,12 @@ Value ParadoxReader::Get(int field) {
     }
     case 'M':
     case 'F': {
-      auto bytes = blobs_.Read(p, info.recordBytes, false);
+      std::optional<QByteArray> bytes;
+      try {
+        bytes = blobs_.Read(p, info.recordBytes, false);
+      } catch (const TableError& error) {
+        return invalid(error.Message());
+      }
       if (!bytes)
         return {};
       // Memo text may carry a trailing NUL.
@@ -202,7 +221,12 @@ Value ParadoxReader::Get(int field) {
     case 'B':
     case 'O':
     case 'G': {
-      auto bytes = blobs_.Read(p, info.recordBytes, info.type->letter == 'G');
+      std::optional<QByteArray> bytes;
+      try {
+        bytes = blobs_.Read(p, info.recordBytes, info.type->letter == 'G');
+      } catch (const TableError& error) {
+        return invalid(error.Message());
+      }
       if (!bytes)
         return {};
       return *bytes;

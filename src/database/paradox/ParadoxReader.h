@@ -34,6 +34,7 @@ class ParadoxReader final : public TableReader {
 
  private:
   bool LoadBlock(int number);
+  void CheckChainEnd() const;
   [[noreturn]] void FailBlock(int number, const QString& what) const;
 
   std::unique_ptr<ByteSource> db_;

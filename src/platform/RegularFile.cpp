@@ -1,0 +1,20 @@
+#include "platform/RegularFile.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace qdl {
+
+QString NotARegularFile(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    return QString();
+  if (S_ISREG(status.st_mode))
+    return QString();
+  if (S_ISDIR(status.st_mode))
+    return QStringLiteral("it is a directory");
+  return QStringLiteral("it is not a regular file (a pipe, a device or a socket)");
+}
+
+}  // namespace qdl
