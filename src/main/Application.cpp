@@ -34,11 +34,12 @@ void Print(std::FILE* out, const QString& text) {
 }
 
 // A batch command's status once standard output is flushed: output that could not be written
-// (a full disk, a closed pipe) fails the command with the system's reason.
+// (a full disk, a closed pipe) fails the command with the system's reason. A command that
+// failed has given its own message.
 int AfterStandardOutput(int status) {
   errno = 0;
-  const bool flushed = std::fflush(stdout) == 0;
-  if (flushed && std::ferror(stdout) == 0)
+  const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  if (written || status != 0)
     return status;
   const int code = errno;
   Print(stderr,

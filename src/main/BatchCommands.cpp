@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 namespace qdl {
 
 namespace {
@@ -138,7 +140,13 @@ int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std:
   }
   for (const QString& line : session.SqlLines())
     WriteLine(out, line);
-  std::fflush(out);
+  errno = 0;
+  if (std::fflush(out) != 0 || std::ferror(out) != 0) {
+    WriteLine(err, QStringLiteral("Cannot write the output: %1")
+                       .arg(errno != 0 ? qt_error_string(errno)
+                                       : QStringLiteral("the output was cut short")));
+    return 1;
+  }
   return built && prompter.MessageCount() == 0 ? 0 : 1;
 }
 

@@ -54,6 +54,12 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       if (!fromOk || !toOk || options.fromPage < 1 || options.toPage < 1) {
         return QStringLiteral("--pages needs a page range such as 2-5");
       }
+      if (options.fromPage > options.toPage) {
+        return QStringLiteral("--pages %1: the first page comes after the last (write %2-%3)")
+            .arg(*range)
+            .arg(options.toPage)
+            .arg(options.fromPage);
+      }
     } else if (argument == QLatin1String("--query")) {
       const auto sql = reader.Value();
       if (!sql)

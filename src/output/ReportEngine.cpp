@@ -243,6 +243,16 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
     if (totalsFlag)
       plan.totalsPage = plan.pageCount > recordPages ? recordPages + 1 : recordPages;
   }
+  if (printMode && fromPage > plan.pageCount) {
+    // Printing the last page instead would pass for the pages asked for.
+    const QString text =
+        QStringLiteral("ERROR: Page %1 is past the end: the report has %2.")
+            .arg(fromPage)
+            .arg(plan.pageCount == 1 ? QStringLiteral("1 page")
+                                     : QStringLiteral("%1 pages").arg(plan.pageCount));
+    session_.Ui().ShowMessage(text);
+    return {RenderResult::Refused, text, true};
+  }
   plan.fromPage = std::clamp(fromPage == 0 ? 1 : fromPage, 1, plan.pageCount);
   plan.toPage = std::min(toPage == 0 ? plan.pageCount : toPage, plan.pageCount);
 

@@ -37,5 +37,21 @@ TEST(CommandLineTest, MistakesAreExplained) {
             QStringLiteral("Only one report file can be named: B.QDL"));
 }
 
+TEST(CommandLineTest, PageRanges) {
+  const QStringList pdf = {QStringLiteral("--pdf"), QStringLiteral("O.pdf"),
+                           QStringLiteral("R.QDL"), QStringLiteral("--pages")};
+  const CommandLineOptions options = Parsed(pdf + QStringList{QStringLiteral("2-5")});
+  EXPECT_EQ(options.fromPage, 2);
+  EXPECT_EQ(options.toPage, 5);
+  EXPECT_EQ(Parsed(pdf + QStringList{QStringLiteral("3-3")}).toPage, 3);
+  EXPECT_EQ(Error(pdf + QStringList{QStringLiteral("5-2")}),
+            QStringLiteral("--pages 5-2: the first page comes after the last (write 2-5)"));
+  for (const char* bad : {"0-2", "x-2", "2", "2-", "-1-3"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(Error(pdf + QStringList{QString::fromLatin1(bad)}),
+              QStringLiteral("--pages needs a page range such as 2-5"));
+  }
+}
+
 }  // namespace
 }  // namespace qdl
