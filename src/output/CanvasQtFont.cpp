@@ -8,6 +8,13 @@
 
 namespace qdl {
 
+namespace {
+// Above about 18,000 pixels to the em Qt's font metrics overflow (the ascent goes negative), and
+// above 65,535 FreeType makes no face, so Qt hands out fonts without glyphs. This size is taller
+// than a page already at the printer's 1200 dots per inch (960 points).
+constexpr int MaxEmPixels = 16000;
+}  // namespace
+
 QFont CanvasQtFont(const CanvasFont& font, int resolution, const QPaintDevice& device) {
   QFont qt(font.face);
   qt.setBold(font.bold);
@@ -23,9 +30,10 @@ QFont CanvasQtFont(const CanvasFont& font, int resolution, const QPaintDevice& d
     reference.setPixelSize(ReferencePixels);
     const double lineHeight = QFontMetricsF(reference, &device).height();
     if (lineHeight > 0)
-      emPixels = RoundHalfEven(font.height * ReferencePixels / lineHeight);
+      emPixels = RoundHalfEven(
+          std::min(font.height * double{ReferencePixels} / lineHeight, double{MaxEmPixels}));
   }
-  qt.setPixelSize(std::max(emPixels, 1));
+  qt.setPixelSize(std::clamp(emPixels, 1, MaxEmPixels));
   return qt;
 }
 

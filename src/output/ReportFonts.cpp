@@ -3,6 +3,7 @@
 #include "definition/FontSetting.h"
 #include "output/DeviceArithmetic.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qdl {
@@ -11,7 +12,10 @@ void ApplyFontSetting(Canvas& canvas, const QString& setting, int resolution) {
   const FontSpecification parsed = ParseFontSpecification(setting);
   CanvasFont font;
   font.face = parsed.face;
-  font.height = -RoundHalfEven(parsed.pointSize * static_cast<double>(resolution) / 72.0);
+  // A size from a hand-edited file may be any integer: kept far from the int range here, and
+  // the canvas font caps it at what a font can be made for.
+  const double pixels = parsed.pointSize * static_cast<double>(resolution) / 72.0;
+  font.height = -RoundHalfEven(std::clamp(pixels, -1.0e6, 1.0e6));
   font.pixelsPerInch = resolution;
   font.bold = parsed.Bold();
   font.italic = parsed.Italic();

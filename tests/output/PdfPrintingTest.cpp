@@ -177,5 +177,42 @@ TEST(PdfPrintingTest, BatchPrintingTakesARangeInPlaceOfTheDialog) {
   EXPECT_EQ(broken.prompter.Messages(), (QStringList{"'ten' is not a valid integer value"}));
 }
 
+// A font size from a hand-edited report file may be far above what a font can be made for: the
+// report is refused for its layout, through the program's PDF writer and through Qt's printer.
+TEST(PdfPrintingTest, HugeFontSizesAreALayoutErrorNotACrash) {
+  test::TempDir dir;
+  for (const char* size : {"5000", "100000", "2147483647", "-5000"}) {
+    SCOPED_TRACE(size);
+    const QString font = QString::fromLatin1(size) + QStringLiteral("\\Arial\\1");
+    ReportFixture batch;
+    batch.OpenNames(20);
+    batch.Set(SettingIndex::FontTitle, font);
+    EXPECT_FALSE(PrintReportToPdf(batch.session, dir.File(QStringLiteral("huge.pdf")), 0, 0));
+    EXPECT_EQ(batch.prompter.Messages(),
+              (QStringList{"ERROR: The margins and fonts leave no room for a body row."}));
+
+    PdfFixture window(20);
+    window.Set(SettingIndex::FontBody, font);
+    EXPECT_EQ(window.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Refused);
+  }
+  // The largest size that still leaves room prints.
+  ReportFixture large;
+  large.OpenNames(20);
+  large.Set(SettingIndex::FontTitle, QStringLiteral("300\\Arial\\1"));
+  EXPECT_TRUE(PrintReportToPdf(large.session, dir.File(QStringLiteral("large.pdf")), 0, 0));
+}
+
+TEST(PdfPrintingTest, ARangePastTheLastPageIsRefused) {
+  ReportFixture r;
+  r.OpenNames(300);
+  test::TempDir dir;
+  const QString path = dir.File(QStringLiteral("past.pdf"));
+  EXPECT_FALSE(PrintReportToPdf(r.session, path, 500, 600));
+  ASSERT_EQ(r.prompter.Messages().size(), 1);
+  EXPECT_TRUE(r.prompter.Messages().first().startsWith(
+      QStringLiteral("ERROR: Page 500 is past the end: the report has ")));
+  EXPECT_FALSE(QFile::exists(path));
+}
+
 }  // namespace
 }  // namespace qdl

@@ -72,7 +72,8 @@ Glyph FontGlyphs::Make(char32_t codePoint) const {
   layout.createLine();
   layout.endLayout();
   const QList<QGlyphRun> runs = layout.glyphRuns();
-  if (!runs.isEmpty() && !runs.first().glyphIndexes().isEmpty()) {
+  if (!runs.isEmpty() && !runs.first().glyphIndexes().isEmpty() &&
+      runs.first().rawFont().isValid()) {
     const QGlyphRun& run = runs.first();
     glyph.program = programs_.Find(run.rawFont());
     glyph.index = static_cast<std::uint16_t>(run.glyphIndexes().first());
