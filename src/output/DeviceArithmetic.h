@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -23,6 +24,12 @@ inline int RoundHalfEven(double value) {
 // column widths wraps (40000 gives -25536).
 inline int Wrap16(long long value) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
+
+// The value held to the signed 16-bit range: for products that must not wrap round to a
+// negative size (a column wider than 32767 device pixels stays as wide as that).
+inline int Clamp16(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, -32768, 32767));
 }
 
 }  // namespace qdl

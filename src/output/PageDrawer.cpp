@@ -35,7 +35,7 @@ int PageDrawer::RightEdge() const {
 }
 
 int PageDrawer::ColumnWidth(const DisplayedColumn& column) const {
-  return Wrap16(static_cast<long long>(unit_) * column.Width);
+  return Clamp16(static_cast<long long>(unit_) * column.Width);
 }
 
 void PageDrawer::DrawPageHeader(int) {
@@ -88,9 +88,9 @@ void PageDrawer::DrawPageHeader(int) {
 void PageDrawer::DrawAligned(int x, int width, int height, QChar align, const QString& text) {
   int offset = 0;
   if (align == u'R') {
-    offset = Wrap16(width - c_.canvas.TextWidth(text));
+    offset = Clamp16(static_cast<long long>(width) - c_.canvas.TextWidth(text));
   } else if (align == u'C') {
-    offset = Wrap16(width - c_.canvas.TextWidth(text)) / 2;
+    offset = Clamp16(static_cast<long long>(width) - c_.canvas.TextWidth(text)) / 2;
   }
   c_.canvas.TextRect({x, y_, x + width, y_ + height}, {x + offset, y_}, text);
 }

@@ -160,6 +160,22 @@ TEST(PageLayoutTest, WideValuesAreAlignedAndCutAtTheColumnEdges) {
   EXPECT_EQ(cells, expected);
 }
 
+// 6000 characters of 6 pixels are 36000 pixels: held at 32767 instead of wrapping round to a
+// negative width that would hide the column and pull the next one over it.
+TEST(PageLayoutTest, AColumnWiderThanSixteenBitsKeepsItsPlace) {
+  ReportFixture r;
+  r.AddColumn({QStringLiteral("Wide"), 1, QStringLiteral("6000"), QStringLiteral("Right")});
+  r.AddColumn({QStringLiteral("Next"), 1, QStringLiteral("5"), QStringLiteral("Left")});
+  r.Open({{QStringLiteral("wide value"), QStringLiteral("next")}});
+  r.Preview(1);
+  const CanvasCall wide = r.preview.TextCall(QStringLiteral("wide value"));
+  const CanvasCall next = r.preview.TextCall(QStringLiteral("next"));
+  EXPECT_EQ(wide.rect.left, 29);
+  EXPECT_EQ(wide.rect.right, 29 + 32767);
+  EXPECT_EQ(wide.point.x(), 29 + 32767 - 70);  // right-aligned: 10 characters of 7 pixels
+  EXPECT_EQ(next.rect.left, 29 + 32767 + 12);
+}
+
 TEST(PageLayoutTest, CellsAreFormattedByTheirType) {
   ReportFixture r;
   r.AddColumn({QStringLiteral("Money"), 7, QStringLiteral("12"), QStringLiteral("Right"),

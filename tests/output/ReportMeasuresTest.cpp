@@ -26,6 +26,9 @@ TEST(DeviceArithmeticTest, RoundsHalvesToEvenAndWrapsSixteenBits) {
   EXPECT_EQ(Wrap16(32768), -32768);
   EXPECT_EQ(Wrap16(40000), -25536);
   EXPECT_EQ(Wrap16(-5), -5);
+  EXPECT_EQ(Clamp16(40000), 32767);
+  EXPECT_EQ(Clamp16(-40000), -32768);
+  EXPECT_EQ(Clamp16(-5), -5);
 }
 
 // A field grid with one field column per case, filled from the given cells.
