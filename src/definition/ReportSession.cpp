@@ -1,7 +1,6 @@
 #include "definition/ReportSession.h"
 
 #include "definition/GridLayout.h"
-#include "platform/Text.h"
 
 namespace qdl {
 
@@ -22,14 +21,15 @@ void ReportSession::ClearSql() {
 }
 
 void ReportSession::AddSqlLine(const QString& line) {
-  sqlLines_.append(CutText(line));
+  // Whole: a cut line would change the statement.
+  sqlLines_.append(line);
   Q_EMIT SqlChanged();
 }
 
 void ReportSession::AppendToLastLine(const QString& text) {
   if (sqlLines_.isEmpty())
     return;
-  sqlLines_.last() = CutText(sqlLines_.last() + text);
+  sqlLines_.last() += text;
   Q_EMIT SqlChanged();
 }
 

@@ -42,7 +42,7 @@ class ReportSession : public QObject {
   bool SqlModified() const { return sqlModified_; }
   void SetSqlModified(bool modified);
   void ClearSql();
-  // Adds a generated line, cut to 255 characters.
+  // Adds a generated line, kept whole.
   void AddSqlLine(const QString& line);
   // Appends text to the last line (no effect on an empty view).
   void AppendToLastLine(const QString& text);

@@ -34,6 +34,13 @@ std::set<QString> AliasesInUse(const TablesOutline& outline) {
   return aliases;
 }
 
+// The directory with its trailing backslash, or the alias in colons.
+QString TableLocation(const QString& database) {
+  if (IsDrivePath(database))
+    return database.endsWith(QLatin1Char('\\')) ? database : database + QLatin1Char('\\');
+  return QLatin1Char(':') + database + QLatin1Char(':');
+}
+
 }  // namespace
 
 QString DeriveTableAlias(const TablesOutline& outline, const QString& tableName,
@@ -70,6 +77,21 @@ QString DeriveTableAlias(const TablesOutline& outline, const QString& tableName,
 
 bool AddTable(ReportSession& session, const QString& database, const QString& tableName,
               const QString& alias) {
+  // The location and alias are stored in 255-character texts and written into the SQL: cut, they
+  // would name another table, so they are refused whole.
+  const QString stored = TableLocation(database) + tableName;
+  const bool locationTooLong = stored.size() > MaxTextLength;
+  if (locationTooLong || alias.size() > MaxTextLength) {
+    const QString& text = locationTooLong ? stored : alias;
+    session.Ui().ShowError(
+        QStringLiteral("The table %1 %2 is %3 characters long; a report holds at most %4. Move "
+                       "the table to a shorter path or give it a shorter name.")
+            .arg(locationTooLong ? QStringLiteral("location") : QStringLiteral("alias"), text)
+            .arg(text.size())
+            .arg(MaxTextLength));
+    ClearDefinition(session);
+    return false;
+  }
   std::vector<db::FieldDefinition> fields;
   try {
     fields = session.Database().OpenFieldDefinitions(database, tableName);
@@ -80,14 +102,8 @@ bool AddTable(ReportSession& session, const QString& database, const QString& ta
   }
   const QString tableAlias = DeriveTableAlias(session.Tables(), tableName, alias);
 
-  QString location;
-  if (IsDrivePath(database)) {
-    location = database.endsWith(QLatin1Char('\\')) ? database : database + QLatin1Char('\\');
-  } else {
-    location = QLatin1Char(':') + database + QLatin1Char(':');
-  }
   TablesOutline& outline = session.Tables();
-  outline.AddTable(tableAlias, location + tableName);
+  outline.AddTable(tableAlias, stored);
   session.Settings().MarkChanged();
   for (const db::FieldDefinition& field : fields) {
     const int size = field.size == 0 ? FieldTypeFor(field.typeCode).defaultWidth : field.size;

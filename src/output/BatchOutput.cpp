@@ -30,7 +30,7 @@ bool PrintReportToPdf(ReportSession& session, const QString& pdfPath, int fromPa
   ReportEngine engine(session, std::move(environment));
   try {
     const RenderOutcome outcome =
-        engine.PrintRange(PrintChoice{PrintRangeKind::Pages, fromPage, toPage});
+        engine.PrintRange(PrintChoice{PrintRangeKind::Pages, fromPage, toPage, true});
     // A refused report writes its reason on the preview page, which batch use has not.
     if (outcome.result == RenderResult::Refused && !outcome.messageShown)
       ui.ShowMessage(outcome.message);

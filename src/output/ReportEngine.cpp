@@ -194,6 +194,7 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   plan.page = ReadPageSettings(session_.Settings());
 
   std::optional<PrintingControls> printingControls;
+  bool refusePastEnd = false;
   if (printMode) {
     const std::optional<PrintChoice> choice =
         presetRange ? presetRange : session_.Ui().ChoosePrintRange(PrintDialogRequest{});
@@ -211,6 +212,7 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
       case PrintRangeKind::Pages:
         fromPage = choice->fromPage;
         toPage = choice->toPage;
+        refusePastEnd = choice->refusePastEnd;
         break;
     }
   }
@@ -243,8 +245,7 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
     if (totalsFlag)
       plan.totalsPage = plan.pageCount > recordPages ? recordPages + 1 : recordPages;
   }
-  if (printMode && fromPage > plan.pageCount) {
-    // Printing the last page instead would pass for the pages asked for.
+  if (refusePastEnd && fromPage > plan.pageCount) {
     const QString text =
         QStringLiteral("ERROR: Page %1 is past the end: the report has %2.")
             .arg(fromPage)

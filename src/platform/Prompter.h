@@ -48,6 +48,9 @@ struct PrintChoice {
   PrintRangeKind range = PrintRangeKind::All;
   int fromPage = 1;
   int toPage = 1;
+  // A range starting past the last page is refused instead of printing the last page (batch
+  // printing, where nobody sees which page came out).
+  bool refusePastEnd = false;
 };
 
 struct PrintDialogRequest {

@@ -122,6 +122,11 @@ TEST_F(DefinitionStartTest, StoredTextsAreCutAt255) {
   EXPECT_EQ(session.Setting(SettingIndex::Title).size(), 255);
   EXPECT_EQ(session.Tables().Text(1).size(), 255);
   EXPECT_EQ(session.Tables().HiddenLine(0).size(), 255);
+  // SQL lines are kept whole: a cut one would be another statement.
+  session.AddSqlLine(QStringLiteral("SELECT ") + longText);
+  session.AppendToLastLine(QStringLiteral(" FROM T"));
+  EXPECT_EQ(session.SqlLines().last(),
+            QStringLiteral("SELECT ") + longText + QStringLiteral(" FROM T"));
 }
 
 TEST(FieldTypeTableTest, ClassesQuotesAndBlankTypeCells) {

@@ -122,6 +122,26 @@ TEST_F(TableOperationsTest, ATableThatCannotBeOpenedClearsTheReport) {
   EXPECT_EQ(session.Setting(SettingIndex::ChangedFlag), QStringLiteral("N"));
 }
 
+// A location past 255 characters would be cut when stored and then name another table: the
+// add is refused with the limit, before the engine is asked, and 255 characters still work.
+TEST_F(TableOperationsTest, ALocationTooLongToStoreIsRefusedWhole) {
+  const QString directory = QStringLiteral("C:\\") + QString(240, QLatin1Char('D')) +
+                            QLatin1Char('\\');  // 244 characters
+  database.AddTable(directory, QStringLiteral("LONGNAME.DB"), {{QStringLiteral("A"), 1, 5}});
+  database.AddTable(directory, QStringLiteral("LONG.DB"), {{QStringLiteral("A"), 1, 5}});
+  ASSERT_TRUE(AddTable(session, directory, QStringLiteral("LONG.DB"), QString()));      // 251
+  ASSERT_TRUE(AddTable(session, directory, QStringLiteral("LONGNAME.DB"), QString()));  // 255
+  ASSERT_EQ(prompter.Messages().size(), 0) << prompter.Messages().join('\n').toStdString();
+  database.AddTable(directory, QStringLiteral("LONGERNAME.DB"), {{QStringLiteral("A"), 1, 5}});
+  EXPECT_FALSE(AddTable(session, directory, QStringLiteral("LONGERNAME.DB"), QString()));
+  ASSERT_EQ(prompter.Messages().size(), 1);
+  EXPECT_EQ(prompter.Messages().first(),
+            QStringLiteral("The table location ") + directory +
+                QStringLiteral("LONGERNAME.DB is 257 characters long; a report holds at most 255. "
+                               "Move the table to a shorter path or give it a shorter name."));
+  EXPECT_TRUE(session.Tables().IsEmpty());
+}
+
 class DropTableTest : public TableOperationsTest {
  protected:
   void SetUp() override {

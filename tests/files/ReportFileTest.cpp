@@ -141,6 +141,24 @@ TEST_F(ReportFileTest, ReadingFailuresSayWhatIsWrong) {
        "'3O' is not a valid integer value"},
       {QByteArray(example).replace("ColumnCount=30", "ColumnCount=0"),
        "The report file is damaged: ColumnCount 0 is out of range."},
+      {QByteArray(example).replace("FileVersion=1.0\r\n", ""),
+       "The report file is damaged: line 2 should give the file format version "
+       "(FileVersion=1.0), but reads \"QdlVersion=1.00.08\"."},
+      {QByteArray(example).replace("FileVersion=1.0", "FileVersion=l.O"),
+       "The report file is damaged: line 2 should give the file format version "
+       "(FileVersion=1.0), but reads \"FileVersion=l.O\"."},
+      {QByteArray(example).replace("Title=Title", QByteArray("Title=Ti\0\0tle", 13)),
+       "The report file is damaged: line 6 holds a NUL byte."},
+      {QByteArray(example).replace("~Name~Show~", "~" + QByteArray(300, 'N') + "~Show~"),
+       "The report file is damaged: line 26: the field or expression is 300 characters long, "
+       "more than the 255 a cell holds."},
+      {QByteArray(example).replace("0|0|Smith|||||", "0|0|" + QByteArray(300, 'S') + "|||||"),
+       "The report file is damaged: line 26: the record of filter 1 is 309 characters long, more "
+       "than the "
+       "255 a cell holds."},
+      {QByteArray(example).replace("ORDERS.CustNo~3", QByteArray(260, 'O') + "~3"),
+       "The report file is damaged: line 28: a link field is 260 characters long, more than the "
+       "255 a cell holds."},
       {QByteArray(example).replace("ORDERS.DB~", "GONE.DB~"), "table failed"},
   };
   for (const Case& c : cases)
