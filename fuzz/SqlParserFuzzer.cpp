@@ -55,7 +55,7 @@ class FuzzResolver : public sql::TableResolver {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size > 4096)
+  if (size > 65536)
     return 0;
   const QString text =
       QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
