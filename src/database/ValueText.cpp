@@ -19,6 +19,12 @@ QString FormatNumber(double value) {
   return QString::fromLatin1(text, result.ptr - text);
 }
 
+double RoundToFifteenDigits(double value) {
+  if (!std::isfinite(value))
+    return value;
+  return QString::number(value, 'g', 15).toDouble();
+}
+
 QString FormatComputedNumber(double value) {
   if (!std::isfinite(value))
     return FormatNumber(value);

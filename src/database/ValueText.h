@@ -10,6 +10,10 @@ namespace qdl::db {
 // shortest form that reads back as the same double: 12.5, -3, 0.1, 1e+300.
 QString FormatNumber(double value);
 
+// The number rounded to 15 significant digits, the precision the report shows: a sum of cents
+// (401752.33000000013) becomes the 401752.33 it stands for.
+double RoundToFifteenDigits(double value);
+
 // A computed number as people read it: at most 15 significant digits, so the noise of binary
 // arithmetic does not show (a sum giving 401752.33000000013 reads 401752.33).
 QString FormatComputedNumber(double value);

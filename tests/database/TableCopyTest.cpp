@@ -155,5 +155,72 @@ TEST_F(TableCopy, ReplacesAnExistingTableOfAnyLetterCase) {
             QStringLiteral("55"));
 }
 
+// An export onto a table the result was read from would replace the report's own data: it is
+// refused before anything is written, in any letter case and through any path to the file.
+TEST_F(TableCopy, NeverWritesOntoATableTheResultReads) {
+  const QString customer = fixture_.DataDir() + QStringLiteral("/CUSTOMER.DB");
+  QFile file(customer);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  fixture_.Rows(
+      QStringLiteral("SELECT C.Company, O.Amount FROM CUSTOMER C, ORDERS O WHERE C.CustNo = "
+                     "O.CustNo"),
+      QStringLiteral("DEMO"));
+  for (const char* name : {"CUSTOMER", "customer.db", "ORDERS.DB"}) {
+    SCOPED_TRACE(name);
+    const QString message = CopyError(ExportKind::Paradox, QString::fromLatin1(name));
+    EXPECT_TRUE(message.endsWith(
+        QStringLiteral(" is a table the report reads; export to a table of another name.")))
+        << message.toStdString();
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  // Another kind of table of the same name is another file.
+  EXPECT_EQ(CopyError(ExportKind::DBase, QStringLiteral("CUSTOMER")), QString());
+}
+
+// Sums of cents carry binary noise (0.1 + 0.2 = 0.30000000000000004): rounded to the 15 digits
+// the report shows, they give two decimals, not seventeen, and fit a dBase numeric field.
+TEST_F(TableCopy, ComputedNumbersLoseTheirBinaryNoise) {
+  WriteTable(fixture_.DataDir() + QStringLiteral("/CENTS.DB"),
+             {MakeField(QStringLiteral("Grp"), TypeCode::Integer),
+              MakeField(QStringLiteral("Amount"), TypeCode::Float)},
+             {{db::Value(std::int64_t{1}), db::Value(0.1)},
+              {db::Value(std::int64_t{1}), db::Value(0.2)},
+              {db::Value(std::int64_t{2}), db::Value(401752.1)},
+              {db::Value(std::int64_t{2}), db::Value(0.23)}});
+  const auto sums = fixture_.Rows(
+      QStringLiteral("SELECT Grp, SUM(Amount) Total FROM CENTS GROUP BY Grp ORDER BY Grp"),
+      QStringLiteral("DEMO"));
+  ASSERT_EQ(sums.size(), 2u);
+  for (const ExportKind kind : {ExportKind::DBase, ExportKind::Paradox, ExportKind::Text}) {
+    ASSERT_EQ(CopyError(kind, QStringLiteral("SUMS")), QString());
+    const db::FieldList fields = fixture_.Formats().LastWrittenFields();
+    ASSERT_EQ(fields.size(), 2u);
+    if (kind != ExportKind::Paradox) {
+      EXPECT_EQ(fields[1].native.decimals, 2);
+    }
+  }
+  const auto copied = fixture_.Rows(QStringLiteral("SELECT TOTAL FROM \"SUMS.DBF\" ORDER BY GRP"),
+                                    QStringLiteral("DEMO"));
+  ASSERT_EQ(copied.size(), 2u);
+  EXPECT_EQ(copied[0][0], QStringLiteral("0.3"));
+  EXPECT_EQ(copied[1][0], QStringLiteral("401752.33"));
+}
+
+// Text fields are as wide as the result column's field, also when no row is copied.
+TEST_F(TableCopy, TextFieldsKeepTheWidthOfTheirSourceField) {
+  fixture_.Rows(QStringLiteral("SELECT Company, State FROM CUSTOMER WHERE CustNo < 0"),
+                QStringLiteral("DEMO"));
+  for (const ExportKind kind : {ExportKind::Paradox, ExportKind::DBase, ExportKind::Text}) {
+    ASSERT_EQ(CopyError(kind, QStringLiteral("EMPTY")), QString());
+    const db::FieldList fields = fixture_.Formats().LastWrittenFields();
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].native.length, 30);
+    EXPECT_EQ(fields[1].native.length, 2);
+  }
+}
+
 }  // namespace
 }  // namespace qdl::test

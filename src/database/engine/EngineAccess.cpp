@@ -165,6 +165,7 @@ std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& d
 
 void EngineAccess::CloseQuery() {
   result_.reset();
+  sourceFiles_.clear();
   position_ = 0;
 }
 
@@ -195,7 +196,7 @@ void EngineAccess::OpenQuery() {
       return Postgres(a);
     };
     try {
-      result_ = RunLocalQuery(config_, store_, connector, database_.trimmed(), text);
+      result_ = RunLocalQuery(config_, store_, connector, database_.trimmed(), text, &sourceFiles_);
     } catch (const CanceledError&) {
       store_.TakeCanceled();
       throw;
@@ -352,7 +353,7 @@ void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
   } catch (const PathError& error) {
     throw DatabaseError(error.Message());
   }
-  CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName);
+  CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName, sourceFiles_);
 }
 
 }  // namespace qdl::db

@@ -97,6 +97,7 @@ class EngineAccess : public DatabaseAccess {
   QString database_;
   QStringList lines_;
   std::unique_ptr<ResultSet> result_;
+  QStringList sourceFiles_;  // the host files the open result was read from
   int position_ = 0;
   std::uint64_t resultId_ = 0;
 };

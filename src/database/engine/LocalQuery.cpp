@@ -65,6 +65,15 @@ class EngineResolver : public sql::TableResolver {
       used[i] = used[i] || table.used[i];
   }
   std::vector<bool> UsedFields(int source) { return used_[source]; }
+  // The host files the statement reads: tables of directories and SQLite databases.
+  QStringList SourceFiles() const {
+    QStringList files;
+    for (const TablePlace& place : places_) {
+      if (place.kind != TablePlace::Kind::Postgres)
+        files.append(place.hostPath);
+    }
+    return files;
+  }
 
  private:
   const EngineConfig& config_;
@@ -165,6 +174,7 @@ Value CellValue(sqlite3_stmt* statement, int column, TypeCode type) {
 struct Prepared {
   sql::BoundSelect bound;
   sql::EscapedSql sql;
+  QStringList sourceFiles;
 };
 
 Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
@@ -180,6 +190,7 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   for (const auto& table : prepared.bound.tables)
     emitted.push_back(resolver.Prepare(table));
   prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect());
+  prepared.sourceFiles = resolver.SourceFiles();
   return prepared;
 }
 
@@ -187,12 +198,14 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
 
 std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore& store,
                                          const PgConnector& postgres, const QString& database,
-                                         const QString& text) {
+                                         const QString& text, QStringList* sourceFiles) {
   struct DropAfter {
     LocalStore& store;
     ~DropAfter() { store.DropTransient(); }
   } dropAfter{store};
   const Prepared prepared = Prepare(config, store, postgres, database, text);
+  if (sourceFiles != nullptr)
+    *sourceFiles = prepared.sourceFiles;
   std::vector<ResultColumn> columns;
   for (const auto& item : prepared.bound.items)
     columns.push_back({item.label, item.expr->type, item.size});

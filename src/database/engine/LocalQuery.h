@@ -5,6 +5,7 @@
 #include "database/engine/ResultSet.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -21,10 +22,10 @@ using PgConnector = std::function<PgConnection&(const AliasConfig&)>;
 // emits SQLite SQL and keeps every row of the result.
 // Example: RunLocalQuery(config, store, pg, "", "SELECT COUNT(*) FROM \"C:\\T.DB\"").
 // Throws DatabaseError with the position of a syntax error, the unknown table or column, or the
-// engine's words.
+// engine's words. sourceFiles, when given, receives the host files the statement reads.
 std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore& store,
                                          const PgConnector& postgres, const QString& database,
-                                         const QString& text);
+                                         const QString& text, QStringList* sourceFiles = nullptr);
 
 // The SQLite statement a local statement becomes, for tests and diagnostics.
 QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,

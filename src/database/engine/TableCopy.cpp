@@ -2,6 +2,7 @@
 
 #include "database/CopyFields.h"
 #include "database/DatabaseError.h"
+#include "database/ValueText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +38,14 @@ Value ExportValue(const Value& value, TypeCode type) {
   return ok ? Value(number) : value;
 }
 
+// A value as the copy writes it: numbers without the noise of binary arithmetic, so that their
+// decimals are the ones the report shows.
+Value CopiedValue(Value value) {
+  if (auto* number = std::get_if<double>(&value))
+    *number = RoundToFifteenDigits(*number);
+  return value;
+}
+
 }  // namespace
 
 FieldList ExportFields(const ResultSet& result, ExportKind kind) {
@@ -45,17 +54,22 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind) {
   for (size_t c = 0; c < columns.size(); ++c) {
     profiles[c].name = columns[c].label;
     profiles[c].type = columns[c].type;
+    // A text column is as wide as its source field, also when no value (or no long one) is seen.
+    if (columns[c].type == TypeCode::String)
+      profiles[c].maxTextLength = std::max(columns[c].size, 0);
   }
   const int rows = result.RowCount();
   for (int row = 0; row < rows; ++row) {
     for (size_t c = 0; c < columns.size(); ++c)
-      profiles[c].Observe(ExportValue(result.Get(row, static_cast<int>(c)), columns[c].type));
+      profiles[c].Observe(
+          CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), columns[c].type)));
   }
   return ChooseCopyFields(ToTableKind(kind), profiles);
 }
 
 void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
-                       const QString& hostDirectory, const QString& tableName) {
+                       const QString& hostDirectory, const QString& tableName,
+                       const QStringList& sourceFiles) {
   QString name = tableName.trimmed();
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
     throw DatabaseError(QStringLiteral("%1 is not a table name").arg(tableName));
@@ -74,13 +88,23 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
     if (entry.compare(name, Qt::CaseInsensitive) == 0)
       path = QDir(hostDirectory).filePath(entry);
   }
+  // Replacing a table the result came from would destroy the data the report is made of.
+  const QString target = QFileInfo(path).canonicalFilePath();
+  for (const QString& source : sourceFiles) {
+    if (!target.isEmpty() && QFileInfo(source).canonicalFilePath() == target) {
+      throw DatabaseError(
+          QStringLiteral("%1 is a table the report reads; export to a table of another name.")
+              .arg(QDir::toNativeSeparators(path)));
+    }
+  }
   const FieldList fields = ExportFields(result, kind);
   std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields);
   const int rows = result.RowCount();
   std::vector<Value> record(fields.size());
   for (int row = 0; row < rows; ++row) {
     for (size_t c = 0; c < fields.size(); ++c)
-      record[c] = ExportValue(result.Get(row, static_cast<int>(c)), result.Columns()[c].type);
+      record[c] =
+          CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), result.Columns()[c].type));
     writer->Append(record);
   }
   writer->Commit();

@@ -6,6 +6,7 @@
 #include "database/engine/TableFormats.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qdl::db {
 
@@ -18,8 +19,10 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind);
 // tableName may leave out the extension of its kind ("ANSWER" becomes ANSWER.DB). The writer
 // fills temporary files that replace an older table only when complete.
 // Throws DatabaseError for a name of another kind (ANSWER.DBF for a Paradox table), for values
-// the format cannot hold, and for write failures, naming the file.
+// the format cannot hold, and for write failures, naming the file; and, before anything is
+// written, for a table that is one of sourceFiles (the files the result was read from).
 void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
-                       const QString& hostDirectory, const QString& tableName);
+                       const QString& hostDirectory, const QString& tableName,
+                       const QStringList& sourceFiles = {});
 
 }  // namespace qdl::db
