@@ -4,8 +4,11 @@
 #include "files/ReportFileKeys.h"
 #include "platform/Text.h"
 #include "platform/Windows1252.h"
+#include "platform/WriteFailure.h"
 
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace qdl {
 
@@ -118,25 +121,32 @@ void WriteReportFile(const ReportDefinition& definition, const QString& path) {
   QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk) shows here: a buffered commit can lose it.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    throw ReportFileError(QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()),
+    const QString reason = OpenFailureReason(path, file);
+    throw ReportFileError(QStringLiteral("Cannot create %1: %2").arg(path, reason),
                           ReportFileError::Box::Error);
   }
   qint64 written = 0;
+  int systemError = 0;
   while (written < bytes.size()) {
+    errno = 0;
     const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-    if (count <= 0)
+    if (count <= 0) {
+      systemError = errno;
       break;
+    }
     written += count;
   }
-  if (written != bytes.size() || !file.commit()) {
-    QString reason = file.errorString();
-    if (file.error() == QFileDevice::NoError)
-      reason = QStringLiteral("the disk is full or the file is too large");
-    file.cancelWriting();
-    throw ReportFileError(
-        QStringLiteral("Cannot write %1: %2. The file was not changed.").arg(path, reason),
-        ReportFileError::Box::Error);
+  if (written == bytes.size()) {
+    errno = 0;
+    if (file.commit())
+      return;
+    systemError = errno;
   }
+  const QString reason = WriteFailureReason(file, systemError);
+  file.cancelWriting();
+  throw ReportFileError(
+      QStringLiteral("Cannot write %1: %2. The file was not changed.").arg(path, reason),
+      ReportFileError::Box::Error);
 }
 
 }  // namespace qdl

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include "platform/WriteFailure.h"
 
 namespace qdl {
 
@@ -42,7 +43,9 @@ void QtPrinterDevice::StartJob() {
         throw PrinterError(
             QStringLiteral("No printer is installed, and no file to print to was chosen."));
       }
-      throw PrinterError(QStringLiteral("The file %1 cannot be written.").arg(PrinterName()));
+      const QFile file(printer_.outputFileName());
+      throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.")
+                             .arg(PrinterName(), OpenFailureReason(file.fileName(), file)));
     }
     throw PrinterError(
         QStringLiteral("The printer %1 cannot start the print job.").arg(PrinterName()));

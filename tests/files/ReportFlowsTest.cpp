@@ -2,6 +2,7 @@
 #include "definition/SessionFixture.h"
 #include "files/ReportFile.h"
 #include "files/ReportFlows.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -104,11 +105,38 @@ TEST_F(ReportFlowsTest, AFailedSaveLeavesTheEarlierFileAndSaysSo) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(Contents(path), QByteArray("earlier report\r\n"));
   ASSERT_EQ(prompter.Messages().size(), 1);
-  EXPECT_TRUE(prompter.Messages().front().startsWith(QStringLiteral("Cannot write ") + path))
-      << prompter.Messages().front().toStdString();
+  EXPECT_EQ(prompter.Messages().front(),
+            QStringLiteral("Cannot write ") + path +
+                QStringLiteral(": File too large. The file was not changed."));
   EXPECT_EQ(Changed(), QStringLiteral("Y"));
   EXPECT_EQ(session.Caption(), QStringLiteral("Quendel: Untitled"));
   EXPECT_EQ(prompter.BusyDepth(), 0);
+}
+
+// A full and a read-only file system (a small tmpfs, when the tests run as root): the save fails
+// with the system's reason and the earlier file stays as it was.
+TEST_F(ReportFlowsTest, AFullOrReadOnlyFileSystemFailsTheSaveWithItsReason) {
+  test::SmallFileSystem small(dir.File(QStringLiteral("small")), 16);
+  if (!small.Mounted())
+    GTEST_SKIP() << "mounting a tmpfs needs root; the file size limit case covers the write";
+  const QString path = dir.Write(QStringLiteral("small/OLD.QDL"), "earlier report\r\n");
+  session.Settings().Set(SettingIndex::ReportFile, path);
+  Fields().SetCell(2, FieldRow::Header, QString(250, QLatin1Char('x')));
+  small.Fill();
+  EXPECT_FALSE(SaveReport(session, false));
+  EXPECT_EQ(Contents(path), QByteArray("earlier report\r\n"));
+  ASSERT_EQ(prompter.Messages().size(), 1);
+  EXPECT_EQ(prompter.Messages().last(),
+            QStringLiteral("Cannot write ") + path +
+                QStringLiteral(": No space left on device. The file was not changed."));
+
+  ASSERT_TRUE(small.MakeReadOnly());
+  EXPECT_FALSE(SaveReport(session, false));
+  EXPECT_EQ(Contents(path), QByteArray("earlier report\r\n"));
+  ASSERT_EQ(prompter.Messages().size(), 2);
+  EXPECT_EQ(prompter.Messages().last(),
+            QStringLiteral("Cannot create ") + path + QStringLiteral(": Read-only file system"));
+  EXPECT_EQ(Changed(), QStringLiteral("Y"));
 }
 
 TEST_F(ReportFlowsTest, OpeningAsksAboutChangesAndReadsTheFile) {

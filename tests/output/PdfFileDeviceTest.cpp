@@ -475,8 +475,10 @@ TEST(PdfFileDeviceTest, AFileThatCannotBeCreatedIsAPrintingErrorNamingIt) {
   f.OpenNames(10);
   EXPECT_EQ(f.Print().result, RenderResult::Failed);
   EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Error"));
-  EXPECT_EQ(f.prompter.Messages(),
-            (QStringList{"The file /nonexistent-quendel-dir/out.pdf cannot be written."}));
+  EXPECT_EQ(
+      f.prompter.Messages(),
+      (QStringList{"The file /nonexistent-quendel-dir/out.pdf cannot be written: No such file "
+                   "or directory."}));
   EXPECT_EQ(f.session.PrintCaption(), QStringLiteral("&Print"));
   EXPECT_FALSE(f.pdfPrinter.IsPrinting());
 }

@@ -140,8 +140,10 @@ TEST(PdfPrintingTest, AFileThatCannotBeWrittenIsAPrintingError) {
   PdfFixture f(10, QStringLiteral("/nonexistent-quendel-dir/out.pdf"));
   EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Failed);
   EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Error"));
-  EXPECT_EQ(f.prompter.Messages(),
-            (QStringList{"The file /nonexistent-quendel-dir/out.pdf cannot be written."}));
+  EXPECT_EQ(
+      f.prompter.Messages(),
+      (QStringList{"The file /nonexistent-quendel-dir/out.pdf cannot be written: No such file "
+                   "or directory."}));
   EXPECT_EQ(f.session.PrintCaption(), QStringLiteral("&Print"));
 }
 

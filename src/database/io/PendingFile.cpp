@@ -1,44 +1,81 @@
 #include "database/io/PendingFile.h"
 
 #include "database/DatabaseError.h"
+#include "platform/WriteFailure.h"
+
+#include <cerrno>
 
 namespace qdl::db {
+
+namespace {
+// Bytes gathered before they go to the file: few system calls, and a failing one still reports
+// the system's reason, which Qt's own buffer loses.
+constexpr qsizetype BufferSize = 1 << 16;
+}  // namespace
 
 PendingFile::PendingFile(const QString& hostPath) : path_(hostPath), file_(hostPath) {
   // Never write over the old file directly: a failed copy must leave it whole.
   file_.setDirectWriteFallback(false);
-  if (!file_.open(QIODevice::WriteOnly))
-    Fail(QStringLiteral("create"));
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const QString reason = OpenFailureReason(path_, file_);
+    file_.cancelWriting();
+    throw TableError(QStringLiteral("Cannot create %1: %2").arg(path_, reason));
+  }
+  buffer_.reserve(BufferSize);
 }
 
-void PendingFile::Fail(const QString& action) {
-  const QString reason = file_.errorString();
+void PendingFile::Fail(int systemError) {
+  const QString reason = WriteFailureReason(file_, systemError);
   file_.cancelWriting();
-  throw TableError(QStringLiteral("Cannot %1 %2: %3").arg(action, path_, reason));
+  throw TableError(QStringLiteral("Cannot write %1: %2").arg(path_, reason));
+}
+
+void PendingFile::Write(const char* data, qint64 size) {
+  qint64 written = 0;
+  while (written < size) {
+    errno = 0;
+    const qint64 count = file_.write(data + written, size - written);
+    if (count <= 0)
+      Fail(errno);
+    written += count;
+  }
+}
+
+void PendingFile::WriteBuffer() {
+  if (buffer_.isEmpty())
+    return;
+  Write(buffer_.constData(), buffer_.size());
+  buffer_.clear();
 }
 
 void PendingFile::Append(const char* data, qint64 size) {
   if (size <= 0)
     return;
-  if (file_.write(data, size) != size)
-    Fail(QStringLiteral("write"));
+  buffer_.append(data, static_cast<qsizetype>(size));
+  if (buffer_.size() >= BufferSize)
+    WriteBuffer();
   size_ += size;
 }
 
 void PendingFile::Overwrite(qint64 offset, const QByteArray& bytes) {
-  if (!file_.seek(offset) || file_.write(bytes) != bytes.size() || !file_.seek(size_)) {
-    Fail(QStringLiteral("write"));
-  }
+  WriteBuffer();
+  if (!file_.seek(offset))
+    Fail(errno);
+  Write(bytes.constData(), bytes.size());
+  if (!file_.seek(size_))
+    Fail(errno);
 }
 
 void PendingFile::Flush() {
-  if (!file_.flush())
-    Fail(QStringLiteral("write"));
+  WriteBuffer();
 }
 
 void PendingFile::Commit() {
+  WriteBuffer();
+  errno = 0;
   if (!file_.commit()) {
-    throw TableError(QStringLiteral("Cannot write %1: %2").arg(path_, file_.errorString()));
+    const QString reason = WriteFailureReason(file_, errno);
+    throw TableError(QStringLiteral("Cannot write %1: %2").arg(path_, reason));
   }
 }
 

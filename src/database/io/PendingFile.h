@@ -24,16 +24,20 @@ class PendingFile {
   // Overwrites bytes already written (a header finished at the end); later appends continue at
   // the end.
   void Overwrite(qint64 offset, const QByteArray& bytes);
-  // Flushes everything to disk under the temporary name; throws on failure.
+  // Writes everything gathered so far under the temporary name; throws on failure.
   void Flush();
   // Renames the file into place.
   void Commit();
 
  private:
-  [[noreturn]] void Fail(const QString& action);
+  // Throws TableError with the reason; systemError is errno after the failing call.
+  [[noreturn]] void Fail(int systemError);
+  void Write(const char* data, qint64 size);
+  void WriteBuffer();
 
   QString path_;
   QSaveFile file_;
+  QByteArray buffer_;
   qint64 size_ = 0;
 };
 

@@ -2,9 +2,11 @@
 
 #include "output/PrinterDevice.h"
 #include "output/pdf/PdfSyntax.h"
+#include "platform/WriteFailure.h"
 
 #include <QDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 
@@ -15,9 +17,15 @@ constexpr size_t FlushSize = 4 << 20;
 }
 
 PdfFile::PdfFile(const QString& path) : path_(path), file_(path) {
-  if (path.isEmpty() || !file_.open(QIODevice::WriteOnly)) {
+  // Unbuffered: the file has its own buffer, and Qt's would lose the reason of a failed write.
+  if (path.isEmpty() || !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const QString reason = path.isEmpty() ? QString() : OpenFailureReason(path, file_);
+    file_.cancelWriting();
     throw PrinterError(
-        QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(path)));
+        reason.isEmpty()
+            ? QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(path))
+            : QStringLiteral("The file %1 cannot be written: %2.")
+                  .arg(QDir::toNativeSeparators(path), reason));
   }
   buffer_.reserve(FlushSize + (1 << 16));
   // The binary comment tells transfer programs that the file is not text.
@@ -29,8 +37,8 @@ PdfFile::~PdfFile() {
     file_.cancelWriting();
 }
 
-void PdfFile::Fail() {
-  const QString reason = file_.errorString();
+void PdfFile::Fail(int systemError) {
+  const QString reason = WriteFailureReason(file_, systemError);
   file_.cancelWriting();
   finished_ = true;
   throw PrinterError(QStringLiteral("The file %1 could not be written: %2")
@@ -40,9 +48,10 @@ void PdfFile::Fail() {
 void PdfFile::Put(std::string_view bytes) {
   if (bytes.size() >= FlushSize) {
     Flush();
+    errno = 0;
     if (file_.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
         static_cast<qint64>(bytes.size()))
-      Fail();
+      Fail(errno);
   } else {
     buffer_.append(bytes);
     if (buffer_.size() >= FlushSize)
@@ -54,9 +63,10 @@ void PdfFile::Put(std::string_view bytes) {
 void PdfFile::Flush() {
   if (buffer_.empty())
     return;
+  errno = 0;
   if (file_.write(buffer_.data(), static_cast<qint64>(buffer_.size())) !=
       static_cast<qint64>(buffer_.size()))
-    Fail();
+    Fail(errno);
   buffer_.clear();
 }
 
@@ -122,10 +132,11 @@ void PdfFile::Finish(int catalog, int info) {
   table.append("\n%%EOF\n");
   Put(table);
   Flush();
+  errno = 0;
   if (!file_.commit()) {
     finished_ = true;
     throw PrinterError(QStringLiteral("The file %1 could not be written: %2")
-                           .arg(QDir::toNativeSeparators(path_), file_.errorString()));
+                           .arg(QDir::toNativeSeparators(path_), WriteFailureReason(file_, errno)));
   }
   finished_ = true;
 }

@@ -42,7 +42,8 @@ class PdfFile {
   void BeginObject(int number);
   void Put(std::string_view bytes);
   void Flush();
-  [[noreturn]] void Fail();
+  // Throws PrinterError with the reason; systemError is errno after the failing call.
+  [[noreturn]] void Fail(int systemError);
 
   QString path_;
   QSaveFile file_;

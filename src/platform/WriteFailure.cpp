@@ -1,0 +1,45 @@
+#include "platform/WriteFailure.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace qdl {
+
+namespace {
+
+// Qt's text when it names a reason; empty when it has none.
+QString QtReason(const QFileDevice& file) {
+  const QString text = file.errorString();
+  if (file.error() == QFileDevice::NoError || text.isEmpty() ||
+      text == QLatin1String("Unknown error"))
+    return QString();
+  return text;
+}
+
+}  // namespace
+
+QString OpenFailureReason(const QString& path, const QFileDevice& file) {
+  const QFileInfo info(path);
+  const QByteArray directory = QFile::encodeName(info.absolutePath());
+  if (::access(directory.constData(), W_OK) != 0)
+    return qt_error_string(errno);
+  if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+    return qt_error_string(errno);
+  const QString reason = QtReason(file);
+  return reason.isEmpty() ? QStringLiteral("the file cannot be created") : reason;
+}
+
+QString WriteFailureReason(const QFileDevice& file, int systemError) {
+  const QString reason = QtReason(file);
+  if (!reason.isEmpty())
+    return reason;
+  if (systemError != 0)
+    return qt_error_string(systemError);
+  return QStringLiteral("the disk is full or the file is too large");
+}
+
+}  // namespace qdl
