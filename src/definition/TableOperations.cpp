@@ -100,6 +100,18 @@ bool AddTable(ReportSession& session, const QString& database, const QString& ta
     ClearDefinition(session);
     return false;
   }
+  for (const db::FieldDefinition& field : fields) {
+    if (field.name.size() > MaxTextLength) {
+      session.Ui().ShowError(
+          QStringLiteral("The table %1 cannot be added: its field %2... has a name of %3 "
+                         "characters, and a report holds at most %4.")
+              .arg(stored, field.name.left(40))
+              .arg(field.name.size())
+              .arg(MaxTextLength));
+      ClearDefinition(session);
+      return false;
+    }
+  }
   const QString tableAlias = DeriveTableAlias(session.Tables(), tableName, alias);
 
   TablesOutline& outline = session.Tables();

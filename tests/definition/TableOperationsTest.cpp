@@ -140,6 +140,16 @@ TEST_F(TableOperationsTest, ALocationTooLongToStoreIsRefusedWhole) {
                 QStringLiteral("LONGERNAME.DB is 257 characters long; a report holds at most 255. "
                                "Move the table to a shorter path or give it a shorter name."));
   EXPECT_TRUE(session.Tables().IsEmpty());
+
+  // A field name too long to store (a SQLite table may have one) refuses its table too.
+  database.AddTable(QStringLiteral("C:\\DATA\\"), QStringLiteral("WIDE.DB"),
+                    {{QString(300, QLatin1Char('f')), 1, 5}});
+  EXPECT_FALSE(
+      AddTable(session, QStringLiteral("C:\\DATA\\"), QStringLiteral("WIDE.DB"), QString()));
+  ASSERT_EQ(prompter.Messages().size(), 2);
+  EXPECT_TRUE(prompter.Messages().last().endsWith(
+      QStringLiteral("has a name of 300 characters, and a report holds at most 255.")))
+      << prompter.Messages().last().toStdString();
 }
 
 class DropTableTest : public TableOperationsTest {

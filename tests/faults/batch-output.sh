@@ -51,4 +51,11 @@ expect_run "a pipe as the engine configuration" 1 "it is not a regular file" -- 
 mkdir "$work/samples/DIR.DB"
 expect_run "a directory named like a table" 1 "it is a directory" -- \
   timeout 20 "${q[@]}" --dump-table "$work/samples/DIR.DB"
+# An export onto a table the report reads is refused before anything is written.
+before=$(md5sum <"$work/samples/CUSTOMER.DB")
+expect_run "an export onto the report's own table" 1 "is a table the report reads" -- \
+  "${q[@]}" --export "$work/samples/CUSTOMER.DB" "$report"
+[[ "$(md5sum <"$work/samples/CUSTOMER.DB")" == "$before" ]] ||
+  fail "the export onto its own table changed it"
+grep -qF "successfully created" "$work/err" && fail "the refused export says it succeeded"
 finish
