@@ -3,8 +3,12 @@
 #include "database/DatabaseError.h"
 #include "database/ValueText.h"
 #include "database/io/DayNumbers.h"
+#include "platform/WriteFailure.h"
+
+#include <QFileDevice>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -238,8 +242,13 @@ void CsvWriter::Flush() {
     return;
   const auto size = static_cast<qint64>(size_);
   size_ = 0;
+  errno = 0;
   if (out_.write(buffer_.data(), size) != size) {
-    throw TableError(QStringLiteral("Cannot write the table's rows: %1").arg(out_.errorString()));
+    const int systemError = errno;
+    const auto* file = qobject_cast<const QFileDevice*>(&out_);
+    throw TableError(
+        QStringLiteral("Cannot write the table's rows: %1")
+            .arg(file != nullptr ? WriteFailureReason(*file, systemError) : out_.errorString()));
   }
 }
 

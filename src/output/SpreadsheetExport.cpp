@@ -5,6 +5,7 @@
 #include "database/TypeCode.h"
 #include "database/engine/CsvOutput.h"
 #include "platform/SystemLocale.h"
+#include "platform/WriteFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,11 +30,17 @@ using db::TypeCode;
 
 void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath) {
   QSaveFile file(hostPath);
-  if (!file.open(QIODevice::WriteOnly))
-    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, file.errorString()));
+  // Unbuffered: the CSV writer has its own buffer, and Qt's would lose a failed write's reason.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    throw TableError(
+        QStringLiteral("Cannot create %1: %2").arg(hostPath, OpenFailureReason(hostPath, file)));
+  }
   db::WriteQueryCsv(database, file);
-  if (!file.commit())
-    throw TableError(QStringLiteral("Cannot write %1: %2").arg(hostPath, file.errorString()));
+  errno = 0;
+  if (!file.commit()) {
+    throw TableError(
+        QStringLiteral("Cannot write %1: %2").arg(hostPath, WriteFailureReason(file, errno)));
+  }
 }
 
 namespace {

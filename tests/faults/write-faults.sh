@@ -7,7 +7,7 @@ source "$here/common.sh"
 small=$source_dir/data/reports/CUSTOMERS.QDL
 large=$here/fixtures/ITEMS.QDL
 q=("$quendel" --engine-config "$config")
-outputs=(OUT.DB OUT.DBF OUT.TXT OUT.pdf)
+outputs=(OUT.DB OUT.DBF OUT.TXT OUT.csv OUT.pdf)
 
 # write_to DIR NAME REPORT: exports or prints REPORT into DIR/NAME.
 write_to() {
