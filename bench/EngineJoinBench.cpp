@@ -4,6 +4,7 @@
 //   in this process qdl-bench-engine move DIR                            the cost of moving in a
 //   1,000,000-row result
 // The join, filtered and grouped, is the one engine-join.sh gives the sqlite3 shell.
+#include "Figures.h"
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
 #include "database/engine/EngineAccess.h"
@@ -100,8 +101,8 @@ void Query(const QString& dir, int repeats) {
   }
   const long long files = QFileInfo(dir + QStringLiteral("/CUSTOMER.DB")).size() +
                           QFileInfo(dir + QStringLiteral("/ORDERS.DBF")).size();
-  std::printf("peak memory %ld kB, tables %lld kB (%.2f times)\n", PeakMemoryKb(), files / 1024,
-              PeakMemoryKb() * 1024.0 / static_cast<double>(files));
+  std::printf("peak memory %ld kB, tables %lld kB (%s times)\n", PeakMemoryKb(), files / 1024,
+              qdl::bench::Fixed(PeakMemoryKb() * 1024.0 / static_cast<double>(files), 2).c_str());
 }
 
 void Move(const QString& dir) {
@@ -124,8 +125,9 @@ void Move(const QString& dir) {
     }
     return static_cast<double>(timer.nsecsElapsed()) / rounds;
   };
-  std::printf("move to record 2 and read: %.0f ns\n", cost(1));
-  std::printf("move to record %d and read: %.0f ns\n", count, cost(count - 1));
+  std::printf("move to record 2 and read: %s ns\n", qdl::bench::Fixed(cost(1), 0).c_str());
+  std::printf("move to record %d and read: %s ns\n", count,
+              qdl::bench::Fixed(cost(count - 1), 0).c_str());
   std::printf("peak memory %ld kB\n", PeakMemoryKb());
 }
 

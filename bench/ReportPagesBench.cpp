@@ -5,6 +5,7 @@
 //   qdl-bench-report server CONFIG ALIAS TABLE   first and last preview page of a report over a
 //                                                server table, with the peak memory after each
 // DATA_DIR holds the tables of qdl-sample-gen.
+#include "Figures.h"
 #include "database/engine/EngineAccess.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
@@ -94,15 +95,16 @@ int Pages(const QString& data, bool grouped) {
   QElapsedTimer timer;
   timer.start();
   RegenerateSql(session, true);
-  std::printf("query of %d records: %.0f ms\n", engine->RecordCount(),
-              static_cast<double>(timer.elapsed()));
+  std::printf("query of %d records: %lld ms\n", engine->RecordCount(),
+              static_cast<long long>(timer.elapsed()));
   ReportEngine reports(session, ReportEnvironment{nullptr, 96});
   int shown = 0;
   const double firstTime = RenderMilliseconds(session, reports, 1, &shown);
   const double lastFirstTime = RenderMilliseconds(session, reports, 10000000, &shown);
   const int last = shown;
-  std::printf("page 1 once%s: %.2f ms; page %d once, summing the totals: %.2f ms\n",
-              grouped ? " (laying the groups out)" : "", firstTime, last, lastFirstTime);
+  std::printf("page 1 once%s: %s ms; page %d once, summing the totals: %s ms\n",
+              grouped ? " (laying the groups out)" : "", bench::Fixed(firstTime, 2).c_str(), last,
+              bench::Fixed(lastFirstTime, 2).c_str());
   double first = 0;
   double lastPage = 0;
   constexpr int runs = 20;
@@ -112,8 +114,9 @@ int Pages(const QString& data, bool grouped) {
   }
   first /= runs;
   lastPage /= runs;
-  std::printf("page 1: %.2f ms, page %d: %.2f ms (mean of %d), ratio %.2f\n", first, last, lastPage,
-              runs, lastPage / first);
+  std::printf("page 1: %s ms, page %d: %s ms (mean of %d), ratio %s\n",
+              bench::Fixed(first, 2).c_str(), last, bench::Fixed(lastPage, 2).c_str(), runs,
+              bench::Fixed(lastPage / first, 2).c_str());
   return 0;
 }
 

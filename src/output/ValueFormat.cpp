@@ -4,8 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace qdl {
 
@@ -21,9 +21,13 @@ struct DecimalDigits {
 };
 
 DecimalDigits SignificantDigitsOf(double magnitude) {
+  // to_chars, not printf: Qt sets the C library's locale from the environment at start-up, and a
+  // German one would turn the decimal point of "%e" into a comma. Only the locale of the final
+  // text (UnsignedText) may depend on the user's settings.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, magnitude);
-  const QString text = QString::fromLatin1(buffer);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                     std::chars_format::scientific, SignificantDigits - 1);
+  const QString text = QString::fromLatin1(buffer, written.ptr - buffer);
   const qsizetype e = text.indexOf(QLatin1Char('e'));
   DecimalDigits result;
   result.digits = text.left(e).remove(QLatin1Char('.'));

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 #include <atomic>
-#include <cstdio>
+#include <charconv>
 
 namespace qdl::pdf {
 
@@ -24,9 +24,11 @@ std::atomic<int> documentCount{0};
 
 // A number with up to six decimals, for the page matrix.
 void AppendPrecise(std::string& out, double value) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.6f", value);
-  std::string text(buffer);
+  // Locale-free: printf would write a German decimal comma into the page matrix.
+  char buffer[400];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+  std::string text(buffer, result.ptr);
   while (!text.empty() && text.back() == '0')
     text.pop_back();
   if (!text.empty() && text.back() == '.')

@@ -6,7 +6,9 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 
@@ -116,10 +118,13 @@ void PdfFile::Finish(int catalog, int info) {
   AppendInt(table, static_cast<long long>(offsets_.size()) + 1);
   table.append("\n0000000000 65535 f \n");
   for (const long long offset : offsets_) {
-    char entry[24];
-    // Each entry is exactly 20 bytes, its line end included.
-    std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", offset);
-    table.append(entry, 20);
+    // Each entry is exactly 20 bytes, its line end included: ten digits with leading zeros.
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, offset);
+    const auto length = static_cast<std::size_t>(result.ptr - digits);
+    table.append(10 - std::min<std::size_t>(length, 10), '0');
+    table.append(digits, length);
+    table.append(" 00000 n \n");
   }
   table.append("trailer\n<< /Size ");
   AppendInt(table, static_cast<long long>(offsets_.size()) + 1);
