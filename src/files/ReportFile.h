@@ -23,8 +23,8 @@ class ReportFileError : public UserError {
 };
 
 // The bytes of the report file of a definition, lines ended by CR LF, in Windows-1252 when every
-// character fits, else UTF-8. Throws ReportFileError naming the text that holds a "~" or a line
-// break, which the file cannot store.
+// character fits, else UTF-8 behind a byte order mark. Throws ReportFileError naming the text that
+// holds a "~" or a line break, which the file cannot store.
 QByteArray ReportFileBytes(const ReportDefinition& definition);
 
 // Writes the report file through a temporary file renamed into place, so a failure leaves an

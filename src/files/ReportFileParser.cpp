@@ -2,12 +2,10 @@
 
 #include "definition/GridLayout.h"
 #include "files/ReportFile.h"
+#include "files/ReportFileEncoding.h"
 #include "files/ReportFileKeys.h"
 #include "platform/Conversion.h"
 #include "platform/Text.h"
-#include "platform/Windows1252.h"
-
-#include <QStringDecoder>
 
 namespace qdl {
 
@@ -15,14 +13,6 @@ namespace {
 
 // A grid wider than this is not a report someone made by hand or by dragging fields.
 constexpr int MaxColumnCount = 10000;
-
-QString DecodeReportFile(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8.decode(bytes);
-  if (!utf8.hasError())
-    return text;
-  return DecodeWindows1252(bytes);
-}
 
 [[noreturn]] void Damaged(const QString& what) {
   throw ReportFileError(QStringLiteral("The report file is damaged: %1").arg(what),
@@ -198,7 +188,7 @@ bool FileVersionAccepted(const QString& version) {
 }
 
 ParsedReportFile ParseReportFile(const QByteArray& bytes) {
-  LineReader reader(DecodeReportFile(bytes));
+  LineReader reader(DecodeReportFileText(bytes));
   if (reader.Next() != QLatin1String("[QUENDEL]")) {
     throw ReportFileError(QStringLiteral("The file you have selected is not a valid report file."),
                           ReportFileError::Box::Information);

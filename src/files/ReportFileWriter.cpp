@@ -1,9 +1,9 @@
 #include "definition/GridLayout.h"
 #include "definition/ReportDefinition.h"
 #include "files/ReportFile.h"
+#include "files/ReportFileEncoding.h"
 #include "files/ReportFileKeys.h"
 #include "platform/Text.h"
-#include "platform/Windows1252.h"
 #include "platform/WriteFailure.h"
 
 #include <QSaveFile>
@@ -111,9 +111,7 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
   }
 
   const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  if (auto bytes = EncodeWindows1252(text))
-    return *bytes;
-  return text.toUtf8();
+  return EncodeReportFileText(text);
 }
 
 void WriteReportFile(const ReportDefinition& definition, const QString& path) {

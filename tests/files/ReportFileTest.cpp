@@ -240,9 +240,38 @@ TEST_F(ReportFileTest, LongLinesAndEveryCharacterSurvive) {
 
   Fields().SetCell(1, FieldRow::FilterSummary(1), QStringLiteral("Equals 'Москва'"));
   const QByteArray utf8 = ReportFileBytes(session.Definition());
+  EXPECT_TRUE(utf8.startsWith("\xEF\xBB\xBF[QUENDEL]\r\n"));
   EXPECT_TRUE(utf8.contains("Москва"));
   ASSERT_EQ(ReadFailure(utf8), QString());
   EXPECT_EQ(Fields().Cell(1, FieldRow::FilterSummary(1)), QStringLiteral("Equals 'Москва'"));
+}
+
+// Windows-1252 bytes that happen to form UTF-8 (C9 92 is U+0252) are still Windows-1252, and a
+// title beyond that page comes back whole through UTF-8.
+TEST_F(ReportFileTest, TitlesKeepEveryCharacterThroughTheFile) {
+  struct Case {
+    QString title;
+    QByteArray stored;  // the bytes of the Title line in the file
+    bool marked;        // UTF-8 behind a byte order mark
+  };
+  const Case cases[] = {
+      {QStringLiteral("CAFÉ’S SALES"), QByteArray("Title=CAF\xC9\x92S SALES\r\n"), false},
+      {QStringLiteral("Ventes – été ½ €"), QByteArray("Title=Ventes \x96 \xE9t\xE9 \xBD \x80\r\n"),
+       false},
+      {QStringLiteral("Отчёт за квартал ∑ 😀"),
+       QStringLiteral("Title=Отчёт за квартал ∑ 😀\r\n").toUtf8(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title.toStdString());
+    ClearDefinition(session);
+    BuildExample();
+    session.Settings().Set(SettingIndex::Title, c.title);
+    const QByteArray bytes = ReportFileBytes(session.Definition());
+    EXPECT_TRUE(bytes.contains(c.stored));
+    EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), c.marked);
+    ASSERT_EQ(ReadFailure(bytes), QString());
+    EXPECT_EQ(session.Setting(SettingIndex::Title), c.title);
+  }
 }
 
 TEST_F(ReportFileTest, TextsTheFileCannotHoldAreRefusedByName) {

@@ -30,7 +30,9 @@ for number, codec in PAGES:
             text = bytes([byte]).decode(codec)
             chars.append(ord(text) if len(text) == 1 else 0xFFFD)
         except UnicodeDecodeError:
-            chars.append(0xFFFD)
+            # Windows converts the five bytes cp1252 leaves unassigned to the C1 controls of the
+            # same value; report files and tables in it then keep every byte.
+            chars.append(byte if number == 1252 else 0xFFFD)
     for row in range(0, 128, 8):
         print("    " + ", ".join(f"0x{c:04X}" for c in chars[row:row + 8]) + ",")
     print("};")
