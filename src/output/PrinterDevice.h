@@ -28,6 +28,8 @@ class PrinterDevice {
   virtual Canvas& PrinterCanvas() = 0;
   // Only between jobs.
   virtual void SetOrientation(PageOrientation orientation) = 0;
+  // The name of the next job, shown by printer queues and as the title of a PDF file.
+  virtual void SetDocumentName(const QString& name) = 0;
   // The printable page in device pixels, for the orientation set.
   virtual QSize PageSize() const = 0;
   // Horizontal device pixels per inch.

@@ -26,6 +26,11 @@ void QtPrinterDevice::SetOrientation(PageOrientation orientation) {
                                                                        : QPageLayout::Landscape);
 }
 
+void QtPrinterDevice::SetDocumentName(const QString& name) {
+  printer_.setDocName(name);
+  printer_.setCreator(QStringLiteral("Quendel"));
+}
+
 QSize QtPrinterDevice::PageSize() const {
   return QSize(printer_.width(), printer_.height());
 }

@@ -20,6 +20,7 @@ class QtPrinterDevice final : public PrinterDevice {
 
   Canvas& PrinterCanvas() override { return canvas_; }
   void SetOrientation(PageOrientation orientation) override;
+  void SetDocumentName(const QString& name) override;
   QSize PageSize() const override;
   int Resolution() const override;
   void StartJob() override;

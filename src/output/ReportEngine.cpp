@@ -273,8 +273,11 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
   db::DatabaseAccess& database = session_.Database();
   PrinterDevice* const printer = environment_.printer;
   try {
-    if (printMode)
+    if (printMode) {
+      const QString title = session_.Settings().Get(SettingIndex::Title).trimmed();
+      printer->SetDocumentName(title.isEmpty() ? QStringLiteral("Quendel report") : title);
       printer->StartJob();
+    }
     canvas.MoveTo({0, 0});
     PageDrawer drawer({canvas, database, session_.Settings(), session_.Definition().options,
                        plan.columns, plan.page, plan.measures, printMode, plan.fontResolution,

@@ -66,6 +66,7 @@ class TracingPdfPrinter final : public PrinterDevice {
 
   Canvas& PrinterCanvas() override { return canvas; }
   void SetOrientation(PageOrientation orientation) override { device.SetOrientation(orientation); }
+  void SetDocumentName(const QString& name) override { device.SetDocumentName(name); }
   QSize PageSize() const override { return device.PageSize(); }
   int Resolution() const override { return device.Resolution(); }
   void StartJob() override {

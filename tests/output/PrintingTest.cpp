@@ -80,6 +80,21 @@ TEST(PrintingTest, AllPagesArePrintedInOneJob) {
   EXPECT_TRUE(f.preview.Calls().empty());
 }
 
+// Printer queues and PDF printers show the job by the report's title.
+TEST(PrintingTest, TheJobIsNamedForTheReportTitle) {
+  const std::pair<QString, QString> cases[] = {
+      {QStringLiteral("Umsätze – März"), QStringLiteral("Umsätze – März")},
+      {QStringLiteral("  "), QStringLiteral("Quendel report")},
+  };
+  for (const auto& [title, name] : cases) {
+    SCOPED_TRACE(title.toStdString());
+    PrintFixture f(3);
+    f.session.Settings().Set(SettingIndex::Title, title);
+    EXPECT_EQ(f.Print(PrintChoice{PrintRangeKind::All, 1, 1}).result, RenderResult::Drawn);
+    EXPECT_EQ(f.printer.DocumentName(), name);
+  }
+}
+
 TEST(PrintingTest, PrinterFontsAreScaledToThePrinter) {
   PrintFixture f(3);
   f.Print(PrintChoice{PrintRangeKind::All, 1, 1});

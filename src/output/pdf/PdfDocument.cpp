@@ -123,8 +123,13 @@ void AppendGlyphPath(std::string& out, const QPainterPath& path) {
 
 }  // namespace
 
-PdfDocument::PdfDocument(const QString& path, const FontPrograms& programs, PageGeometry geometry)
-    : id_(++documentCount), file_(path), programs_(programs), geometry_(geometry) {
+PdfDocument::PdfDocument(const QString& path, const FontPrograms& programs, PageGeometry geometry,
+                         QString title)
+    : id_(++documentCount),
+      file_(path),
+      programs_(programs),
+      geometry_(geometry),
+      title_(std::move(title)) {
   catalog_ = file_.Reserve();
   pages_ = file_.Reserve();
   resources_ = file_.Reserve();
@@ -409,7 +414,13 @@ void PdfDocument::Finish() {
   catalog.append(" >>");
   file_.WriteObject(catalog_, catalog);
 
-  std::string info("<< /Producer (Quendel) /CreationDate (D:");
+  std::string info("<< /Producer (Quendel) /Creator (Quendel)");
+  if (!title_.isEmpty()) {
+    info.append(" /Title ");
+    // A text string in UTF-16BE is marked by its byte order mark.
+    AppendUtf16Hex(info, QChar(0xFEFF) + title_);
+  }
+  info.append(" /CreationDate (D:");
   info.append(
       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString());
   info.append("Z) >>");

@@ -44,7 +44,9 @@ struct GlyphCode {
 class PdfDocument {
  public:
   // Creates the file and begins page 1. Throws PrinterError when the file cannot be created.
-  PdfDocument(const QString& path, const FontPrograms& programs, PageGeometry geometry);
+  // The title goes into the document information, as readers show it.
+  PdfDocument(const QString& path, const FontPrograms& programs, PageGeometry geometry,
+              QString title = QString());
 
   // A number no other document of this process has.
   int Id() const { return id_; }
@@ -97,6 +99,7 @@ class PdfDocument {
   int pages_ = 0;
   int resources_ = 0;
   int info_ = 0;
+  QString title_;
   std::vector<int> pageObjects_;
   std::vector<Resource> resourceList_;
   // (program, em size) -> the open resource: for Type3 the last, which may be full.

@@ -52,7 +52,7 @@ PageGeometry PdfFileDevice::Geometry() const {
 void PdfFileDevice::StartJob() {
   if (document_)
     throw PrinterError(QStringLiteral("A print job is running already."));
-  document_.emplace(path_, canvas_.Programs(), Geometry());
+  document_.emplace(path_, canvas_.Programs(), Geometry(), documentName_);
   canvas_.Attach(&*document_);
 }
 

@@ -37,6 +37,7 @@ class PdfFileDevice final : public PrinterDevice {
   // The concrete canvas, for its Qt fonts.
   PdfCanvas& Pdf() { return canvas_; }
   void SetOrientation(PageOrientation orientation) override;
+  void SetDocumentName(const QString& name) override { documentName_ = name; }
   QSize PageSize() const override;
   int Resolution() const override { return setup_.resolution; }
   // Throws PrinterError ("The file /x/out.pdf cannot be written.") when the file cannot be made.
@@ -53,6 +54,7 @@ class PdfFileDevice final : public PrinterDevice {
   QString path_;
   PdfPageSetup setup_;
   PageOrientation orientation_ = PageOrientation::Portrait;
+  QString documentName_;
   PdfCanvas canvas_;
   std::optional<PdfDocument> document_;
 };

@@ -30,6 +30,8 @@ class RecordingPrinter final : public PrinterDevice {
 
   Canvas& PrinterCanvas() override { return canvas_; }
   void SetOrientation(PageOrientation orientation) override;
+  void SetDocumentName(const QString& name) override { documentName_ = name; }
+  const QString& DocumentName() const { return documentName_; }
   QSize PageSize() const override;
   int Resolution() const override { return canvas_.Resolution(); }
   void StartJob() override;
@@ -42,6 +44,7 @@ class RecordingPrinter final : public PrinterDevice {
   void Event(const QString& name);
 
   RecordingCanvas canvas_;
+  QString documentName_;
   QSize portraitPage_;
   PageOrientation orientation_ = PageOrientation::Portrait;
   QStringList events_;
