@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace qdl::test {
 namespace {
@@ -58,6 +59,11 @@ void Convert(const QString& soffice, const QString& profile, const QStringList& 
   arguments += filterArguments;
   arguments += {QStringLiteral("--outdir"), outDir};
   arguments += files;
+  // The expected CSV is in LibreOffice's English form; the tests also run under other locales.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  process.setProcessEnvironment(environment);
   process.start(soffice, arguments);
   ASSERT_TRUE(process.waitForFinished(180000));
   ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
