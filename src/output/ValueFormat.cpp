@@ -4,8 +4,12 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace qdl {
 
@@ -88,18 +92,76 @@ bool IsZero(const FixedDigits& fixed) {
   return true;
 }
 
-// The unsigned number text with the locale's separators, thousands grouped by three.
+// How a locale groups the integer digits: the group next to the decimal point, the groups
+// above it (India: 3, then 2), and the fewest digits a number needs before it is grouped at all
+// (Spanish and Polish leave "1234" whole). Read off the locale's own form of sample integers,
+// since Qt does not publish its grouping.
+struct Grouping {
+  int first = 3;
+  int higher = 3;
+  int least = 4;
+};
+
+Grouping ReadGrouping(const QLocale& locale) {
+  Grouping grouping;
+  const QString separator = locale.groupSeparator();
+  if (separator.isEmpty() || (locale.numberOptions() & QLocale::OmitGroupSeparator)) {
+    grouping.least = std::numeric_limits<int>::max();
+    return grouping;
+  }
+  const QStringList groups = locale.toString(Q_INT64_C(1234567890123456)).split(separator);
+  if (groups.size() < 2) {
+    grouping.least = std::numeric_limits<int>::max();
+    return grouping;
+  }
+  const auto digits = [&locale](const QString& group) {
+    return static_cast<int>(group.size() / std::max<qsizetype>(1, locale.zeroDigit().size()));
+  };
+  grouping.first = digits(groups.last());
+  grouping.higher = groups.size() > 2 ? digits(groups.at(groups.size() - 2)) : grouping.first;
+  grouping.least = grouping.first + 1;
+  while (grouping.least < 18 &&
+         !locale.toString(std::pow(10.0, grouping.least - 1), 'f', 0).contains(separator)) {
+    ++grouping.least;
+  }
+  return grouping;
+}
+
+// Cells are formatted by the thousand: the grouping is read once per locale.
+Grouping GroupingOf(const QLocale& locale) {
+  thread_local std::optional<std::pair<QLocale, Grouping>> cached;
+  if (!cached || cached->first != locale)
+    cached.emplace(locale, ReadGrouping(locale));
+  return cached->second;
+}
+
+// ASCII digits in the locale's own digits (Arabic-Indic in Egypt, for example).
+QString LocaleDigits(const QLocale& locale, QString digits) {
+  const QString zero = locale.zeroDigit();
+  if (zero == QLatin1String("0") || zero.size() != 1)
+    return digits;
+  for (QChar& c : digits)
+    c = QChar(zero.at(0).unicode() + (c.unicode() - u'0'));
+  return digits;
+}
+
+// The unsigned number text with the locale's digits, group and decimal separators.
 QString UnsignedText(const FixedDigits& fixed) {
   const QLocale& locale = SystemLocale::Current();
+  const Grouping grouping = GroupingOf(locale);
+  const QString& integer = fixed.integer;
+  const qsizetype length = integer.size();
   QString grouped;
-  const qsizetype length = fixed.integer.size();
   for (qsizetype i = 0; i < length; ++i) {
-    if (i > 0 && (length - i) % 3 == 0)
+    const qsizetype fromRight = length - i;  // digits from here to the decimal point
+    if (i > 0 && length >= grouping.least && fromRight >= grouping.first &&
+        (fromRight - grouping.first) % grouping.higher == 0) {
       grouped += locale.groupSeparator();
-    grouped += fixed.integer.at(i);
+    }
+    grouped += LocaleDigits(locale, QString(integer.at(i)));
   }
   if (!fixed.fraction.isEmpty())
-    grouped += locale.decimalPoint() + fixed.fraction;
+    grouped += locale.decimalPoint() + LocaleDigits(locale, fixed.fraction);
   return grouped;
 }
 

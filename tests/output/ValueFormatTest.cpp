@@ -60,6 +60,48 @@ TEST_F(ValueFormatTest, CurrencyUsesTheLocalesPattern) {
   EXPECT_EQ(FormatNumber(1234.5, 2), QStringLiteral("1.234,50"));
 }
 
+// Each locale's separators, group sizes and digits, written out from its conventions.
+TEST_F(ValueFormatTest, NumbersTakeEveryPartOfTheLocalesForm) {
+  const struct {
+    QLocale locale;
+    double value;
+    int decimals;
+    const char16_t* text;
+  } cases[] = {
+      {QLocale(QLocale::French, QLocale::France), -1234567.891, 2, u"-1\u202F234\u202F567,89"},
+      {QLocale(QLocale::German, QLocale::Switzerland), 1234567.891, 2, u"1\u2019234\u2019567.89"},
+      {QLocale(QLocale::Russian, QLocale::Russia), 5000, 0, u"5\u00A0000"},
+      {QLocale(QLocale::Hindi, QLocale::India), 123456789.5, 2, u"12,34,56,789.50"},
+      {QLocale(QLocale::Spanish, QLocale::Spain), 1234, 0, u"1234"},
+      {QLocale(QLocale::Spanish, QLocale::Spain), 12345, 0, u"12.345"},
+      {QLocale(QLocale::Arabic, QLocale::Egypt), 1234.5, 2,
+       u"\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0660"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), 999.5, 0, u"1,000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    SystemLocale::Set(c.locale);
+    EXPECT_EQ(FormatNumber(c.value, c.decimals), QString::fromUtf16(c.text));
+  }
+}
+
+TEST_F(ValueFormatTest, CurrencyTakesTheLocalesSymbolPlaceAndNegativeForm) {
+  const struct {
+    QLocale locale;
+    double value;
+    const char16_t* text;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), -1234.5, u"-1.234,50\u00A0\u20AC"},
+      {QLocale(QLocale::French, QLocale::France), 1234567.5, u"1\u202F234\u202F567,50\u00A0\u20AC"},
+      {QLocale(QLocale::Russian, QLocale::Russia), 5000, u"5\u00A0000,00\u00A0\u20BD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    SystemLocale::Set(c.locale);
+    EXPECT_EQ(FormatCurrency(c.value), QString::fromUtf16(c.text));
+  }
+}
+
 TEST_F(ValueFormatTest, DatesAreMonthDayYearWithTheSystemSeparator) {
   EXPECT_EQ(FormatReportDate(QDate(2026, 12, 21)), QStringLiteral("12/21/26"));
   EXPECT_EQ(FormatReportDate(QDate(2001, 2, 3)), QStringLiteral("02/03/01"));
