@@ -98,6 +98,12 @@ class DatabaseAccess {
   // Creates (or replaces) a table in a directory holding every record of the open query.
   virtual void CopyQueryToTable(ExportKind kind, const QString& directory,
                                 const QString& tableName) = 0;
+
+  // The code page the engine reads a table file's unmarked texts in, as its configuration
+  // names it for the file's alias or directory; nothing for the format's own default.
+  virtual std::optional<int> UnmarkedCodePage(const QString& /*hostPath*/) const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace qdl::db

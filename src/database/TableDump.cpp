@@ -41,22 +41,25 @@ void DumpRecords(TableReader& reader, QIODevice& out) {
   csv.Flush();
 }
 
-void DumpTable(const DriveMap& drives, const QString& location, QIODevice& out, bool schemaOnly,
-               QStringList* warnings) {
+void DumpTable(const DriveMap& drives, const QString& location, QIODevice& out,
+               const DumpOptions& options) {
   QString hostPath;
   try {
     hostPath = ResolveExistingPath(drives, location);
   } catch (const PathError& error) {
     throw DatabaseError(error.Message());
   }
-  auto reader = OpenTableReader(hostPath);
-  if (schemaOnly) {
+  auto reader = OpenTableReader(
+      hostPath, options.codePageOf ? options.codePageOf(hostPath) : std::optional<int>());
+  if (options.codePageName != nullptr)
+    *options.codePageName = reader->CodePageName();
+  if (options.schemaOnly) {
     DumpSchema(reader->Fields(), out);
   } else {
     DumpRecords(*reader, out);
   }
-  if (warnings != nullptr)
-    *warnings += reader->Warnings();
+  if (options.warnings != nullptr)
+    *options.warnings += reader->Warnings();
 }
 
 }  // namespace qdl::db

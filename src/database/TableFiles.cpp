@@ -48,7 +48,8 @@ std::optional<CodePage> SidecarPage(const QString& hostPath) {
   return CodePage::ForNumber(*number);
 }
 
-std::unique_ptr<TableReader> OpenText(const QString& hostPath) {
+std::unique_ptr<TableReader> OpenText(const QString& hostPath,
+                                      const std::optional<CodePage>& unmarkedPage) {
   const QString schemaPath = FindCompanion(hostPath, QStringLiteral("sch"));
   if (schemaPath.isEmpty()) {
     throw TableError(
@@ -62,7 +63,7 @@ std::unique_ptr<TableReader> OpenText(const QString& hostPath) {
   const QByteArray schemaBytes =
       schemaSource->ReadExact(0, schemaSource->Size(), QStringLiteral("the schema"));
   return std::make_unique<TextReader>(ByteSource::Open(hostPath),
-                                      ParseTextSchema(schemaBytes, schemaPath));
+                                      ParseTextSchema(schemaBytes, schemaPath), unmarkedPage);
 }
 
 }  // namespace
@@ -78,8 +79,16 @@ std::optional<TableKind> TableKindOfPath(const QString& hostPath) {
   return std::nullopt;
 }
 
-std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath) {
+std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
+                                             std::optional<int> unmarkedCodePage) {
   const auto kind = TableKindOfPath(hostPath);
+  std::optional<CodePage> unmarkedPage;
+  if (unmarkedCodePage) {
+    unmarkedPage = CodePage::ForNumber(*unmarkedCodePage);
+    if (!unmarkedPage)
+      throw TableError(
+          QStringLiteral("%1: code page %2 is not known").arg(hostPath).arg(*unmarkedCodePage));
+  }
   if (!kind) {
     throw TableError(
         QStringLiteral("%1: not a table file (the extension must be .DB, .DBF or .TXT)")
@@ -95,10 +104,11 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath) {
     case TableKind::DBase: {
       auto dbf = ByteSource::Open(hostPath);
       auto memo = OpenDbaseMemo(hostPath, *dbf);
-      return std::make_unique<DbaseReader>(std::move(dbf), std::move(memo), SidecarPage(hostPath));
+      return std::make_unique<DbaseReader>(std::move(dbf), std::move(memo), SidecarPage(hostPath),
+                                           unmarkedPage);
     }
     case TableKind::Text:
-      return OpenText(hostPath);
+      return OpenText(hostPath, unmarkedPage);
     default:
       break;
   }

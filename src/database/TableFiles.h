@@ -18,7 +18,11 @@ std::optional<TableKind> TableKindOfPath(const QString& hostPath);
 // Opens a table file for reading by its extension, with its companions: the .MB of a Paradox
 // table, the .DBT or .FPT and a .cpg of a dBase table, the .SCH schema of a text table (which
 // must exist). Throws TableError naming the file: unknown extension, missing schema, damage.
-std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath);
+// unmarkedCodePage is the page of dBase tables without a language driver (nor .cpg) and text
+// tables without a known CHARSET, as the table's alias or directory names it; a table that
+// states its page keeps it.
+std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
+                                             std::optional<int> unmarkedCodePage = std::nullopt);
 
 // The fields of a table file in table order, without reading its records.
 FieldList ReadTableFields(const QString& hostPath);

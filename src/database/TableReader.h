@@ -32,6 +32,10 @@ class TableReader {
   // What was read leniently so far: values that were not valid and read as blank, a missing
   // memo file. Each text names the file; empty when the table read cleanly.
   virtual QStringList Warnings() const { return {}; }
+
+  // The name of the code page the texts are decoded in ("cp866"), for the schema listing;
+  // empty for a source that decodes nothing itself.
+  virtual QString CodePageName() const { return {}; }
 };
 
 // Writes a new table. Records go to a temporary file that Commit renames into place, so a

@@ -77,6 +77,7 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
   if (!output.open(out, QIODevice::WriteOnly))
     return 1;
   QStringList warnings;
+  QString codePage;
   try {
     if (location.startsWith(QLatin1Char(':'))) {
       // A table of an alias: read through the alias, whatever its driver.
@@ -96,13 +97,23 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
                           output);
       }
     } else {
-      db::DumpTable(database.Drives(), location, output, schemaOnly, &warnings);
+      db::DumpOptions options;
+      options.schemaOnly = schemaOnly;
+      options.codePageOf = [&database](const QString& hostPath) {
+        return database.UnmarkedCodePage(hostPath);
+      };
+      options.warnings = &warnings;
+      options.codePageName = &codePage;
+      db::DumpTable(database.Drives(), location, output, options);
     }
   } catch (const db::DatabaseError& error) {
     output.flush();
     WriteLine(err, error.Message());
     return 1;
   }
+  // Beside the field lines, which stay CSV: the page the texts were read in.
+  if (schemaOnly && !codePage.isEmpty())
+    WriteLine(err, QStringLiteral("Code page: %1").arg(codePage));
   for (const QString& warning : warnings)
     WriteLine(err, warning);
   return FlushOutput(output, err) ? 0 : 1;

@@ -78,7 +78,8 @@ TEST(EngineConfig, BadEntriesNameFileLineAndKey) {
        "engine.ini, line 2: drive E: needs an absolute host directory, not relative/dir"},
       {"Driver=STANDARD\n", "engine.ini, line 1: the key Driver stands before any section"},
       {"[Aliases]\n",
-       "engine.ini, line 1: unknown section [Aliases]; the sections are [Drives] and [Alias NAME]"},
+       "engine.ini, line 1: unknown section [Aliases]; the sections are [Drives], [Alias NAME] and "
+       "[Directory PATH]"},
       {"[Alias A]\nDriver\n", "engine.ini, line 2: expected KEY=value"},
       {"[Alias A:B]\n", "engine.ini, line 1: an alias name cannot hold a colon: A:B"},
       {"[Drives\n", "engine.ini, line 1: a section name needs a closing ]"},

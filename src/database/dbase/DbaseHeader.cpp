@@ -68,7 +68,7 @@ QString DbaseVersionText(int version) {
   }
 }
 
-CodePage DbaseCodePage(const DbaseHeader& header) {
+CodePage DbaseCodePage(const DbaseHeader& header, const std::optional<CodePage>& unmarkedPage) {
   if (auto number = CodePageOfLanguageDriverId(header.languageDriver)) {
     if (auto page = CodePage::ForNumber(*number))
       return *page;
@@ -77,10 +77,13 @@ CodePage DbaseCodePage(const DbaseHeader& header) {
     if (auto page = CodePage::ForNumber(*number))
       return *page;
   }
+  if (unmarkedPage)
+    return *unmarkedPage;
   return CodePage::GuessingUtf8(*CodePage::ForNumber(437));
 }
 
-DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& sidecarPage) {
+DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& sidecarPage,
+                            const std::optional<CodePage>& unmarkedPage) {
   if (source.Size() < 32) {
     source.Fail(
         QStringLiteral("the file is too short for a dBase table (%1 bytes)").arg(source.Size()));
@@ -200,7 +203,7 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
       field.nullBit = field.lengthBit = -1;
   }
 
-  const CodePage page = sidecarPage ? *sidecarPage : DbaseCodePage(header);
+  const CodePage page = sidecarPage ? *sidecarPage : DbaseCodePage(header, unmarkedPage);
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     header.fields[i].name = page.Decode(rawNames[i]);
   }

@@ -44,11 +44,14 @@ struct DbaseHeader {
 // Reads and checks a .DBF header. The code page is the sidecar's (a .cpg file) when given, else
 // the header's; field names are decoded with it. Throws TableError naming the file: dBase II
 // tables, unknown version bytes, header and record lengths that do not fit the file.
-DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& sidecarPage);
+// unmarkedPage is the page the table's alias or directory names for tables without a mark.
+DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& sidecarPage,
+                            const std::optional<CodePage>& unmarkedPage = std::nullopt);
 
 // The page of a table when no sidecar says: the language driver byte, the dBase 7 driver name,
-// else cp437 with UTF-8 recognised per value.
-CodePage DbaseCodePage(const DbaseHeader& header);
+// else the unmarked page when given, else cp437 with UTF-8 recognised per value.
+CodePage DbaseCodePage(const DbaseHeader& header,
+                       const std::optional<CodePage>& unmarkedPage = std::nullopt);
 
 // "dBase III", "dBase IV", "dBase 7", "FoxPro", "Visual FoxPro": for the schema listing.
 QString DbaseVersionText(int version);

@@ -85,8 +85,8 @@ std::optional<double> ParseSimpleDecimal(std::string_view text) {
 }  // namespace
 
 DbaseReader::DbaseReader(std::unique_ptr<ByteSource> dbf, std::unique_ptr<ByteSource> memo,
-                         std::optional<CodePage> sidecarPage)
-    : dbf_(std::move(dbf)), header_(ReadDbaseHeader(*dbf_, sidecarPage)) {
+                         std::optional<CodePage> sidecarPage, std::optional<CodePage> unmarkedPage)
+    : dbf_(std::move(dbf)), header_(ReadDbaseHeader(*dbf_, sidecarPage, unmarkedPage)) {
   const bool fox =
       header_.flavor == DbaseFlavor::VisualFoxPro || header_.flavor == DbaseFlavor::FoxPro;
   const bool visualFox = header_.flavor == DbaseFlavor::VisualFoxPro;
@@ -350,7 +350,12 @@ Value DbaseReader::Get(int field) {
       if (!date.isValid() || ms >= MsPerDay || day <= 0) {
         return Invalid(info, QStringLiteral("day %1, %2 ms is no date and time").arg(day).arg(ms));
       }
-      return Timestamp{date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))};
+      // FoxPro keeps datetimes to the second; the milliseconds stored carry the rounding of its
+      // double arithmetic (13:35:39 is often stored as 13:35:38.999).
+      const std::int64_t second = (ms + 500) / 1000;
+      if (second >= MsPerDay / 1000)
+        return Timestamp{date.addDays(1), QTime(0, 0)};
+      return Timestamp{date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(second * 1000))};
     }
     case Decoding::Dbase7Timestamp: {
       if (info.length < 8)

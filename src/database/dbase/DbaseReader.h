@@ -21,15 +21,18 @@ class ByteSource;
 // a shorter file gives the whole records it has, with a warning.
 class DbaseReader final : public TableReader {
  public:
-  // memo is the memo file or null; sidecarPage the page a .cpg file names, if any.
+  // memo is the memo file or null; sidecarPage the page a .cpg file names, if any;
+  // unmarkedPage the page for a table whose header names none.
   DbaseReader(std::unique_ptr<ByteSource> dbf, std::unique_ptr<ByteSource> memo,
-              std::optional<CodePage> sidecarPage = std::nullopt);
+              std::optional<CodePage> sidecarPage = std::nullopt,
+              std::optional<CodePage> unmarkedPage = std::nullopt);
   ~DbaseReader() override;
 
   const FieldList& Fields() const override { return fields_; }
   bool Next() override;
   Value Get(int field) override;
   std::optional<std::int64_t> RecordCountHint() const override { return header_.recordCount; }
+  QString CodePageName() const override { return header_.codePage->Name(); }
   QStringList Warnings() const override;
 
   const DbaseHeader& Header() const { return header_; }

@@ -11,8 +11,9 @@ namespace {
 // The Paradox, dBase and text table formats of the format library.
 class FileTableFormats : public TableFormats {
  public:
-  std::unique_ptr<TableReader> OpenReader(const QString& hostPath) override {
-    return OpenTableReader(hostPath);
+  std::unique_ptr<TableReader> OpenReader(const QString& hostPath,
+                                          std::optional<int> unmarkedCodePage) override {
+    return OpenTableReader(hostPath, unmarkedCodePage);
   }
   std::unique_ptr<TableWriter> CreateWriter(ExportKind kind, const QString& hostPath,
                                             const FieldList& fields) override {

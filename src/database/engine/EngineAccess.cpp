@@ -12,7 +12,9 @@
 namespace qdl::db {
 
 EngineAccess::EngineAccess(EngineConfig config, std::shared_ptr<TableFormats> formats)
-    : config_(std::move(config)), store_(std::move(formats)) {}
+    : config_(std::move(config)), store_(std::move(formats), [this](const QString& hostPath) {
+        return db::UnmarkedCodePage(config_, hostPath);
+      }) {}
 
 EngineAccess::~EngineAccess() = default;
 

@@ -41,6 +41,9 @@ class EngineAccess : public DatabaseAccess {
   QStringList ListAliases() override;
   QStringList ListTables(const QString& database) override;
   QStringList AliasParameters(const QString& alias) override;
+  std::optional<int> UnmarkedCodePage(const QString& hostPath) const override {
+    return db::UnmarkedCodePage(config_, hostPath);
+  }
   std::vector<FieldDefinition> OpenFieldDefinitions(const QString& database,
                                                     const QString& table) override;
 

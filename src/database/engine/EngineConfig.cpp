@@ -1,12 +1,16 @@
 #include "database/engine/EngineConfig.h"
 
 #include "database/DatabaseError.h"
+#include "database/codepage/CodePage.h"
+#include "database/codepage/CodePageNames.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace qdl::db {
 
@@ -57,7 +61,49 @@ void CheckAlias(const QString& file, const PendingAlias& pending) {
     missing("DSN");
 }
 
+// A code page by number or name ("866", "cp1251", "DB866RU0"), one the readers know.
+int ParseCodePage(const QString& file, int line, const QString& value) {
+  const auto number = CodePageOfName(value);
+  if (!number || !CodePage::ForNumber(*number)) {
+    Fail(file, line,
+         QStringLiteral("CodePage must be a code page such as 866, cp1251 or utf-8, not %1")
+             .arg(value));
+  }
+  return *number;
+}
+
+// The directory as the file system spells it, or nothing when it does not exist.
+std::optional<QString> ExistingDirectory(const DriveMap& drives, const QString& path) {
+  try {
+    const QFileInfo info(ResolveExistingPath(drives, path));
+    if (info.isDir())
+      return info.canonicalFilePath();
+  } catch (const PathError&) {
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<int> UnmarkedCodePage(const EngineConfig& config, const QString& tableHostPath) {
+  if (config.directories.empty() &&
+      std::none_of(config.aliases.begin(), config.aliases.end(),
+                   [](const AliasConfig& alias) { return alias.codePage.has_value(); })) {
+    return std::nullopt;
+  }
+  const QString directory = QFileInfo(tableHostPath).canonicalPath();
+  for (const AliasConfig& alias : config.aliases) {
+    if (alias.codePage && alias.driver == DriverKind::Standard &&
+        ExistingDirectory(config.drives, alias.path) == directory) {
+      return alias.codePage;
+    }
+  }
+  for (const DirectoryConfig& entry : config.directories) {
+    if (ExistingDirectory(config.drives, entry.path) == directory)
+      return entry.codePage;
+  }
+  return std::nullopt;
+}
 
 const AliasConfig* EngineConfig::FindAlias(const QString& name) const {
   for (const AliasConfig& alias : aliases) {
@@ -70,7 +116,15 @@ const AliasConfig* EngineConfig::FindAlias(const QString& name) const {
 EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
   EngineConfig config;
   config.file = fileName;
-  enum class Section { None, Drives, Alias } section = Section::None;
+  enum class Section { None, Drives, Alias, Directory } section = Section::None;
+  int directoryLine = 0;
+  const auto finishDirectory = [&] {
+    if (section == Section::Directory && config.directories.back().codePage == 0) {
+      Fail(fileName, directoryLine,
+           QStringLiteral("[Directory %1] needs the key CodePage")
+               .arg(config.directories.back().path));
+    }
+  };
   std::optional<PendingAlias> pending;
   const auto finishAlias = [&] {
     if (!pending)
@@ -89,6 +143,7 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       if (!line.endsWith(QLatin1Char(']')))
         Fail(fileName, number, QStringLiteral("a section name needs a closing ]"));
       finishAlias();
+      finishDirectory();
       const QString name = line.mid(1, line.size() - 2).simplified();
       if (Is(name, "Drives")) {
         section = Section::Drives;
@@ -107,9 +162,16 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
         pending = PendingAlias{};
         pending->alias.name = aliasName;
         pending->line = number;
+      } else if (name.section(QLatin1Char(' '), 0, 0)
+                         .compare(QLatin1String("Directory"), Qt::CaseInsensitive) == 0 &&
+                 name.contains(QLatin1Char(' '))) {
+        section = Section::Directory;
+        directoryLine = number;
+        config.directories.push_back({name.section(QLatin1Char(' '), 1), 0});
       } else {
         Fail(fileName, number,
-             QStringLiteral("unknown section [%1]; the sections are [Drives] and [Alias NAME]")
+             QStringLiteral("unknown section [%1]; the sections are [Drives], [Alias NAME] and "
+                            "[Directory PATH]")
                  .arg(name));
       }
       continue;
@@ -133,6 +195,15 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
                  .arg(key.toUpper(), value));
       }
       config.drives.Set(key.at(0), value);
+      continue;
+    }
+    if (section == Section::Directory) {
+      if (!Is(key, "CodePage")) {
+        Fail(fileName, number,
+             QStringLiteral("unknown key %1 in [Directory %2]; it takes CodePage only")
+                 .arg(key, config.directories.back().path));
+      }
+      config.directories.back().codePage = ParseCodePage(fileName, number, value);
       continue;
     }
     AliasConfig& alias = pending->alias;
@@ -180,6 +251,8 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
                  .arg(alias.name));
       }
       alias.connectionString = value;
+    } else if (Is(key, "CodePage")) {
+      alias.codePage = ParseCodePage(fileName, number, value);
     } else if (Is(key, "Password") || Is(key, "Passwd") || Is(key, "PWD")) {
       // The value is never repeated: it may be a real password.
       Fail(fileName, number,
@@ -192,6 +265,7 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
     }
   }
   finishAlias();
+  finishDirectory();
   return config;
 }
 

@@ -25,6 +25,15 @@ struct AliasConfig {
   QString service;           // POSTGRES: a libpq service name
   QString dsn;               // ODBC: a data source name of odbc.ini
   QString connectionString;  // ODBC: a whole connection string instead of the DSN
+  // STANDARD: the code page of its tables that name none (CodePage=866).
+  std::optional<int> codePage;
+};
+
+// One [Directory PATH] section: the code page of the unmarked tables of a directory reached by
+// its path rather than an alias.
+struct DirectoryConfig {
+  QString path;  // a DOS or host directory
+  int codePage = 0;
 };
 
 // The engine configuration file: the drive map and the database aliases.
@@ -32,6 +41,7 @@ struct EngineConfig {
   QString file;  // where it was read from, for messages
   DriveMap drives;
   std::vector<AliasConfig> aliases;
+  std::vector<DirectoryConfig> directories;
 
   // The alias of that name, letter case ignored; nothing when there is none.
   const AliasConfig* FindAlias(const QString& name) const;
@@ -39,12 +49,17 @@ struct EngineConfig {
 
 // Reads an engine configuration:
 //   [Drives]            C=/   D=/mnt/data
-//   [Alias DEMO]        Driver=STANDARD  Path=C:\USR\SHARE\QUENDEL\SAMPLES
+//   [Alias DEMO]        Driver=STANDARD  Path=C:\USR\SHARE\QUENDEL\SAMPLES  CodePage=866
+//   [Directory D:\RU]   CodePage=cp1251
 // Section names and keys are compared without letter case; ";" and "#" start comment lines.
 // Throws DatabaseError naming the file, the line and the key of the first bad entry, e.g.
 // "engine.ini, line 7: unknown key Paht in [Alias DEMO]".
 EngineConfig ParseEngineConfig(const QString& text, const QString& fileName);
 EngineConfig LoadEngineConfig(const QString& file);
+
+// The code page the configuration names for the unmarked tables of the directory a table file
+// lies in (the first STANDARD alias or [Directory] section whose directory it is), if any.
+std::optional<int> UnmarkedCodePage(const EngineConfig& config, const QString& tableHostPath);
 
 // $XDG_CONFIG_HOME/quendel/engine.ini, with ~/.config when XDG_CONFIG_HOME is unset or empty.
 QString DefaultEngineConfigPath();

@@ -69,8 +69,14 @@ TypeCode TypeFromDeclaredType(const QString& declared, int& size) {
   return TypeCode::Expression;
 }
 
-LocalStore::LocalStore(std::shared_ptr<TableFormats> formats)
-    : formats_(std::move(formats)), connection_(QStringLiteral(":memory:"), false) {
+std::unique_ptr<TableReader> LocalStore::OpenReader(const QString& hostPath) {
+  return formats_->OpenReader(hostPath, codePageOf_ ? codePageOf_(hostPath) : std::optional<int>());
+}
+
+LocalStore::LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePageOf)
+    : formats_(std::move(formats)),
+      codePageOf_(std::move(codePageOf)),
+      connection_(QStringLiteral(":memory:"), false) {
   sqlite3* db = connection_.Handle();
   // Text comparison is case-sensitive already; LIKE becomes so as well.
   connection_.Execute("PRAGMA case_sensitive_like = ON");
@@ -99,7 +105,7 @@ LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
                           sql::SqliteDialect().QuoteIdentifier(entry.table));
     }
     entry = LoadedFile{};
-    entry.fields = formats_->OpenReader(hostPath)->Fields();
+    entry.fields = OpenReader(hostPath)->Fields();
     entry.size = info.size();
     entry.modified = info.lastModified();
     entry.loaded.assign(entry.fields.size(), false);
@@ -159,7 +165,7 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
   }
   if (missing) {
     const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
-    std::unique_ptr<TableReader> reader = formats_->OpenReader(hostPath);
+    std::unique_ptr<TableReader> reader = OpenReader(hostPath);
     if (reader->Fields().size() != entry.fields.size()) {
       throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
     }

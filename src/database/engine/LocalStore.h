@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <optional>
 #include <vector>
 
 namespace qdl::db {
@@ -26,7 +27,9 @@ const char* SqliteStorageType(TypeCode type);
 // last are kept); a later statement that reads more of its fields loads it again with them.
 class LocalStore {
  public:
-  explicit LocalStore(std::shared_ptr<TableFormats> formats);
+  // codePageOf gives the page of a table file's unmarked texts (UnmarkedCodePage), if any.
+  using CodePageOf = std::function<std::optional<int>(const QString& hostPath)>;
+  explicit LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePageOf = {});
 
   SqliteConnection& Connection() { return connection_; }
   // Asked every few thousand rows loaded and every so many steps of a statement; false stops
@@ -81,7 +84,10 @@ class LocalStore {
   // The table's own spelling in an attached database.
   QString SqliteTableName(const QString& schema, const QString& databaseFile, const QString& table);
 
+  std::unique_ptr<TableReader> OpenReader(const QString& hostPath);
+
   std::shared_ptr<TableFormats> formats_;
+  CodePageOf codePageOf_;
   SqliteConnection connection_;
   QHash<QString, LoadedFile> files_;
   QHash<QString, Attached> attached_;

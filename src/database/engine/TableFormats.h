@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace qdl::db {
 
@@ -15,8 +16,10 @@ namespace qdl::db {
 class TableFormats {
  public:
   virtual ~TableFormats() = default;
-  // Opens a table file (.DB, .DBF or .TXT). Throws TableError naming the file.
-  virtual std::unique_ptr<TableReader> OpenReader(const QString& hostPath) = 0;
+  // Opens a table file (.DB, .DBF or .TXT), unmarked tables in the code page given
+  // (OpenTableReader). Throws TableError naming the file.
+  virtual std::unique_ptr<TableReader> OpenReader(const QString& hostPath,
+                                                  std::optional<int> unmarkedCodePage) = 0;
   // Starts a new table of that kind at a host path (with its extension) with these fields.
   // Throws TableError naming the file.
   virtual std::unique_ptr<TableWriter> CreateWriter(ExportKind kind, const QString& hostPath,

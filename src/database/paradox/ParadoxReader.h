@@ -28,6 +28,7 @@ class ParadoxReader final : public TableReader {
   bool Next() override;
   Value Get(int field) override;
   std::optional<std::int64_t> RecordCountHint() const override { return header_.recordCount; }
+  QString CodePageName() const override { return header_.codePage->Name(); }
   QStringList Warnings() const override;
 
   const ParadoxHeader& Header() const { return header_; }

@@ -17,17 +17,22 @@ namespace {
 constexpr qint64 ChunkBytes = 64 * 1024;
 }
 
-CodePage TextCodePage(const QString& charset) {
+CodePage TextCodePage(const QString& charset, const std::optional<CodePage>& unmarkedPage) {
   if (auto number = CodePageOfName(charset)) {
     if (auto page = CodePage::ForNumber(*number))
       return *page;
   }
+  if (unmarkedPage)
+    return *unmarkedPage;
   // Without a known CHARSET: Windows ANSI, or UTF-8 where a text is valid UTF-8.
   return CodePage::GuessingUtf8(*CodePage::ForNumber(1252));
 }
 
-TextReader::TextReader(std::unique_ptr<ByteSource> data, TextSchema schema)
-    : data_(std::move(data)), schema_(std::move(schema)), page_(TextCodePage(schema_.charset)) {
+TextReader::TextReader(std::unique_ptr<ByteSource> data, TextSchema schema,
+                       std::optional<CodePage> unmarkedPage)
+    : data_(std::move(data)),
+      schema_(std::move(schema)),
+      page_(TextCodePage(schema_.charset, unmarkedPage)) {
   for (TextFieldLayout& layout : schema_.fields) {
     layout.name = page_->Decode(layout.name.toLatin1());
     fields_.push_back(MakeTextField(layout.name, *layout.type, layout.width, layout.decimals));

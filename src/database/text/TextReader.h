@@ -20,13 +20,16 @@ class ByteSource;
 // and the field.
 class TextReader final : public TableReader {
  public:
-  TextReader(std::unique_ptr<ByteSource> data, TextSchema schema);
+  // unmarkedPage is the page for a schema without a known CHARSET.
+  TextReader(std::unique_ptr<ByteSource> data, TextSchema schema,
+             std::optional<CodePage> unmarkedPage = std::nullopt);
   ~TextReader() override;
 
   const FieldList& Fields() const override { return fields_; }
   bool Next() override;
   Value Get(int field) override;
   std::optional<std::int64_t> RecordCountHint() const override { return std::nullopt; }
+  QString CodePageName() const override { return page_->Name(); }
 
  private:
   bool ReadLine();
@@ -47,8 +50,9 @@ class TextReader final : public TableReader {
   std::vector<bool> quoted_;
 };
 
-// The page of a CHARSET name; when the schema names none or an unknown one, Windows-1252 with
-// texts that are valid UTF-8 read as UTF-8.
-CodePage TextCodePage(const QString& charset);
+// The page of a CHARSET name; when the schema names none or an unknown one, the unmarked page
+// when given, else Windows-1252 with texts that are valid UTF-8 read as UTF-8.
+CodePage TextCodePage(const QString& charset,
+                      const std::optional<CodePage>& unmarkedPage = std::nullopt);
 
 }  // namespace qdl::db

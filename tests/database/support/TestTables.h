@@ -18,9 +18,10 @@ using Row = std::vector<db::Value>;
 class CountingFormats : public db::TableFormats {
  public:
   CountingFormats() : formats_(db::BuiltInTableFormats()) {}
-  std::unique_ptr<db::TableReader> OpenReader(const QString& hostPath) override {
+  std::unique_ptr<db::TableReader> OpenReader(const QString& hostPath,
+                                              std::optional<int> unmarkedCodePage) override {
     ++readersOpened_;
-    return formats_->OpenReader(hostPath);
+    return formats_->OpenReader(hostPath, unmarkedCodePage);
   }
   std::unique_ptr<db::TableWriter> CreateWriter(db::ExportKind kind, const QString& hostPath,
                                                 const db::FieldList& fields) override {
