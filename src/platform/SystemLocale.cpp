@@ -6,15 +6,8 @@ namespace qdl {
 
 namespace {
 
-QLocale DefaultLocale() {
-  QLocale system = QLocale::system();
-  if (system.language() == QLocale::C)
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-  return system;
-}
-
 QLocale& Stored() {
-  static QLocale locale = DefaultLocale();
+  static QLocale locale = SystemLocale::FromEnvironment();
   return locale;
 }
 
@@ -42,6 +35,13 @@ int WindowedYear(int year, int digits, int thisYear) {
 }
 
 }  // namespace
+
+QLocale SystemLocale::FromEnvironment() {
+  QLocale system = QLocale::system();
+  if (system.language() == QLocale::C)
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+  return system;
+}
 
 const QLocale& SystemLocale::Current() {
   return Stored();

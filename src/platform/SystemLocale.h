@@ -14,6 +14,8 @@ namespace qdl {
 class SystemLocale {
  public:
   static const QLocale& Current();
+  // The locale the system settings (LANG, LC_ALL) give, English (United States) for C.
+  static QLocale FromEnvironment();
   // Replaces the locale for the rest of the process (tests, the --locale option).
   static void Set(const QLocale& locale);
 
