@@ -5,6 +5,9 @@
 # BUILD_DIR defaults to build/release (configure and build the release preset first). The
 # tables are generated into a scratch directory and removed afterwards.
 set -euo pipefail
+# The shell's printf and awk read and write the timings with the locale's decimal point; the
+# figures are for scripts, so they take the C form whatever the session's locale.
+export LC_ALL=C.UTF-8
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$top/build/release}
 orders=${2:-1000000}
