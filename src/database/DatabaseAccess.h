@@ -104,6 +104,11 @@ class DatabaseAccess {
   virtual std::optional<int> UnmarkedCodePage(const QString& /*hostPath*/) const {
     return std::nullopt;
   }
+  // The name of the code page a table of a database is read in ("cp866"), for the schema
+  // listing; empty for a table that is no file.
+  virtual QString TableCodePageName(const QString& /*database*/, const QString& /*table*/) {
+    return {};
+  }
 };
 
 }  // namespace qdl::db

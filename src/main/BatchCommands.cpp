@@ -92,6 +92,7 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
                            .arg(field.size)
                            .toUtf8());
         }
+        codePage = database.TableCodePageName(alias, table);
       } else {
         db::RunQueryToCsv(database, QStringLiteral("SELECT * FROM \"%1\"").arg(table), alias,
                           output);

@@ -1,3 +1,4 @@
+#include "database/TableFiles.h"
 #include "database/engine/EngineAccess.h"
 #include "main/BatchCommands.h"
 #include "support/FakeDatabase.h"
@@ -5,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 
 #include <cstdio>
@@ -126,6 +128,46 @@ TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
             1);
   EXPECT_TRUE(ReadAll(err).contains(QStringLiteral("SQL error at position")));
   std::fclose(output);
+}
+
+// An unmarked Cyrillic dBase table reads right once its alias names the code page, and the
+// schema listing says which page it was read in, by alias and by path alike.
+TEST_F(BatchCommandsTest, TheCodePageOfAnAliasReadsItsUnmarkedTables) {
+  QDir().mkpath(dir.File(QStringLiteral("ru")));
+  const QString table = dir.File(QStringLiteral("ru/CITIES.DBF"));
+  {
+    db::WriterOptions options;
+    options.codePage = 866;
+    auto writer = db::CreateTableWriter(
+        db::TableKind::DBase, table,
+        {db::Field{QStringLiteral("NAME"), db::TypeCode::String, 10, {}}}, options);
+    writer->Append({QStringLiteral("Москва")});
+    writer->Commit();
+  }
+  QFile file(table);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.seek(29));
+  ASSERT_TRUE(file.putChar('\0'));  // no language driver: the page is not stated
+  file.close();
+  dir.Write(QStringLiteral("engine.ini"),
+            QStringLiteral("[Alias RU]\nDriver=STANDARD\nPath=%1\nCodePage=866\n")
+                .arg(dir.File(QStringLiteral("ru")))
+                .toUtf8());
+  auto engine = db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
+  for (const QString& location : {QStringLiteral(":RU:CITIES.DBF"), table}) {
+    SCOPED_TRACE(location.toStdString());
+    std::FILE* output = std::tmpfile();
+    std::FILE* notes = std::tmpfile();
+    EXPECT_EQ(DumpTable(*engine, location, false, output, notes), 0);
+    EXPECT_EQ(ReadAll(output), QStringLiteral("NAME\r\nМосква\r\n"));
+    std::fclose(output);
+    output = std::tmpfile();
+    EXPECT_EQ(DumpTable(*engine, location, true, output, notes), 0);
+    EXPECT_TRUE(ReadAll(output).startsWith(QStringLiteral("NAME,1,10")));
+    EXPECT_EQ(ReadAll(notes), QStringLiteral("Code page: cp866\n"));
+    std::fclose(output);
+    std::fclose(notes);
+  }
 }
 
 }  // namespace

@@ -147,6 +147,15 @@ QStringList EngineAccess::AliasParameters(const QString& name) {
   return lines;
 }
 
+QString EngineAccess::TableCodePageName(const QString& database, const QString& table) {
+  const TablePlace place = LocateTable(config_, database, table);
+  if (place.kind != TablePlace::Kind::File)
+    return {};
+  return store_.Formats()
+      .OpenReader(place.hostPath, db::UnmarkedCodePage(config_, place.hostPath))
+      ->CodePageName();
+}
+
 std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& database,
                                                                 const QString& table) {
   const PgConnector connector = [this](const AliasConfig& alias) -> PgConnection& {

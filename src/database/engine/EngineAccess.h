@@ -44,6 +44,7 @@ class EngineAccess : public DatabaseAccess {
   std::optional<int> UnmarkedCodePage(const QString& hostPath) const override {
     return db::UnmarkedCodePage(config_, hostPath);
   }
+  QString TableCodePageName(const QString& database, const QString& table) override;
   std::vector<FieldDefinition> OpenFieldDefinitions(const QString& database,
                                                     const QString& table) override;
 
