@@ -118,7 +118,7 @@ TEST_F(LocaleProcessTest, MachineOutputsAreTheSameInEveryLocale) {
       {QStringLiteral("--sql"), report},
   };
   const QString exports[] = {QStringLiteral("OUT.DB"), QStringLiteral("OUT.DBF"),
-                             QStringLiteral("OUT.TXT")};
+                             QStringLiteral("OUT.TXT"), QStringLiteral("OUT.CSV")};
   std::vector<ProgramRun> expected;
   for (const QStringList& command : commands) {
     expected.push_back(Quendel(QStringLiteral("C.UTF-8"), command));
