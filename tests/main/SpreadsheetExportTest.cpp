@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <clocale>
 #include <cstdio>
@@ -130,6 +131,12 @@ TEST(SpreadsheetExportTest, ExportsOfTheSampleReportsReadBackEqualToTheirQueries
   }
   // Numbers in full, not as the cells show them.
   QProcess office;
+  // LibreOffice writes its CSV in the session's locale; the reference is in the C form, and
+  // the tests also run under German, French and Russian locales.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  office.setProcessEnvironment(environment);
   office.start(soffice,
                QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"),
                            QStringLiteral("-env:UserInstallation=file://") + dir.File("profile"),
