@@ -145,18 +145,20 @@ int ServerPages(const QString& config, const QString& alias, const QString& tabl
   ReportEngine reports(session, ReportEnvironment{nullptr, 96});
   int shown = 0;
   const double first = RenderMilliseconds(session, reports, 1, &shown);
-  std::printf("first page: %.0f ms from the start (page rendered in %.0f ms), peak %.0f MB\n",
-              static_cast<double>(timer.elapsed()), first, PeakMegabytes());
+  std::printf("first page: %lld ms from the start (page rendered in %s ms), peak %s MB\n",
+              static_cast<long long>(timer.elapsed()), bench::Fixed(first, 0).c_str(),
+              bench::Fixed(PeakMegabytes(), 0).c_str());
   const double last = RenderMilliseconds(session, reports, 10000000, &shown);
-  std::printf("last page %d once, with the totals: %.0f ms, peak %.0f MB\n", shown, last,
-              PeakMegabytes());
+  std::printf("last page %d once, with the totals: %s ms, peak %s MB\n", shown,
+              bench::Fixed(last, 0).c_str(), bench::Fixed(PeakMegabytes(), 0).c_str());
   const int lastPage = shown;
   const double again = RenderMilliseconds(session, reports, lastPage, &shown);
   const double middle = RenderMilliseconds(session, reports, lastPage / 2, &shown);
   const double firstAgain = RenderMilliseconds(session, reports, 1, &shown);
-  std::printf("again: page %d %.1f ms, page %d %.1f ms, page 1 %.1f ms; %d records, peak %.0f MB\n",
-              lastPage, again, lastPage / 2, middle, firstAgain, engine->RecordCount(),
-              PeakMegabytes());
+  std::printf("again: page %d %s ms, page %d %s ms, page 1 %s ms; %d records, peak %s MB\n",
+              lastPage, bench::Fixed(again, 1).c_str(), lastPage / 2,
+              bench::Fixed(middle, 1).c_str(), bench::Fixed(firstAgain, 1).c_str(),
+              engine->RecordCount(), bench::Fixed(PeakMegabytes(), 0).c_str());
   return 0;
 }
 
