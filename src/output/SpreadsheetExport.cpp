@@ -4,6 +4,7 @@
 #include "database/DatabaseError.h"
 #include "database/TypeCode.h"
 #include "database/engine/CsvOutput.h"
+#include "platform/CNumericLocale.h"
 #include "platform/SystemLocale.h"
 #include "platform/WriteFailure.h"
 
@@ -51,29 +52,6 @@ struct WorkbookCloser {
   void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
 };
 using Workbook = std::unique_ptr<lxw_workbook, WorkbookCloser>;
-
-// The library writes its numbers (cell values, column widths, margins) with the C library's
-// printf, which follows the process locale: under a German locale "0,7" would make the workbook
-// unreadable. The C locale's numbers hold for this thread while the guard lives.
-class CNumericLocale {
- public:
-  CNumericLocale() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
-    if (c_ != static_cast<locale_t>(nullptr))
-      previous_ = uselocale(c_);
-  }
-  ~CNumericLocale() {
-    if (c_ == static_cast<locale_t>(nullptr))
-      return;
-    uselocale(previous_);
-    freelocale(c_);
-  }
-  CNumericLocale(const CNumericLocale&) = delete;
-  CNumericLocale& operator=(const CNumericLocale&) = delete;
-
- private:
-  locale_t c_;
-  locale_t previous_ = static_cast<locale_t>(nullptr);
-};
 
 // The number format of the system's currency: its symbol before or after the amount as the
 // locale places it, "\"$\"#,##0.00" in English.
@@ -205,6 +183,7 @@ void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
   pending.close();
   const QByteArray pendingName = QFile::encodeName(pending.fileName());
   const QByteArray scratch = QFile::encodeName(QDir::tempPath());
+  // libxlsxwriter writes its numbers (cell values, column widths, margins) with printf.
   const CNumericLocale numbers;
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;

@@ -10,6 +10,7 @@
 #include <QBuffer>
 
 #include <gtest/gtest.h>
+#include <clocale>
 
 #include <cmath>
 
@@ -271,7 +272,13 @@ TEST_F(PostgresSession, ALostConnectionIsMadeAgainOnce) {
       QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(server_->Name()));
   EXPECT_TRUE(message.startsWith(QStringLiteral("PostgreSQL (alias SERVER):")))
       << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("connection"))) << message.toStdString();
+  // libpq's own words follow the messages locale; the tests also run under German, French and
+  // Russian ones.
+  const QString messages = QString::fromLatin1(std::setlocale(LC_MESSAGES, nullptr));
+  if (messages.startsWith(QLatin1Char('C')) || messages.startsWith(QLatin1String("en"))) {
+    EXPECT_TRUE(message.contains(QStringLiteral("connection"))) << message.toStdString();
+  }
+  EXPECT_TRUE(message.contains(QStringLiteral("pg_terminate_backend"))) << message.toStdString();
   EXPECT_TRUE(again.startsWith(QStringLiteral("Cannot connect to the PostgreSQL database")))
       << again.toStdString();
   EXPECT_EQ(own.Rows(count, QStringLiteral("SERVER")), (std::vector<QStringList>{{"5000"}}));
