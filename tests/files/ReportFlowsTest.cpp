@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <sys/resource.h>
+#include <cerrno>
 #include <csignal>
 
 namespace qdl {
@@ -105,9 +106,9 @@ TEST_F(ReportFlowsTest, AFailedSaveLeavesTheEarlierFileAndSaysSo) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(Contents(path), QByteArray("earlier report\r\n"));
   ASSERT_EQ(prompter.Messages().size(), 1);
-  EXPECT_EQ(prompter.Messages().front(),
-            QStringLiteral("Cannot write ") + path +
-                QStringLiteral(": File too large. The file was not changed."));
+  EXPECT_EQ(prompter.Messages().front(), QStringLiteral("Cannot write ") + path +
+                                             QStringLiteral(": ") + qt_error_string(EFBIG) +
+                                             QStringLiteral(". The file was not changed."));
   EXPECT_EQ(Changed(), QStringLiteral("Y"));
   EXPECT_EQ(session.Caption(), QStringLiteral("Quendel: Untitled"));
   EXPECT_EQ(prompter.BusyDepth(), 0);
@@ -126,16 +127,16 @@ TEST_F(ReportFlowsTest, AFullOrReadOnlyFileSystemFailsTheSaveWithItsReason) {
   EXPECT_FALSE(SaveReport(session, false));
   EXPECT_EQ(Contents(path), QByteArray("earlier report\r\n"));
   ASSERT_EQ(prompter.Messages().size(), 1);
-  EXPECT_EQ(prompter.Messages().last(),
-            QStringLiteral("Cannot write ") + path +
-                QStringLiteral(": No space left on device. The file was not changed."));
+  EXPECT_EQ(prompter.Messages().last(), QStringLiteral("Cannot write ") + path +
+                                            QStringLiteral(": ") + qt_error_string(ENOSPC) +
+                                            QStringLiteral(". The file was not changed."));
 
   ASSERT_TRUE(small.MakeReadOnly());
   EXPECT_FALSE(SaveReport(session, false));
   EXPECT_EQ(Contents(path), QByteArray("earlier report\r\n"));
   ASSERT_EQ(prompter.Messages().size(), 2);
-  EXPECT_EQ(prompter.Messages().last(),
-            QStringLiteral("Cannot create ") + path + QStringLiteral(": Read-only file system"));
+  EXPECT_EQ(prompter.Messages().last(), QStringLiteral("Cannot create ") + path +
+                                            QStringLiteral(": ") + qt_error_string(EROFS));
   EXPECT_EQ(Changed(), QStringLiteral("Y"));
 }
 
