@@ -28,6 +28,17 @@ QString LinkingField(const QString& cell, std::vector<NotedTable>& tables) {
   return QuoteName(table) + QLatin1Char('.') + QuoteName(field);
 }
 
+// The words a hand-edited report file may put between two linking fields: comparisons only, so
+// a link line can never carry other SQL.
+bool IsComparisonWord(const QString& word) {
+  static const QStringList comparisons = {QStringLiteral("="),    QStringLiteral("<>"),
+                                          QStringLiteral("!="),   QStringLiteral("<"),
+                                          QStringLiteral(">"),    QStringLiteral("<="),
+                                          QStringLiteral(">="),   QStringLiteral("NOT ="),
+                                          QStringLiteral("LIKE"), QStringLiteral("NOT LIKE")};
+  return comparisons.contains(word.trimmed().toUpper());
+}
+
 }  // namespace
 
 JoinResult BuildJoinConditions(ReportSession& session, JoinMode mode) {
@@ -59,9 +70,16 @@ JoinResult BuildJoinConditions(ReportSession& session, JoinMode mode) {
     }
     if (IsBlank(left))
       continue;
+    const bool equals = word.toUpper() == QLatin1String("EQUALS");
+    if (!equals && !IsComparisonWord(word)) {
+      session.Ui().ShowMessage(QStringLiteral("ERROR: The link word ") + word +
+                               QStringLiteral(" of ") + left +
+                               QStringLiteral(" is not a comparison."));
+      return JoinResult::Error;
+    }
     const QString leftField = LinkingField(left, tables);
     const QString rightField = LinkingField(right, tables);
-    const QString link = word.toUpper() == QLatin1String("EQUALS") ? QStringLiteral(" = ") : word;
+    const QString link = equals ? QStringLiteral(" = ") : word;
     session.AddSqlLine(prefix + QLatin1Char('(') + leftField + link + rightField +
                        QLatin1Char(')'));
     prefix = QStringLiteral("     AND ");

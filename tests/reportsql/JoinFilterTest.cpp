@@ -79,6 +79,41 @@ TEST_F(JoinFilterTest, TablesMustBeLinkedAndLinksComplete) {
             QStringLiteral("ERROR: The maximum of 20 tables has been exceeded in this report."));
 }
 
+// A link word from a hand-edited report file goes into the line only when it is a comparison.
+TEST_F(JoinFilterTest, LinkWordsOtherThanComparisonsAreRefused) {
+  LocalTables();
+  SetLocal(false);
+  struct Case {
+    const char* word;
+    const char* line;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"EQUALS", "   WHERE ((CUSTOMER.CustNo = ORDERS.CustNo))"},
+      {" >= ", "   WHERE ((CUSTOMER.CustNo >= ORDERS.CustNo))"},
+      {"<>", "   WHERE ((CUSTOMER.CustNo<>ORDERS.CustNo))"},
+      {" = 1) OR (1 = ", nullptr},
+      {" = ORDERS.CustNo; DROP TABLE x; --", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    session.ClearSql();
+    prompter.ClearLog();
+    Link(1, "CUSTOMER.CustNo", "ORDERS.CustNo", QString::fromLatin1(c.word));
+    if (c.line != nullptr) {
+      EXPECT_EQ(BuildJoinConditions(session, JoinMode::StartGlobal), JoinResult::Written);
+      EXPECT_EQ(Lines(), QStringList{QString::fromLatin1(c.line)});
+      EXPECT_TRUE(prompter.Messages().isEmpty());
+    } else {
+      EXPECT_EQ(BuildJoinConditions(session, JoinMode::StartGlobal), JoinResult::Error);
+      EXPECT_TRUE(Lines().isEmpty());
+      EXPECT_EQ(prompter.Messages(),
+                QStringList{QStringLiteral("ERROR: The link word ") + QString::fromLatin1(c.word) +
+                            QStringLiteral(" of CUSTOMER.CustNo is not a comparison.")});
+    }
+  }
+}
+
 TEST_F(JoinFilterTest, WhereClauseForServerTables) {
   Example();
   EXPECT_EQ(Where(false),
