@@ -1,7 +1,8 @@
 // Report output on large results, for report-benchmark.sh:
 //   qdl-bench-report pages DATA_DIR   first and last preview page of a 1,000,000-row report
 //   qdl-bench-report groups DATA_DIR  the same, grouped by SHIPVIA with subtotals
-//   qdl-bench-report report DATA_DIR TABLE OUT.QDL   writes a report file of five columns
+//   qdl-bench-report report DATA_DIR TABLE OUT.QDL [SORTED]   writes a report file of five
+//     columns, the last totalled; with SORTED, ordered on that one (9-1)
 //   qdl-bench-report server CONFIG ALIAS TABLE   first and last preview page of a report over a
 //                                                server table, with the peak memory after each
 // DATA_DIR holds the tables of qdl-sample-gen.
@@ -162,13 +163,17 @@ int ServerPages(const QString& config, const QString& alias, const QString& tabl
   return 0;
 }
 
-int WriteReport(const QString& data, const QString& table, const QString& out) {
+int WriteReport(const QString& data, const QString& table, const QString& out,
+                const QString& sorted) {
   auto engine = db::EngineAccess::FromConfigFile(QDir(data).filePath(QStringLiteral("bench.ini")));
   ConsolePrompter prompter;
   ReportSession session(*engine, prompter);
-  BuildReport(session, QStringLiteral("BENCH"), table,
-              {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"), QStringLiteral("SALEDATE"),
-               QStringLiteral("SHIPVIA"), QStringLiteral("AMOUNT")});
+  const QStringList fields = {QStringLiteral("ORDERNO"), QStringLiteral("CUSTNO"),
+                              QStringLiteral("SALEDATE"), QStringLiteral("SHIPVIA"),
+                              QStringLiteral("AMOUNT")};
+  BuildReport(session, QStringLiteral("BENCH"), table, fields);
+  if (fields.contains(sorted))
+    session.FieldGrid().SetCell(fields.indexOf(sorted) + 1, FieldRow::Sort, QStringLiteral("9-1"));
   session.Settings().Set(SettingIndex::Title, QStringLiteral("Orders"));
   session.Settings().Set(SettingIndex::SubTitle, QString());
   WriteReportFile(session.Definition(), out);
@@ -188,15 +193,17 @@ int main(int argc, char** argv) {
       return Pages(arguments.at(2), true);
     if (arguments.size() == 5 && arguments.at(1) == QLatin1String("server"))
       return ServerPages(arguments.at(2), arguments.at(3), arguments.at(4));
-    if (arguments.size() == 5 && arguments.at(1) == QLatin1String("report")) {
-      return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4));
+    if ((arguments.size() == 5 || arguments.size() == 6) &&
+        arguments.at(1) == QLatin1String("report")) {
+      return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4), arguments.value(5));
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  std::fprintf(stderr,
-               "usage: qdl-bench-report pages|groups DATA_DIR | report DATA_DIR TABLE OUT.QDL | "
-               "server CONFIG ALIAS TABLE\n");
+  std::fprintf(
+      stderr,
+      "usage: qdl-bench-report pages|groups DATA_DIR | report DATA_DIR TABLE OUT.QDL [SORTED] | "
+      "server CONFIG ALIAS TABLE\n");
   return 2;
 }

@@ -249,19 +249,24 @@ TEST_F(AccessLayer, ValuesOfEveryType) {
   EXPECT_EQ(access_.ReadMemoText(14, 10), QString());
 }
 
+// A table joined with itself is loaded (read in place it would be scanned once per row).
 TEST_F(AccessLayer, LoadedTablesAreKeptUntilTheirFileChanges) {
-  const QString text = QStringLiteral("SELECT Company FROM CUSTOMER WHERE CustNo = 1001");
+  const QString text = QStringLiteral(
+      "SELECT A.Company FROM CUSTOMER A, CUSTOMER B WHERE A.CustNo = B.CustNo AND A.CustNo = 1001");
   const QString before = fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0);
   const int opened = fixture_.Formats().ReadersOpened();
   fixture_.Rows(text, QStringLiteral("DEMO"));
   fixture_.Rows(
-      QStringLiteral("SELECT C.Company FROM \"C:\\DATA\\CUSTOMER.DB\" C WHERE C.CustNo > 1001"));
+      QStringLiteral("SELECT C.Company FROM \"C:\\DATA\\CUSTOMER.DB\" C, "
+                     "\"C:\\DATA\\CUSTOMER.DB\" D WHERE C.CustNo > 1001 AND "
+                     "D.CustNo = C.CustNo"));
   EXPECT_EQ(fixture_.Formats().ReadersOpened(), opened);
 
   // A statement that reads another field loads the table again, with both.
-  const auto rows =
-      fixture_.Rows(QStringLiteral("SELECT Company, City FROM CUSTOMER WHERE CustNo = 1001"),
-                    QStringLiteral("DEMO"));
+  const auto rows = fixture_.Rows(
+      QStringLiteral("SELECT A.Company, A.City FROM CUSTOMER A, CUSTOMER B WHERE A.CustNo = "
+                     "B.CustNo AND A.CustNo = 1001"),
+      QStringLiteral("DEMO"));
   EXPECT_GT(fixture_.Formats().ReadersOpened(), opened);
   EXPECT_EQ(rows.at(0).at(0), before);
   EXPECT_FALSE(rows.at(0).at(1).isEmpty());
@@ -272,6 +277,27 @@ TEST_F(AccessLayer, LoadedTablesAreKeptUntilTheirFileChanges) {
   std::get<QString>(tables[0].rows[0][1]) = QStringLiteral("Renamed Co");
   WriteTable(fixture_.DataDir() + QStringLiteral("/CUSTOMER.DB"), tables[0].fields, tables[0].rows);
   EXPECT_EQ(fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0), QStringLiteral("Renamed Co"));
+}
+
+// A statement over one table reads the file where it is, each time: nothing is loaded, a change
+// shows at once, and a file that goes bad fails the statement with the reader's own message.
+TEST_F(AccessLayer, ASingleTableIsReadInPlace) {
+  const QString text = QStringLiteral("SELECT Company FROM CUSTOMER WHERE CustNo = 1001");
+  const QString before = fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0);
+  EXPECT_FALSE(before.isEmpty());
+  auto tables = fixture_.Tables();
+  std::get<QString>(tables[0].rows[0][1]) = QStringLiteral("Renamed Co");
+  WriteTable(fixture_.DataDir() + QStringLiteral("/CUSTOMER.DB"), tables[0].fields, tables[0].rows);
+  EXPECT_EQ(fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0), QStringLiteral("Renamed Co"));
+
+  QFile file(fixture_.DataDir() + QStringLiteral("/CUSTOMER.DB"));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.resize(file.size() / 2 + 1));
+  file.close();
+  const QString error = ErrorOf([&] { fixture_.Rows(text, QStringLiteral("DEMO")); });
+  EXPECT_TRUE(error.contains(QLatin1String("CUSTOMER.DB"))) << error.toStdString();
+  EXPECT_FALSE(error.startsWith(QLatin1String("SQLite:"))) << error.toStdString();
+  EXPECT_FALSE(access_.QueryIsOpen());
 }
 
 TEST_F(AccessLayer, KeepsTheTablesUsedLast) {
@@ -288,12 +314,15 @@ TEST_F(AccessLayer, KeepsTheTablesUsedLast) {
   EXPECT_EQ(fixture_.Rows(select + QStringLiteral(" FROM ") + names.join(QStringLiteral(", ")),
                           QStringLiteral("DEMO")),
             (std::vector<QStringList>{{QStringLiteral("171")}}));
+  const auto selfJoin = [](const QString& name) {
+    return QStringLiteral("SELECT A.N FROM %1 A, %1 B").arg(name);
+  };
   for (const QString& name : names)
-    fixture_.Rows(QStringLiteral("SELECT N FROM ") + name, QStringLiteral("DEMO"));
+    fixture_.Rows(selfJoin(name), QStringLiteral("DEMO"));
   const int opened = fixture_.Formats().ReadersOpened();
-  fixture_.Rows(QStringLiteral("SELECT N FROM ") + names.last(), QStringLiteral("DEMO"));
+  fixture_.Rows(selfJoin(names.last()), QStringLiteral("DEMO"));
   EXPECT_EQ(fixture_.Formats().ReadersOpened(), opened);
-  EXPECT_EQ(fixture_.Rows(QStringLiteral("SELECT N FROM T1"), QStringLiteral("DEMO")).at(0).at(0),
+  EXPECT_EQ(fixture_.Rows(selfJoin(names.first()), QStringLiteral("DEMO")).at(0).at(0),
             QStringLiteral("1"));
   EXPECT_GT(fixture_.Formats().ReadersOpened(), opened);  // the oldest was let go and is read again
 }

@@ -2,9 +2,12 @@
 
 #include "database/DatabaseError.h"
 #include "database/engine/Postgres.h"
+#include "database/engine/StoreCells.h"
 #include "database/engine/TableLocator.h"
 #include "database/localsql/Binder.h"
 #include "database/localsql/Parser.h"
+
+#include <QFileInfo>
 
 namespace qdl::db {
 
@@ -40,12 +43,45 @@ class EngineResolver : public sql::TableResolver {
     return {};
   }
 
+  // The source read in place rather than loaded: the only table of a statement, or of an inner
+  // join the biggest table file, read once as the outer loop while the others are loaded and
+  // probed through the indexes of their link fields. A source used twice, or a table an outer
+  // join might scan once per row of another, is loaded. -1 for none.
+  int InPlaceSource(const sql::BoundSelect& select) const {
+    int chosen = -1;
+    qint64 biggest = -1;
+    const auto fileOf = [&](const sql::BoundTable& table) {
+      const TablePlace& place = places_.at(static_cast<size_t>(table.resolved.source));
+      return place.kind == TablePlace::Kind::File ? QFileInfo(place.hostPath).absoluteFilePath()
+                                                  : QString();
+    };
+    std::map<QString, int> uses;
+    for (const sql::BoundTable& table : select.tables)
+      ++uses[fileOf(table)];
+    for (const sql::BoundTable& table : select.tables) {
+      if (table.join == sql::JoinType::Left || table.join == sql::JoinType::Right)
+        return -1;
+      const TablePlace& place = places_.at(static_cast<size_t>(table.resolved.source));
+      if (place.kind != TablePlace::Kind::File || uses[fileOf(table)] > 1)
+        continue;
+      const qint64 size = QFileInfo(place.hostPath).size();
+      if (size > biggest) {
+        biggest = size;
+        chosen = table.resolved.source;
+      }
+    }
+    return chosen;
+  }
+
   // Brings a bound table into the store and names it for the emitter.
-  sql::EmittedTable Prepare(const sql::BoundTable& table) {
+  sql::EmittedTable Prepare(const sql::BoundTable& table, bool inPlace) {
     const TablePlace& place = places_.at(table.resolved.source);
     switch (place.kind) {
       case TablePlace::Kind::File:
-        return store_.LoadFile(place.hostPath, UsedFields(table.resolved.source));
+        if (inPlace)
+          return store_.ScanFile(place.hostPath, UsedFields(table.resolved.source));
+        return store_.LoadFile(place.hostPath, UsedFields(table.resolved.source),
+                               linked_[table.resolved.source]);
       case TablePlace::Kind::Sqlite:
         return store_.AttachSqlite(place.hostPath, place.table);
       case TablePlace::Kind::Postgres: {
@@ -75,6 +111,34 @@ class EngineResolver : public sql::TableResolver {
     return files;
   }
 
+  // Notes the fields an equality between columns of two tables links, in the conditions that
+  // every row of the result meets (AND-ed conditions of WHERE and ON).
+  void NoteLinks(const sql::BoundSelect& select, const sql::BoundExpr* condition) {
+    if (condition == nullptr || condition->kind != sql::BoundKind::Binary)
+      return;
+    const auto& binary = static_cast<const sql::BoundBinary&>(*condition);
+    if (binary.op == sql::BinaryOp::And) {
+      NoteLinks(select, binary.left.get());
+      NoteLinks(select, binary.right.get());
+      return;
+    }
+    if (binary.op != sql::BinaryOp::Eq || binary.left->kind != sql::BoundKind::Column ||
+        binary.right->kind != sql::BoundKind::Column) {
+      return;
+    }
+    const auto& left = static_cast<const sql::BoundColumn&>(*binary.left);
+    const auto& right = static_cast<const sql::BoundColumn&>(*binary.right);
+    if (left.table == right.table)
+      return;
+    for (const sql::BoundColumn* column : {&left, &right}) {
+      const sql::BoundTable& table = select.tables.at(static_cast<size_t>(column->table));
+      auto& linked = linked_[table.resolved.source];
+      linked.resize(table.resolved.fields.size(), false);
+      if (column->field >= 0 && static_cast<size_t>(column->field) < linked.size())
+        linked[static_cast<size_t>(column->field)] = true;
+    }
+  }
+
  private:
   const EngineConfig& config_;
   LocalStore& store_;
@@ -82,6 +146,7 @@ class EngineResolver : public sql::TableResolver {
   QString database_;
   std::vector<TablePlace> places_;
   std::map<int, std::vector<bool>> used_;
+  std::map<int, std::vector<bool>> linked_;
 };
 
 // Reads one cell of the SQLite result as the value its type code stores.
@@ -171,6 +236,27 @@ Value CellValue(sqlite3_stmt* statement, int column, TypeCode type) {
   }
 }
 
+// Appends one cell of the SQLite result; texts and dates the common way without going through
+// QString and QDate's parser.
+void AppendCell(MaterializedResult& result, sqlite3_stmt* statement, int column, TypeCode type) {
+  const int storage = sqlite3_column_type(statement, column);
+  if (storage == SQLITE_TEXT &&
+      (type == TypeCode::String || type == TypeCode::Memo || type == TypeCode::Date)) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const std::string_view text(bytes,
+                                static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    if (type != TypeCode::Date) {
+      result.AppendUtf8(text);
+      return;
+    }
+    if (const auto date = ParseIsoDate(text)) {
+      result.Append(Value(*date));
+      return;
+    }
+  }
+  result.Append(CellValue(statement, column, type));
+}
+
 struct Prepared {
   sql::BoundSelect bound;
   sql::EscapedSql sql;
@@ -184,11 +270,15 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   EngineResolver resolver(config, store, postgres, database);
   Prepared prepared;
   prepared.bound = sql::Bind(parsed, text, resolver);
-  for (const auto& table : prepared.bound.tables)
+  for (const auto& table : prepared.bound.tables) {
     resolver.NoteUsed(table);
+    resolver.NoteLinks(prepared.bound, table.on.get());
+  }
+  resolver.NoteLinks(prepared.bound, prepared.bound.where.get());
+  const int inPlace = resolver.InPlaceSource(prepared.bound);
   std::vector<sql::EmittedTable> emitted;
   for (const auto& table : prepared.bound.tables)
-    emitted.push_back(resolver.Prepare(table));
+    emitted.push_back(resolver.Prepare(table, table.resolved.source == inPlace));
   prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect());
   prepared.sourceFiles = resolver.SourceFiles();
   return prepared;
@@ -212,9 +302,17 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
   auto result = std::make_unique<MaterializedResult>(columns);
   SqliteStatement statement(store.Connection(), prepared.sql);
   sqlite3_stmt* handle = statement.Handle();
-  while (statement.Step()) {
+  const auto step = [&] {
+    try {
+      return statement.Step();
+    } catch (const DatabaseError&) {
+      store.RethrowScanFailure();
+      throw;
+    }
+  };
+  while (step()) {
     for (size_t c = 0; c < columns.size(); ++c)
-      result->Append(CellValue(handle, static_cast<int>(c), columns[c].type));
+      AppendCell(*result, handle, static_cast<int>(c), columns[c].type);
   }
   return result;
 }

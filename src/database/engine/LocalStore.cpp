@@ -1,6 +1,7 @@
 #include "database/engine/LocalStore.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
 
 #include <QFileInfo>
@@ -93,6 +94,7 @@ LocalStore::LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePag
       nullptr, nullptr);
   // Attached databases are opened by URI so they can be read-only.
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  scans_ = std::make_unique<FileScanModule>(db, formats_);
 }
 
 LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
@@ -119,6 +121,7 @@ FieldList LocalStore::FileFields(const QString& hostPath) {
 
 void LocalStore::BeginStatement() {
   ++statement_;
+  scans_->ForgetScanFailure();
   Evict(keptTables);
 }
 
@@ -144,7 +147,8 @@ void LocalStore::Evict(int keep) {
   }
 }
 
-sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vector<bool>& used) {
+sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vector<bool>& used,
+                                       const std::vector<bool>& linked) {
   // Make room first (removing from the hash moves its entries), never for a table kept already.
   const QString key = QFileInfo(hostPath).absoluteFilePath();
   if (auto kept = files_.find(key); kept != files_.end() && !kept->table.isEmpty()) {
@@ -176,14 +180,43 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
     }
     entry.table = table;
     entry.loaded = wanted;
+    entry.indexed.assign(wanted.size(), false);
+  }
+  // Each index holds every loaded field after the link field, so a probe needs no row.
+  for (size_t i = 0; i < linked.size() && i < entry.indexed.size(); ++i) {
+    if (!linked[i] || entry.indexed[i] || !entry.loaded[i])
+      continue;
+    const sql::SqlDialect& dialect = sql::SqliteDialect();
+    EscapedSql columns = dialect.QuoteIdentifier(QStringLiteral("f%1").arg(i));
+    for (size_t other = 0; other < entry.loaded.size(); ++other) {
+      if (other != i && entry.loaded[other])
+        columns += ", " + dialect.QuoteIdentifier(QStringLiteral("f%1").arg(other));
+    }
+    connection_.Execute("CREATE INDEX " +
+                        dialect.QuoteIdentifier(QStringLiteral("%1_f%2").arg(entry.table).arg(i)) +
+                        " ON " + dialect.QuoteIdentifier(entry.table) + " (" + columns + ")");
+    entry.indexed[i] = true;
   }
   return Names(QString(), entry.table, entry.fields, entry.loaded);
+}
+
+sql::EmittedTable LocalStore::ScanFile(const QString& hostPath, const std::vector<bool>& used) {
+  const FieldList fields = Entry(hostPath).fields;
+  const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
+  std::vector<bool> loaded(fields.size(), false);
+  for (size_t i = 0; i < loaded.size() && i < used.size(); ++i)
+    loaded[i] = used[i];
+  const std::optional<std::int64_t> records = formats_->OpenReader(hostPath)->RecordCountHint();
+  scans_->Create(table, hostPath, fields, loaded, static_cast<double>(records.value_or(1000000)));
+  transientScans_.push_back(table);
+  return Names(QString(), table, fields, loaded);
 }
 
 void LocalStore::SetProgressHandler(
     std::function<bool(const QString& table, qint64 rows)> handler) {
   progress_ = std::move(handler);
   canceled_ = false;
+  scans_->SetProgress(progress_);
   // SQLite asks every so many virtual machine steps; non-zero interrupts the statement.
   constexpr int StepsBetweenQuestions = 200000;
   if (!progress_) {
@@ -231,9 +264,10 @@ void LocalStore::Fill(const QString& table, TableReader& reader, const std::vect
   try {
     constexpr qint64 RowsBetweenQuestions = 4096;
     qint64 rows = 0;
+    std::string buffer;
     while (reader.Next()) {
       for (size_t c = 0; c < columns.size(); ++c)
-        statement.Bind(static_cast<int>(c) + 1, reader.Get(columns[c]));
+        BindStoreValue(statement.Handle(), static_cast<int>(c) + 1, reader.Get(columns[c]), buffer);
       statement.Step();
       statement.Reset();
       if (++rows % RowsBetweenQuestions == 0 && progress_ && !progress_(shownName, rows))
@@ -283,6 +317,9 @@ void LocalStore::DropTransient() {
                  nullptr, nullptr, nullptr);
   }
   transient_.clear();
+  for (const QString& table : transientScans_)
+    scans_->Drop(table);
+  transientScans_.clear();
 }
 
 QString LocalStore::AttachedSchema(const QString& databaseFile) {

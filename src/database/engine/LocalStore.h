@@ -2,6 +2,7 @@
 
 #include "database/Field.h"
 #include "database/TableReader.h"
+#include "database/engine/FileScanTable.h"
 #include "database/engine/Sqlite.h"
 #include "database/engine/TableFormats.h"
 #include "database/localsql/Emitter.h"
@@ -24,7 +25,9 @@ const char* SqliteStorageType(TypeCode type);
 
 // The in-memory SQLite database local statements run in, and the tables loaded into it. A table
 // file is loaded once and kept while its size and modification time stay the same (the 16 used
-// last are kept); a later statement that reads more of its fields loads it again with them.
+// last are kept); a later statement that reads more of its fields loads it again with them. Its
+// link fields are indexed once, when a statement first joins on them. A statement over a single
+// table file reads the file in place instead (ScanFile).
 class LocalStore {
  public:
   // codePageOf gives the page of a table file's unmarked texts (UnmarkedCodePage), if any.
@@ -44,8 +47,15 @@ class LocalStore {
 
   // The fields of a table file, read from its header (and kept with the loaded table).
   FieldList FileFields(const QString& hostPath);
-  // Loads the used fields of a table file (if not loaded already) and names them for the emitter.
-  sql::EmittedTable LoadFile(const QString& hostPath, const std::vector<bool>& used);
+  // Loads the used fields of a table file (if not loaded already) and names them for the emitter;
+  // the linked fields get an index that stays with the loaded table.
+  sql::EmittedTable LoadFile(const QString& hostPath, const std::vector<bool>& used,
+                             const std::vector<bool>& linked = {});
+  // Names a virtual table that reads the used fields of a table file in place, each time the
+  // statement scans it; it lives until DropTransient.
+  sql::EmittedTable ScanFile(const QString& hostPath, const std::vector<bool>& used);
+  // After a statement failed: rethrows the table error a scan of ScanFile met, if any.
+  void RethrowScanFailure() { scans_->RethrowScanFailure(); }
 
   // The fields of a table in a SQLite database file, matched without letter case.
   FieldList SqliteFields(const QString& databaseFile, const QString& table);
@@ -61,8 +71,9 @@ class LocalStore {
     qint64 size = -1;
     QDateTime modified;
     FieldList fields;
-    QString table;             // empty until loaded
-    std::vector<bool> loaded;  // per field
+    QString table;              // empty until loaded
+    std::vector<bool> loaded;   // per field
+    std::vector<bool> indexed;  // per field, of the loaded table
     std::uint64_t lastUse = 0;
     std::uint64_t statement = 0;  // the last statement that read it
   };
@@ -89,9 +100,11 @@ class LocalStore {
   std::shared_ptr<TableFormats> formats_;
   CodePageOf codePageOf_;
   SqliteConnection connection_;
+  std::unique_ptr<FileScanModule> scans_;  // goes before the connection
   QHash<QString, LoadedFile> files_;
   QHash<QString, Attached> attached_;
   std::vector<QString> transient_;
+  std::vector<QString> transientScans_;
   int nextTable_ = 1;
   std::uint64_t uses_ = 0;
   std::uint64_t statement_ = 0;

@@ -1,5 +1,7 @@
 #include "database/engine/ResultSet.h"
 
+#include "database/engine/StoreCells.h"
+
 #include <cstring>
 
 namespace qdl::db {
@@ -23,6 +25,16 @@ double BitsDouble(std::int64_t bits) {
 // Invalid dates and times keep their own marks, so they come back invalid.
 constexpr std::int64_t invalidMark = INT64_MIN;
 
+constexpr std::uint8_t textKind = 4;
+static_assert(std::is_same_v<std::variant_alternative_t<textKind, Value>, QString>);
+
+void PutLength(std::string& texts, std::size_t size) {
+  const auto length = static_cast<std::uint32_t>(size);
+  char bytes[4];
+  std::memcpy(bytes, &length, sizeof bytes);
+  texts.append(bytes, sizeof bytes);
+}
+
 }  // namespace
 
 MaterializedResult::MaterializedResult(std::vector<ResultColumn> columns)
@@ -41,8 +53,12 @@ void MaterializedResult::Append(const Value& value) {
   } else if (const auto* number = std::get_if<double>(&value)) {
     packed = DoubleBits(*number);
   } else if (const auto* text = std::get_if<QString>(&value)) {
-    packed = static_cast<std::int64_t>(column.texts.size());
-    column.texts.push_back(*text);
+    const std::size_t at = column.texts.size();
+    packed = static_cast<std::int64_t>(at);
+    PutLength(column.texts, 0);
+    db::AppendUtf8(*text, column.texts);
+    const auto length = static_cast<std::uint32_t>(column.texts.size() - at - 4);
+    std::memcpy(column.texts.data() + at, &length, sizeof length);
   } else if (const auto* date = std::get_if<QDate>(&value)) {
     packed = date->isValid() ? date->toJulianDay() : invalidMark;
   } else if (const auto* time = std::get_if<QTime>(&value)) {
@@ -56,6 +72,21 @@ void MaterializedResult::Append(const Value& value) {
     column.bytes.push_back(*bytes);
   }
   column.packed.push_back(packed);
+  EndValue();
+}
+
+void MaterializedResult::AppendUtf8(std::string_view text) {
+  if (columns_.empty())
+    return;
+  ColumnData& column = data_[next_];
+  column.kinds.push_back(textKind);
+  column.packed.push_back(static_cast<std::int64_t>(column.texts.size()));
+  PutLength(column.texts, text.size());
+  column.texts.append(text);
+  EndValue();
+}
+
+void MaterializedResult::EndValue() {
   if (++next_ == columns_.size()) {
     next_ = 0;
     ++rows_;
@@ -72,8 +103,12 @@ Value MaterializedResult::Get(int row, int column) const {
       return Value(packed);
     case 3:
       return Value(BitsDouble(packed));
-    case 4:
-      return Value(data.texts[packed]);
+    case textKind: {
+      std::uint32_t length = 0;
+      const char* start = data.texts.data() + packed;
+      std::memcpy(&length, start, sizeof length);
+      return Value(QString::fromUtf8(start + sizeof length, static_cast<qsizetype>(length)));
+    }
     case 5:
       return Value(packed == invalidMark ? QDate() : QDate::fromJulianDay(packed));
     case 6:

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace qdl::db {
@@ -35,8 +37,9 @@ class ResultSet {
 };
 
 // Rows held in memory, column by column: a kind byte and eight bytes per value (numbers,
-// logicals, dates and times packed), texts and bytes apart. A million rows of three number
-// columns take about 27 MB.
+// logicals, dates and times packed), texts (as UTF-8, one run of bytes a column) and bytes
+// apart. A million rows of three number columns take about 27 MB; a text adds its UTF-8 bytes
+// and four.
 class MaterializedResult : public ResultSet {
  public:
   explicit MaterializedResult(std::vector<ResultColumn> columns);
@@ -45,16 +48,19 @@ class MaterializedResult : public ResultSet {
   Value Get(int row, int column) const override;
   // Appends one value of the current row; after the last column the next row begins.
   void Append(const Value& value);
+  // Appends a text of the current row given as UTF-8, as Append of its QString would.
+  void AppendUtf8(std::string_view text);
 
  private:
   struct ColumnData {
     std::vector<std::uint8_t> kinds;   // the Value alternative of each row
     std::vector<std::int64_t> packed;  // the value, or its place in texts or bytes
-    std::vector<QString> texts;
+    std::string texts;                 // each text: its length in four bytes, then its UTF-8 bytes
     std::vector<QByteArray> bytes;
   };
   std::vector<ResultColumn> columns_;
   std::vector<ColumnData> data_;
+  void EndValue();
   int rows_ = 0;
   size_t next_ = 0;  // the column the next appended value belongs to
 };

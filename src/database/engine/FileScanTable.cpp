@@ -1,0 +1,246 @@
+#include "database/engine/FileScanTable.h"
+
+#include "database/DatabaseError.h"
+#include "database/engine/LocalStore.h"
+#include "database/engine/StoreCells.h"
+#include "database/localsql/SqlDialect.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <string>
+
+namespace qdl::db {
+
+namespace {
+
+constexpr const char* moduleName = "qdl_file";
+
+struct ScanTable {
+  sqlite3_vtab base{};  // first: SQLite sees a pointer to it
+  FileScanModule* module = nullptr;
+  const FileScanModule::Source* source = nullptr;
+  std::vector<StoreAffinity> affinities;
+};
+
+struct ScanCursor {
+  sqlite3_vtab_cursor base{};  // first: SQLite sees a pointer to it
+  std::unique_ptr<TableReader> reader;
+  bool atEnd = true;
+  sqlite3_int64 row = 0;
+  std::string buffer;
+};
+
+ScanTable* TableOf(sqlite3_vtab* table) {
+  return reinterpret_cast<ScanTable*>(table);
+}
+
+ScanCursor* CursorOf(sqlite3_vtab_cursor* cursor) {
+  return reinterpret_cast<ScanCursor*>(cursor);
+}
+
+// Keeps an exception from crossing SQLite's C frames: the module keeps it for the caller and
+// SQLite is told the scan failed.
+template <typename Work>
+int Guarded(ScanTable* table, Work&& work) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    table->module->NoteFailure(std::current_exception());
+    sqlite3_free(table->base.zErrMsg);
+    table->base.zErrMsg = sqlite3_mprintf("%s", error.what());
+    return SQLITE_ERROR;
+  } catch (...) {
+    table->module->NoteFailure(std::current_exception());
+    return SQLITE_ERROR;
+  }
+}
+
+int Connect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_vtab** out,
+            char** error) {
+  auto* module = static_cast<FileScanModule*>(aux);
+  const FileScanModule::Source* source =
+      argc >= 3 ? module->Find(QString::fromUtf8(argv[2])) : nullptr;
+  if (source == nullptr) {
+    *error = sqlite3_mprintf("no table file for this virtual table");
+    return SQLITE_ERROR;
+  }
+  QString schema = QStringLiteral("CREATE TABLE x(");
+  for (size_t c = 0; c < source->columns.size(); ++c) {
+    const int field = source->columns[c];
+    schema += QStringLiteral("%1f%2 %3")
+                  .arg(c == 0 ? QString() : QStringLiteral(", "))
+                  .arg(field)
+                  .arg(QString::fromLatin1(SqliteStorageType(source->fields[field].type)));
+  }
+  if (source->columns.empty())
+    schema += QStringLiteral("qdl_row");
+  schema += QLatin1Char(')');
+  const int status = sqlite3_declare_vtab(db, schema.toUtf8().constData());
+  if (status != SQLITE_OK)
+    return status;
+  auto table = std::make_unique<ScanTable>();
+  table->module = module;
+  table->source = source;
+  for (const int field : source->columns)
+    table->affinities.push_back(AffinityOf(source->fields[field].type));
+  *out = &table.release()->base;
+  return SQLITE_OK;
+}
+
+int Disconnect(sqlite3_vtab* table) {
+  delete TableOf(table);
+  return SQLITE_OK;
+}
+
+int BestIndex(sqlite3_vtab* table, sqlite3_index_info* info) {
+  // A full scan; SQLite tests every condition itself.
+  const double rows = std::max(1.0, TableOf(table)->source->rows);
+  info->estimatedCost = rows;
+  info->estimatedRows = static_cast<sqlite3_int64>(rows);
+  return SQLITE_OK;
+}
+
+int Open(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
+  *out = &(new ScanCursor)->base;
+  return SQLITE_OK;
+}
+
+int Close(sqlite3_vtab_cursor* cursor) {
+  delete CursorOf(cursor);
+  return SQLITE_OK;
+}
+
+int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
+  ScanCursor* cursor = CursorOf(base);
+  ScanTable* table = TableOf(base->pVtab);
+  return Guarded(table, [&] {
+    cursor->reader.reset();
+    cursor->reader = table->module->Formats().OpenReader(table->source->hostPath);
+    if (cursor->reader->Fields().size() != table->source->fields.size()) {
+      throw TableError(QStringLiteral("%1 changed while it was read").arg(table->source->hostPath));
+    }
+    cursor->row = 0;
+    cursor->atEnd = !cursor->reader->Next();
+    return SQLITE_OK;
+  });
+}
+
+int Next(sqlite3_vtab_cursor* base) {
+  ScanCursor* cursor = CursorOf(base);
+  ScanTable* table = TableOf(base->pVtab);
+  return Guarded(table, [&] {
+    constexpr sqlite3_int64 rowsBetweenQuestions = 4096;
+    const auto& progress = table->module->Progress();
+    if (++cursor->row % rowsBetweenQuestions == 0 && progress &&
+        !progress(table->source->shownName, cursor->row)) {
+      throw CanceledError();
+    }
+    cursor->atEnd = !cursor->reader->Next();
+    return SQLITE_OK;
+  });
+}
+
+int Eof(sqlite3_vtab_cursor* base) {
+  return CursorOf(base)->atEnd ? 1 : 0;
+}
+
+int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int column) {
+  ScanCursor* cursor = CursorOf(base);
+  ScanTable* table = TableOf(base->pVtab);
+  if (table->source->columns.empty()) {
+    sqlite3_result_null(context);
+    return SQLITE_OK;
+  }
+  return Guarded(table, [&] {
+    const size_t c = static_cast<size_t>(column);
+    ResultStoreValue(context, cursor->reader->Get(table->source->columns[c]), table->affinities[c],
+                     cursor->buffer);
+    return SQLITE_OK;
+  });
+}
+
+int Rowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid) {
+  *rowid = CursorOf(base)->row + 1;
+  return SQLITE_OK;
+}
+
+const sqlite3_module scanModule = [] {
+  sqlite3_module module{};
+  module.iVersion = 1;
+  module.xCreate = Connect;
+  module.xConnect = Connect;
+  module.xBestIndex = BestIndex;
+  module.xDisconnect = Disconnect;
+  module.xDestroy = Disconnect;
+  module.xOpen = Open;
+  module.xClose = Close;
+  module.xFilter = Filter;
+  module.xNext = Next;
+  module.xEof = Eof;
+  module.xColumn = Column;
+  module.xRowid = Rowid;
+  return module;
+}();
+
+}  // namespace
+
+FileScanModule::FileScanModule(sqlite3* connection, std::shared_ptr<TableFormats> formats)
+    : connection_(connection), formats_(std::move(formats)) {
+  sqlite3_create_module_v2(connection_, moduleName, &scanModule, this, nullptr);
+}
+
+FileScanModule::~FileScanModule() {
+  // Virtual tables left behind must not call a module that is gone.
+  for (const auto& entry : sources_) {
+    const QByteArray drop =
+        ("DROP TABLE IF EXISTS " + sql::SqliteDialect().QuoteIdentifier(entry.first).Text())
+            .toUtf8();
+    sqlite3_exec(connection_, drop.constData(), nullptr, nullptr, nullptr);
+  }
+  sqlite3_create_module_v2(connection_, moduleName, nullptr, nullptr, nullptr);
+}
+
+void FileScanModule::Create(const QString& table, const QString& hostPath, const FieldList& fields,
+                            const std::vector<bool>& used, double rows) {
+  Source source{hostPath, QFileInfo(hostPath).fileName(), fields, {}, rows};
+  for (size_t i = 0; i < fields.size() && i < used.size(); ++i) {
+    if (used[i])
+      source.columns.push_back(static_cast<int>(i));
+  }
+  sources_.insert_or_assign(table, std::move(source));
+  const QByteArray create =
+      ("CREATE VIRTUAL TABLE " + sql::SqliteDialect().QuoteIdentifier(table).Text() +
+       QStringLiteral(" USING ") + QLatin1String(moduleName))
+          .toUtf8();
+  char* message = nullptr;
+  if (sqlite3_exec(connection_, create.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+    const QString why = QString::fromUtf8(message ? message : "unknown error");
+    sqlite3_free(message);
+    sources_.erase(table);
+    throw DatabaseError(QStringLiteral("SQLite: %1").arg(why));
+  }
+}
+
+void FileScanModule::Drop(const QString& table) {
+  if (sources_.count(table) == 0)
+    return;
+  const QByteArray drop =
+      ("DROP TABLE IF EXISTS " + sql::SqliteDialect().QuoteIdentifier(table).Text()).toUtf8();
+  sqlite3_exec(connection_, drop.constData(), nullptr, nullptr, nullptr);
+  sources_.erase(table);
+}
+
+void FileScanModule::RethrowScanFailure() {
+  if (!failure_)
+    return;
+  std::exception_ptr failure = std::exchange(failure_, nullptr);
+  std::rethrow_exception(failure);
+}
+
+const FileScanModule::Source* FileScanModule::Find(const QString& table) const {
+  const auto found = sources_.find(table);
+  return found == sources_.end() ? nullptr : &found->second;
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "database/Field.h"
+#include "database/engine/TableFormats.h"
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qdl::db {
+
+// Virtual tables of a SQLite connection that read a table file in place: every scan opens a
+// reader and gives the used fields of each record, as the store would hold them, without
+// copying the table first. A statement over one table reads it once this way.
+class FileScanModule {
+ public:
+  // Registers the module on the connection, which must outlive it.
+  FileScanModule(sqlite3* connection, std::shared_ptr<TableFormats> formats);
+  ~FileScanModule();
+  FileScanModule(const FileScanModule&) = delete;
+  FileScanModule& operator=(const FileScanModule&) = delete;
+
+  // Creates the virtual table: columns f<N> for the used fields N of the file (or one column
+  // qdl_row when none is used). Throws DatabaseError.
+  // rows is what the planner expects the file to hold.
+  void Create(const QString& table, const QString& hostPath, const FieldList& fields,
+              const std::vector<bool>& used, double rows);
+  void Drop(const QString& table);
+
+  // After a statement failed: rethrows what a scan met (a damaged table, a vanished file) in
+  // place of SQLite's report of it; nothing when no scan failed.
+  void RethrowScanFailure();
+  // Asked every few thousand records a scan reads, with the file's name; false stops the
+  // statement with CanceledError.
+  void SetProgress(std::function<bool(const QString& table, qint64 rows)> progress) {
+    progress_ = std::move(progress);
+  }
+  const std::function<bool(const QString&, qint64)>& Progress() const { return progress_; }
+  void ForgetScanFailure() { failure_ = nullptr; }
+
+  struct Source {
+    QString hostPath;
+    QString shownName;  // the file's name, for the progress
+    FieldList fields;
+    std::vector<int> columns;  // the field of each column
+    double rows = 0;
+  };
+  // For the module's callbacks.
+  const Source* Find(const QString& table) const;
+  TableFormats& Formats() { return *formats_; }
+  void NoteFailure(std::exception_ptr failure) { failure_ = std::move(failure); }
+
+ private:
+  sqlite3* connection_;
+  std::shared_ptr<TableFormats> formats_;
+  std::map<QString, Source> sources_;  // nodes stay put: virtual tables point at them
+  std::exception_ptr failure_;
+  std::function<bool(const QString&, qint64)> progress_;
+};
+
+}  // namespace qdl::db
