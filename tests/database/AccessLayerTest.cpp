@@ -300,6 +300,43 @@ TEST_F(AccessLayer, ASingleTableIsReadInPlace) {
   EXPECT_FALSE(access_.QueryIsOpen());
 }
 
+// The same statement over a table read in place and over the table loaded (a join with itself on
+// its key forces the load) gives the same rows: every type compares, sorts and reads back alike.
+TEST_F(AccessLayer, ReadInPlaceAndLoadedAgree) {
+  const QStringList conditions = {
+      QStringLiteral("O.SaleDate > '1/1/00' ORDER BY O.SaleDate, O.OrderNo"),
+      QStringLiteral("O.Amount > 100 AND O.Paid = 'T' ORDER BY O.Amount DESC, O.OrderNo"),
+      QStringLiteral("O.Terms LIKE 'N%' ORDER BY O.Terms, O.ShipTime, O.OrderNo"),
+      QStringLiteral("O.Entered IS NOT NULL ORDER BY O.Entered, O.OrderNo"),
+      QStringLiteral("O.CustNo BETWEEN 1003 AND 1020 ORDER BY O.CustNo DESC, O.OrderNo"),
+  };
+  const QString columns = QStringLiteral(
+      "O.OrderNo, O.CustNo, O.SaleDate, O.ShipTime, O.Entered, O.Amount, O.Paid, "
+      "O.Terms");
+  for (const QString& condition : conditions) {
+    SCOPED_TRACE(condition.toStdString());
+    const auto inPlace =
+        fixture_.Rows(QStringLiteral("SELECT %1 FROM ORDERS O WHERE %2").arg(columns, condition),
+                      QStringLiteral("DEMO"));
+    const auto loaded = fixture_.Rows(
+        QStringLiteral("SELECT %1 FROM ORDERS O, ORDERS P WHERE P.OrderNo = O.OrderNo AND %2")
+            .arg(columns, condition),
+        QStringLiteral("DEMO"));
+    ASSERT_FALSE(inPlace.empty());
+    EXPECT_EQ(inPlace, loaded);
+  }
+  // Grouped, over a join whose biggest table is read in place.
+  const QString grouped = QStringLiteral(
+      "SELECT C.State, COUNT(*), SUM(O.Amount) FROM CUSTOMER C, ORDERS O WHERE C.CustNo = "
+      "O.CustNo GROUP BY C.State ORDER BY C.State");
+  const auto joined = fixture_.Rows(grouped, QStringLiteral("DEMO"));
+  ASSERT_FALSE(joined.empty());
+  QString bothLoaded = grouped;
+  bothLoaded.replace(QLatin1String("ORDERS O WHERE"),
+                     QLatin1String("ORDERS O, ORDERS P WHERE P.OrderNo = O.OrderNo AND"));
+  EXPECT_EQ(fixture_.Rows(bothLoaded, QStringLiteral("DEMO")), joined);
+}
+
 TEST_F(AccessLayer, KeepsTheTablesUsedLast) {
   QStringList names;
   for (int i = 1; i <= db::keptTables + 2; ++i) {

@@ -83,6 +83,8 @@ LocalStore::LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePag
   connection_.Execute("PRAGMA case_sensitive_like = ON");
   connection_.Execute("PRAGMA journal_mode = OFF");
   connection_.Execute("PRAGMA synchronous = OFF");
+  // Big sorts (ORDER BY and GROUP BY over files read in place) merge in worker threads.
+  connection_.Execute("PRAGMA threads = 4");
   // temp_store stays at its default: in-memory temporary b-trees made the join sorter far slower.
   sqlite3_create_function_v2(
       db, "qdl_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

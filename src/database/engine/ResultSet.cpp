@@ -1,7 +1,11 @@
 #include "database/engine/ResultSet.h"
 
+#include "database/DatabaseError.h"
 #include "database/engine/StoreCells.h"
 
+#include <QDir>
+
+#include <algorithm>
 #include <cstring>
 
 namespace qdl::db {
@@ -35,10 +39,63 @@ void PutLength(std::string& texts, std::size_t size) {
   texts.append(bytes, sizeof bytes);
 }
 
+template <typename T>
+void PutRaw(std::string& out, const T& value) {
+  out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <typename T>
+T GetRaw(const char* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+QString TextAt(const char* texts, std::int64_t packed) {
+  const char* start = texts + packed;
+  const auto length = GetRaw<std::uint32_t>(start);
+  return QString::fromUtf8(start + sizeof length, static_cast<qsizetype>(length));
+}
+
+// A value from its kind and packed form; texts and bytes come from their own places.
+template <typename Text, typename Bytes>
+Value Unpack(std::uint8_t kind, std::int64_t packed, Text&& text, Bytes&& bytes) {
+  switch (kind) {
+    case 1:
+      return Value(packed != 0);
+    case 2:
+      return Value(packed);
+    case 3:
+      return Value(BitsDouble(packed));
+    case textKind:
+      return Value(text(packed));
+    case 5:
+      return Value(packed == invalidMark ? QDate() : QDate::fromJulianDay(packed));
+    case 6:
+      return Value(packed == invalidMark
+                       ? QTime()
+                       : QTime::fromMSecsSinceStartOfDay(static_cast<int>(packed)));
+    case 7:
+      if (packed == invalidMark)
+        return Value(Timestamp{});
+      return Value(Timestamp{QDate::fromJulianDay(packed / msPerDay),
+                             QTime::fromMSecsSinceStartOfDay(static_cast<int>(packed % msPerDay))});
+    case 8:
+      return Value(bytes(packed));
+    default:
+      return Value();
+  }
+}
+
 }  // namespace
 
-MaterializedResult::MaterializedResult(std::vector<ResultColumn> columns)
-    : columns_(std::move(columns)), data_(columns_.size()) {}
+MaterializedResult::MaterializedResult(std::vector<ResultColumn> columns, ResultStorage storage)
+    : columns_(std::move(columns)), storage_(storage), data_(columns_.size()) {
+  storage_.blockRows = std::max(1, storage_.blockRows);
+  storage_.cachedBlocks = std::max(1, storage_.cachedBlocks);
+}
+
+MaterializedResult::~MaterializedResult() = default;
 
 void MaterializedResult::Append(const Value& value) {
   if (columns_.empty())
@@ -87,44 +144,118 @@ void MaterializedResult::AppendUtf8(std::string_view text) {
 }
 
 void MaterializedResult::EndValue() {
-  if (++next_ == columns_.size()) {
-    next_ = 0;
-    ++rows_;
+  if (++next_ < columns_.size())
+    return;
+  next_ = 0;
+  ++rows_;
+  if (++blockFill_ == storage_.blockRows)
+    PackBlock();
+}
+
+void MaterializedResult::PackBlock() {
+  Block block;
+  std::string data;
+  for (ColumnData& column : data_) {
+    ColumnPlace place;
+    place.kinds = data.size();
+    data.append(reinterpret_cast<const char*>(column.kinds.data()), column.kinds.size());
+    place.packed = data.size();
+    data.append(reinterpret_cast<const char*>(column.packed.data()),
+                column.packed.size() * sizeof(std::int64_t));
+    place.texts = data.size();
+    data += column.texts;
+    place.byteOffsets = data.size();
+    std::uint64_t offset = 0;
+    for (const QByteArray& bytes : column.bytes) {
+      PutRaw(data, offset);
+      offset += static_cast<std::uint64_t>(bytes.size());
+    }
+    PutRaw(data, offset);
+    place.bytes = data.size();
+    for (const QByteArray& bytes : column.bytes)
+      data.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    block.places.push_back(place);
+    column.kinds.clear();
+    column.packed.clear();
+    column.texts.clear();
+    column.bytes.clear();
   }
+  blockFill_ = 0;
+  block.size = data.size();
+  if (memoryUsed_ + data.size() > storage_.memoryBytes) {
+    if (!file_) {
+      file_ = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                               QStringLiteral("/quendel-result-XXXXXX"));
+      if (!file_->open())
+        file_.reset();
+    }
+    // A file that cannot take the block (a full disk) leaves it in memory: no row is lost.
+    if (file_ && file_->seek(file_->size())) {
+      const qint64 at = file_->pos();
+      if (file_->write(data.data(), static_cast<qint64>(data.size())) ==
+          static_cast<qint64>(data.size())) {
+        block.fileOffset = at;
+        blocks_.push_back(std::move(block));
+        return;
+      }
+    }
+  }
+  memoryUsed_ += data.size();
+  block.data = std::make_shared<const std::string>(std::move(data));
+  blocks_.push_back(std::move(block));
+}
+
+std::shared_ptr<const std::string> MaterializedResult::BlockData(std::size_t index) const {
+  const Block& block = blocks_[index];
+  if (block.data)
+    return block.data;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->first == index) {
+      std::rotate(cache_.begin(), it, it + 1);
+      return cache_.front().second;
+    }
+  }
+  auto data = std::make_shared<std::string>(block.size, '\0');
+  if (!file_->seek(block.fileOffset) ||
+      file_->read(data->data(), static_cast<qint64>(block.size)) !=
+          static_cast<qint64>(block.size)) {
+    throw DatabaseError(QStringLiteral("Cannot read back the stored result from %1: %2")
+                            .arg(file_->fileName(), file_->errorString()));
+  }
+  cache_.insert(cache_.begin(), {index, data});
+  if (cache_.size() > static_cast<std::size_t>(storage_.cachedBlocks))
+    cache_.pop_back();
+  return data;
+}
+
+int MaterializedResult::SpilledBlocks() const {
+  return static_cast<int>(
+      std::count_if(blocks_.begin(), blocks_.end(), [](const Block& b) { return !b.data; }));
 }
 
 Value MaterializedResult::Get(int row, int column) const {
-  const ColumnData& data = data_[column];
-  const std::int64_t packed = data.packed[row];
-  switch (data.kinds[row]) {
-    case 1:
-      return Value(packed != 0);
-    case 2:
-      return Value(packed);
-    case 3:
-      return Value(BitsDouble(packed));
-    case textKind: {
-      std::uint32_t length = 0;
-      const char* start = data.texts.data() + packed;
-      std::memcpy(&length, start, sizeof length);
-      return Value(QString::fromUtf8(start + sizeof length, static_cast<qsizetype>(length)));
-    }
-    case 5:
-      return Value(packed == invalidMark ? QDate() : QDate::fromJulianDay(packed));
-    case 6:
-      return Value(packed == invalidMark
-                       ? QTime()
-                       : QTime::fromMSecsSinceStartOfDay(static_cast<int>(packed)));
-    case 7:
-      if (packed == invalidMark)
-        return Value(Timestamp{});
-      return Value(Timestamp{QDate::fromJulianDay(packed / msPerDay),
-                             QTime::fromMSecsSinceStartOfDay(static_cast<int>(packed % msPerDay))});
-    case 8:
-      return Value(data.bytes[packed]);
-    default:
-      return Value();
+  const auto blockIndex = static_cast<std::size_t>(row / storage_.blockRows);
+  const auto inBlock = static_cast<std::size_t>(row % storage_.blockRows);
+  if (blockIndex >= blocks_.size()) {
+    const ColumnData& data = data_[column];
+    return Unpack(
+        data.kinds[inBlock], data.packed[inBlock],
+        [&](std::int64_t at) { return TextAt(data.texts.data(), at); },
+        [&](std::int64_t at) { return data.bytes[static_cast<std::size_t>(at)]; });
   }
+  const std::shared_ptr<const std::string> data = BlockData(blockIndex);
+  const ColumnPlace& place = blocks_[blockIndex].places[column];
+  const char* base = data->data();
+  return Unpack(
+      static_cast<std::uint8_t>(base[place.kinds + inBlock]),
+      GetRaw<std::int64_t>(base + place.packed + inBlock * sizeof(std::int64_t)),
+      [&](std::int64_t at) { return TextAt(base + place.texts, at); },
+      [&](std::int64_t at) {
+        const char* offsets = base + place.byteOffsets + static_cast<std::size_t>(at) * 8;
+        const auto from = GetRaw<std::uint64_t>(offsets);
+        const auto to = GetRaw<std::uint64_t>(offsets + 8);
+        return QByteArray(base + place.bytes + from, static_cast<qsizetype>(to - from));
+      });
 }
 
 }  // namespace qdl::db

@@ -4,8 +4,11 @@
 #include "database/Value.h"
 
 #include <QString>
+#include <QTemporaryFile>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +39,22 @@ class ResultSet {
   virtual std::optional<double> ColumnTotal(int /*column*/) const { return std::nullopt; }
 };
 
-// Rows held in memory, column by column: a kind byte and eight bytes per value (numbers,
-// logicals, dates and times packed), texts (as UTF-8, one run of bytes a column) and bytes
-// apart. A million rows of three number columns take about 27 MB; a text adds its UTF-8 bytes
-// and four.
+// How a MaterializedResult keeps its rows: in blocks of blockRows rows, packed once full; the
+// blocks beyond memoryBytes go to a temporary file and come back a few at a time when read.
+struct ResultStorage {
+  int blockRows = 65536;
+  std::size_t memoryBytes = std::size_t{64} << 20;
+  int cachedBlocks = 4;
+};
+
+// Rows column by column: a kind byte and eight bytes per value (numbers, logicals, dates and
+// times packed), texts (as UTF-8 with their length in four bytes) and bytes apart. A million
+// rows of three number columns take about 27 MB; past the storage's memory the rows go to a
+// temporary file, so memory stays bounded however many rows there are.
 class MaterializedResult : public ResultSet {
  public:
-  explicit MaterializedResult(std::vector<ResultColumn> columns);
+  explicit MaterializedResult(std::vector<ResultColumn> columns, ResultStorage storage = {});
+  ~MaterializedResult() override;
   const std::vector<ResultColumn>& Columns() const override { return columns_; }
   int RowCount() const override { return rows_; }
   Value Get(int row, int column) const override;
@@ -50,19 +62,43 @@ class MaterializedResult : public ResultSet {
   void Append(const Value& value);
   // Appends a text of the current row given as UTF-8, as Append of its QString would.
   void AppendUtf8(std::string_view text);
+  // Blocks of rows kept in the temporary file, for tests.
+  int SpilledBlocks() const;
 
  private:
+  // The values of one column of the block being filled.
   struct ColumnData {
     std::vector<std::uint8_t> kinds;   // the Value alternative of each row
     std::vector<std::int64_t> packed;  // the value, or its place in texts or bytes
-    std::string texts;                 // each text: its length in four bytes, then its UTF-8 bytes
+    std::string texts;                 // each text: its length in four bytes, then its UTF-8
     std::vector<QByteArray> bytes;
   };
-  std::vector<ResultColumn> columns_;
-  std::vector<ColumnData> data_;
+  // Where the parts of one column start in a packed block.
+  struct ColumnPlace {
+    std::size_t kinds = 0, packed = 0, texts = 0, byteOffsets = 0, bytes = 0;
+  };
+  // A full block: its bytes in memory, or where they are in the file.
+  struct Block {
+    std::vector<ColumnPlace> places;
+    std::shared_ptr<const std::string> data;  // null when in the file
+    qint64 fileOffset = -1;
+    std::size_t size = 0;
+  };
+
   void EndValue();
+  void PackBlock();
+  std::shared_ptr<const std::string> BlockData(std::size_t block) const;
+
+  std::vector<ResultColumn> columns_;
+  ResultStorage storage_;
+  std::vector<ColumnData> data_;  // the block being filled
+  std::vector<Block> blocks_;
+  std::size_t memoryUsed_ = 0;
+  std::unique_ptr<QTemporaryFile> file_;
+  mutable std::vector<std::pair<std::size_t, std::shared_ptr<const std::string>>> cache_;
   int rows_ = 0;
-  size_t next_ = 0;  // the column the next appended value belongs to
+  int blockFill_ = 0;  // rows in the block being filled
+  size_t next_ = 0;    // the column the next appended value belongs to
 };
 
 }  // namespace qdl::db

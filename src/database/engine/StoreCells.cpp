@@ -67,7 +67,8 @@ void AppendUtf8(QStringView text, std::string& out) {
     if (c >= 0xD800 && c < 0xDC00 && p < end && *p >= 0xDC00 && *p < 0xE000) {
       c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
     } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
+      out.push_back('?');
+      continue;
     }
     if (c < 0x800) {
       out.push_back(static_cast<char>(0xC0 | (c >> 6)));

@@ -17,7 +17,7 @@ namespace qdl::db {
 // Values on their way into and out of the local store, without the per-cell allocations of
 // QString::toUtf8 and QDate::toString: the store reads and writes millions of them a statement.
 
-// Appends the UTF-8 form of a text; a lone surrogate becomes U+FFFD as in QString::toUtf8.
+// Appends the UTF-8 form of a text; a lone surrogate becomes '?' as in QString::toUtf8.
 void AppendUtf8(QStringView text, std::string& out);
 
 // Binds a value as the store keeps it: dates, times and timestamps as ISO text, logicals as 1
