@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # The SQL engine against the sqlite3 shell on the same rows, side by side:
-#   bench/engine-join.sh [BUILD_DIR] [DATA_DIR]
-# (a) a fresh process loading a 1,000,000-row ORDERS.DBF and a 100,000-row CUSTOMER.DB (from
-#     qdl-sample-gen) and running a filtered, grouped join, against the shell on a SQLite file
-#     already holding both tables;
-# (b) the same statement again in the same process (the tables stay loaded);
+#   bench/engine-join.sh [BUILD_DIR] [DATA_DIR] [ORDERS]
+# (a) a fresh process reading an ORDERS.DBF of ORDERS rows (1,000,000 unless given) and a
+#     100,000-row CUSTOMER.DB (from qdl-sample-gen) and running a filtered, grouped join, against
+#     the shell on a SQLite file already holding both tables;
+# (b) the same statement again in the same process (CUSTOMER stays loaded with the index of its
+#     link field; ORDERS, the biggest, is read in place each time);
 # then moving to the last record of a 1,000,000-row result against moving to the second, and
 # peak memory against the tables' file size.
 set -euo pipefail
 build=${1:-build/release}
 data=${2:-build/bench-data}
+orders=${3:-1000000}
 bench=$build/bench/qdl-bench-engine
 if [[ ! -f $data/ORDERS.DBF || ! -f $data/bench.sqlite ]]; then
-  "$build/bench/qdl-sample-gen" "$data" --orders 1000000 --customers 100000
+  "$build/bench/qdl-sample-gen" "$data" --orders "$orders" --customers 100000
   "$bench" sqlite "$data"
 fi
 data=$(cd "$data" && pwd)

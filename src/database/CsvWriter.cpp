@@ -230,6 +230,24 @@ void CsvWriter::AddValue(const Value& value) {
   Append(text, static_cast<std::size_t>(length));
 }
 
+void CsvWriter::AddUtf8(std::string_view text) {
+  Separate();
+  bool quote = false;
+  for (const char c : text)
+    quote = quote || c == ',' || c == '"' || c == '\r' || c == '\n';
+  if (!quote) {
+    Append(text.data(), text.size());
+    return;
+  }
+  Append("\"", 1);
+  for (const char c : text) {
+    if (c == '"')
+      Append("\"", 1);
+    Append(&c, 1);
+  }
+  Append("\"", 1);
+}
+
 void CsvWriter::EndLine() {
   Append("\r\n", 2);
   lineStarted_ = false;

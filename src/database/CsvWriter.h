@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace qdl::db {
@@ -24,6 +25,8 @@ class CsvWriter {
 
   void AddText(const QString& text);
   void AddValue(const Value& value);
+  // Adds a field given as UTF-8, quoted when it needs to be.
+  void AddUtf8(std::string_view text);
   void EndLine();
   // Writes what is buffered; throws TableError when the device refuses it.
   void Flush();

@@ -33,9 +33,16 @@ void DumpRecords(TableReader& reader, QIODevice& out) {
     csv.AddText(field.name);
   csv.EndLine();
   const int count = static_cast<int>(fields.size());
+  std::string text;
   while (reader.Next()) {
-    for (int i = 0; i < count; ++i)
-      csv.AddValue(reader.Get(i));
+    for (int i = 0; i < count; ++i) {
+      text.clear();
+      if (reader.AppendCsvText(i, text)) {
+        csv.AddUtf8(text);
+      } else {
+        csv.AddValue(reader.Get(i));
+      }
+    }
     csv.EndLine();
   }
   csv.Flush();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace qdl::db {
 
@@ -25,6 +26,11 @@ class TableReader {
 
   // The value of a field of the current record, decoded when asked for.
   virtual Value Get(int field) = 0;
+
+  // Appends the field's value of the current record as UTF-8 in the form CsvWriter writes
+  // Get(field), nothing for NULL, straight from the record's bytes. False (and nothing appended)
+  // when the reader has no such shortcut for this value: then Get it. For the table dump.
+  virtual bool AppendCsvText(int /*field*/, std::string& /*utf8*/) { return false; }
 
   // The record count the header announces, when the format has one.
   virtual std::optional<std::int64_t> RecordCountHint() const = 0;

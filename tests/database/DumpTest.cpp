@@ -3,15 +3,99 @@
 #include "database/CsvWriter.h"
 #include "database/DatabaseError.h"
 #include "database/TableDump.h"
+#include "database/TableFiles.h"
 #include "database/ValueText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 
 namespace qdl::test {
 namespace {
+
+// A dBase III table of raw field texts: each field's bytes as given, blank padded.
+QByteArray RawDbase(const std::vector<std::pair<QByteArray, int>>& fields, const char* letters,
+                    const std::vector<std::vector<QByteArray>>& rows) {
+  int recordLength = 1;
+  for (const auto& field : fields)
+    recordLength += field.second;
+  const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
+  QByteArray file(32, '\0');
+  file[0] = 0x03;
+  file[1] = 124;
+  file[2] = 1;
+  file[3] = 1;
+  const auto put16 = [&](int at, int value) {
+    file[at] = static_cast<char>(value & 0xFF);
+    file[at + 1] = static_cast<char>(value >> 8);
+  };
+  file[4] = static_cast<char>(rows.size());
+  put16(8, headerLength);
+  put16(10, recordLength);
+  file[29] = 0x03;  // code page 1252
+  for (size_t f = 0; f < fields.size(); ++f) {
+    QByteArray descriptor(32, '\0');
+    descriptor.replace(0, fields[f].first.size(), fields[f].first);
+    descriptor[11] = letters[f];
+    descriptor[16] = static_cast<char>(fields[f].second);
+    descriptor[17] = letters[f] == 'N' && f == 1 ? 3 : 0;
+    file += descriptor;
+  }
+  file += '\x0D';
+  for (const auto& row : rows) {
+    file += ' ';
+    for (size_t f = 0; f < fields.size(); ++f)
+      file += row[f].leftJustified(fields[f].second, ' ', true);
+  }
+  file += '\x1A';
+  return file;
+}
+
+// The dump's shortcut from the record bytes writes what writing each value read would write.
+TEST(DumpTest, RecordBytesDumpAsTheirValues) {
+  TempDir dir;
+  const QString path = dir.File(QStringLiteral("RAW.DBF"));
+  const std::vector<std::vector<QByteArray>> rows = {
+      {"   42", "   3.250", "20240229", "T", "plain", "12345678901234567"},
+      {"-0", "  -0.000", "00000000", "?", "with, comma", "-0"},
+      {"+007", "    .500", "20230229", "f", "\"quoted\"", "+0000000000000012.5"},
+      {"-12", " -12.000", "1999123 ", "y",
+       "Gr\xF6\xDF"
+       "e",
+       "123456789.123456"},
+      {"1e3", "1234567890.1", "09991231", " ", "  lead", "-000.000100"},
+      {"*****", "  12,500", "        ", "N", "tab\there", "1000000000"},
+      {"-00000001", "+0.001", "20001301", "n", "", "  "},
+  };
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(RawDbase({{"W", 9}, {"D", 12}, {"DAY", 8}, {"OK", 1}, {"NAME", 14}, {"WIDE", 20}},
+                      "NNDLCN", rows));
+  file.close();
+
+  QBuffer dumped;
+  dumped.open(QIODevice::WriteOnly);
+  db::DumpTable(DriveMap(), path, dumped, false, nullptr);
+
+  QBuffer expected;
+  expected.open(QIODevice::WriteOnly);
+  {
+    auto reader = db::OpenTableReader(path);
+    db::CsvWriter csv(expected);
+    for (const db::Field& field : reader->Fields())
+      csv.AddText(field.name);
+    csv.EndLine();
+    while (reader->Next()) {
+      for (int i = 0; i < static_cast<int>(reader->Fields().size()); ++i)
+        csv.AddValue(reader->Get(i));
+      csv.EndLine();
+    }
+  }
+  EXPECT_EQ(dumped.data().toStdString(), expected.data().toStdString());
+  EXPECT_EQ(dumped.data().count("\r\n"), static_cast<qsizetype>(rows.size() + 1));
+}
 
 TEST(DumpTest, WritesCsvInTheDocumentedForms) {
   TempDir dir;

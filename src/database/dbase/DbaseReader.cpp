@@ -153,6 +153,11 @@ DbaseReader::DbaseReader(std::unique_ptr<ByteSource> dbf, std::unique_ptr<ByteSo
       texts = std::make_unique<DecodeCache>();
     plans_.push_back({&info, decoding, std::move(texts)});
   }
+  char printable[0x7F - 0x20];
+  for (int i = 0; i < static_cast<int>(sizeof printable); ++i)
+    printable[i] = static_cast<char>(0x20 + i);
+  asciiAsIs_ = header_.codePage->Decode(printable, sizeof printable) ==
+               QLatin1StringView(printable, sizeof printable);
   if (memo) {
     memo_ = std::make_unique<DbaseMemoFile>(std::move(memo), LayoutFor(header_));
   } else {
@@ -419,6 +424,143 @@ Value DbaseReader::Get(int field) {
   if (AllBytes(p, info.length, ' ') || AllBytes(p, info.length, 0))
     return {};
   return QByteArray(p, info.length);
+}
+
+namespace {
+
+// The text a whole number written in a field has in the CSV: an optional sign and up to 18
+// digits, without leading zeros. False for any other form.
+bool PutWholeNumber(std::string_view text, std::string& out) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty() || text.size() > 18)
+    return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return false;
+  }
+  while (text.size() > 1 && text.front() == '0')
+    text.remove_prefix(1);
+  if (negative && text != "0")
+    out.push_back('-');
+  out.append(text);
+  return true;
+}
+
+// The same for a decimal number: below 10^9 with up to 9 decimals and 15 digits in all, which
+// the double it reads as writes back digit for digit, trailing zeros dropped.
+bool PutDecimal(std::string_view text, std::string& out) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  const std::size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() && fraction.empty())
+    return false;
+  for (const std::string_view part : {whole, fraction}) {
+    for (const char c : part) {
+      if (c < '0' || c > '9')
+        return false;
+    }
+  }
+  while (!whole.empty() && whole.front() == '0')
+    whole.remove_prefix(1);
+  while (!fraction.empty() && fraction.back() == '0')
+    fraction.remove_suffix(1);
+  if (whole.size() > 9 || fraction.size() > 9 || whole.size() + fraction.size() > 15)
+    return false;
+  if (whole.empty() && fraction.empty()) {
+    out.push_back('0');
+    return true;
+  }
+  if (negative)
+    out.push_back('-');
+  if (whole.empty())
+    out.push_back('0');
+  out.append(whole);
+  if (!fraction.empty()) {
+    out.push_back('.');
+    out.append(fraction);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DbaseReader::AppendCsvText(int field, std::string& utf8) {
+  if (record_ == nullptr || field < 0 || field >= static_cast<int>(plans_.size()))
+    return false;
+  const Plan& plan = plans_[field];
+  const DbaseFieldInfo& info = *plan.info;
+  const char* p = record_ + info.offset;
+  if (info.nullBit >= 0 && NullFlag(info.nullBit))
+    return true;
+  switch (plan.decoding) {
+    case Decoding::Text: {
+      if (!asciiAsIs_)
+        return false;
+      const std::string_view text = Trimmed(p, info.length);
+      for (const char c : text) {
+        if (c < 0x20 || c > 0x7E)
+          return false;
+      }
+      utf8.append(text);
+      return true;
+    }
+    case Decoding::WholeNumber:
+    case Decoding::Decimal: {
+      const std::string_view text = TrimmedBoth(p, info.length);
+      if (text.empty() || text.front() == '*')
+        return true;
+      return plan.decoding == Decoding::WholeNumber ? PutWholeNumber(text, utf8)
+                                                    : PutDecimal(text, utf8);
+    }
+    case Decoding::Date: {
+      const std::string_view text = TrimmedBoth(p, info.length);
+      if (text.empty() || AllBytes(text.data(), static_cast<int>(text.size()), '0'))
+        return true;
+      if (text.size() != 8 || text[0] == '0')
+        return false;
+      int number = 0;
+      for (const char c : text) {
+        if (c < '0' || c > '9')
+          return false;
+        number = number * 10 + (c - '0');
+      }
+      if (!JulianDayOf(number / 10000, number / 100 % 100, number % 100))
+        return false;
+      const char dashed[10] = {text[0], text[1], text[2], text[3], '-',
+                               text[4], text[5], '-',     text[6], text[7]};
+      utf8.append(dashed, sizeof dashed);
+      return true;
+    }
+    case Decoding::Logical:
+      switch (p[0]) {
+        case 'T':
+        case 't':
+        case 'Y':
+        case 'y':
+          utf8.append("TRUE");
+          return true;
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n':
+          utf8.append("FALSE");
+          return true;
+        default:
+          return true;
+      }
+    default:
+      return false;
+  }
 }
 
 QStringList DbaseReader::Warnings() const {

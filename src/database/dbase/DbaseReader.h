@@ -31,6 +31,8 @@ class DbaseReader final : public TableReader {
   const FieldList& Fields() const override { return fields_; }
   bool Next() override;
   Value Get(int field) override;
+  // Whole and decimal numbers, dates, logicals and plain ASCII texts.
+  bool AppendCsvText(int field, std::string& utf8) override;
   std::optional<std::int64_t> RecordCountHint() const override { return header_.recordCount; }
   QString CodePageName() const override { return header_.codePage->Name(); }
   QStringList Warnings() const override;
@@ -80,6 +82,7 @@ class DbaseReader final : public TableReader {
   std::int64_t chunkCount_ = 0;
   const char* record_ = nullptr;
   bool memoMissing_ = false;
+  bool asciiAsIs_ = false;  // the code page reads printable ASCII bytes as themselves
   QStringList warnings_;
 };
 
