@@ -59,6 +59,14 @@ TEST(EngineConfig, ReadsDrivesAndAliasesWithoutLetterCase) {
   EXPECT_EQ(warehouse->user, QStringLiteral("report"));
 }
 
+TEST(EngineConfig, EngineSettings) {
+  EXPECT_TRUE(db::ParseEngineConfig(QString(), QStringLiteral("e.ini")).engine.loadCache);
+  const auto config = db::ParseEngineConfig(QStringLiteral("[engine]\ncache = off\nCACHESIZE=12\n"),
+                                            QStringLiteral("e.ini"));
+  EXPECT_FALSE(config.engine.loadCache);
+  EXPECT_EQ(config.engine.cacheMegabytes, 12);
+}
+
 TEST(EngineConfig, BadEntriesNameFileLineAndKey) {
   const std::pair<const char*, const char*> cases[] = {
       {"[Alias A]\nDriver=STANDARD\nPaht=/x\n",
@@ -78,9 +86,13 @@ TEST(EngineConfig, BadEntriesNameFileLineAndKey) {
        "engine.ini, line 2: drive E: needs an absolute host directory, not relative/dir"},
       {"Driver=STANDARD\n", "engine.ini, line 1: the key Driver stands before any section"},
       {"[Aliases]\n",
-       "engine.ini, line 1: unknown section [Aliases]; the sections are [Drives], [Alias NAME] and "
-       "[Directory PATH]"},
+       "engine.ini, line 1: unknown section [Aliases]; the sections are [Drives], [Alias NAME], "
+       "[Directory PATH] and [Engine]"},
       {"[Alias A]\nDriver\n", "engine.ini, line 2: expected KEY=value"},
+      {"[Engine]\nCache=maybe\n", "engine.ini, line 2: Cache must be ON or OFF, not maybe"},
+      {"[Engine]\nCacheSize=-5\n",
+       "engine.ini, line 2: CacheSize must be a number of megabytes, not -5"},
+      {"[Engine]\nCachePath=/tmp\n", "engine.ini, line 2: unknown key CachePath in [Engine]"},
       {"[Alias A:B]\n", "engine.ini, line 1: an alias name cannot hold a colon: A:B"},
       {"[Drives\n", "engine.ini, line 1: a section name needs a closing ]"},
   };

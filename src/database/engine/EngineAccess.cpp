@@ -14,7 +14,10 @@ namespace qdl::db {
 EngineAccess::EngineAccess(EngineConfig config, std::shared_ptr<TableFormats> formats)
     : config_(std::move(config)), store_(std::move(formats), [this](const QString& hostPath) {
         return db::UnmarkedCodePage(config_, hostPath);
-      }) {}
+      }) {
+  if (config_.engine.loadCache)
+    store_.EnableLoadCache(DefaultCacheDirectory(), config_.engine.cacheMegabytes << 20);
+}
 
 EngineAccess::~EngineAccess() = default;
 

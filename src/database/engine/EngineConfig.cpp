@@ -116,7 +116,7 @@ const AliasConfig* EngineConfig::FindAlias(const QString& name) const {
 EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
   EngineConfig config;
   config.file = fileName;
-  enum class Section { None, Drives, Alias, Directory } section = Section::None;
+  enum class Section { None, Drives, Alias, Directory, Engine } section = Section::None;
   int directoryLine = 0;
   const auto finishDirectory = [&] {
     if (section == Section::Directory && config.directories.back().codePage == 0) {
@@ -147,6 +147,8 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       const QString name = line.mid(1, line.size() - 2).simplified();
       if (Is(name, "Drives")) {
         section = Section::Drives;
+      } else if (Is(name, "Engine")) {
+        section = Section::Engine;
       } else if (name.section(QLatin1Char(' '), 0, 0)
                          .compare(QLatin1String("Alias"), Qt::CaseInsensitive) == 0 &&
                  name.contains(QLatin1Char(' '))) {
@@ -170,8 +172,8 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
         config.directories.push_back({name.section(QLatin1Char(' '), 1), 0});
       } else {
         Fail(fileName, number,
-             QStringLiteral("unknown section [%1]; the sections are [Drives], [Alias NAME] and "
-                            "[Directory PATH]")
+             QStringLiteral("unknown section [%1]; the sections are [Drives], [Alias NAME], "
+                            "[Directory PATH] and [Engine]")
                  .arg(name));
       }
       continue;
@@ -204,6 +206,24 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
                  .arg(key, config.directories.back().path));
       }
       config.directories.back().codePage = ParseCodePage(fileName, number, value);
+      continue;
+    }
+    if (section == Section::Engine) {
+      if (Is(key, "Cache")) {
+        if (!Is(value, "ON") && !Is(value, "OFF"))
+          Fail(fileName, number, QStringLiteral("Cache must be ON or OFF, not %1").arg(value));
+        config.engine.loadCache = Is(value, "ON");
+      } else if (Is(key, "CacheSize")) {
+        bool ok = false;
+        const qint64 megabytes = value.toLongLong(&ok);
+        if (!ok || megabytes < 0) {
+          Fail(fileName, number,
+               QStringLiteral("CacheSize must be a number of megabytes, not %1").arg(value));
+        }
+        config.engine.cacheMegabytes = megabytes;
+      } else {
+        Fail(fileName, number, QStringLiteral("unknown key %1 in [Engine]").arg(key));
+      }
       continue;
     }
     AliasConfig& alias = pending->alias;

@@ -36,12 +36,19 @@ struct DirectoryConfig {
   int codePage = 0;
 };
 
-// The engine configuration file: the drive map and the database aliases.
+// The [Engine] section: Cache=ON|OFF and CacheSize=megabytes, for the cache of loaded tables.
+struct EngineSettings {
+  bool loadCache = true;
+  qint64 cacheMegabytes = 1024;
+};
+
+// The engine configuration file: the drive map, the database aliases and the engine settings.
 struct EngineConfig {
   QString file;  // where it was read from, for messages
   DriveMap drives;
   std::vector<AliasConfig> aliases;
   std::vector<DirectoryConfig> directories;
+  EngineSettings engine;
 
   // The alias of that name, letter case ignored; nothing when there is none.
   const AliasConfig* FindAlias(const QString& name) const;
@@ -51,6 +58,7 @@ struct EngineConfig {
 //   [Drives]            C=/   D=/mnt/data
 //   [Alias DEMO]        Driver=STANDARD  Path=C:\USR\SHARE\QUENDEL\SAMPLES  CodePage=866
 //   [Directory D:\RU]   CodePage=cp1251
+//   [Engine]            Cache=OFF  CacheSize=512
 // Section names and keys are compared without letter case; ";" and "#" start comment lines.
 // Throws DatabaseError naming the file, the line and the key of the first bad entry, e.g.
 // "engine.ini, line 7: unknown key Paht in [Alias DEMO]".

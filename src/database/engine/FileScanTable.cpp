@@ -116,7 +116,8 @@ int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
   ScanTable* table = TableOf(base->pVtab);
   return Guarded(table, [&] {
     cursor->reader.reset();
-    cursor->reader = table->module->Formats().OpenReader(table->source->hostPath);
+    cursor->reader =
+        table->module->Formats().OpenReader(table->source->hostPath, table->source->codePage);
     if (cursor->reader->Fields().size() != table->source->fields.size()) {
       throw TableError(QStringLiteral("%1 changed while it was read").arg(table->source->hostPath));
     }
@@ -202,8 +203,9 @@ FileScanModule::~FileScanModule() {
 }
 
 void FileScanModule::Create(const QString& table, const QString& hostPath, const FieldList& fields,
-                            const std::vector<bool>& used, double rows) {
-  Source source{hostPath, QFileInfo(hostPath).fileName(), fields, {}, rows};
+                            const std::vector<bool>& used, double rows,
+                            std::optional<int> codePage) {
+  Source source{hostPath, QFileInfo(hostPath).fileName(), fields, {}, rows, codePage};
   for (size_t i = 0; i < fields.size() && i < used.size(); ++i) {
     if (used[i])
       source.columns.push_back(static_cast<int>(i));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qdl::db {
@@ -29,8 +30,9 @@ class FileScanModule {
   // Creates the virtual table: columns f<N> for the used fields N of the file (or one column
   // qdl_row when none is used). Throws DatabaseError.
   // rows is what the planner expects the file to hold.
+  // codePage is the page of the file's texts when the file names none.
   void Create(const QString& table, const QString& hostPath, const FieldList& fields,
-              const std::vector<bool>& used, double rows);
+              const std::vector<bool>& used, double rows, std::optional<int> codePage);
   void Drop(const QString& table);
 
   // After a statement failed: rethrows what a scan met (a damaged table, a vanished file) in
@@ -50,6 +52,7 @@ class FileScanModule {
     FieldList fields;
     std::vector<int> columns;  // the field of each column
     double rows = 0;
+    std::optional<int> codePage;
   };
   // For the module's callbacks.
   const Source* Find(const QString& table) const;

@@ -171,11 +171,7 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
   }
   if (missing) {
     const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
-    std::unique_ptr<TableReader> reader = OpenReader(hostPath);
-    if (reader->Fields().size() != entry.fields.size()) {
-      throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
-    }
-    Fill(table, *reader, wanted, QFileInfo(hostPath).fileName());
+    LoadInto(table, hostPath, entry, wanted);
     if (!entry.table.isEmpty()) {
       connection_.Execute("DROP TABLE IF EXISTS " +
                           sql::SqliteDialect().QuoteIdentifier(entry.table));
@@ -208,10 +204,58 @@ sql::EmittedTable LocalStore::ScanFile(const QString& hostPath, const std::vecto
   std::vector<bool> loaded(fields.size(), false);
   for (size_t i = 0; i < loaded.size() && i < used.size(); ++i)
     loaded[i] = used[i];
-  const std::optional<std::int64_t> records = formats_->OpenReader(hostPath)->RecordCountHint();
-  scans_->Create(table, hostPath, fields, loaded, static_cast<double>(records.value_or(1000000)));
+  const std::optional<std::int64_t> records = OpenReader(hostPath)->RecordCountHint();
+  scans_->Create(table, hostPath, fields, loaded, static_cast<double>(records.value_or(1000000)),
+                 codePageOf_ ? codePageOf_(hostPath) : std::optional<int>());
   transientScans_.push_back(table);
   return Names(QString(), table, fields, loaded);
+}
+
+void LocalStore::EnableLoadCache(const QString& directory, qint64 maxBytes, qint64 minFileBytes) {
+  cache_ = std::make_unique<LoadCache>(directory, maxBytes);
+  cacheFrom_ = minFileBytes;
+}
+
+EscapedSql LocalStore::CreateStatement(const QString& table, const FieldList& fields,
+                                       const std::vector<bool>& used) const {
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  EscapedSql create = "CREATE TABLE " + dialect.QuoteIdentifier(table) + " (";
+  bool first = true;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i >= used.size() || !used[i])
+      continue;
+    if (!first)
+      create += ", ";
+    first = false;
+    create += dialect.QuoteIdentifier(QStringLiteral("f%1").arg(i)) + " " +
+              EscapedSql::FromTrusted(QString::fromLatin1(SqliteStorageType(fields[i].type)));
+  }
+  // A statement may read no field of a table (COUNT(*)): its rows still count.
+  if (first)
+    create += "qdl_row";
+  return create + ")";
+}
+
+void LocalStore::LoadInto(const QString& table, const QString& hostPath, const LoadedFile& entry,
+                          const std::vector<bool>& used) {
+  const bool cached = cache_ && entry.size >= cacheFrom_;
+  const QString key =
+      cached ? LoadCache::Key(hostPath, entry.size, entry.modified, used,
+                              codePageOf_ ? codePageOf_(hostPath) : std::optional<int>())
+             : QString();
+  if (cached) {
+    connection_.Execute(CreateStatement(table, entry.fields, used));
+    if (cache_->Restore(connection_, key, table))
+      return;
+    connection_.Execute("DROP TABLE " + sql::SqliteDialect().QuoteIdentifier(table));
+  }
+  std::unique_ptr<TableReader> reader = OpenReader(hostPath);
+  if (reader->Fields().size() != entry.fields.size()) {
+    throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
+  }
+  Fill(table, *reader, used, QFileInfo(hostPath).fileName());
+  if (cached)
+    cache_->Store(connection_, key, table, CreateStatement(table, entry.fields, used));
 }
 
 void LocalStore::SetProgressHandler(
@@ -241,26 +285,18 @@ void LocalStore::Fill(const QString& table, TableReader& reader, const std::vect
   const sql::SqlDialect& dialect = sql::SqliteDialect();
   const FieldList& fields = reader.Fields();
   std::vector<int> columns;
-  EscapedSql create = "CREATE TABLE " + dialect.QuoteIdentifier(table) + " (";
   EscapedSql insert = "INSERT INTO " + dialect.QuoteIdentifier(table) + " VALUES (";
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i >= used.size() || !used[i])
       continue;
-    if (!columns.empty()) {
-      create += ", ";
+    if (!columns.empty())
       insert += ", ";
-    }
     columns.push_back(static_cast<int>(i));
-    create += dialect.QuoteIdentifier(QStringLiteral("f%1").arg(i)) + " " +
-              EscapedSql::FromTrusted(QString::fromLatin1(SqliteStorageType(fields[i].type)));
     insert += "?";
   }
-  if (columns.empty()) {
-    // A statement may read no field of a table (COUNT(*)): its rows still count.
-    create += "qdl_row";
+  if (columns.empty())
     insert += "NULL";
-  }
-  connection_.Execute(create + ")");
+  connection_.Execute(CreateStatement(table, fields, used));
   SqliteStatement statement(connection_, insert + ")");
   connection_.Execute("BEGIN");
   try {

@@ -3,6 +3,7 @@
 #include "database/Field.h"
 #include "database/TableReader.h"
 #include "database/engine/FileScanTable.h"
+#include "database/engine/LoadCache.h"
 #include "database/engine/Sqlite.h"
 #include "database/engine/TableFormats.h"
 #include "database/localsql/Emitter.h"
@@ -40,6 +41,9 @@ class LocalStore {
   void SetProgressHandler(std::function<bool(const QString& table, qint64 rows)> handler);
   // Whether the progress handler stopped a statement since the last call, and forgets it.
   bool TakeCanceled() { return std::exchange(canceled_, false); }
+  // Keeps loaded tables of files from minFileBytes up in a cache folder, for later processes too.
+  void EnableLoadCache(const QString& directory, qint64 maxBytes,
+                       qint64 minFileBytes = cachedFileBytes);
   // Starts a statement: lets go of the tables beyond the kept ones; those it loads stay until
   // it has run.
   void BeginStatement();
@@ -85,10 +89,16 @@ class LocalStore {
   // Drops the loaded tables used longest ago while more than keep are loaded, never one the
   // current statement reads.
   void Evict(int keep);
+  // The statement creating a table of the used fields.
+  sql::EscapedSql CreateStatement(const QString& table, const FieldList& fields,
+                                  const std::vector<bool>& used) const;
   // Creates the table and copies every record of the reader; fields not used stay out.
   // shownName: what the progress handler is told is being read.
   void Fill(const QString& table, TableReader& reader, const std::vector<bool>& used,
             const QString& shownName);
+  // Loads a table file into a new table, from the cache when it holds it.
+  void LoadInto(const QString& table, const QString& hostPath, const LoadedFile& entry,
+                const std::vector<bool>& used);
   sql::EmittedTable Names(const QString& schema, const QString& table, const FieldList& fields,
                           const std::vector<bool>& loaded);
   QString AttachedSchema(const QString& databaseFile);
@@ -101,6 +111,8 @@ class LocalStore {
   CodePageOf codePageOf_;
   SqliteConnection connection_;
   std::unique_ptr<FileScanModule> scans_;  // goes before the connection
+  std::unique_ptr<LoadCache> cache_;       // null when off
+  qint64 cacheFrom_ = 0;
   QHash<QString, LoadedFile> files_;
   QHash<QString, Attached> attached_;
   std::vector<QString> transient_;

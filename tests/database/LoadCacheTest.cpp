@@ -1,0 +1,143 @@
+// The cache of loaded tables on disk: a later store restores what an earlier one loaded, and a
+// cache file that is damaged or stale is never trusted.
+#include "database/DatabaseError.h"
+#include "database/ValueText.h"
+#include "database/engine/LocalQuery.h"
+#include "database/engine/LocalStore.h"
+#include "database/support/TestTables.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace qdl::test {
+namespace {
+
+using db::TypeCode;
+using db::Value;
+
+class LoadCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<Row> rows;
+    for (int i = 0; i < 300; ++i) {
+      rows.push_back({Value(std::int64_t{i}), Value(QStringLiteral("Name %1").arg(i % 7)),
+                      Value(QDate(2020, 1, 1).addDays(i))});
+    }
+    WriteTable(Table(), Fields(), rows);
+  }
+  static db::FieldList Fields() {
+    return {MakeField(QStringLiteral("Id"), TypeCode::Integer),
+            MakeField(QStringLiteral("Name"), TypeCode::String, 12),
+            MakeField(QStringLiteral("Day"), TypeCode::Date)};
+  }
+  QString Table() const { return dir_.File(QStringLiteral("T.DB")); }
+  QString CacheDir() const { return dir_.File(QStringLiteral("cache")); }
+  QStringList CacheFiles() const {
+    return QDir(CacheDir()).entryList({QStringLiteral("*.qdlcache")}, QDir::Files);
+  }
+
+  // Runs a join of the table with itself (which loads it) in a new store with the cache on;
+  // counts the readers the store opened.
+  std::vector<QStringList> Run(int* readers = nullptr, qint64 maxBytes = 1 << 30) {
+    auto formats = std::make_shared<CountingFormats>();
+    db::LocalStore store(formats);
+    store.EnableLoadCache(CacheDir(), maxBytes, 0);
+    const db::PgConnector noServer = [](const db::AliasConfig&) -> db::PgConnection& {
+      throw db::DatabaseError(QStringLiteral("no server"));
+    };
+    const auto result = db::RunLocalQuery(
+        config_, store, noServer, QString(),
+        QStringLiteral("SELECT A.Id, A.Name, A.Day FROM \"%1\" A, \"%1\" B WHERE A.Id = B.Id "
+                       "AND A.Day > '3/1/20' ORDER BY A.Name, A.Id")
+            .arg(Table()));
+    std::vector<QStringList> rows;
+    for (int row = 0; row < result->RowCount(); ++row) {
+      QStringList texts;
+      for (int c = 0; c < static_cast<int>(result->Columns().size()); ++c)
+        texts << db::FormatValue(result->Get(row, c));
+      rows.push_back(texts);
+    }
+    if (readers)
+      *readers = formats->ReadersOpened();
+    return rows;
+  }
+
+  TempDir dir_;
+  db::EngineConfig config_;
+};
+
+TEST_F(LoadCacheTest, ALaterStoreRestoresWhatAnEarlierLoaded) {
+  int first = 0;
+  const auto rows = Run(&first);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(CacheFiles().size(), 1);
+  int second = 0;
+  EXPECT_EQ(Run(&second), rows);
+  EXPECT_LT(second, first);  // the rows came from the cache, not the table file
+}
+
+TEST_F(LoadCacheTest, ADamagedCacheFileIsRebuiltNeverTrusted) {
+  const auto rows = Run();
+  ASSERT_EQ(CacheFiles().size(), 1);
+  const QString file = QDir(CacheDir()).filePath(CacheFiles().first());
+  const std::vector<std::function<void(QFile&)>> damages = {
+      [](QFile& f) { f.resize(f.size() / 2); },
+      [](QFile& f) {
+        f.seek(f.size() - 700);
+        f.write(QByteArray(600, '\x5A'));
+      },
+      [](QFile& f) {
+        f.resize(0);
+        f.write("not a database at all");
+      },
+  };
+  for (size_t d = 0; d < damages.size(); ++d) {
+    SCOPED_TRACE(d);
+    {
+      QFile damaged(file);
+      ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+      damages[d](damaged);
+    }
+    int readers = 0;
+    EXPECT_EQ(Run(&readers), rows);
+    EXPECT_EQ(readers, 2);  // the fields, then the rows from the table file
+    EXPECT_EQ(CacheFiles().size(), 1);
+    int again = 0;
+    EXPECT_EQ(Run(&again), rows);
+    EXPECT_EQ(again, 1);  // the file written anew serves
+  }
+}
+
+TEST_F(LoadCacheTest, AChangedTableIsReadAgain) {
+  Run();
+  QThread::msleep(20);
+  WriteTable(Table(), Fields(),
+             {{Value(std::int64_t{1}), Value(QStringLiteral("New")), Value(QDate(2021, 5, 5))}});
+  EXPECT_EQ(Run(), (std::vector<QStringList>{{QStringLiteral("1"), QStringLiteral("New"),
+                                              db::FormatValue(Value(QDate(2021, 5, 5)))}}));
+}
+
+TEST_F(LoadCacheTest, TheOldestFilesGoPastTheSizeLimit) {
+  Run();
+  const QString first = CacheFiles().value(0);
+  const qint64 size = QFileInfo(QDir(CacheDir()).filePath(first)).size();
+  {
+    QFile old(QDir(CacheDir()).filePath(first));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+  }
+  QThread::msleep(20);
+  WriteTable(Table(), Fields(),
+             {{Value(std::int64_t{2}), Value(QStringLiteral("Other")), Value(QDate(2022, 1, 1))}});
+  Run(nullptr, size + 1);
+  const QStringList left = CacheFiles();
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_NE(left.first(), first);
+}
+
+}  // namespace
+}  // namespace qdl::test
