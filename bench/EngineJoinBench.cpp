@@ -1,8 +1,8 @@
 // qdl-bench-engine: timings of the SQL engine on large tables.
 //   qdl-bench-engine generate DIR [ORDERS CUSTOMERS]   writes ORDERS.DBF, CUSTOMER.DB and
-//   bench.sqlite qdl-bench-engine query DIR [REPEATS]                 runs the join REPEATS times
-//   in this process qdl-bench-engine move DIR                            the cost of moving in a
-//   1,000,000-row result
+//   bench.sqlite qdl-bench-engine query DIR [REPEATS [nocache]]       runs the join REPEATS times
+//   in this process (nocache: with the cache of loaded tables off) qdl-bench-engine move DIR the
+//   cost of moving in a 1,000,000-row result
 // The join, filtered and grouped, is the one engine-join.sh gives the sqlite3 shell.
 #include "Figures.h"
 #include "database/DatabaseError.h"
@@ -71,9 +71,11 @@ void WriteSqliteFile(const QString& dir) {
   std::printf("wrote %s\n", qPrintable(file));
 }
 
-std::unique_ptr<EngineAccess> MakeEngine() {
+std::unique_ptr<EngineAccess> MakeEngine(bool cache = true) {
   return std::make_unique<EngineAccess>(
-      ParseEngineConfig(QStringLiteral("[Drives]\nC=/\n"), QStringLiteral("bench")));
+      ParseEngineConfig(cache ? QStringLiteral("[Drives]\nC=/\n")
+                              : QStringLiteral("[Drives]\nC=/\n[Engine]\nCache=OFF\n"),
+                        QStringLiteral("bench")));
 }
 
 // Peak resident memory of this process in kB (VmHWM).
@@ -88,8 +90,8 @@ long PeakMemoryKb() {
   return -1;
 }
 
-void Query(const QString& dir, int repeats) {
-  auto engine = MakeEngine();
+void Query(const QString& dir, int repeats, bool cache) {
+  auto engine = MakeEngine(cache);
   engine->SetQueryText(JoinStatement(dir).split(QLatin1Char('\n')));
   for (int run = 1; run <= repeats; ++run) {
     QElapsedTimer timer;
@@ -140,7 +142,8 @@ int main(int argc, char** argv) {
     if (args.size() >= 3 && args[1] == QLatin1String("sqlite")) {
       WriteSqliteFile(args[2]);
     } else if (args.size() >= 3 && args[1] == QLatin1String("query")) {
-      Query(QFileInfo(args[2]).absoluteFilePath(), args.value(3, QStringLiteral("1")).toInt());
+      Query(QFileInfo(args[2]).absoluteFilePath(), args.value(3, QStringLiteral("1")).toInt(),
+            args.value(4) != QLatin1String("nocache"));
     } else if (args.size() >= 3 && args[1] == QLatin1String("move")) {
       Move(QFileInfo(args[2]).absoluteFilePath());
     } else {

@@ -8,7 +8,7 @@
 # removed afterwards: 10,000,000 rows take about 1.4 GB.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:-$top/build/default}" && pwd)
+build=$(cd "${1:-$top/build/release}" && pwd)
 shift || true
 sizes=("$@")
 [[ ${#sizes[@]} -gt 0 ]] || sizes=(1000000 10000000)

@@ -46,9 +46,9 @@ std::optional<QByteArray> DbaseMemoFile::Read(std::uint32_t block) {
   const auto what = [&] { return QStringLiteral("the memo in block %1").arg(block); };
   char head[8];
   if (layout_ == MemoLayout::Fpt) {
-    source_->ReadExact(position, head, 8, what());
+    source_->ReadExactAs(position, head, 8, what);
     const std::uint32_t length = LoadBe32(head + 4);
-    return source_->ReadExact(position + 8, length, what());
+    return source_->ReadExactAs(position + 8, length, what);
   }
   const qint64 got = source_->ReadSome(position, head, 8);
   if (got == 8 && static_cast<unsigned char>(head[0]) == 0xFF &&
@@ -58,7 +58,7 @@ std::optional<QByteArray> DbaseMemoFile::Read(std::uint32_t block) {
       source_->Fail(
           QStringLiteral("the memo in block %1 has the invalid length %2").arg(block).arg(total));
     }
-    return source_->ReadExact(position + 8, total - 8, what());
+    return source_->ReadExactAs(position + 8, total - 8, what);
   }
   // dBase III: text up to the first 0x1A, or the end of the file.
   QByteArray text;

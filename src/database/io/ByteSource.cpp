@@ -6,6 +6,9 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace qdl::db {
 
 ByteSource::ByteSource(std::unique_ptr<QIODevice> device, QString name)
@@ -28,9 +31,35 @@ std::unique_ptr<ByteSource> ByteSource::FromBytes(const QByteArray& bytes, const
   return std::make_unique<ByteSource>(std::move(buffer), name);
 }
 
+namespace {
+
+constexpr qint64 windowBytes = 256 * 1024;
+constexpr qint64 smallRead = 16 * 1024;
+
+}  // namespace
+
 qint64 ByteSource::ReadSome(qint64 offset, char* buffer, qint64 size) {
   if (offset < 0 || size <= 0 || offset >= size_)
     return 0;
+  if (size > smallRead)
+    return ReadDevice(offset, buffer, size);
+  const auto inWindow = [&] {
+    return offset >= windowStart_ && offset < windowStart_ + window_.size();
+  };
+  if (!inWindow() || offset + size > windowStart_ + window_.size()) {
+    window_.resize(windowBytes);
+    const qint64 got = ReadDevice(offset, window_.data(), windowBytes);
+    window_.resize(std::max<qint64>(got, 0));
+    windowStart_ = offset;
+    if (!inWindow())
+      return 0;
+  }
+  const qint64 count = std::min(size, windowStart_ + window_.size() - offset);
+  std::memcpy(buffer, window_.constData() + (offset - windowStart_), count);
+  return count;
+}
+
+qint64 ByteSource::ReadDevice(qint64 offset, char* buffer, qint64 size) {
   if (!device_->seek(offset))
     return 0;
   qint64 total = 0;

@@ -26,16 +26,39 @@ class ByteSource {
   // example "ORDERS.DBF: the file ends at byte 1000 inside record 7 (bytes 980 to 1030)".
   void ReadExact(qint64 offset, char* buffer, qint64 size, const QString& what);
   QByteArray ReadExact(qint64 offset, qint64 size, const QString& what);
-  // Reads as many of size bytes as the file holds; returns the count read.
+  // Reads as many of size bytes as the file holds; returns the count read. Small reads come
+  // from a window of the file read in one piece, so many small reads near each other (the blobs
+  // of a memo file) cost few calls to the system.
   qint64 ReadSome(qint64 offset, char* buffer, qint64 size);
+  // ReadExact with the description made only for the message, for the per-record paths.
+  template <typename Describe>
+  void ReadExactAs(qint64 offset, char* buffer, qint64 size, Describe&& describe) {
+    if (!InRange(offset, size) || ReadSome(offset, buffer, size) != size)
+      ReadExact(offset, buffer, size, describe());
+  }
+  template <typename Describe>
+  QByteArray ReadExactAs(qint64 offset, qint64 size, Describe&& describe) {
+    if (!InRange(offset, size))
+      return ReadExact(offset, size, describe());
+    QByteArray bytes(size, Qt::Uninitialized);
+    ReadExactAs(offset, bytes.data(), size, describe);
+    return bytes;
+  }
 
   // Throws TableError "NAME: message".
   [[noreturn]] void Fail(const QString& message) const;
 
  private:
+  bool InRange(qint64 offset, qint64 size) const {
+    return offset >= 0 && size >= 0 && offset <= size_ && size <= size_ - offset;
+  }
+  qint64 ReadDevice(qint64 offset, char* buffer, qint64 size);
+
   std::unique_ptr<QIODevice> device_;
   QString name_;
   qint64 size_ = 0;
+  QByteArray window_;
+  qint64 windowStart_ = 0;
 };
 
 }  // namespace qdl::db

@@ -63,7 +63,8 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
                     .arg(stored)
                     .arg(length));
     }
-    return mb_->ReadExact(block + 9, length, QStringLiteral("the blob at byte %1").arg(block));
+    return mb_->ReadExactAs(block + 9, length,
+                            [&] { return QStringLiteral("the blob at byte %1").arg(block); });
   }
   if (type != 3) {
     mb_->Fail(QStringLiteral("a blob pointer leads to byte %1, a block of type %2 instead of a "
@@ -77,8 +78,9 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
                   .arg(block));
   }
   char entry[5];
-  mb_->ReadExact(block + 12 + 5 * index, entry, sizeof entry,
-                 QStringLiteral("entry %1 of the block at byte %2").arg(index).arg(block));
+  mb_->ReadExactAs(block + 12 + 5 * index, entry, sizeof entry, [&] {
+    return QStringLiteral("entry %1 of the block at byte %2").arg(index).arg(block);
+  });
   const int start = static_cast<unsigned char>(entry[0]) * 16;
   const int chunks = static_cast<unsigned char>(entry[1]);
   const int lastChunk = static_cast<unsigned char>(entry[4]);
@@ -92,8 +94,8 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
                   .arg(stored)
                   .arg(length));
   }
-  return mb_->ReadExact(block + start, length,
-                        QStringLiteral("the blob at byte %1").arg(block + start));
+  return mb_->ReadExactAs(block + start, length,
+                          [&] { return QStringLiteral("the blob at byte %1").arg(block + start); });
 }
 
 }  // namespace qdl::db

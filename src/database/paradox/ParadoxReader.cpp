@@ -46,8 +46,8 @@ bool ParadoxReader::LoadBlock(int number) {
   visited_[number] = true;
   const qint64 offset = header_.headerSize + static_cast<qint64>(number - 1) * header_.blockSize;
   char head[BlockHeaderSize];
-  db_->ReadExact(offset, head, BlockHeaderSize,
-                 QStringLiteral("the header of data block %1").arg(number));
+  db_->ReadExactAs(offset, head, BlockHeaderSize,
+                   [&] { return QStringLiteral("the header of data block %1").arg(number); });
   nextBlock_ = LoadLe16(head);
   const int addDataSize = static_cast<std::int16_t>(LoadLe16(head + 4));
   blockNumber_ = number;
@@ -66,8 +66,8 @@ bool ParadoxReader::LoadBlock(int number) {
                           .arg(header_.blockSize));
   }
   block_.resize(bytes);
-  db_->ReadExact(offset + BlockHeaderSize, block_.data(), bytes,
-                 QStringLiteral("the records of data block %1").arg(number));
+  db_->ReadExactAs(offset + BlockHeaderSize, block_.data(), bytes,
+                   [&] { return QStringLiteral("the records of data block %1").arg(number); });
   return true;
 }
 
