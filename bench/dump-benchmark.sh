@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Dumping a 1,000,000-row ORDERS.DBF as CSV, side by side with python3-dbfread iterating the
 # same file and with a minimal C loop writing the same CSV (dbf-csv.c, built here with cc -O2),
-# and the peak memory of the dump.
+# and the peak memory of the dump; then dumping a Paradox CUSTOMER.DB of 100,000 and of
+# 1,000,000 rows against pxlib reading and writing the same records (px-read.c, blobs left out).
 #   bench/dump-benchmark.sh [BUILD_DIR] [ORDERS]
 # BUILD_DIR defaults to build/release (configure and build the release preset first). The
 # tables are generated into a scratch directory and removed afterwards.
@@ -54,3 +55,21 @@ printf 'best: C loop %.3f s, the dump takes %.2f times its time\n' \
 
 peak=$( { /usr/bin/time -f '%M' "${dump[@]}" >/dev/null; } 2>&1 | tail -n 1 )
 printf 'dump peak memory: %.1f MB (maximum resident set size)\n' "$(awk -v k="$peak" 'BEGIN { print k / 1024 }')"
+
+cc -O2 -o "$work/px-read" "$top/bench/px-read.c" $(pkg-config --cflags --libs pxlib)
+for customers in 100000 1000000; do
+  px=$work/px$customers
+  mkdir -p "$px"
+  "$build/bench/qdl-sample-gen" "$px" --orders 1 --customers "$customers" >/dev/null
+  best_px=999999
+  best_pdump=999999
+  for round in 1 2 3; do
+    d=$(seconds "$build/bench/qdl-dump-table" "$px/CUSTOMER.DB")
+    p=$(seconds "$work/px-read" "$px/CUSTOMER.DB")
+    best_pdump=$(awk -v a="$d" -v b="$best_pdump" 'BEGIN { print (a < b ? a : b) }')
+    best_px=$(awk -v a="$p" -v b="$best_px" 'BEGIN { print (a < b ? a : b) }')
+  done
+  printf 'CUSTOMER.DB, %d rows: dump %.3f s, pxlib %.3f s, dump is %.1f times faster\n' \
+    "$customers" "$best_pdump" "$best_px" "$(awk -v a="$best_px" -v b="$best_pdump" 'BEGIN { print a / b }')"
+  rm -rf "$px"
+done
