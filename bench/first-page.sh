@@ -37,8 +37,10 @@ for rows in "${sizes[@]}"; do
   report=("$quendel" --engine-config "$work/bench.ini" --pdf "$work/page.pdf" "$work/FIRST.QDL")
   read -r dump dumpPeak < <(measure "$quendel" --dump-table "$work/ORDERS.DBF")
   read -r first firstPeak < <(measure "${report[@]}" --pages 1-1)
-  # A page past the end prints the last one.
-  read -r last lastPeak < <(measure "${report[@]}" --pages 999999999-999999999)
+  # Asking for a page past the end tells how many there are.
+  pages=$( { "${report[@]}" --pages 999999999-999999999 2>&1 || true; } |
+    sed -n 's/.*the report has \([0-9]*\) pages.*/\1/p')
+  read -r last lastPeak < <(measure "${report[@]}" --pages "$pages-$pages")
   echo "== $rows rows (ORDERS.DBF $(($(stat -c %s "$work/ORDERS.DBF") / 1048576)) MB)"
   printf '  dump:       %6.2f s %6d MB\n' "$dump" $((dumpPeak / 1024))
   printf '  first page: %6.2f s %6d MB  (%.2f times the dump)\n' "$first" $((firstPeak / 1024)) \
