@@ -1,7 +1,7 @@
 #include "database/engine/StoreCells.h"
 
-#include "database/io/DayNumbers.h"
 #include "database/engine/LocalStore.h"
+#include "database/io/DayNumbers.h"
 #include "database/localsql/SqlDialect.h"
 
 #include <cmath>
