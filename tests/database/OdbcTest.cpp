@@ -5,6 +5,7 @@
 #include "database/engine/Odbc.h"
 #include "database/support/EngineFixture.h"
 #include "database/support/PgTestServer.h"
+#include "platform/CNumericLocale.h"
 #include "platform/SystemLocale.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ namespace {
 
 // Runs statements through a writing ODBC connection; the message of the first failure.
 QString OdbcWrite(const QString& connection, const QStringList& statements) {
+  const CNumericLocale locale(CNumericLocale::Characters::Utf8);  // as the program's driver does
   SQLHENV environment = SQL_NULL_HENV;
   SQLHDBC dbc = SQL_NULL_HDBC;
   SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);

@@ -271,7 +271,7 @@ struct OdbcConnection::Handles {
 
 OdbcConnection::OdbcConnection(const AliasConfig& alias)
     : name_(alias.name), handles_(std::make_unique<Handles>()) {
-  const CNumericLocale numbers;  // drivers convert numbers to text with printf
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);  // printf and mbstowcs
   Handles& h = *handles_;
   SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.environment);
   SQLSetEnvAttr(h.environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3),
@@ -332,7 +332,7 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
 OdbcConnection::~OdbcConnection() = default;
 
 void OdbcConnection::Apply(const QString& sql) {
-  const CNumericLocale numbers;
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   StatementHandle statement(handles_->connection);
   const SQLRETURN status =
       SQLExecDirectW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
@@ -343,12 +343,12 @@ void OdbcConnection::Apply(const QString& sql) {
 }
 
 void OdbcConnection::EndTransaction() {
-  const CNumericLocale numbers;
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   SQLEndTran(SQL_HANDLE_DBC, handles_->connection, SQL_ROLLBACK);
 }
 
 QStringList OdbcConnection::Tables() {
-  const CNumericLocale numbers;
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   StatementHandle statement(handles_->connection);
   const QString types = QStringLiteral("TABLE,VIEW");
   if (!SQL_SUCCEEDED(SQLTablesW(statement.handle, nullptr, 0, nullptr, 0, nullptr, 0,
@@ -369,7 +369,7 @@ QStringList OdbcConnection::Tables() {
 }
 
 QString OdbcConnection::ServerName(const QString& table) {
-  const CNumericLocale numbers;
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   const QStringList tables = Tables();
   if (tables.contains(table))
     return table;
@@ -383,7 +383,7 @@ QString OdbcConnection::ServerName(const QString& table) {
 }
 
 QStringList OdbcConnection::MatchingNames(const QStringList& lowerCaseNames) {
-  const CNumericLocale numbers;
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   const QSet<QString> wanted(lowerCaseNames.begin(), lowerCaseNames.end());
   QStringList names;
   for (const QString& table : Tables()) {
@@ -407,7 +407,7 @@ QStringList OdbcConnection::MatchingNames(const QStringList& lowerCaseNames) {
 }
 
 FieldList OdbcConnection::Fields(const QString& table) {
-  const CNumericLocale numbers;
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   QString quoted = ServerName(table);
   const QString quote =
       dialect_.identifierQuote.isEmpty() ? QStringLiteral("\"") : dialect_.identifierQuote;
@@ -427,7 +427,7 @@ FieldList OdbcConnection::Fields(const QString& table) {
 }
 
 std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
-  const CNumericLocale numbers;
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   if (HasSeveralStatements(text)) {
     throw DatabaseError(QStringLiteral("ODBC (alias %1): one statement at a time\nStatement: %2")
                             .arg(name_, text.simplified()));
@@ -446,7 +446,7 @@ std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
 }
 
 std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QString& shown) {
-  const CNumericLocale numbers;
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   StatementHandle statement(handles_->connection);
   const auto fail = [&]() {
     bool lost = false;
