@@ -3,6 +3,7 @@
 #include "main/BatchCommands.h"
 #include "support/FakeDatabase.h"
 #include "support/GuiEnvironment.h"
+#include "support/ReadBack.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,9 @@
 #include <cstdio>
 
 namespace qdl {
-namespace {
 
-QString ReadAll(std::FILE* file) {
-  std::rewind(file);
-  QByteArray bytes;
-  char buffer[4096];
-  size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, static_cast<qsizetype>(count));
-  return QString::fromLocal8Bit(bytes);
-}
+using test::ReadAll;
+namespace {
 
 class BatchCommandsTest : public ::testing::Test {
  protected:

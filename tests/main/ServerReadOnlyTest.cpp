@@ -9,6 +9,7 @@
 #include "main/QdlMain.h"
 #include "main/QtPrompter.h"
 #include "reportsql/RegenerateSql.h"
+#include "support/ReadBack.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -24,19 +25,7 @@
 
 namespace qdl {
 
-namespace {
-
-QString ReadAll(std::FILE* file) {
-  std::rewind(file);
-  QByteArray bytes;
-  char buffer[4096];
-  size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, static_cast<qsizetype>(count));
-  return QString::fromLocal8Bit(bytes);
-}
-
-}  // namespace
+using test::ReadAll;
 
 class ServerReadOnlyTest : public QObject {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include "main/BatchCommands.h"
 #include "platform/SystemLocale.h"
 #include "support/GuiEnvironment.h"
+#include "support/ReadBack.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,11 @@
 #include <string>
 
 namespace qdl {
+
+using test::ReadAll;
 namespace {
 
 const char* const Python = "/usr/bin/python3";
-
-QString ReadAll(std::FILE* file) {
-  std::rewind(file);
-  QByteArray bytes;
-  char buffer[4096];
-  size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, static_cast<qsizetype>(count));
-  return QString::fromUtf8(bytes);
-}
 
 bool HasOpenpyxl() {
   QProcess process;
