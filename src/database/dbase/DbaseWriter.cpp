@@ -343,7 +343,8 @@ void DbaseWriter::Commit() {
     head[19] = 0x01;
     StoreLe16(head.data() + 20, MemoBlockSize);
     dbt_->Overwrite(0, head);
-    dbt_->Flush();
+    dbt_->Sync();
+    dbf_.Sync();
     dbt_->Commit();
   }
   dbf_.Commit();

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 namespace qdl::db {
 
 namespace {
@@ -68,6 +70,13 @@ void PendingFile::Overwrite(qint64 offset, const QByteArray& bytes) {
 
 void PendingFile::Flush() {
   WriteBuffer();
+}
+
+void PendingFile::Sync() {
+  WriteBuffer();
+  errno = 0;
+  if (::fsync(file_.handle()) != 0)
+    Fail(errno);
 }
 
 void PendingFile::Commit() {

@@ -26,6 +26,10 @@ class PendingFile {
   void Overwrite(qint64 offset, const QByteArray& bytes);
   // Writes everything gathered so far under the temporary name; throws on failure.
   void Flush();
+  // Writes everything and puts it on the disk, still under the temporary name; throws on
+  // failure. A table and its memo file are both synced before either is renamed, so the two
+  // renames follow each other with no disk write between them.
+  void Sync();
   // Renames the file into place.
   void Commit();
 

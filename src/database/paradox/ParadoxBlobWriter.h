@@ -18,6 +18,7 @@ class ParadoxBlobWriter {
   void Store(const QByteArray& data, char* pointer);
   // Writes the last partly filled block and the final header; then Commit renames the file.
   void Finish();
+  void Sync() { file_.Sync(); }
   void Commit() { file_.Commit(); }
 
  private:

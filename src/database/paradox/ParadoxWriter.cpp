@@ -361,6 +361,8 @@ void ParadoxWriter::Commit() {
   db_.Flush();
   if (mb_) {
     mb_->Finish();
+    mb_->Sync();
+    db_.Sync();
     mb_->Commit();
   }
   db_.Commit();

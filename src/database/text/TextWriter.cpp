@@ -213,7 +213,8 @@ void TextWriter::Commit() {
                          .arg(path_)
                          .arg(page_.Number()));
   schemaFile_.Append(*schemaBytes);
-  schemaFile_.Flush();
+  schemaFile_.Sync();
+  data_.Sync();
   schemaFile_.Commit();
   data_.Commit();
   committed_ = true;
