@@ -42,9 +42,19 @@ std::shared_ptr<PgConnection> EngineAccess::PostgresShared(const AliasConfig& al
     postgres_.erase(found);
     found = postgres_.end();
   }
-  if (found == postgres_.end())
+  if (found == postgres_.end()) {
     found = postgres_.insert(alias.name, std::make_shared<PgConnection>(alias));
+    WatchServer(**found);
+  }
   return *found;
+}
+
+void EngineAccess::WatchServer(PgConnection& connection) {
+  if (!progress_) {
+    connection.SetInterruptCheck(nullptr);
+    return;
+  }
+  connection.SetInterruptCheck([this] { return !progress_ || progress_(QString(), -1); });
 }
 
 std::unique_ptr<ResultSet> EngineAccess::RunOnServer(const AliasConfig& alias,
@@ -226,7 +236,10 @@ void EngineAccess::OpenQuery() {
 }
 
 void EngineAccess::SetProgressHandler(ProgressHandler handler) {
+  progress_ = handler;
   store_.SetProgressHandler(std::move(handler));
+  for (const std::shared_ptr<PgConnection>& connection : std::as_const(postgres_))
+    WatchServer(*connection);
 }
 
 QString EngineAccess::EmittedSql() {

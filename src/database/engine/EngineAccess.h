@@ -91,6 +91,9 @@ class EngineAccess : public DatabaseAccess {
   std::shared_ptr<PgConnection> PostgresShared(const AliasConfig& alias);
   // Runs a statement on the alias's server; a connection found broken is made again once.
   std::unique_ptr<ResultSet> RunOnServer(const AliasConfig& alias, const QString& text);
+  // Lets the progress handler stop the connection's statements through the server's cancel
+  // request while it is set.
+  void WatchServer(PgConnection& connection);
   // The alias's ODBC connection, made again when the one before has broken.
   OdbcConnection& Odbc(const AliasConfig& alias);
 
@@ -100,6 +103,7 @@ class EngineAccess : public DatabaseAccess {
   QHash<QString, std::shared_ptr<OdbcConnection>> odbc_;
   QString database_;
   QStringList lines_;
+  ProgressHandler progress_;
   std::unique_ptr<ResultSet> result_;
   QStringList sourceFiles_;  // the host files the open result was read from
   int position_ = 0;

@@ -9,6 +9,8 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <poll.h>
+
 #include <charconv>
 #include <vector>
 
@@ -187,9 +189,17 @@ PgResultPtr PgConnection::Run(const QString& sql, const QStringList& parameters,
     texts.push_back(parameter.toUtf8());
   for (const QByteArray& text : texts)
     pointers.push_back(text.constData());
-  PgResultPtr result(PQexecParams(connection_.get(), sql.toUtf8().constData(),
-                                  static_cast<int>(pointers.size()), nullptr, pointers.data(),
-                                  nullptr, nullptr, 0));
+  PgResultPtr result;
+  if (interrupt_) {
+    if (RunInterruptible(sql.toUtf8(), pointers, result)) {
+      lastState_ = QStringLiteral("57014");
+      throw CanceledError();
+    }
+  } else {
+    result.reset(PQexecParams(connection_.get(), sql.toUtf8().constData(),
+                              static_cast<int>(pointers.size()), nullptr, pointers.data(), nullptr,
+                              nullptr, 0));
+  }
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
     if (result)
@@ -202,6 +212,42 @@ PgResultPtr PgConnection::Run(const QString& sql, const QStringList& parameters,
                             .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
   }
   return result;
+}
+
+bool PgConnection::RunInterruptible(const QByteArray& sql,
+                                    const std::vector<const char*>& parameters,
+                                    PgResultPtr& result) {
+  PGconn* connection = connection_.get();
+  if (!PQsendQueryParams(connection, sql.constData(), static_cast<int>(parameters.size()), nullptr,
+                         parameters.data(), nullptr, nullptr, 0)) {
+    return false;  // no result: the caller reports the connection's message
+  }
+  bool canceled = false;
+  while (PQisBusy(connection)) {
+    pollfd socket{PQsocket(connection), POLLIN, 0};
+    constexpr int WaitMilliseconds = 50;
+    if (poll(&socket, 1, WaitMilliseconds) != 0 && !PQconsumeInput(connection))
+      break;  // the connection has gone; PQgetResult tells how
+    if (!canceled && !interrupt_()) {
+      canceled = true;
+      // The server stops the statement with an error, which is then read as any other result.
+      if (PGcancel* cancel = PQgetCancel(connection)) {
+        char why[256] = {};
+        PQcancel(cancel, why, sizeof why);
+        PQfreeCancel(cancel);
+      }
+    }
+  }
+  // The statement's result, then the end of results; an error is kept over what follows it.
+  while (PGresult* next = PQgetResult(connection)) {
+    if (!result || PQresultStatus(result.get()) == PGRES_TUPLES_OK ||
+        PQresultStatus(result.get()) == PGRES_COMMAND_OK) {
+      result.reset(next);
+    } else {
+      PQclear(next);
+    }
+  }
+  return canceled;
 }
 
 QString PgConnection::QuoteIdentifier(const QString& name) {

@@ -11,7 +11,9 @@
 
 #include <libpq-fe.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace qdl::db {
 
@@ -42,6 +44,22 @@ class PgConnection {
   // True once the server has gone or the connection has failed.
   bool IsBroken() const;
   bool InTransaction() const;
+  // Asked about every 50 ms while a statement runs; false sends the server libpq's cancel
+  // request and the statement ends with CanceledError. Empty: statements simply wait.
+  void SetInterruptCheck(std::function<bool()> check) { interrupt_ = std::move(check); }
+  // Keeps statements from being stopped for its lifetime (the rollback after a cancel).
+  class Uninterrupted {
+   public:
+    explicit Uninterrupted(PgConnection& connection)
+        : connection_(connection), check_(std::exchange(connection.interrupt_, {})) {}
+    ~Uninterrupted() { connection_.interrupt_ = std::move(check_); }
+    Uninterrupted(const Uninterrupted&) = delete;
+    Uninterrupted& operator=(const Uninterrupted&) = delete;
+
+   private:
+    PgConnection& connection_;
+    std::function<bool()> check_;
+  };
   // The SQLSTATE code of the last statement that failed ("0A000").
   const QString& LastState() const { return lastState_; }
   // A name quoted for the server: orders -> "orders".
@@ -53,12 +71,17 @@ class PgConnection {
   void Prepare();
   void SetSystemTimeZone();
   PgResultPtr Run(const QString& sql, const QStringList& parameters, const QString& shown);
+  // Sends the statement and waits for its result while asking the interrupt check; true when
+  // the statement was canceled.
+  bool RunInterruptible(const QByteArray& sql, const std::vector<const char*>& parameters,
+                        PgResultPtr& result);
   struct Finish {
     void operator()(PGconn* connection) const { PQfinish(connection); }
   };
   std::unique_ptr<PGconn, Finish> connection_;
   QString name_;
   QString lastState_;
+  std::function<bool()> interrupt_;
 };
 
 // The program type code of a server type, with the characters of text types in size.

@@ -42,10 +42,12 @@ bool IsNumberType(TypeCode type) {
   }
 }
 
-// Ends the transaction of a failed statement; a connection that has gone ends it itself.
+// Ends the transaction of a failed or canceled statement; a connection that has gone ends it
+// itself.
 void RollBackQuietly(PgConnection& connection) {
   if (connection.IsBroken())
     return;
+  const PgConnection::Uninterrupted whole(connection);
   try {
     connection.ExecuteDirect(QStringLiteral("ROLLBACK"));
   } catch (const DatabaseError&) {
