@@ -22,6 +22,10 @@ struct FieldDefinition {
   int size = 0;
 };
 
+// Asked every few thousand records that an export has read or written, with the records
+// written so far; false stops the export with CanceledError, leaving no file behind.
+using RowProgress = std::function<bool(qint64 rows)>;
+
 // The file types an export can create: three table types, and CSV and XLSX files, which the
 // report's export writes itself rather than the table copy.
 enum class ExportKind { Paradox, DBase, Text, Csv, Xlsx };
@@ -55,7 +59,8 @@ class DatabaseAccess {
   // Runs the text; a syntax or engine fault throws with the engine's message.
   virtual void OpenQuery() = 0;
   // Asked now and then while OpenQuery runs, with the table being read and its rows so far
-  // (an empty name while the statement itself runs); false stops it with CanceledError.
+  // (an empty name and -1 while the statement itself runs, locally or on a server); false stops
+  // it with CanceledError (a server gets its cancel request).
   using ProgressHandler = std::function<bool(const QString& table, qint64 rows)>;
   virtual void SetProgressHandler(ProgressHandler handler) { static_cast<void>(handler); }
   virtual bool QueryIsOpen() const = 0;
@@ -96,8 +101,8 @@ class DatabaseAccess {
   }
 
   // Creates (or replaces) a table in a directory holding every record of the open query.
-  virtual void CopyQueryToTable(ExportKind kind, const QString& directory,
-                                const QString& tableName) = 0;
+  virtual void CopyQueryToTable(ExportKind kind, const QString& directory, const QString& tableName,
+                                const RowProgress& progress = {}) = 0;
 
   // The code page the engine reads a table file's unmarked texts in, as its configuration
   // names it for the file's alias or directory; nothing for the format's own default.

@@ -44,6 +44,7 @@ class QtPrompter final : public Prompter {
   void ProcessEvents() override;
   void SetLongWork(bool running) override;
   bool ContinueLongWork() override;
+  bool WatchesLongWork() const override { return true; }
 
  private:
   std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, bool save);

@@ -80,7 +80,8 @@ std::optional<db::ExportKind> ExportKindFor(const QString& path) {
 }
 
 // Writes a CSV or XLSX file of the whole result, with the widths of the report's columns.
-void WriteSpreadsheet(ReportSession& session, const ExportTarget& target) {
+void WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
+                      const db::RowProgress& progress) {
   db::DatabaseAccess& database = session.Database();
   QString hostPath;
   try {
@@ -91,7 +92,7 @@ void WriteSpreadsheet(ReportSession& session, const ExportTarget& target) {
     throw db::TableError(error.Message());
   }
   if (target.kind == db::ExportKind::Csv) {
-    ExportQueryCsv(database, hostPath);
+    ExportQueryCsv(database, hostPath, progress);
     return;
   }
   std::vector<int> widths;
@@ -100,7 +101,33 @@ void WriteSpreadsheet(ReportSession& session, const ExportTarget& target) {
   // Widths belong to the result's columns only when the two match, as on the page.
   if (static_cast<int>(widths.size()) != database.ResultColumnCount())
     widths.clear();
-  ExportQueryXlsx(database, hostPath, widths);
+  ExportQueryXlsx(database, hostPath, widths, progress);
+}
+
+// Writes the export as long work: the status tells how many records are written of how many
+// and the user's stop ends it with CanceledError. Batch use goes without, so it does not count.
+void RunStoppableExport(ReportSession& session, const ExportTarget& target) {
+  Prompter& ui = session.Ui();
+  db::DatabaseAccess& database = session.Database();
+  LongWork work(ui);
+  std::optional<int> total;
+  db::RowProgress progress;
+  if (ui.WatchesLongWork()) {
+    progress = [&](qint64 rows) {
+      if (!total)
+        total = database.RecordCount();
+      session.SetStatus(rows == 0 ? QStringLiteral("Preparing %1...").arg(target.tableName)
+                                  : QStringLiteral("Exporting %1: %2 of %3")
+                                        .arg(target.tableName)
+                                        .arg(rows)
+                                        .arg(*total));
+      return ui.ContinueLongWork();
+    };
+  }
+  if (IsSpreadsheet(target.kind))
+    WriteSpreadsheet(session, target, progress);
+  else
+    database.CopyQueryToTable(target.kind, target.directory, target.tableName, progress);
 }
 
 // Where the extension of the file name part starts; -1 without one.
@@ -149,17 +176,21 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
     return false;
   }
   BusyCursor busy(ui);
+  const QString status = session.Status();
   try {
-    if (IsSpreadsheet(target->kind))
-      WriteSpreadsheet(session, *target);
-    else
-      session.Database().CopyQueryToTable(target->kind, target->directory, target->tableName);
+    RunStoppableExport(session, *target);
+  } catch (const db::CanceledError&) {
+    busy.Release();
+    session.SetStatus(QStringLiteral("Export Canceled"));
+    return false;
   } catch (const std::exception& error) {
     busy.Release();
+    session.SetStatus(status);
     ui.ShowError(QString::fromUtf8(error.what()));
     return false;
   }
   busy.Release();
+  session.SetStatus(status);
   ui.ShowMessage(target->tableName + QStringLiteral(" has been successfully created."));
   return true;
 }

@@ -29,14 +29,15 @@ namespace qdl {
 using db::TableError;
 using db::TypeCode;
 
-void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath) {
+void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
+                    const db::RowProgress& progress) {
   QSaveFile file(hostPath);
   // Unbuffered: the CSV writer has its own buffer, and Qt's would lose a failed write's reason.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     throw TableError(
         QStringLiteral("Cannot create %1: %2").arg(hostPath, OpenFailureReason(hostPath, file)));
   }
-  db::WriteQueryCsv(database, file);
+  db::WriteQueryCsv(database, file, progress);
   errno = 0;
   if (!file.commit()) {
     throw TableError(
@@ -167,7 +168,7 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 }  // namespace
 
 void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
-                     const std::vector<int>& columnWidths) {
+                     const std::vector<int>& columnWidths, const db::RowProgress& progress) {
   const int records = database.RecordCount();
   if (records > MaxSpreadsheetRecords) {
     throw TableError(QStringLiteral("%1 cannot hold %2 records: a worksheet holds at most %3.")
@@ -215,6 +216,9 @@ void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
       if (error != LXW_NO_ERROR)
         Fail(hostPath, error);
     }
+    constexpr lxw_row_t RowsBetweenQuestions = 4096;
+    if (progress && row % RowsBetweenQuestions == 0 && !progress(row))
+      throw db::CanceledError();
   }
   const lxw_error closed = workbook_close(workbook.release());
   if (closed != LXW_NO_ERROR)

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "database/DatabaseAccess.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace qdl {
 
-namespace db {
-class DatabaseAccess;
-}
-
 // Writes every record of the open query as RFC 4180 CSV in UTF-8, the form of --query, into a
 // host file. The file is written under a temporary name and replaces an older one only when
-// complete. Throws db::TableError naming the file when it cannot be written.
-void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath);
+// complete. Throws db::TableError naming the file when it cannot be written, and
+// db::CanceledError, leaving any older file whole, when progress says stop.
+void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
+                    const db::RowProgress& progress = {});
 
 // The most records a worksheet holds below its heading row.
 inline constexpr int MaxSpreadsheetRecords = 1048575;
@@ -27,6 +27,6 @@ inline constexpr int MaxSpreadsheetRecords = 1048575;
 // Throws db::TableError naming the file for more than MaxSpreadsheetRecords records and for
 // write failures.
 void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
-                     const std::vector<int>& columnWidths);
+                     const std::vector<int>& columnWidths, const db::RowProgress& progress = {});
 
 }  // namespace qdl

@@ -96,6 +96,9 @@ class Prompter {
   virtual void SetLongWork(bool running) { static_cast<void>(running); }
   // Called between steps: false once the user asked to stop.
   virtual bool ContinueLongWork() { return true; }
+  // Whether anyone sees progress and may stop long work; batch commands do without, and skip
+  // what progress alone costs (counting a server's records).
+  virtual bool WatchesLongWork() const { return false; }
 };
 
 // Marks long work for its lifetime.

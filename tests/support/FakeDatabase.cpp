@@ -160,7 +160,7 @@ QString FakeDatabase::ReadMemoText(int column, int count) {
 }
 
 void FakeDatabase::CopyQueryToTable(db::ExportKind kind, const QString& directory,
-                                    const QString& tableName) {
+                                    const QString& tableName, const db::RowProgress& /*progress*/) {
   RequireOpen();
   if (!copyFailure_.isEmpty())
     throw DatabaseError(copyFailure_);

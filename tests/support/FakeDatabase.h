@@ -68,8 +68,8 @@ class FakeDatabase final : public db::DatabaseAccess {
   double ColumnNumber(int column) override;
   std::optional<QDateTime> ColumnDateTime(int column) override;
   QString ReadMemoText(int column, int count) override;
-  void CopyQueryToTable(db::ExportKind kind, const QString& directory,
-                        const QString& tableName) override;
+  void CopyQueryToTable(db::ExportKind kind, const QString& directory, const QString& tableName,
+                        const db::RowProgress& progress = {}) override;
 
   struct Copy {
     db::ExportKind kind;

@@ -71,6 +71,7 @@ class ScriptedPrompter final : public Prompter {
   void ProcessEvents() override;
   void SetLongWork(bool running) override { longWork_ = running; }
   bool ContinueLongWork() override;
+  bool WatchesLongWork() const override { return true; }
   // Long work goes on for this many steps, then the user stops it.
   void StopLongWorkAfter(int steps) { stopAfter_ = steps; }
   int LongWorkSteps() const { return longWorkSteps_; }

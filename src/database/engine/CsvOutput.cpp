@@ -49,7 +49,7 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
 
 }  // namespace
 
-void WriteQueryCsv(DatabaseAccess& access, QIODevice& out) {
+void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress) {
   const int columns = access.ResultColumnCount();
   std::vector<TypeCode> types;
   CsvWriter csv(out);
@@ -58,6 +58,8 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out) {
     types.push_back(static_cast<TypeCode>(access.ColumnType(c)));
   }
   csv.EndLine();
+  constexpr qint64 RowsBetweenQuestions = 4096;
+  qint64 written = 0;
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
     for (int c = 0; c < columns; ++c) {
       if (types[c] == TypeCode::SmallInt || types[c] == TypeCode::Integer) {
@@ -79,6 +81,8 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out) {
       csv.AddText(CsvValue(access, c, types[c]));
     }
     csv.EndLine();
+    if (progress && ++written % RowsBetweenQuestions == 0 && !progress(written))
+      throw CanceledError();
   }
   csv.Flush();
 }

@@ -17,7 +17,8 @@ namespace qdl::db {
 void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& database,
                    QIODevice& out);
 
-// Writes the open query of access as CSV (as RunQueryToCsv, without running anything).
-void WriteQueryCsv(DatabaseAccess& access, QIODevice& out);
+// Writes the open query of access as CSV (as RunQueryToCsv, without running anything);
+// progress is asked every few thousand records and its stop throws CanceledError.
+void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress = {});
 
 }  // namespace qdl::db

@@ -372,7 +372,7 @@ QString EngineAccess::ReadMemoText(int column, int count) {
 }
 
 void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
-                                    const QString& tableName) {
+                                    const QString& tableName, const RowProgress& progress) {
   const ResultSet& result = OpenResult();
   QString hostDirectory;
   try {
@@ -380,7 +380,8 @@ void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
   } catch (const PathError& error) {
     throw DatabaseError(error.Message());
   }
-  CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName, sourceFiles_);
+  CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName, sourceFiles_,
+                    progress);
 }
 
 }  // namespace qdl::db

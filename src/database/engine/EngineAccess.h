@@ -73,8 +73,8 @@ class EngineAccess : public DatabaseAccess {
   std::optional<double> ColumnSum(int column) override;
   std::optional<double> ColumnRangeSum(int column, int first, int count) override;
 
-  void CopyQueryToTable(ExportKind kind, const QString& directory,
-                        const QString& tableName) override;
+  void CopyQueryToTable(ExportKind kind, const QString& directory, const QString& tableName,
+                        const RowProgress& progress = {}) override;
 
   // The SQLite statement the current text becomes (local statements only), for diagnostics.
   QString EmittedSql();

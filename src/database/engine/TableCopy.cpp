@@ -46,9 +46,17 @@ Value CopiedValue(Value value) {
   return value;
 }
 
+// Asks the progress every so many records: often enough for the window, rarely enough to cost
+// nothing measurable.
+void AskProgress(const RowProgress& progress, int row, qint64 written) {
+  constexpr int RowsBetweenQuestions = 4096;
+  if (progress && (row + 1) % RowsBetweenQuestions == 0 && !progress(written))
+    throw CanceledError();
+}
+
 }  // namespace
 
-FieldList ExportFields(const ResultSet& result, ExportKind kind) {
+FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgress& progress) {
   const auto& columns = result.Columns();
   std::vector<ColumnProfile> profiles(columns.size());
   for (size_t c = 0; c < columns.size(); ++c) {
@@ -63,13 +71,14 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind) {
     for (size_t c = 0; c < columns.size(); ++c)
       profiles[c].Observe(
           CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), columns[c].type)));
+    AskProgress(progress, row, 0);
   }
   return ChooseCopyFields(ToTableKind(kind), profiles);
 }
 
 void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
                        const QString& hostDirectory, const QString& tableName,
-                       const QStringList& sourceFiles) {
+                       const QStringList& sourceFiles, const RowProgress& progress) {
   QString name = tableName.trimmed();
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
     throw DatabaseError(QStringLiteral("%1 is not a table name").arg(tableName));
@@ -97,7 +106,7 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
               .arg(QDir::toNativeSeparators(path)));
     }
   }
-  const FieldList fields = ExportFields(result, kind);
+  const FieldList fields = ExportFields(result, kind, progress);
   std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields);
   const int rows = result.RowCount();
   std::vector<Value> record(fields.size());
@@ -106,6 +115,7 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
       record[c] =
           CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), result.Columns()[c].type));
     writer->Append(record);
+    AskProgress(progress, row, row + 1);
   }
   writer->Commit();
 }

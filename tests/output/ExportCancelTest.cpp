@@ -1,0 +1,112 @@
+// An export of a long result tells how far it is and stops on the user's word, leaving no file
+// of its own and an earlier file of the name untouched; batch use stops never.
+#include "database/support/EngineFixture.h"
+#include "definition/ReportSession.h"
+#include "output/DataExport.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace qdl {
+namespace {
+
+// An engine with C:\DATA\BIG.DB of 30,000 records open as the query, made once; each case gets a
+// session and a prompter of its own.
+class ExportCancel : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fixture_ = new test::EngineFixture();
+    std::vector<test::Row> rows;
+    for (int i = 0; i < 30000; ++i)
+      rows.push_back({db::Value(std::int64_t{i}), db::Value(QStringLiteral("Name %1").arg(i))});
+    test::WriteTable(fixture_->Dir().File(QStringLiteral("DATA/BIG.DB")),
+                     {test::MakeField(QStringLiteral("N"), db::TypeCode::Integer),
+                      test::MakeField(QStringLiteral("Name"), db::TypeCode::String, 20)},
+                     rows);
+    fixture_->Access().SetQueryText({QStringLiteral("SELECT N, Name FROM \"C:\\DATA\\BIG.DB\"")});
+    fixture_->Access().OpenQuery();
+  }
+  static void TearDownTestSuite() {
+    delete fixture_;
+    fixture_ = nullptr;
+  }
+  struct Run {
+    test::ScriptedPrompter prompter;
+    ReportSession session{fixture_->Access(), prompter};
+    QStringList statuses;
+    Run() {
+      session.SetStatus(QStringLiteral("1 of 750"));
+      QObject::connect(&session, &ReportSession::StatusChanged,
+                       [this] { statuses.append(session.Status()); });
+    }
+  };
+  static QString Target(const QString& file) {
+    return fixture_->DataDir() + QLatin1Char('/') + file;
+  }
+  static QStringList Files() { return QDir(fixture_->DataDir()).entryList(QDir::Files); }
+  static test::EngineFixture* fixture_;
+};
+
+test::EngineFixture* ExportCancel::fixture_ = nullptr;
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(ExportCancel, StoppingLeavesTheEarlierFileAndNothingElse) {
+  const struct {
+    const char* file;
+    int stopAt;  // the question that is answered with stop
+    const char* lastStatus;
+  } cases[] = {
+      // Table copies measure every record before they write: seven questions, then seven more.
+      {"OUT.DB", 2, "Preparing OUT.DB..."},
+      {"OUT.DBF", 9, "Exporting OUT.DBF: 8192 of 30000"},
+      {"OUT.TXT", 14, "Exporting OUT.TXT: 28672 of 30000"},
+      {"OUT.CSV", 3, "Exporting OUT.CSV: 12288 of 30000"},
+      {"OUT.XLSX", 1, "Exporting OUT.XLSX: 4096 of 30000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Run run;
+    const QString file = QString::fromLatin1(c.file);
+    {
+      QFile earlier(Target(file));
+      ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+      earlier.write("earlier");
+    }
+    const QStringList before = Files();
+    run.prompter.StopLongWorkAfter(c.stopAt);
+    EXPECT_FALSE(ExportQueryResultTo(run.session, QStringLiteral("C:\\DATA\\") + file));
+    EXPECT_EQ(run.prompter.LongWorkSteps(), c.stopAt);
+    ASSERT_GE(run.statuses.size(), 2);
+    EXPECT_EQ(run.statuses.at(run.statuses.size() - 2), QString::fromLatin1(c.lastStatus));
+    EXPECT_EQ(run.session.Status(), QStringLiteral("Export Canceled"));
+    EXPECT_TRUE(run.prompter.Messages().isEmpty())
+        << run.prompter.Messages().join('\n').toStdString();
+    EXPECT_EQ(Contents(Target(file)), QByteArray("earlier"));
+    EXPECT_EQ(Files(), before);
+    EXPECT_FALSE(run.prompter.InLongWork());
+    EXPECT_EQ(run.prompter.BusyDepth(), 0);
+  }
+}
+
+TEST_F(ExportCancel, AnExportRunToItsEndShowsTheRecordsWrittenAndThenTheStatusBefore) {
+  for (const char* file : {"ALL.DBF", "ALL.CSV", "ALL.XLSX"}) {
+    SCOPED_TRACE(file);
+    Run run;
+    EXPECT_TRUE(ExportQueryResultTo(run.session, QStringLiteral("C:\\DATA\\") + file));
+    EXPECT_TRUE(run.statuses.contains(QStringLiteral("Exporting %1: 28672 of 30000").arg(file)));
+    EXPECT_EQ(run.session.Status(), QStringLiteral("1 of 750"));
+    EXPECT_EQ(run.prompter.Messages(),
+              QStringList{QString::fromLatin1(file) + " has been successfully created."});
+    EXPECT_TRUE(QFileInfo::exists(Target(QString::fromLatin1(file))));
+  }
+}
+
+}  // namespace
+}  // namespace qdl
