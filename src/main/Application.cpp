@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcessEnvironment>
+#include <QPushButton>
 
 #include <cerrno>
 #include <cstdio>
@@ -115,6 +116,7 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   ReportEngine reportEngine(session, ReportEnvironment{&printer, window.logicalDpiX()});
   PreviewController preview(window, reportEngine);
   prompter.SetParentWindow(&window);
+  prompter.SetCancelButton(window.CancelButton());
   window.show();
   if (!options.report.isEmpty())
     OpenReportFile(session, options.report);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -251,6 +252,12 @@ void TfrmQdlMain::CreateToolbar() {
   bold.setBold(true);
   labPage_->setFont(bold);
   labPage_->setGeometry(328, 0, 113, 25);
+  // Stops a long query or export; shown only while one runs, over the print button.
+  cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), panTools_);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  cmdCancel_->setToolTip(QStringLiteral("Stop the query or export (Esc)"));
+  cmdCancel_->setGeometry(512, 0, 65, 25);
+  cmdCancel_->setVisible(false);
   txtPage_ = new QLineEdit(panTools_);
   txtPage_->setObjectName(QStringLiteral("txtPage"));
   txtPage_->setVisible(false);

@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QPlainTextEdit;
 class QScrollArea;
 class QTabWidget;
@@ -49,6 +50,8 @@ class TfrmQdlMain final : public QMainWindow {
   StringGridView* LinkGridView() const { return grdLink_; }
   TablesOutlineView* OutlineView() const { return outTables_; }
   QWidget* ViewPanel() const { return panTab_; }
+  // The button that stops a long query or export (for the prompter to show while one runs).
+  QPushButton* CancelButton() const { return cmdCancel_; }
   int OutlineWidth() const { return outlineWidth_; }
 
   // Offers a splitter drag to a pointer position in view panel coordinates.
@@ -124,6 +127,7 @@ class TfrmQdlMain final : public QMainWindow {
   PreviewPaintBox* pntCanvas_ = nullptr;
   QLabel* labPage_ = nullptr;
   QLineEdit* txtPage_ = nullptr;
+  QPushButton* cmdCancel_ = nullptr;
   QAction* printButtonAction_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QList<QAction*> recentActions_;

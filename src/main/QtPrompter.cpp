@@ -21,11 +21,22 @@ QString Title() {
 }  // namespace
 
 // While long work runs: user input waits (it would start other commands in the middle of the
-// work), Escape asks to stop; painting and timers go on.
+// work), Escape and the cancel button ask to stop; painting and timers go on.
 class QtPrompter::LongWorkFilter final : public QObject {
  public:
-  LongWorkFilter() { QCoreApplication::instance()->installEventFilter(this); }
-  ~LongWorkFilter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  explicit LongWorkFilter(QAbstractButton* cancel) : cancel_(cancel) {
+    QCoreApplication::instance()->installEventFilter(this);
+    if (cancel_) {
+      connect(cancel_, &QAbstractButton::clicked, this, [this] { stop_ = true; });
+      cancel_->show();
+      cancel_->raise();
+    }
+  }
+  ~LongWorkFilter() override {
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (cancel_)
+      cancel_->hide();
+  }
   LongWorkFilter(const LongWorkFilter&) = delete;
   LongWorkFilter& operator=(const LongWorkFilter&) = delete;
 
@@ -45,12 +56,14 @@ class QtPrompter::LongWorkFilter final : public QObject {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
           stop_ = true;
         return true;
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
+        // The window passes the click on to the widget under it; only the cancel button takes it.
+        return watched->isWidgetType() && watched != cancel_;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
       case QEvent::Wheel:
       case QEvent::Close:
         return watched->isWidgetType() || watched->isWindowType();
@@ -60,6 +73,7 @@ class QtPrompter::LongWorkFilter final : public QObject {
   }
 
  private:
+  QPointer<QAbstractButton> cancel_;
   bool stop_ = false;
   QElapsedTimer sinceEvents_;
 };
@@ -69,7 +83,7 @@ QtPrompter::~QtPrompter() = default;
 
 void QtPrompter::SetLongWork(bool running) {
   if (running) {
-    longWork_ = std::make_unique<LongWorkFilter>();
+    longWork_ = std::make_unique<LongWorkFilter>(cancel_);
   } else {
     longWork_.reset();
   }

@@ -2,6 +2,7 @@
 
 #include "platform/Prompter.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +22,8 @@ class QtPrompter final : public Prompter {
 
   // Dialogs are centred on this window.
   void SetParentWindow(QWidget* window) { parent_ = window; }
+  // Shown while long work runs; a click on it stops the work as Escape does.
+  void SetCancelButton(QAbstractButton* button) { cancel_ = button; }
   // The printer the print dialog and printer setup configure, and the print job uses.
   QPrinter& Printer();
   // Opens the help file at a context (positive) or at its keyword search (context 0).
@@ -50,6 +53,7 @@ class QtPrompter final : public Prompter {
   std::optional<FileDialogResult> RunFileDialog(const FileDialogRequest& request, bool save);
 
   QPointer<QWidget> parent_;
+  QPointer<QAbstractButton> cancel_;
   std::unique_ptr<QPrinter> printer_;
   std::function<void(const QString&, int, const QString&)> helpHandler_;
   class LongWorkFilter;
