@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -57,9 +58,14 @@ class QtPrompter::LongWorkFilter final : public QObject {
           stop_ = true;
         return true;
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-        // The window passes the click on to the widget under it; only the cancel button takes it.
+        // The window passes a press on to the widget under it (which would take the focus):
+        // only one over the cancel button goes on.
+        if (watched->isWindowType())
+          return !OverCancel(*static_cast<QMouseEvent*>(event));
+        return watched->isWidgetType() && watched != cancel_;
+      case QEvent::MouseButtonRelease:
+        // Always to the window, so that a press ends; of the widgets only the button takes it.
         return watched->isWidgetType() && watched != cancel_;
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
@@ -73,6 +79,11 @@ class QtPrompter::LongWorkFilter final : public QObject {
   }
 
  private:
+  bool OverCancel(const QMouseEvent& event) const {
+    return cancel_ && cancel_->isVisible() &&
+           cancel_->rect().contains(cancel_->mapFromGlobal(event.globalPosition().toPoint()));
+  }
+
   QPointer<QAbstractButton> cancel_;
   bool stop_ = false;
   QElapsedTimer sinceEvents_;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -63,11 +65,20 @@ class QueryCancelWindowTest : public QObject {
         "SELECT COUNT(*) FROM \"C:\\DATA\\BIG.DB\" A, \"C:\\DATA\\BIG.DB\" B WHERE A.N < B.N");
     w.session.SetSqlFromEditor(sql);
     bool shownWhileRunning = false;
+    auto* tabs = w.window.findChild<QTabWidget*>(QStringLiteral("tabMain"));
+    int tabWhileRunning = -1;
     QTimer::singleShot(0, [&] {
       QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
       QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
       QTimer::singleShot(400, [&] {
         shownWhileRunning = w.cancel->isVisible();
+        // A click elsewhere waits with the rest of the input: the view stays.
+        tabWhileRunning = tabs->currentIndex();
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(&w.window, bar->tabRect(0).center()));
+        QTest::qWait(100);
+        QCOMPARE(tabs->currentIndex(), tabWhileRunning);
         w.ClickCancel();
       });
     });
