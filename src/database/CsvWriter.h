@@ -28,6 +28,13 @@ class CsvWriter {
   // Adds a field given as UTF-8, quoted when it needs to be.
   void AddUtf8(std::string_view text);
   void EndLine();
+  // Room for a whole line of up to n bytes, written by the caller at the start of a line;
+  // EndWrittenLine(length) counts the bytes written and ends the line.
+  char* LineRoom(std::size_t n) { return Reserve(n + 2); }
+  void EndWrittenLine(std::size_t length) {
+    Advance(length);
+    EndLine();
+  }
   // Writes what is buffered; throws TableError when the device refuses it.
   void Flush();
 

@@ -34,7 +34,14 @@ void DumpRecords(TableReader& reader, QIODevice& out) {
   csv.EndLine();
   const int count = static_cast<int>(fields.size());
   std::string text;
+  const std::size_t bound = reader.CsvRecordBound();
   while (reader.Next()) {
+    if (bound > 0) {
+      if (const auto length = reader.PutCsvRecord(csv.LineRoom(bound))) {
+        csv.EndWrittenLine(*length);
+        continue;
+      }
+    }
     for (int i = 0; i < count; ++i) {
       text.clear();
       if (reader.AppendCsvText(i, text)) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ class TableReader {
   // Get(field), nothing for NULL, straight from the record's bytes. False (and nothing appended)
   // when the reader has no such shortcut for this value: then Get it. For the table dump.
   virtual bool AppendCsvText(int /*field*/, std::string& /*utf8*/) { return false; }
+
+  // The most bytes PutCsvRecord writes; 0 when the reader has no such shortcut.
+  virtual std::size_t CsvRecordBound() const { return 0; }
+  // Writes the current record as the CSV line CsvWriter writes for its values (fields separated
+  // by commas and quoted when they need to be, no line end) into out, which has room for
+  // CsvRecordBound() bytes. The length, or nothing when some field needs Get or AppendCsvText.
+  virtual std::optional<std::size_t> PutCsvRecord(char* /*out*/) { return std::nullopt; }
 
   // The record count the header announces, when the format has one.
   virtual std::optional<std::int64_t> RecordCountHint() const = 0;

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace qdl::db {
 
@@ -31,7 +32,7 @@ std::string_view Trimmed(const char* p, int length) {
   return std::string_view(p, end);
 }
 
-std::string_view TrimmedBoth(const char* p, int length) {
+inline std::string_view TrimmedBoth(const char* p, int length) {
   std::string_view text = Trimmed(p, length);
   while (!text.empty() && text.front() == ' ')
     text.remove_prefix(1);
@@ -158,6 +159,24 @@ DbaseReader::DbaseReader(std::unique_ptr<ByteSource> dbf, std::unique_ptr<ByteSo
     printable[i] = static_cast<char>(0x20 + i);
   asciiAsIs_ = header_.codePage->Decode(printable, sizeof printable) ==
                QLatin1StringView(printable, sizeof printable);
+  // Room for every field at its widest: a text quoted with every byte doubled, a number's
+  // text of at most 24 bytes, and the commas between them.
+  std::size_t bound = 0;
+  for (const Plan& plan : plans_) {
+    const int length = plan.info->length;
+    const bool shortcut =
+        (plan.decoding == Decoding::Text && asciiAsIs_) || plan.decoding == Decoding::WholeNumber ||
+        plan.decoding == Decoding::Decimal || plan.decoding == Decoding::Date ||
+        plan.decoding == Decoding::Logical ||
+        ((plan.decoding == Decoding::MemoText || plan.decoding == Decoding::MemoBytes) &&
+         length > 0);
+    if (!shortcut || length <= 0) {
+      bound = 0;
+      break;
+    }
+    bound += 2 * static_cast<std::size_t>(length) + 24 + 1;
+  }
+  csvRecordBound_ = bound;
   if (memo) {
     memo_ = std::make_unique<DbaseMemoFile>(std::move(memo), LayoutFor(header_));
   } else {
@@ -429,67 +448,129 @@ Value DbaseReader::Get(int field) {
 namespace {
 
 // The text a whole number written in a field has in the CSV: an optional sign and up to 18
-// digits, without leading zeros. False for any other form.
-bool PutWholeNumber(std::string_view text, std::string& out) {
+// digits, without leading zeros, written to out (room for 20 bytes). The length, or -1 for any
+// other form.
+int PutWholeNumber(std::string_view text, char* out) {
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
   if (text.empty() || text.size() > 18)
-    return false;
+    return -1;
   for (const char c : text) {
     if (c < '0' || c > '9')
-      return false;
+      return -1;
   }
   while (text.size() > 1 && text.front() == '0')
     text.remove_prefix(1);
+  int length = 0;
   if (negative && text != "0")
-    out.push_back('-');
-  out.append(text);
-  return true;
+    out[length++] = '-';
+  // Numbers are a few bytes, where a loop beats a call to memcpy.
+  for (const char c : text)
+    out[length++] = c;
+  return length;
 }
 
 // The same for a decimal number: below 10^9 with up to 9 decimals and 15 digits in all, which
-// the double it reads as writes back digit for digit, trailing zeros dropped.
-bool PutDecimal(std::string_view text, std::string& out) {
+// the double it reads as writes back digit for digit, trailing zeros dropped (room for 24 bytes).
+int PutDecimal(std::string_view text, char* out) {
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  const std::size_t point = text.find('.');
-  std::string_view whole = text.substr(0, point);
-  std::string_view fraction =
-      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-  if (whole.empty() && fraction.empty())
-    return false;
-  for (const std::string_view part : {whole, fraction}) {
-    for (const char c : part) {
-      if (c < '0' || c > '9')
-        return false;
-    }
+  // One pass finds the point and checks the digits.
+  std::size_t point = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9')
+      continue;
+    if (c != '.' || point != text.size())
+      return -1;
+    point = i;
   }
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction = point == text.size() ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() && fraction.empty())
+    return -1;
   while (!whole.empty() && whole.front() == '0')
     whole.remove_prefix(1);
   while (!fraction.empty() && fraction.back() == '0')
     fraction.remove_suffix(1);
   if (whole.size() > 9 || fraction.size() > 9 || whole.size() + fraction.size() > 15)
-    return false;
+    return -1;
   if (whole.empty() && fraction.empty()) {
-    out.push_back('0');
-    return true;
+    out[0] = '0';
+    return 1;
   }
+  int length = 0;
   if (negative)
-    out.push_back('-');
+    out[length++] = '-';
   if (whole.empty())
-    out.push_back('0');
-  out.append(whole);
+    out[length++] = '0';
+  for (const char c : whole)
+    out[length++] = c;
   if (!fraction.empty()) {
-    out.push_back('.');
-    out.append(fraction);
+    out[length++] = '.';
+    for (const char c : fraction)
+      out[length++] = c;
   }
-  return true;
+  return length;
+}
+
+// A number field's CSV text into out (room for 24 bytes): 0 for a blank or overflowed field,
+// -1 when the value must be read.
+int PutNumberField(const char* p, int fieldLength, bool whole, char* out) {
+  std::string_view text = TrimmedBoth(p, fieldLength);
+  if (text.empty() || text.front() == '*')
+    return 0;
+  return whole ? PutWholeNumber(text, out) : PutDecimal(text, out);
+}
+
+// A date field's CSV text, YYYY-MM-DD, into out (room for 10 bytes): 0 for a blank date, -1
+// when the value must be read.
+int PutDateField(const char* p, int fieldLength, char* out) {
+  const std::string_view text = TrimmedBoth(p, fieldLength);
+  if (text.empty() || AllBytes(text.data(), static_cast<int>(text.size()), '0'))
+    return 0;
+  if (text.size() != 8 || text[0] == '0')
+    return -1;
+  int number = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return -1;
+    number = number * 10 + (c - '0');
+  }
+  if (!JulianDayOf(number / 10000, number / 100 % 100, number % 100))
+    return -1;
+  std::memcpy(out, text.data(), 4);
+  out[4] = '-';
+  std::memcpy(out + 5, text.data() + 4, 2);
+  out[7] = '-';
+  std::memcpy(out + 8, text.data() + 6, 2);
+  return 10;
+}
+
+// A logical field's CSV text into out (room for 5 bytes); 0 for an unknown value.
+int PutLogicalField(char c, char* out) {
+  switch (c) {
+    case 'T':
+    case 't':
+    case 'Y':
+    case 'y':
+      std::memcpy(out, "TRUE", 4);
+      return 4;
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n':
+      std::memcpy(out, "FALSE", 5);
+      return 5;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -502,6 +583,8 @@ bool DbaseReader::AppendCsvText(int field, std::string& utf8) {
   const char* p = record_ + info.offset;
   if (info.nullBit >= 0 && NullFlag(info.nullBit))
     return true;
+  char buffer[32];
+  int length = -1;
   switch (plan.decoding) {
     case Decoding::Text: {
       if (!asciiAsIs_)
@@ -515,52 +598,88 @@ bool DbaseReader::AppendCsvText(int field, std::string& utf8) {
       return true;
     }
     case Decoding::WholeNumber:
-    case Decoding::Decimal: {
-      const std::string_view text = TrimmedBoth(p, info.length);
-      if (text.empty() || text.front() == '*')
-        return true;
-      return plan.decoding == Decoding::WholeNumber ? PutWholeNumber(text, utf8)
-                                                    : PutDecimal(text, utf8);
-    }
-    case Decoding::Date: {
-      const std::string_view text = TrimmedBoth(p, info.length);
-      if (text.empty() || AllBytes(text.data(), static_cast<int>(text.size()), '0'))
-        return true;
-      if (text.size() != 8 || text[0] == '0')
-        return false;
-      int number = 0;
-      for (const char c : text) {
-        if (c < '0' || c > '9')
-          return false;
-        number = number * 10 + (c - '0');
-      }
-      if (!JulianDayOf(number / 10000, number / 100 % 100, number % 100))
-        return false;
-      const char dashed[10] = {text[0], text[1], text[2], text[3], '-',
-                               text[4], text[5], '-',     text[6], text[7]};
-      utf8.append(dashed, sizeof dashed);
-      return true;
-    }
+    case Decoding::Decimal:
+      length = PutNumberField(p, info.length, plan.decoding == Decoding::WholeNumber, buffer);
+      break;
+    case Decoding::Date:
+      length = PutDateField(p, info.length, buffer);
+      break;
     case Decoding::Logical:
-      switch (p[0]) {
-        case 'T':
-        case 't':
-        case 'Y':
-        case 'y':
-          utf8.append("TRUE");
-          return true;
-        case 'F':
-        case 'f':
-        case 'N':
-        case 'n':
-          utf8.append("FALSE");
-          return true;
-        default:
-          return true;
-      }
+      length = PutLogicalField(p[0], buffer);
+      break;
     default:
       return false;
   }
+  if (length < 0)
+    return false;
+  utf8.append(buffer, static_cast<std::size_t>(length));
+  return true;
+}
+
+std::optional<std::size_t> DbaseReader::PutCsvRecord(char* out) {
+  if (record_ == nullptr || csvRecordBound_ == 0)
+    return std::nullopt;
+  char* at = out;
+  bool first = true;
+  for (const Plan& plan : plans_) {
+    if (!first)
+      *at++ = ',';
+    first = false;
+    const DbaseFieldInfo& info = *plan.info;
+    const char* p = record_ + info.offset;
+    if (info.nullBit >= 0 && NullFlag(info.nullBit))
+      continue;
+    int length = 0;
+    switch (plan.decoding) {
+      case Decoding::Text: {
+        const std::string_view text = Trimmed(p, info.length);
+        bool quote = false;
+        for (const char c : text) {
+          if (c < 0x20 || c > 0x7E)
+            return std::nullopt;
+          quote = quote || c == ',' || c == '"';
+        }
+        if (!quote) {
+          for (const char c : text)
+            *at++ = c;
+          continue;
+        }
+        *at++ = '"';
+        for (const char c : text) {
+          if (c == '"')
+            *at++ = '"';
+          *at++ = c;
+        }
+        *at++ = '"';
+        continue;
+      }
+      case Decoding::WholeNumber:
+      case Decoding::Decimal:
+        length = PutNumberField(p, info.length, plan.decoding == Decoding::WholeNumber, at);
+        break;
+      case Decoding::Date:
+        length = PutDateField(p, info.length, at);
+        break;
+      case Decoding::Logical:
+        length = PutLogicalField(p[0], at);
+        break;
+      case Decoding::MemoText:
+      case Decoding::MemoBytes: {
+        // Only a field naming no memo block: a memo to read takes the general path.
+        const bool none = info.length == 4 ? LoadLe32(p) == 0
+                                           : p[info.length - 1] == ' ' || p[info.length - 1] == 0;
+        if (!none)
+          return std::nullopt;
+        continue;
+      }
+      default:
+        return std::nullopt;
+    }
+    if (length < 0)
+      return std::nullopt;
+    at += length;
+  }
+  return static_cast<std::size_t>(at - out);
 }
 
 QStringList DbaseReader::Warnings() const {

@@ -33,6 +33,9 @@ class DbaseReader final : public TableReader {
   Value Get(int field) override;
   // Whole and decimal numbers, dates, logicals and plain ASCII texts.
   bool AppendCsvText(int field, std::string& utf8) override;
+  // The same fields, and memo fields without a memo, for records where every field has one.
+  std::size_t CsvRecordBound() const override { return csvRecordBound_; }
+  std::optional<std::size_t> PutCsvRecord(char* out) override;
   std::optional<std::int64_t> RecordCountHint() const override { return header_.recordCount; }
   QString CodePageName() const override { return header_.codePage->Name(); }
   QStringList Warnings() const override;
@@ -75,9 +78,10 @@ class DbaseReader final : public TableReader {
     std::unique_ptr<DecodeCache> texts;  // for short text fields
   };
   std::vector<Plan> plans_;
-  std::int64_t records_ = 0;   // records read from the file
-  std::int64_t current_ = -1;  // record number in the file, from 0
-  QByteArray chunk_;           // a run of whole records
+  std::size_t csvRecordBound_ = 0;  // 0 when some field never takes the record shortcut
+  std::int64_t records_ = 0;        // records read from the file
+  std::int64_t current_ = -1;       // record number in the file, from 0
+  QByteArray chunk_;                // a run of whole records
   std::int64_t chunkFirst_ = 0;
   std::int64_t chunkCount_ = 0;
   const char* record_ = nullptr;
