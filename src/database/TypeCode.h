@@ -30,4 +30,19 @@ inline constexpr int ToInt(TypeCode code) {
   return static_cast<int>(code);
 }
 
+// The types whose values are numbers: they align right, sum and compare as numbers.
+inline constexpr bool IsNumeric(TypeCode type) {
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace qdl::db

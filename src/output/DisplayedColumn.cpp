@@ -1,5 +1,6 @@
 #include "output/DisplayedColumn.h"
 
+#include "database/TypeCode.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportOptions.h"
 #include "definition/StringGrid.h"
@@ -28,17 +29,8 @@ int WidthOfCell(const QString& cell) {
 }  // namespace
 
 bool IsNumericType(int fieldType) {
-  switch (fieldType) {
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-      return true;
-    default:
-      return false;
-  }
+  return fieldType >= 0 && fieldType < db::TypeCodeCount &&
+         db::IsNumeric(static_cast<db::TypeCode>(fieldType));
 }
 
 std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid) {

@@ -2,6 +2,7 @@
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
 #include "files/ReportFile.h"
+#include "support/SampleEngine.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -17,14 +18,6 @@ QByteArray Bytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// An engine with the sample tables as the DEMO alias.
-std::unique_ptr<db::EngineAccess> SampleEngine(const test::TempDir& dir) {
-  dir.Write(QStringLiteral("engine.ini"), QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
-                                              .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
-                                              .toUtf8());
-  return db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
-}
-
 class ReportOptionsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -36,7 +29,7 @@ class ReportOptionsFileTest : public ::testing::Test {
     ASSERT_TRUE(ReadReportFile(session, path));
   }
   test::TempDir dir;
-  std::unique_ptr<db::EngineAccess> engine = SampleEngine(dir);
+  std::unique_ptr<db::EngineAccess> engine = test::SampleEngine(dir);
   test::ScriptedPrompter prompter;
   ReportSession session{*engine, prompter};
 };

@@ -4,6 +4,7 @@
 #include "support/FakeDatabase.h"
 #include "support/GuiEnvironment.h"
 #include "support/ReadBack.h"
+#include "support/SampleEngine.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -86,10 +87,7 @@ TEST_F(BatchCommandsTest, PdfAndExportRunTheReportsQuery) {
 }
 
 TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
-  dir.Write(QStringLiteral("engine.ini"), QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
-                                              .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
-                                              .toUtf8());
-  auto engine = db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
+  auto engine = test::SampleEngine(dir);
   struct Case {
     QString location;
     bool schema;

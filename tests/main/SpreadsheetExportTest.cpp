@@ -6,6 +6,7 @@
 #include "platform/SystemLocale.h"
 #include "support/GuiEnvironment.h"
 #include "support/ReadBack.h"
+#include "support/SampleEngine.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -75,13 +76,9 @@ TEST(SpreadsheetExportTest, ExportsOfTheSampleReportsReadBackEqualToTheirQueries
   if (soffice.isEmpty())
     GTEST_SKIP() << "LibreOffice is not installed";
   test::TempDir dir;
-  dir.Write(QStringLiteral("engine.ini"), QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
-                                              .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
-                                              .toUtf8());
+  const QString config = test::WriteSampleEngineConfig(dir);
   // Each command runs on an engine of its own, as each program run has.
-  auto engine = [&] {
-    return db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
-  };
+  auto engine = [&] { return db::EngineAccess::FromConfigFile(config); };
   struct Report {
     QString name;
     QString path;
@@ -163,12 +160,8 @@ TEST(SpreadsheetExportTest, WorkbooksReadBackUnderLocalesWithADecimalComma) {
   if (!HasOpenpyxl())
     GTEST_SKIP() << "python3-openpyxl is not installed";
   test::TempDir dir;
-  dir.Write(QStringLiteral("engine.ini"), QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
-                                              .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
-                                              .toUtf8());
-  auto engine = [&] {
-    return db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
-  };
+  const QString config = test::WriteSampleEngineConfig(dir);
+  auto engine = [&] { return db::EngineAccess::FromConfigFile(config); };
   const QString report = dir.Write(QStringLiteral("TYPED.QDL"), TypedColumnsReport);
   std::FILE* err = std::tmpfile();
   std::FILE* sql = std::tmpfile();
@@ -208,10 +201,7 @@ TEST(SpreadsheetExportTest, WorkbooksReadBackUnderLocalesWithADecimalComma) {
 TEST(SpreadsheetExportTest, AFailedWriteKeepsTheEarlierFile) {
   test::RequireGuiApplication();
   test::TempDir dir;
-  dir.Write(QStringLiteral("engine.ini"), QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
-                                              .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
-                                              .toUtf8());
-  auto engine = db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
+  auto engine = test::SampleEngine(dir);
   const QString report = dir.Write(QStringLiteral("LOGICALS.QDL"), LogicalsReport);
   std::FILE* err = std::tmpfile();
   for (const char* name : {"OLD.CSV", "OLD.XLSX"}) {

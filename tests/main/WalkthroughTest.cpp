@@ -11,6 +11,7 @@
 #include "main/QdlMain.h"
 #include "output/BatchOutput.h"
 #include "output/ReportEngine.h"
+#include "support/SampleEngine.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 #include "widgets/StringGridView.h"
@@ -90,11 +91,7 @@ class WalkthroughTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    dir.Write(QStringLiteral("engine.ini"),
-              QStringLiteral("[Alias DEMO]\nDriver=STANDARD\nPath=%1\n")
-                  .arg(QStringLiteral(QDL_SOURCE_DIR "/data/samples"))
-                  .toUtf8());
-    engine = db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
+    engine = test::SampleEngine(dir);
     session = std::make_unique<ReportSession>(*engine, prompter);
     form = std::make_unique<TfrmQdlMain>(*session);
     reports = std::make_unique<ReportEngine>(*session, ReportEnvironment{nullptr, 96});

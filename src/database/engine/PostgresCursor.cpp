@@ -1,6 +1,7 @@
 #include "database/engine/PostgresCursor.h"
 
 #include "database/DatabaseError.h"
+#include "database/TypeCode.h"
 #include "database/engine/ColumnValue.h"
 
 #include <QRegularExpression>
@@ -26,20 +27,6 @@ bool IsQuery(const QString& text) {
   static const QRegularExpression query(QStringLiteral("^[\\s(]*(SELECT|WITH|VALUES|TABLE)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
   return query.match(text).hasMatch();
-}
-
-bool IsNumberType(TypeCode type) {
-  switch (type) {
-    case TypeCode::SmallInt:
-    case TypeCode::Integer:
-    case TypeCode::Word:
-    case TypeCode::Float:
-    case TypeCode::Currency:
-    case TypeCode::BCD:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // Ends the transaction of a failed or canceled statement; a connection that has gone ends it
@@ -134,7 +121,7 @@ Value PgCursorResult::Get(int row, int column) const {
 
 std::optional<double> PgCursorResult::ColumnTotal(int column) const {
   if (column < 0 || column >= static_cast<int>(columns_.size()) ||
-      !IsNumberType(columns_[column].type)) {
+      !IsNumeric(columns_[column].type)) {
     return std::nullopt;
   }
   if (const auto found = totals_.find(column); found != totals_.end())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/TypeCode.h"
 #include "database/localsql/Binder.h"
 
 #include <QString>
@@ -71,8 +72,7 @@ BoundExprPtr CoerceLiteral(BindContext& context, BoundExprPtr value, TypeCode ta
 
 // Name of a type code for messages: "Date".
 QString TypeName(TypeCode type);
-// True for the number types (SmallInt, Integer, Word, Float, Currency, BCD).
-bool IsNumeric(TypeCode type);
+// True for Date, Time and DateTime; the number types are db::IsNumeric.
 bool IsTemporal(TypeCode type);
 // A structural key of a bound expression, equal for expressions that compute the same value.
 QString ExprKey(const BoundExpr& expr);

@@ -70,20 +70,6 @@ QString TypeName(TypeCode type) {
   return code >= 0 && code < TypeCodeCount ? QString::fromLatin1(names[code]) : QStringLiteral("?");
 }
 
-bool IsNumeric(TypeCode type) {
-  switch (type) {
-    case TypeCode::SmallInt:
-    case TypeCode::Integer:
-    case TypeCode::Word:
-    case TypeCode::Float:
-    case TypeCode::Currency:
-    case TypeCode::BCD:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsTemporal(TypeCode type) {
   return type == TypeCode::Date || type == TypeCode::Time || type == TypeCode::DateTime;
 }
