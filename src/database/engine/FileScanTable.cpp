@@ -29,6 +29,10 @@ struct ScanCursor {
   bool atEnd = true;
   sqlite3_int64 row = 0;
   std::string buffer;
+  // A statement may ask for a column more than once a record (in a condition, then in a sum):
+  // each value is decoded once a record.
+  std::vector<Value> values;
+  std::vector<sqlite3_int64> valueRows;  // the record each value is of; -1 for none
 };
 
 ScanTable* TableOf(sqlite3_vtab* table) {
@@ -122,6 +126,8 @@ int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
       throw TableError(QStringLiteral("%1 changed while it was read").arg(table->source->hostPath));
     }
     cursor->row = 0;
+    cursor->values.assign(table->source->columns.size(), Value());
+    cursor->valueRows.assign(table->source->columns.size(), -1);
     cursor->atEnd = !cursor->reader->Next();
     return SQLITE_OK;
   });
@@ -155,8 +161,11 @@ int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int column) {
   }
   return Guarded(table, [&] {
     const size_t c = static_cast<size_t>(column);
-    ResultStoreValue(context, cursor->reader->Get(table->source->columns[c]), table->affinities[c],
-                     cursor->buffer);
+    if (cursor->valueRows[c] != cursor->row) {
+      cursor->values[c] = cursor->reader->Get(table->source->columns[c]);
+      cursor->valueRows[c] = cursor->row;
+    }
+    ResultStoreValue(context, cursor->values[c], table->affinities[c], cursor->buffer);
     return SQLITE_OK;
   });
 }
