@@ -45,4 +45,9 @@ inline constexpr bool IsNumeric(TypeCode type) {
   }
 }
 
+// The types whose values are whole numbers.
+inline constexpr bool IsWholeNumber(TypeCode type) {
+  return type == TypeCode::SmallInt || type == TypeCode::Integer || type == TypeCode::Word;
+}
+
 }  // namespace qdl::db

@@ -97,6 +97,15 @@ LocalStore::LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePag
   // Attached databases are opened by URI so they can be read-only.
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   scans_ = std::make_unique<FileScanModule>(db, formats_);
+  keyed_ = std::make_unique<KeyedTables>(connection_);
+}
+
+void LocalStore::DropLoaded(const LoadedFile& entry) {
+  if (!entry.keyed.isEmpty())
+    keyed_->Drop(entry.keyed);
+  if (!entry.table.isEmpty())
+    connection_.Execute("DROP TABLE IF EXISTS " +
+                        sql::SqliteDialect().QuoteIdentifier(entry.table));
 }
 
 LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
@@ -104,10 +113,7 @@ LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
   const QString key = info.absoluteFilePath();
   LoadedFile& entry = files_[key];
   if (entry.size != info.size() || entry.modified != info.lastModified() || entry.fields.empty()) {
-    if (!entry.table.isEmpty()) {
-      connection_.Execute("DROP TABLE IF EXISTS " +
-                          sql::SqliteDialect().QuoteIdentifier(entry.table));
-    }
+    DropLoaded(entry);
     entry = LoadedFile{};
     entry.fields = OpenReader(hostPath)->Fields();
     entry.size = info.size();
@@ -143,8 +149,7 @@ void LocalStore::Evict(int keep) {
     }
     if (loaded <= keep || oldest.isEmpty())
       return;
-    connection_.Execute("DROP TABLE IF EXISTS " +
-                        sql::SqliteDialect().QuoteIdentifier(files_[oldest].table));
+    DropLoaded(files_[oldest]);
     files_.remove(oldest);
   }
 }
@@ -172,14 +177,23 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
   if (missing) {
     const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
     LoadInto(table, hostPath, entry, wanted);
-    if (!entry.table.isEmpty()) {
-      connection_.Execute("DROP TABLE IF EXISTS " +
-                          sql::SqliteDialect().QuoteIdentifier(entry.table));
-    }
+    DropLoaded(entry);
     entry.table = table;
     entry.loaded = wanted;
     entry.indexed.assign(wanted.size(), false);
+    entry.keyTried = false;
+    entry.keyField = -1;
+    entry.keyed.clear();
   }
+  TryKey(entry, linked);
+  bool byKeyAlone = entry.keyField >= 0 && static_cast<size_t>(entry.keyField) < linked.size() &&
+                    linked[static_cast<size_t>(entry.keyField)];
+  for (size_t i = 0; i < linked.size(); ++i) {
+    if (linked[i] && static_cast<int>(i) != entry.keyField)
+      byKeyAlone = false;
+  }
+  if (byKeyAlone)
+    return Names(QString(), entry.keyed, entry.fields, entry.loaded);
   // Each index holds every loaded field after the link field, so a probe needs no row.
   for (size_t i = 0; i < linked.size() && i < entry.indexed.size(); ++i) {
     if (!linked[i] || entry.indexed[i] || !entry.loaded[i])
@@ -196,6 +210,27 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
     entry.indexed[i] = true;
   }
   return Names(QString(), entry.table, entry.fields, entry.loaded);
+}
+
+void LocalStore::TryKey(LoadedFile& entry, const std::vector<bool>& linked) {
+  if (entry.keyTried)
+    return;
+  int column = 0;  // of the field in the loaded table
+  for (size_t i = 0; i < entry.loaded.size(); ++i) {
+    if (!entry.loaded[i])
+      continue;
+    if (i < linked.size() && linked[i] && IsWholeNumber(entry.fields[i].type)) {
+      const QString keyed = QStringLiteral("qdl_t%1").arg(nextTable_++);
+      if (keyed_->Create(keyed, entry.table, column)) {
+        entry.keyField = static_cast<int>(i);
+        entry.keyed = keyed;
+      }
+      // Only after the try: a copy that was canceled is tried again by a later statement.
+      entry.keyTried = true;
+      return;
+    }
+    ++column;
+  }
 }
 
 sql::EmittedTable LocalStore::ScanFile(const QString& hostPath, const std::vector<bool>& used) {

@@ -3,6 +3,7 @@
 #include "database/Field.h"
 #include "database/TableReader.h"
 #include "database/engine/FileScanTable.h"
+#include "database/engine/KeyedTable.h"
 #include "database/engine/LoadCache.h"
 #include "database/engine/Sqlite.h"
 #include "database/engine/TableFormats.h"
@@ -27,7 +28,9 @@ const char* SqliteStorageType(TypeCode type);
 // The in-memory SQLite database local statements run in, and the tables loaded into it. A table
 // file is loaded once and kept while its size and modification time stay the same (the 16 used
 // last are kept); a later statement that reads more of its fields loads it again with them. Its
-// link fields are indexed once, when a statement first joins on them. A statement over a single
+// link fields are indexed once, when a statement first joins on them; the first one holding
+// distinct whole numbers gets a keyed copy instead, which statements joining the table on that
+// field alone probe. A statement over a single
 // table file reads the file in place instead (ScanFile).
 class LocalStore {
  public:
@@ -78,6 +81,9 @@ class LocalStore {
     QString table;              // empty until loaded
     std::vector<bool> loaded;   // per field
     std::vector<bool> indexed;  // per field, of the loaded table
+    bool keyTried = false;      // whether a link field was tried as a key
+    int keyField = -1;          // the field of the keyed copy, if any
+    QString keyed;              // the keyed copy's virtual table
     std::uint64_t lastUse = 0;
     std::uint64_t statement = 0;  // the last statement that read it
   };
@@ -86,6 +92,10 @@ class LocalStore {
   };
 
   LoadedFile& Entry(const QString& hostPath);
+  // Lets go of the loaded table and its keyed copy.
+  void DropLoaded(const LoadedFile& entry);
+  // Makes the keyed copy of the first linked field that holds whole numbers, once per load.
+  void TryKey(LoadedFile& entry, const std::vector<bool>& linked);
   // Drops the loaded tables used longest ago while more than keep are loaded, never one the
   // current statement reads.
   void Evict(int keep);
@@ -111,6 +121,7 @@ class LocalStore {
   CodePageOf codePageOf_;
   SqliteConnection connection_;
   std::unique_ptr<FileScanModule> scans_;  // goes before the connection
+  std::unique_ptr<KeyedTables> keyed_;     // so does this
   std::unique_ptr<LoadCache> cache_;       // null when off
   qint64 cacheFrom_ = 0;
   QHash<QString, LoadedFile> files_;
