@@ -74,16 +74,20 @@ TEST_P(LinkField, JoinsMatchExactlyTheEqualValues) {
               MakeField(QStringLiteral("Name"), TypeCode::String, 10)},
              small);
   std::vector<Row> big;
-  for (const BigRow& row : BigRows())
-    big.push_back({Value(row.id), Whole(row.k), row.f ? Value(*row.f) : Value()});
+  for (const BigRow& row : BigRows()) {
+    big.push_back({Value(row.id), Whole(row.k), row.f ? Value(*row.f) : Value(),
+                   row.k ? Value(QString::number(*row.k)) : Value()});
+  }
   WriteTable(dir + QStringLiteral("/BIG.DB"),
              {MakeField(QStringLiteral("Id"), TypeCode::Integer),
               MakeField(QStringLiteral("K"), TypeCode::Integer),
-              MakeField(QStringLiteral("F"), TypeCode::Float)},
+              MakeField(QStringLiteral("F"), TypeCode::Float),
+              MakeField(QStringLiteral("T"), TypeCode::String, 12)},
              big);
 
   // What equality asks for: a blank matches nothing, a whole number only the same number, a
-  // real only the whole number it equals exactly.
+  // real only the whole number it equals exactly, a text (T, the digits of K) the number it
+  // spells.
   const auto expected = [&](bool onReal) {
     std::vector<QStringList> rows;
     for (const BigRow& row : BigRows()) {
@@ -97,16 +101,16 @@ TEST_P(LinkField, JoinsMatchExactlyTheEqualValues) {
     }
     return rows;
   };
-  for (const bool onReal : {false, true}) {
-    SCOPED_TRACE(onReal ? "linked to a real" : "linked to a whole number");
+  for (const QChar field : {QLatin1Char('K'), QLatin1Char('F'), QLatin1Char('T')}) {
+    SCOPED_TRACE(QStringLiteral("linked to B.%1").arg(field).toStdString());
     const QString statement = QStringLiteral(
                                   "SELECT B.Id, S.Name FROM SMALL S, BIG B WHERE S.K = B.%1 "
                                   "ORDER BY B.Id, S.Name")
-                                  .arg(onReal ? QLatin1Char('F') : QLatin1Char('K'));
+                                  .arg(field);
     std::vector<QStringList> rows = fixture_.Rows(statement, QStringLiteral("DEMO"));
     for (QStringList& row : rows)
       row[0].remove(QLatin1Char(','));
-    EXPECT_EQ(rows, expected(onReal));
+    EXPECT_EQ(rows, expected(field == QLatin1Char('F')));
   }
   // The loaded table's own rows all read back, its blank key blank.
   const auto own = fixture_.Rows(QStringLiteral("SELECT S.Name, S.K FROM SMALL S, SMALL T WHERE "

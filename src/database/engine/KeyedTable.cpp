@@ -74,8 +74,9 @@ int BestIndex(sqlite3_vtab* table, sqlite3_index_info* info) {
       // SQLite tests the equality again: the lookup only needs to miss nothing.
       info->aConstraintUsage[i].argvIndex = 1;
       info->aConstraintUsage[i].omit = 0;
+      // Not SQLITE_INDEX_SCAN_UNIQUE: SQLite would then read one row only, and a text key
+      // gives every row for SQLite to test.
       info->idxNum = 1;
-      info->idxFlags = SQLITE_INDEX_SCAN_UNIQUE;
       info->estimatedCost = 1;
       info->estimatedRows = 1;
       return SQLITE_OK;
@@ -194,6 +195,13 @@ constexpr size_t mostCopiedBytes = 256u << 20;
 // too many to copy.
 bool CopyRows(SqliteConnection& connection, const QString& source, Rows& rows) {
   const sql::SqlDialect& dialect = sql::SqliteDialect();
+  SqliteStatement count(connection, "SELECT count(*) FROM " + dialect.QuoteIdentifier(source));
+  if (count.Step()) {
+    const auto rowCount = static_cast<size_t>(sqlite3_column_int64(count.Handle(), 0));
+    if (rowCount * rows.columnCount * sizeof(KeyedTables::Cell) > mostCopiedBytes)
+      return false;
+    rows.cells.reserve(rowCount * rows.columnCount);
+  }
   SqliteStatement read(connection, "SELECT * FROM " + dialect.QuoteIdentifier(source));
   sqlite3_stmt* handle = read.Handle();
   while (read.Step()) {
