@@ -115,6 +115,35 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
   throw TableError(QStringLiteral("%1: not a table file").arg(hostPath));
 }
 
+QString CompanionStamp(const QString& hostPath) {
+  QStringList extensions;
+  switch (TableKindOfPath(hostPath).value_or(TableKind::Sqlite)) {
+    case TableKind::Paradox:
+      extensions = {QStringLiteral("mb")};
+      break;
+    case TableKind::DBase:
+      extensions = {QStringLiteral("dbt"), QStringLiteral("fpt"), QStringLiteral("cpg")};
+      break;
+    case TableKind::Text:
+      extensions = {QStringLiteral("sch")};
+      break;
+    default:
+      break;
+  }
+  QString stamp;
+  for (const QString& extension : extensions) {
+    const QString found = FindCompanion(hostPath, extension);
+    if (found.isEmpty())
+      continue;
+    const QFileInfo info(found);
+    stamp += QStringLiteral("%1 %2 %3\n")
+                 .arg(info.fileName())
+                 .arg(info.size())
+                 .arg(info.lastModified().toMSecsSinceEpoch());
+  }
+  return stamp;
+}
+
 FieldList ReadTableFields(const QString& hostPath) {
   return OpenTableReader(hostPath)->Fields();
 }

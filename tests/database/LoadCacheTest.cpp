@@ -121,6 +121,61 @@ TEST_F(LoadCacheTest, AChangedTableIsReadAgain) {
                                               db::FormatValue(Value(QDate(2021, 5, 5)))}}));
 }
 
+// A memo file rewritten while its table file stays byte for byte the same, with the same time:
+// the table kept loaded in the store and the cache file of it both go.
+TEST_F(LoadCacheTest, AChangedMemoIsReadAgain) {
+  const QString table = dir_.File(QStringLiteral("M.DBF"));
+  const db::FieldList fields = {MakeField(QStringLiteral("Id"), TypeCode::Integer),
+                                MakeField(QStringLiteral("Notes"), TypeCode::Memo)};
+  const auto write = [&](const QString& word) {
+    std::vector<Row> rows;
+    for (int i = 0; i < 3; ++i)
+      rows.push_back(
+          {Value(std::int64_t{i}), Value(QStringLiteral("%1 note %2").arg(word).arg(i))});
+    WriteTable(table, fields, rows);
+  };
+  const auto bytesOf = [](const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  };
+  const db::PgConnector noServer = [](const db::AliasConfig&) -> db::PgConnection& {
+    throw db::DatabaseError(QStringLiteral("no server"));
+  };
+  const auto notes = [&](db::LocalStore& store) {
+    const auto result = db::RunLocalQuery(
+        config_, store, noServer, QString(),
+        QStringLiteral("SELECT A.Notes FROM \"%1\" A, \"%1\" B WHERE A.Id = B.Id ORDER BY A.Id")
+            .arg(table));
+    QStringList texts;
+    for (int row = 0; row < result->RowCount(); ++row)
+      texts << db::FormatValue(result->Get(row, 0));
+    return texts.join(QLatin1Char('|'));
+  };
+  write(QStringLiteral("old"));
+  const QByteArray tableBytes = bytesOf(table);
+  const QDateTime tableTime = QFileInfo(table).lastModified();
+  db::LocalStore kept(std::make_shared<CountingFormats>());
+  kept.EnableLoadCache(CacheDir(), 1 << 30, 0);
+  ASSERT_EQ(notes(kept), QStringLiteral("old note 0|old note 1|old note 2"));
+  ASSERT_EQ(CacheFiles().size(), 1);
+
+  QThread::msleep(20);
+  write(QStringLiteral("new"));
+  {
+    QFile same(table);
+    ASSERT_TRUE(same.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(same.setFileTime(tableTime, QFileDevice::FileModificationTime));
+  }
+  ASSERT_EQ(bytesOf(table), tableBytes) << "only the memo file may differ";
+  ASSERT_EQ(QFileInfo(table).lastModified(), tableTime);
+
+  const QString expected = QStringLiteral("new note 0|new note 1|new note 2");
+  EXPECT_EQ(notes(kept), expected);
+  db::LocalStore later(std::make_shared<CountingFormats>());
+  later.EnableLoadCache(CacheDir(), 1 << 30, 0);
+  EXPECT_EQ(notes(later), expected);
+}
+
 TEST_F(LoadCacheTest, TheOldestFilesGoPastTheSizeLimit) {
   Run();
   const QString first = CacheFiles().value(0);

@@ -75,14 +75,16 @@ LoadCache::LoadCache(QString directory, qint64 maxBytes)
     : directory_(std::move(directory)), maxBytes_(maxBytes) {}
 
 QString LoadCache::Key(const QString& hostPath, qint64 size, const QDateTime& modified,
-                       const std::vector<bool>& loaded, std::optional<int> codePage) {
-  const QString identity = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6")
+                       const QString& companions, const std::vector<bool>& loaded,
+                       std::optional<int> codePage) {
+  const QString identity = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6\n%7")
                                .arg(cacheLayout)
                                .arg(QFileInfo(hostPath).absoluteFilePath())
                                .arg(size)
                                .arg(modified.toMSecsSinceEpoch())
                                .arg(Mask(loaded))
-                               .arg(codePage.value_or(0));
+                               .arg(codePage.value_or(0))
+                               .arg(companions);
   return QString::fromLatin1(
       QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
 }

@@ -24,9 +24,11 @@ class LoadCache {
   const QString& Directory() const { return directory_; }
 
   // The name of the cache file of a table file loaded with those fields, its texts read in
-  // that code page when the file names none.
+  // that code page when the file names none; companions is the CompanionStamp of its memo and
+  // other files.
   static QString Key(const QString& hostPath, qint64 size, const QDateTime& modified,
-                     const std::vector<bool>& loaded, std::optional<int> codePage);
+                     const QString& companions, const std::vector<bool>& loaded,
+                     std::optional<int> codePage);
 
   // Copies the cached rows into the new, empty table of the connection; false (and the table
   // left empty) when nothing sound is cached under that key.

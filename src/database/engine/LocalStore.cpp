@@ -1,6 +1,7 @@
 #include "database/engine/LocalStore.h"
 
 #include "database/DatabaseError.h"
+#include "database/TableFiles.h"
 #include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
 
@@ -112,12 +113,16 @@ LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
   const QFileInfo info(hostPath);
   const QString key = info.absoluteFilePath();
   LoadedFile& entry = files_[key];
-  if (entry.size != info.size() || entry.modified != info.lastModified() || entry.fields.empty()) {
+  // A memo changed on its own changes what the rows hold as much as the table file would.
+  const QString companions = CompanionStamp(hostPath);
+  if (entry.size != info.size() || entry.modified != info.lastModified() ||
+      entry.companions != companions || entry.fields.empty()) {
     DropLoaded(entry);
     entry = LoadedFile{};
     entry.fields = OpenReader(hostPath)->Fields();
     entry.size = info.size();
     entry.modified = info.lastModified();
+    entry.companions = companions;
     entry.loaded.assign(entry.fields.size(), false);
   }
   return entry;
@@ -275,7 +280,7 @@ void LocalStore::LoadInto(const QString& table, const QString& hostPath, const L
                           const std::vector<bool>& used) {
   const bool cached = cache_ && entry.size >= cacheFrom_;
   const QString key =
-      cached ? LoadCache::Key(hostPath, entry.size, entry.modified, used,
+      cached ? LoadCache::Key(hostPath, entry.size, entry.modified, entry.companions, used,
                               codePageOf_ ? codePageOf_(hostPath) : std::optional<int>())
              : QString();
   if (cached) {

@@ -77,6 +77,7 @@ class LocalStore {
   struct LoadedFile {
     qint64 size = -1;
     QDateTime modified;
+    QString companions;  // CompanionStamp
     FieldList fields;
     QString table;              // empty until loaded
     std::vector<bool> loaded;   // per field
