@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The SQL engine against the sqlite3 shell on the same rows, side by side:
 #   bench/engine-join.sh [BUILD_DIR] [DATA_DIR] [ORDERS]
-# (a) a fresh process (with the cache of loaded tables warm, and with it off) reading an ORDERS.DBF of ORDERS rows (1,000,000 unless given) and a
-#     100,000-row CUSTOMER.DB (from qdl-sample-gen) and running a filtered, grouped join, against
-#     the shell on a SQLite file already holding both tables;
-# (b) the same statement again in the same process (CUSTOMER stays loaded with the index of its
-#     link field; ORDERS, the biggest, is read in place each time);
+# (a) a fresh process (with the cache of loaded tables warm, and with it off) reading an
+#     ORDERS.DBF of ORDERS rows (1,000,000 unless given) and a 100,000-row CUSTOMER.DB (from
+#     qdl-sample-gen) and running a filtered, grouped join, against the shell on a SQLite file
+#     already holding both tables;
+# (b) side by side in turns: the same statement again in one process (CUSTOMER stays loaded,
+#     keyed by its link field; ORDERS, the biggest, is read in place each time), a fresh process
+#     with the cache warm, and the shell;
 # then moving to the last record of a 1,000,000-row result against moving to the second, and
 # peak memory against the tables' file size.
 set -euo pipefail
@@ -34,8 +36,31 @@ hyperfine --warmup 1 --runs 5 \
   -n engine "$bench query $data 1" \
   -n engine-nocache "$bench query $data 1 nocache" \
   -n sqlite3 "sqlite3 $data/bench.sqlite < $data/join.sql"
-echo "== (b) the same statement again in one process, then the shell three times"
-"$bench" query "$data" 6
-for run in 1 2 3; do /usr/bin/time -f "sqlite3: %e s" sqlite3 "$data/bench.sqlite" <"$data/join.sql" >/dev/null; done
-echo "== moving in a 1,000,000-row result"
+echo "== (b) side by side: the statement again in one process, a fresh process, the shell"
+# Five rounds, each: a process running the statement four times (the median of runs 2 to 4), a
+# fresh process running it once with the cache of loaded tables warm (wall time), and the
+# shell. On a shared machine the three take turns so that all meet the same load.
+export LC_ALL=C.UTF-8
+rounds=$data/rounds.txt
+: >"$rounds"
+wall() {
+  /usr/bin/time -o "$data/wall.time" -f '%e' "$@" >/dev/null
+  awk '{ printf "%d", $1 * 1000 }' "$data/wall.time"
+}
+for round in 1 2 3 4 5; do
+  again=$("$bench" query "$data" 4 | sed -n 's/^run [234]: \([0-9]*\) ms.*/\1/p' | sort -n | sed -n 2p)
+  fresh=$(wall "$bench" query "$data" 1)
+  shell=$(wall sqlite3 "$data/bench.sqlite" <"$data/join.sql")
+  echo "  round $round: again in one process $again ms, fresh process $fresh ms, sqlite3 $shell ms"
+  echo "$again $fresh $shell" >>"$rounds"
+done
+# Medians of the rounds, and the median of each round's ratio (which the load shifts less).
+median() { sort -g | sed -n 3p; }
+column() { cut -d' ' -f"$1" "$rounds" | median; }
+ratio() { awk -v a="$1" -v b="$2" '{ printf "%.3f\n", $a / $b }' "$rounds" | median; }
+echo "  medians: again $(column 1) ms, fresh $(column 2) ms, sqlite3 $(column 3) ms"
+echo "  ratios: again/sqlite3 $(ratio 1 3), fresh/sqlite3 $(ratio 2 3), fresh/again $(ratio 2 1)"
+# The peak memory of one run against the size of the tables.
+"$bench" query "$data" 1 | tail -n 1
+echo "== moving in the result of every record of ORDERS.DBF"
 "$bench" move "$data"
