@@ -1,11 +1,51 @@
 #include "output/QtPrinterDevice.h"
 
-#include <QDir>
-#include <QFile>
-#include <QPrinter>
 #include "platform/WriteFailure.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+
 namespace qdl {
+
+namespace {
+
+// Whether a PDF file was written to its end: its last lines point at a cross-reference table
+// that is there.
+bool IsWholePdf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() < 32)
+    return false;
+  const qint64 size = file.size();
+  file.seek(std::max<qint64>(0, size - 1024));
+  static const QRegularExpression tail(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+  const auto match = tail.match(QString::fromLatin1(file.readAll()));
+  if (!match.hasMatch())
+    return false;
+  const qint64 table = match.captured(1).toLongLong();
+  if (table <= 0 || table >= size || !file.seek(table))
+    return false;
+  return file.read(4) == "xref";
+}
+
+// Why a file could not be written to its end, in the system's words: a byte more is tried.
+QString CutShortReason(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::Append))
+    return OpenFailureReason(path, file);
+  errno = 0;
+  if (file.write("\n", 1) != 1 || !file.flush())
+    return WriteFailureReason(file, errno);
+  return QStringLiteral("it was cut short");
+}
+
+}  // namespace
 
 QtPrinterDevice::QtPrinterDevice(QPrinter& printer)
     : printer_(printer), canvas_(printer, std::nullopt) {}
@@ -17,8 +57,20 @@ QtPrinterDevice::~QtPrinterDevice() {
 
 QString QtPrinterDevice::PrinterName() const {
   if (printer_.outputFormat() == QPrinter::PdfFormat)
-    return QDir::toNativeSeparators(printer_.outputFileName());
+    return QDir::toNativeSeparators(pending_.isEmpty() ? printer_.outputFileName() : target_);
   return printer_.printerName();
+}
+
+bool QtPrinterDevice::ToFile() const {
+  return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+}
+
+void QtPrinterDevice::DropPending() {
+  if (pending_.isEmpty())
+    return;
+  QFile::remove(pending_);
+  printer_.setOutputFileName(target_);
+  pending_.clear();
 }
 
 void QtPrinterDevice::SetOrientation(PageOrientation orientation) {
@@ -42,6 +94,14 @@ int QtPrinterDevice::Resolution() const {
 void QtPrinterDevice::StartJob() {
   if (painter_.isActive())
     throw PrinterError(QStringLiteral("A print job is running already."));
+  if (ToFile()) {
+    target_ = printer_.outputFileName();
+    const QFileInfo info(target_);
+    pending_ = info.dir().filePath(
+        QStringLiteral(".%1.%2.part")
+            .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    printer_.setOutputFileName(pending_);
+  }
   if (!painter_.begin(&printer_)) {
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
       if (printer_.outputFileName().isEmpty()) {
@@ -49,8 +109,10 @@ void QtPrinterDevice::StartJob() {
             QStringLiteral("No printer is installed, and no file to print to was chosen."));
       }
       const QFile file(printer_.outputFileName());
-      throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.")
-                             .arg(PrinterName(), OpenFailureReason(file.fileName(), file)));
+      const QString reason = OpenFailureReason(file.fileName(), file);
+      const QString name = PrinterName();
+      DropPending();
+      throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
     }
     throw PrinterError(
         QStringLiteral("The printer %1 cannot start the print job.").arg(PrinterName()));
@@ -66,20 +128,34 @@ void QtPrinterDevice::NewPage() {
 
 void QtPrinterDevice::EndJob() {
   canvas_.Attach(nullptr);
-  if (!painter_.end())
-    throw PrinterError(
-        QStringLiteral("The print job on %1 could not be finished.").arg(PrinterName()));
+  const QString name = PrinterName();
+  if (!painter_.end()) {
+    DropPending();
+    throw PrinterError(QStringLiteral("The print job on %1 could not be finished.").arg(name));
+  }
+  if (pending_.isEmpty())
+    return;
+  if (!IsWholePdf(pending_)) {
+    const QString reason = CutShortReason(pending_);
+    DropPending();
+    throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
+  }
+  if (std::rename(QFile::encodeName(pending_).constData(),
+                  QFile::encodeName(target_).constData()) != 0) {
+    const QString reason = qt_error_string(errno);
+    DropPending();
+    throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
+  }
+  pending_.clear();
+  printer_.setOutputFileName(target_);
 }
 
 void QtPrinterDevice::AbortJob() {
   canvas_.Attach(nullptr);
-  const bool aborted = printer_.abort();
+  printer_.abort();
   if (painter_.isActive())
     painter_.end();
-  if (!aborted && printer_.outputFormat() == QPrinter::PdfFormat &&
-      !printer_.outputFileName().isEmpty()) {
-    QFile::remove(printer_.outputFileName());
-  }
+  DropPending();
 }
 
 }  // namespace qdl

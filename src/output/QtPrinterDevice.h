@@ -10,9 +10,11 @@ class QPrinter;
 namespace qdl {
 
 // A Qt printer as the report engine's printer: a CUPS printer or a PDF file, as the print
-// dialog or the caller configured it. Qt's print engines cannot withdraw a job once begun: an
-// aborted job to a PDF file removes the file; one to a CUPS printer is closed with the pages
-// drawn so far.
+// dialog or the caller configured it. Qt's print engines cannot withdraw a job once begun: one
+// to a CUPS printer is closed with the pages drawn so far. A PDF file is written under a
+// temporary name beside it and renamed into place once it is whole, so an aborted job or a
+// full disk leaves an earlier file of that name as it was. (Qt's PDF engine does not report
+// write errors itself: the file is checked for its end.)
 class QtPrinterDevice final : public PrinterDevice {
  public:
   explicit QtPrinterDevice(QPrinter& printer);
@@ -31,8 +33,13 @@ class QtPrinterDevice final : public PrinterDevice {
 
  private:
   QString PrinterName() const;
+  bool ToFile() const;
+  // Gives the printer its own file name back and removes the temporary file.
+  void DropPending();
 
   QPrinter& printer_;
+  QString target_;  // the PDF file asked for, while a job writes the temporary one
+  QString pending_;
   QPainter painter_;
   PainterCanvas canvas_;
 };

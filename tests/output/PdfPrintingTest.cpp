@@ -2,8 +2,10 @@
 #include "output/BatchOutput.h"
 #include "output/QtPrinterDevice.h"
 #include "support/PrintValues.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -11,6 +13,12 @@
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <iostream>
 
 namespace qdl {
 namespace {
@@ -145,6 +153,88 @@ TEST(PdfPrintingTest, AFileThatCannotBeWrittenIsAPrintingError) {
       (QStringList{"The file /nonexistent-quendel-dir/out.pdf cannot be written: No such file "
                    "or directory."}));
   EXPECT_EQ(f.session.PrintCaption(), QStringLiteral("&Print"));
+}
+
+// Qt's PDF engine keeps quiet about failed writes; the file is checked for its end. A job that
+// cannot finish its file leaves an earlier file of that name as it was, and no other file.
+TEST(PdfPrintingTest, AFileCutShortIsAPrintingErrorAndKeepsTheEarlierFile) {
+  struct Fault {
+    const char* name;
+    int error;
+  };
+  for (const Fault fault : {Fault{"file size limit", EFBIG}, Fault{"full disk", ENOSPC}}) {
+    SCOPED_TRACE(fault.name);
+    test::TempDir dir;
+    const QString folder = dir.File(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::optional<test::SmallFileSystem> small;
+    if (fault.error == ENOSPC) {
+      small.emplace(folder, 64);
+      if (!small->Mounted()) {
+        std::cout << "skipped the full disk: mounting a tmpfs needs root\n";
+        continue;
+      }
+    }
+    const QString path = folder + QStringLiteral("/report.pdf");
+    const QByteArray earlier("an earlier report");
+    {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(earlier);
+    }
+    PdfFixture f(300, path);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    if (small) {
+      small->Fill();
+    } else {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit tight = previous;
+      tight.rlim_cur = 4096;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    }
+    const RenderResult result = f.Print({PrintRangeKind::All, 1, 1}).result;
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_EQ(result, RenderResult::Failed);
+    EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Error"));
+    EXPECT_EQ(f.prompter.Messages(),
+              QStringList{QStringLiteral("The file %1 cannot be written: %2.")
+                              .arg(path, qt_error_string(fault.error))});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              small ? QStringList({QStringLiteral(".filler"), QStringLiteral("report.pdf")})
+                    : QStringList(QStringLiteral("report.pdf")));
+  }
+}
+
+TEST(PdfPrintingTest, AFinishedJobReplacesAnEarlierFileAndACanceledOneKeepsIt) {
+  test::TempDir dir;
+  const QString path = dir.File(QStringLiteral("report.pdf"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an earlier report");
+  }
+  {
+    PdfFixture f(2000, path);
+    int handed = 0;
+    f.prompter.OnProcessEvents([&] {
+      if (++handed == 3)
+        f.session.SetStatus(QStringLiteral("Canceling..."));
+    });
+    EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Canceled);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("an earlier report"));
+  }
+  PdfFixture f(300, path);
+  EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Drawn);
+  EXPECT_EQ(PdfPageCount(path), f.PagesReported());
+  EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList(QStringLiteral("report.pdf")));
 }
 
 TEST(PdfPrintingTest, BatchPrintingTakesARangeInPlaceOfTheDialog) {
