@@ -133,6 +133,51 @@ TEST_F(LegacyCodePageTest, AnUnmarkedDbaseTableReadsInItsAliasCodePage) {
   EXPECT_EQ(page, QStringLiteral("cp437 or utf-8"));
 }
 
+// New tables in a directory whose alias names a page are written in that page and marked, so
+// they read the same anywhere; a page no table can be written in leaves Windows-1252.
+TEST_F(LegacyCodePageTest, AnExportIsWrittenInTheCodePageOfItsDirectory) {
+  dir.Write(QStringLiteral("tables/CITIES.DBF"), DbaseTable(0, {Moscow866, Kyiv866}));
+  const QString plain = QStringLiteral("[Alias RU]\nDriver=STANDARD\nPath=%1\n");
+  struct Case {
+    db::ExportKind kind;
+    const char* table;
+  };
+  for (const Case c :
+       {Case{db::ExportKind::DBase, "OUT.DBF"}, Case{db::ExportKind::Paradox, "OUT.DB"},
+        Case{db::ExportKind::Text, "OUT.TXT"}}) {
+    SCOPED_TRACE(c.table);
+    const QString file =
+        dir.Write(QStringLiteral("engine.ini"),
+                  QStringLiteral("[Alias RU]\nDriver=STANDARD\nPath=%1\nCodePage=866\n")
+                      .arg(tables.path())
+                      .toUtf8());
+    auto engine = db::EngineAccess::FromConfigFile(file);
+    engine->SetQueryDatabase(QStringLiteral("RU"));
+    engine->SetQueryText({QStringLiteral("SELECT NAME FROM CITIES ORDER BY NAME DESC")});
+    engine->OpenQuery();
+    engine->CopyQueryToTable(c.kind, tables.path(), QStringLiteral("OUT"));
+    QString page;
+    EXPECT_EQ(Dump(plain, QString::fromLatin1(c.table), false, &page),
+              QStringLiteral("NAME\r\nМосква\r\nКиїв\r\n"));
+    EXPECT_EQ(page, QStringLiteral("cp866"));
+  }
+  // UTF-8 is no page of a dBase table: the export keeps Windows-1252, and says so when a text
+  // does not fit it.
+  const QString file =
+      dir.Write(QStringLiteral("engine.ini"),
+                QStringLiteral("[Alias RU]\nDriver=STANDARD\nPath=%1\nCodePage=utf-8\n")
+                    .arg(tables.path())
+                    .toUtf8());
+  auto engine = db::EngineAccess::FromConfigFile(file);
+  engine->SetQueryDatabase(QStringLiteral("RU"));
+  engine->SetQueryText({QStringLiteral("SELECT 'Zurich' AS NAME FROM CITIES")});
+  engine->OpenQuery();
+  engine->CopyQueryToTable(db::ExportKind::DBase, tables.path(), QStringLiteral("LATIN"));
+  QString page;
+  EXPECT_TRUE(Dump(plain, QStringLiteral("LATIN.DBF"), false, &page).contains(u"Zurich"));
+  EXPECT_EQ(page, QStringLiteral("cp1252"));
+}
+
 TEST_F(LegacyCodePageTest, AMarkedTableKeepsItsMark) {
   dir.Write(QStringLiteral("tables/CITIES.DBF"), DbaseTable(0xC9, {Moscow1251}));  // cp1251
   QString page;

@@ -16,8 +16,10 @@ class FileTableFormats : public TableFormats {
     return OpenTableReader(hostPath, unmarkedCodePage);
   }
   std::unique_ptr<TableWriter> CreateWriter(ExportKind kind, const QString& hostPath,
-                                            const FieldList& fields) override {
-    return CreateTableWriter(ToTableKind(kind), hostPath, fields);
+                                            const FieldList& fields, int codePage) override {
+    WriterOptions options;
+    options.codePage = codePage;
+    return CreateTableWriter(ToTableKind(kind), hostPath, fields, options);
   }
 };
 

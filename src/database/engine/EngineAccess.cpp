@@ -1,6 +1,7 @@
 #include "database/engine/EngineAccess.h"
 
 #include "database/DatabaseError.h"
+#include "database/codepage/CodePage.h"
 #include "database/engine/ColumnValue.h"
 #include "database/engine/LocalQuery.h"
 #include "database/engine/Odbc.h"
@@ -8,6 +9,8 @@
 #include "database/engine/PostgresCursor.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
+
+#include <QDir>
 
 namespace qdl::db {
 
@@ -380,8 +383,16 @@ void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
   } catch (const PathError& error) {
     throw DatabaseError(error.Message());
   }
+  // A directory or alias that names the page of its tables gets new tables in it too (marked),
+  // when it is one a table can be written in.
+  int codePage = 1252;
+  const auto named = db::UnmarkedCodePage(config_, QDir(hostDirectory).filePath(tableName));
+  if (const auto page = named ? CodePage::ForNumber(*named) : std::nullopt;
+      page && page->IsSingleByte()) {
+    codePage = *named;
+  }
   CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName, sourceFiles_,
-                    progress);
+                    progress, codePage);
 }
 
 }  // namespace qdl::db

@@ -91,7 +91,8 @@ std::optional<int> UnmarkedCodePage(const EngineConfig& config, const QString& t
                    [](const AliasConfig& alias) { return alias.codePage.has_value(); })) {
     return std::nullopt;
   }
-  const QString directory = QFileInfo(tableHostPath).canonicalPath();
+  // The directory's own canonical form: the table may not exist yet (a new export).
+  const QString directory = QFileInfo(QFileInfo(tableHostPath).absolutePath()).canonicalFilePath();
   for (const AliasConfig& alias : config.aliases) {
     if (alias.codePage && alias.driver == DriverKind::Standard &&
         ExistingDirectory(config.drives, alias.path) == directory) {

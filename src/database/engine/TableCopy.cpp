@@ -78,7 +78,7 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgre
 
 void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
                        const QString& hostDirectory, const QString& tableName,
-                       const QStringList& sourceFiles, const RowProgress& progress) {
+                       const QStringList& sourceFiles, const RowProgress& progress, int codePage) {
   QString name = tableName.trimmed();
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
     throw DatabaseError(QStringLiteral("%1 is not a table name").arg(tableName));
@@ -107,7 +107,7 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
     }
   }
   const FieldList fields = ExportFields(result, kind, progress);
-  std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields);
+  std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields, codePage);
   const int rows = result.RowCount();
   std::vector<Value> record(fields.size());
   for (int row = 0; row < rows; ++row) {

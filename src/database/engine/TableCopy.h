@@ -22,9 +22,11 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgre
 // the format cannot hold, and for write failures, naming the file; and, before anything is
 // written, for a table that is one of sourceFiles (the files the result was read from).
 // progress is asked while the records are measured (with 0) and written; its stop throws
-// CanceledError before the writer commits, so an earlier table stays whole.
+// CanceledError before the writer commits, so an earlier table stays whole. The texts are
+// written in codePage, a single-byte page.
 void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
                        const QString& hostDirectory, const QString& tableName,
-                       const QStringList& sourceFiles = {}, const RowProgress& progress = {});
+                       const QStringList& sourceFiles = {}, const RowProgress& progress = {},
+                       int codePage = 1252);
 
 }  // namespace qdl::db

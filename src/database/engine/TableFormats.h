@@ -20,10 +20,10 @@ class TableFormats {
   // (OpenTableReader). Throws TableError naming the file.
   virtual std::unique_ptr<TableReader> OpenReader(const QString& hostPath,
                                                   std::optional<int> unmarkedCodePage) = 0;
-  // Starts a new table of that kind at a host path (with its extension) with these fields.
-  // Throws TableError naming the file.
+  // Starts a new table of that kind at a host path (with its extension) with these fields, its
+  // texts in a single-byte code page. Throws TableError naming the file.
   virtual std::unique_ptr<TableWriter> CreateWriter(ExportKind kind, const QString& hostPath,
-                                                    const FieldList& fields) = 0;
+                                                    const FieldList& fields, int codePage) = 0;
 };
 
 // The program's own table formats.

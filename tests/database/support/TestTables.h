@@ -24,9 +24,10 @@ class CountingFormats : public db::TableFormats {
     return formats_->OpenReader(hostPath, unmarkedCodePage);
   }
   std::unique_ptr<db::TableWriter> CreateWriter(db::ExportKind kind, const QString& hostPath,
-                                                const db::FieldList& fields) override {
+                                                const db::FieldList& fields,
+                                                int codePage) override {
     lastWritten_ = fields;
-    return formats_->CreateWriter(kind, hostPath, fields);
+    return formats_->CreateWriter(kind, hostPath, fields, codePage);
   }
   int ReadersOpened() const { return readersOpened_; }
   const db::FieldList& LastWrittenFields() const { return lastWritten_; }
