@@ -138,6 +138,19 @@ TEST_F(LegacyCodePageTest, AnUnmarkedDbaseTableReadsInItsAliasCodePage) {
 TEST_F(LegacyCodePageTest, AnExportIsWrittenInTheCodePageOfItsDirectory) {
   dir.Write(QStringLiteral("tables/CITIES.DBF"), DbaseTable(0, {Moscow866, Kyiv866}));
   const QString plain = QStringLiteral("[Alias RU]\nDriver=STANDARD\nPath=%1\n");
+  // Runs a statement through alias RU of that page and exports its result into RU's directory.
+  const auto exportInto = [&](const char* codePage, const QString& sql, db::ExportKind kind,
+                              const QString& name) {
+    const QString file =
+        dir.Write(QStringLiteral("engine.ini"), (plain + QStringLiteral("CodePage=%2\n"))
+                                                    .arg(tables.path(), QLatin1String(codePage))
+                                                    .toUtf8());
+    auto engine = db::EngineAccess::FromConfigFile(file);
+    engine->SetQueryDatabase(QStringLiteral("RU"));
+    engine->SetQueryText({sql});
+    engine->OpenQuery();
+    engine->CopyQueryToTable(kind, tables.path(), name);
+  };
   struct Case {
     db::ExportKind kind;
     const char* table;
@@ -146,33 +159,16 @@ TEST_F(LegacyCodePageTest, AnExportIsWrittenInTheCodePageOfItsDirectory) {
        {Case{db::ExportKind::DBase, "OUT.DBF"}, Case{db::ExportKind::Paradox, "OUT.DB"},
         Case{db::ExportKind::Text, "OUT.TXT"}}) {
     SCOPED_TRACE(c.table);
-    const QString file =
-        dir.Write(QStringLiteral("engine.ini"),
-                  QStringLiteral("[Alias RU]\nDriver=STANDARD\nPath=%1\nCodePage=866\n")
-                      .arg(tables.path())
-                      .toUtf8());
-    auto engine = db::EngineAccess::FromConfigFile(file);
-    engine->SetQueryDatabase(QStringLiteral("RU"));
-    engine->SetQueryText({QStringLiteral("SELECT NAME FROM CITIES ORDER BY NAME DESC")});
-    engine->OpenQuery();
-    engine->CopyQueryToTable(c.kind, tables.path(), QStringLiteral("OUT"));
+    exportInto("866", QStringLiteral("SELECT NAME FROM CITIES ORDER BY NAME DESC"), c.kind,
+               QStringLiteral("OUT"));
     QString page;
     EXPECT_EQ(Dump(plain, QString::fromLatin1(c.table), false, &page),
               QStringLiteral("NAME\r\nМосква\r\nКиїв\r\n"));
     EXPECT_EQ(page, QStringLiteral("cp866"));
   }
-  // UTF-8 is no page of a dBase table: the export keeps Windows-1252, and says so when a text
-  // does not fit it.
-  const QString file =
-      dir.Write(QStringLiteral("engine.ini"),
-                QStringLiteral("[Alias RU]\nDriver=STANDARD\nPath=%1\nCodePage=utf-8\n")
-                    .arg(tables.path())
-                    .toUtf8());
-  auto engine = db::EngineAccess::FromConfigFile(file);
-  engine->SetQueryDatabase(QStringLiteral("RU"));
-  engine->SetQueryText({QStringLiteral("SELECT 'Zurich' AS NAME FROM CITIES")});
-  engine->OpenQuery();
-  engine->CopyQueryToTable(db::ExportKind::DBase, tables.path(), QStringLiteral("LATIN"));
+  // UTF-8 is no page of a dBase table: the export keeps Windows-1252.
+  exportInto("utf-8", QStringLiteral("SELECT 'Zurich' AS NAME FROM CITIES"), db::ExportKind::DBase,
+             QStringLiteral("LATIN"));
   QString page;
   EXPECT_TRUE(Dump(plain, QStringLiteral("LATIN.DBF"), false, &page).contains(u"Zurich"));
   EXPECT_EQ(page, QStringLiteral("cp1252"));
