@@ -100,6 +100,12 @@ class DatabaseAccess {
     return std::nullopt;
   }
 
+  // Says the caller reads every record of the query in turn next (an export): a result that
+  // reads its records from their table one at a time may take them all in at once, asking
+  // progress (with 0) as it goes. Said before the query opens, it holds for that opening.
+  // The records and their order stay the same.
+  virtual void PrepareToReadEveryRecord(const RowProgress& /*progress*/ = {}) {}
+
   // Creates (or replaces) a table in a directory holding every record of the open query.
   virtual void CopyQueryToTable(ExportKind kind, const QString& directory, const QString& tableName,
                                 const RowProgress& progress = {}) = 0;

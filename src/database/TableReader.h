@@ -40,6 +40,13 @@ class TableReader {
   // CsvRecordBound() bytes. The length, or nothing when some field needs Get or AppendCsvText.
   virtual std::optional<std::size_t> PutCsvRecord(char* /*out*/) { return std::nullopt; }
 
+  // The place of the current record in the file, deleted records counted, for a format that can
+  // go back to a record by its place (Seek); nothing for the others.
+  virtual std::optional<std::int64_t> Position() const { return std::nullopt; }
+  // Makes the live record at a place Position gave current again; false when there is none
+  // there (it was deleted since, or the file is shorter). Next then goes on after it.
+  virtual bool Seek(std::int64_t /*position*/) { return false; }
+
   // The record count the header announces, when the format has one.
   virtual std::optional<std::int64_t> RecordCountHint() const = 0;
 

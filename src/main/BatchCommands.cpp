@@ -122,6 +122,10 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
 
 int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile,
                    int fromPage, int toPage, std::FILE* err) {
+  // Every page, or more than a few, reads every record, or most of them, in turn.
+  constexpr int fewPages = 100;
+  if (fromPage == 0 || toPage - fromPage >= fewPages)
+    database.PrepareToReadEveryRecord();
   RunReport report(database, reportFile, err);
   if (!report.Ran())
     return 1;
@@ -130,6 +134,8 @@ int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, cons
 
 int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile,
                  std::FILE* err) {
+  // No page is shown: the query is run to be read whole.
+  database.PrepareToReadEveryRecord();
   RunReport report(database, reportFile, err);
   if (!report.Ran())
     return 1;

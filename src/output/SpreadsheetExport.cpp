@@ -170,6 +170,8 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                      const std::vector<int>& columnWidths, const db::RowProgress& progress) {
   const int records = database.RecordCount();
+  if (records <= MaxSpreadsheetRecords)
+    database.PrepareToReadEveryRecord(progress);
   if (records > MaxSpreadsheetRecords) {
     throw TableError(QStringLiteral("%1 cannot hold %2 records: a worksheet holds at most %3.")
                          .arg(QFileInfo(hostPath).fileName())

@@ -2,8 +2,11 @@
 
 #include "database/DatabaseAccess.h"
 #include "database/DatabaseError.h"
+#include "definition/GridLayout.h"
+#include "definition/ReportOptions.h"
 #include "definition/ReportSession.h"
 #include "platform/Conversion.h"
+#include "platform/Text.h"
 #include "reportsql/SqlBuilders.h"
 
 namespace qdl {
@@ -18,10 +21,23 @@ bool BuildSqlText(ReportSession& session) {
 
 namespace {
 
+// Whether a shown column starts a group: laying the groups out reads every record.
+bool Grouped(ReportSession& session) {
+  const StringGrid& grid = session.FieldGrid();
+  for (int column = 1; column < grid.ColumnCount(); ++column) {
+    const QString& show = grid.Cell(column, FieldRow::Show);
+    if (!IsBlank(show) && show != QLatin1String("Hide") && StartsGroup(grid, column))
+      return true;
+  }
+  return false;
+}
+
 // Opens the query while the window keeps painting and shows how far the reading is; Escape
 // stops it with CanceledError.
 void RunStoppableQuery(ReportSession& session) {
   db::DatabaseAccess& database = session.Database();
+  if (Grouped(session))
+    database.PrepareToReadEveryRecord();
   LongWork work(session.Ui());
   struct ClearHandler {
     db::DatabaseAccess& database;

@@ -50,6 +50,7 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
 }  // namespace
 
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress) {
+  access.PrepareToReadEveryRecord(progress);
   const int columns = access.ResultColumnCount();
   std::vector<TypeCode> types;
   CsvWriter csv(out);
@@ -92,6 +93,7 @@ void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& da
   access.CloseQuery();
   access.SetQueryDatabase(database);
   access.SetQueryText(sql.split(QLatin1Char('\n')));
+  access.PrepareToReadEveryRecord();
   access.OpenQuery();
   WriteQueryCsv(access, out);
 }

@@ -5,6 +5,7 @@
 #include "database/engine/ColumnValue.h"
 #include "database/engine/LocalQuery.h"
 #include "database/engine/Odbc.h"
+#include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/PostgresCursor.h"
 #include "database/engine/TableCopy.h"
@@ -219,20 +220,7 @@ void EngineAccess::OpenQuery() {
   } else if (alias && alias->driver == DriverKind::Odbc) {
     result_ = Odbc(*alias).Run(text);
   } else {
-    const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
-      return Postgres(a);
-    };
-    try {
-      result_ = RunLocalQuery(config_, store_, connector, database_.trimmed(), text, &sourceFiles_);
-    } catch (const CanceledError&) {
-      store_.TakeCanceled();
-      throw;
-    } catch (const DatabaseError&) {
-      // SQLite's "interrupted" when the progress handler stopped the statement.
-      if (store_.TakeCanceled())
-        throw CanceledError();
-      throw;
-    }
+    result_ = RunLocal(text, !std::exchange(everyRecordNext_, false));
   }
   position_ = 0;
   ++resultId_;
@@ -374,8 +362,45 @@ QString EngineAccess::ReadMemoText(int column, int count) {
   return ColumnText(column).left(std::max(0, count));
 }
 
+std::unique_ptr<ResultSet> EngineAccess::RunLocal(const QString& text, bool recordPlaces) {
+  const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
+    return Postgres(a);
+  };
+  try {
+    return RunLocalQuery(config_, store_, connector, database_.trimmed(), text, &sourceFiles_,
+                         recordPlaces);
+  } catch (const CanceledError&) {
+    store_.TakeCanceled();
+    throw;
+  } catch (const DatabaseError&) {
+    // SQLite's "interrupted" when the progress handler stopped the statement.
+    if (store_.TakeCanceled())
+      throw CanceledError();
+    throw;
+  }
+}
+
+void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress) {
+  if (!result_) {
+    everyRecordNext_ = true;
+    return;
+  }
+  // Records read one by one from their table would each cost a read of the file: the statement
+  // runs again into the store, which gives the same records in the same order.
+  if (!dynamic_cast<const PositionsResult*>(result_.get()))
+    return;
+  if (progress)
+    store_.SetProgressHandler([&progress](const QString&, qint64) { return progress(0); });
+  struct Restore {
+    EngineAccess& access;
+    ~Restore() { access.store_.SetProgressHandler(access.progress_); }
+  } restore{*this};
+  result_ = RunLocal(lines_.join(QLatin1Char('\n')), false);
+}
+
 void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
                                     const QString& tableName, const RowProgress& progress) {
+  PrepareToReadEveryRecord(progress);
   const ResultSet& result = OpenResult();
   QString hostDirectory;
   try {

@@ -52,6 +52,7 @@ class EngineAccess : public DatabaseAccess {
   void SetQueryDatabase(const QString& database) override;
   void SetQueryText(const QStringList& lines) override;
   void OpenQuery() override;
+  void PrepareToReadEveryRecord(const RowProgress& progress = {}) override;
   void SetProgressHandler(ProgressHandler handler) override;
   bool QueryIsOpen() const override { return result_ != nullptr; }
   std::uint64_t ResultId() const override { return resultId_; }
@@ -89,6 +90,8 @@ class EngineAccess : public DatabaseAccess {
   PgConnection& Postgres(const AliasConfig& alias);
   // The alias's connection, made again when the one before has broken.
   std::shared_ptr<PgConnection> PostgresShared(const AliasConfig& alias);
+  // Runs a statement of the local dialect; a stop of the progress handler is CanceledError.
+  std::unique_ptr<ResultSet> RunLocal(const QString& text, bool recordPlaces);
   // Runs a statement on the alias's server; a connection found broken is made again once.
   std::unique_ptr<ResultSet> RunOnServer(const AliasConfig& alias, const QString& text);
   // Lets the progress handler stop the connection's statements through the server's cancel
@@ -104,6 +107,7 @@ class EngineAccess : public DatabaseAccess {
   QString database_;
   QStringList lines_;
   ProgressHandler progress_;
+  bool everyRecordNext_ = false;  // the next opening reads every record
   std::unique_ptr<ResultSet> result_;
   QStringList sourceFiles_;  // the host files the open result was read from
   int position_ = 0;

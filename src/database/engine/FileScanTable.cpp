@@ -170,8 +170,12 @@ int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int column) {
   });
 }
 
+// The record's place in the file from 1 where the format can go back to it (a result of
+// record places reads its rows again by it), else its number among the live records.
 int Rowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid) {
-  *rowid = CursorOf(base)->row + 1;
+  const ScanCursor* cursor = CursorOf(base);
+  const std::optional<std::int64_t> position = cursor->reader->Position();
+  *rowid = (position ? *position : cursor->row) + 1;
   return SQLITE_OK;
 }
 

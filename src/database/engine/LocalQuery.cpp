@@ -1,6 +1,7 @@
 #include "database/engine/LocalQuery.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/StoreCells.h"
 #include "database/engine/TableLocator.h"
@@ -93,6 +94,36 @@ class EngineResolver : public sql::TableResolver {
     return {};
   }
 
+  // The table file a statement over it alone reads in place, when its rows can be kept as the
+  // places of its records: the select list and the sort are plain fields of it, and there is
+  // no grouping, DISTINCT or aggregate.
+  std::optional<TablePlace> PositionsSource(const sql::BoundSelect& select, int inPlace) const {
+    const auto plain = [](const sql::BoundExpr* expr) {
+      return expr != nullptr && expr->kind == sql::BoundKind::Column &&
+             static_cast<const sql::BoundColumn&>(*expr).table == 0;
+    };
+    if (select.tables.size() != 1 || select.tables[0].resolved.source != inPlace ||
+        select.distinct || !select.groupBy.empty() || select.having || select.items.empty()) {
+      return std::nullopt;
+    }
+    for (const auto& item : select.items) {
+      if (!plain(item.expr.get()))
+        return std::nullopt;
+    }
+    for (const auto& item : select.orderBy) {
+      if (item.expr && !plain(item.expr.get()))
+        return std::nullopt;
+    }
+    const TablePlace& place = places_.at(static_cast<size_t>(inPlace));
+    if (place.kind != TablePlace::Kind::File ||
+        !store_.Formats()
+             .OpenReader(place.hostPath, UnmarkedCodePage(config_, place.hostPath))
+             ->Position()) {
+      return std::nullopt;
+    }
+    return place;
+  }
+
   // Fields read by any use of the same source (a table joined with itself loads once).
   void NoteUsed(const sql::BoundTable& table) {
     auto& used = used_[table.resolved.source];
@@ -151,89 +182,33 @@ class EngineResolver : public sql::TableResolver {
 
 // Reads one cell of the SQLite result as the value its type code stores.
 Value CellValue(sqlite3_stmt* statement, int column, TypeCode type) {
-  const int storage = sqlite3_column_type(statement, column);
-  if (storage == SQLITE_NULL)
-    return Value();
-  const auto text = [&] {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column));
-  };
-  switch (type) {
-    case TypeCode::String:
-    case TypeCode::Memo:
-      return Value(text());
-    case TypeCode::SmallInt:
-    case TypeCode::Integer:
-    case TypeCode::Word:
-      if (storage == SQLITE_INTEGER)
-        return Value(static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
-      if (storage == SQLITE_FLOAT)
-        return Value(sqlite3_column_double(statement, column));
-      break;
-    case TypeCode::Float:
-    case TypeCode::Currency:
-    case TypeCode::BCD:
-      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-        return Value(sqlite3_column_double(statement, column));
-      break;
-    case TypeCode::Boolean:
-      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-        return Value(sqlite3_column_double(statement, column) != 0);
-      break;
-    case TypeCode::Date:
-      if (storage == SQLITE_TEXT) {
-        const QDate date = QDate::fromString(text().left(10), Qt::ISODate);
-        if (date.isValid())
-          return Value(date);
-      }
-      break;
-    case TypeCode::Time:
-      if (storage == SQLITE_TEXT) {
-        const QString value = text();
-        QTime time = QTime::fromString(value, Qt::ISODateWithMs);
-        if (!time.isValid())
-          time = QTime::fromString(value, Qt::ISODate);
-        if (time.isValid())
-          return Value(time);
-      }
-      break;
-    case TypeCode::DateTime:
-      if (storage == SQLITE_TEXT) {
-        const QString value = text();
-        const QDate date = QDate::fromString(value.left(10), Qt::ISODate);
-        QTime time(0, 0);
-        if (value.size() > 11) {
-          time = QTime::fromString(value.mid(11), Qt::ISODateWithMs);
-          if (!time.isValid())
-            time = QTime::fromString(value.mid(11), Qt::ISODate);
-        }
-        if (date.isValid() && time.isValid())
-          return Value(Timestamp{date, time});
-      }
-      break;
-    case TypeCode::Byte:
-    case TypeCode::VarByte:
-    case TypeCode::Blob:
-    case TypeCode::Graphic: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      return Value(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
-    }
-    default:
-      break;
-  }
-  // A value whose storage does not fit its column type is kept as SQLite gives it.
-  switch (storage) {
+  StoredCell cell;
+  cell.storage = sqlite3_column_type(statement, column);
+  switch (cell.storage) {
     case SQLITE_INTEGER:
-      return Value(static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
+      cell.whole = sqlite3_column_int64(statement, column);
+      break;
     case SQLITE_FLOAT:
-      return Value(sqlite3_column_double(statement, column));
-    case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      return Value(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
-    }
+      cell.real = sqlite3_column_double(statement, column);
+      break;
     default:
-      return Value(text());
+      break;
   }
+  // A number in a column of texts or bytes reads as SQLite writes it.
+  const bool textual = type == TypeCode::String || type == TypeCode::Memo ||
+                       type == TypeCode::Byte || type == TypeCode::VarByte ||
+                       type == TypeCode::Blob || type == TypeCode::Graphic;
+  if (cell.storage == SQLITE_TEXT || cell.storage == SQLITE_BLOB ||
+      (textual && cell.storage != SQLITE_NULL)) {
+    const auto* bytes = cell.storage == SQLITE_BLOB
+                            ? static_cast<const char*>(sqlite3_column_blob(statement, column))
+                            : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    cell.bytes = std::string_view(bytes ? bytes : "",
+                                  static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    if (cell.storage != SQLITE_BLOB)
+      cell.storage = SQLITE_TEXT;
+  }
+  return ReadStoredCell(cell, type);
 }
 
 // Appends one cell of the SQLite result; texts and dates the common way without going through
@@ -261,6 +236,9 @@ struct Prepared {
   sql::BoundSelect bound;
   sql::EscapedSql sql;
   QStringList sourceFiles;
+  // Set when the rows are kept as record places: the file, and the statement giving them.
+  std::optional<TablePlace> positions;
+  sql::EscapedSql rowidSql;
 };
 
 Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
@@ -279,16 +257,53 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   std::vector<sql::EmittedTable> emitted;
   for (const auto& table : prepared.bound.tables)
     emitted.push_back(resolver.Prepare(table, table.resolved.source == inPlace));
-  prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect());
+  prepared.positions = resolver.PositionsSource(prepared.bound, inPlace);
+  // Both ways of running a statement that could keep record places give ties in file order,
+  // so they give the same rows in the same order.
+  const bool fileOrderTies = prepared.positions.has_value();
+  prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
   prepared.sourceFiles = resolver.SourceFiles();
+  if (prepared.positions) {
+    prepared.rowidSql =
+        sql::EmitRowids(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
+  }
   return prepared;
+}
+
+// Runs the statement for the places of its records and keeps those.
+std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStore& store,
+                                           const Prepared& prepared,
+                                           std::vector<ResultColumn> columns) {
+  const QString hostPath = prepared.positions->hostPath;
+  // The file as the statement reads it: a later change shows against these.
+  const QFileInfo before(hostPath);
+  const qint64 size = before.size();
+  const QDateTime modified = before.lastModified();
+  std::vector<std::int64_t> positions;
+  SqliteStatement statement(store.Connection(), prepared.rowidSql);
+  try {
+    while (statement.Step())
+      positions.push_back(sqlite3_column_int64(statement.Handle(), 0) - 1);
+  } catch (const DatabaseError&) {
+    store.RethrowScanFailure();
+    throw;
+  }
+  std::vector<int> fields;
+  for (const auto& item : prepared.bound.items)
+    fields.push_back(static_cast<const sql::BoundColumn&>(*item.expr).field);
+  TableFormats* formats = &store.Formats();
+  const std::optional<int> codePage = UnmarkedCodePage(config, hostPath);
+  return std::make_unique<PositionsResult>(
+      std::move(columns), std::move(fields), std::move(positions), hostPath, size, modified,
+      [formats, hostPath, codePage] { return formats->OpenReader(hostPath, codePage); });
 }
 
 }  // namespace
 
 std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore& store,
                                          const PgConnector& postgres, const QString& database,
-                                         const QString& text, QStringList* sourceFiles) {
+                                         const QString& text, QStringList* sourceFiles,
+                                         bool recordPlaces) {
   struct DropAfter {
     LocalStore& store;
     ~DropAfter() { store.DropTransient(); }
@@ -299,6 +314,8 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
   std::vector<ResultColumn> columns;
   for (const auto& item : prepared.bound.items)
     columns.push_back({item.label, item.expr->type, item.size});
+  if (prepared.positions && recordPlaces)
+    return RunForPositions(config, store, prepared, std::move(columns));
   auto result = std::make_unique<MaterializedResult>(columns);
   SqliteStatement statement(store.Connection(), prepared.sql);
   sqlite3_stmt* handle = statement.Handle();

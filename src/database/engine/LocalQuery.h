@@ -19,13 +19,17 @@ using PgConnector = std::function<PgConnection&(const AliasConfig&)>;
 
 // Runs a statement of the local dialect: parses and binds it against the tables it names (by
 // path, :ALIAS:TABLE, or bare in the database given), loads those tables into the store,
-// emits SQLite SQL and keeps every row of the result.
+// emits SQLite SQL and keeps every row of the result. With recordPlaces, a statement of plain
+// fields over one table file whose records can be found again keeps only their places and
+// reads each row when asked (PositionsResult); ties of its ORDER BY come in file order either
+// way.
 // Example: RunLocalQuery(config, store, pg, "", "SELECT COUNT(*) FROM \"C:\\T.DB\"").
 // Throws DatabaseError with the position of a syntax error, the unknown table or column, or the
 // engine's words. sourceFiles, when given, receives the host files the statement reads.
 std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore& store,
                                          const PgConnector& postgres, const QString& database,
-                                         const QString& text, QStringList* sourceFiles = nullptr);
+                                         const QString& text, QStringList* sourceFiles = nullptr,
+                                         bool recordPlaces = true);
 
 // The SQLite statement a local statement becomes, for tests and diagnostics.
 QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,

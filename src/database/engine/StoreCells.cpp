@@ -117,35 +117,160 @@ StoreAffinity AffinityOf(TypeCode type) {
   return StoreAffinity::Other;
 }
 
-void ResultStoreValue(sqlite3_context* context, const Value& value, StoreAffinity affinity,
-                      std::string& buffer) {
+StoredCell StoreCellOf(const Value& value, StoreAffinity affinity, std::string& buffer) {
   const bool real = affinity == StoreAffinity::Real;
   const bool integer = affinity == StoreAffinity::Integer;
-  if (const auto* flag = std::get_if<bool>(&value)) {
-    real ? sqlite3_result_double(context, *flag ? 1.0 : 0.0)
-         : sqlite3_result_int(context, *flag ? 1 : 0);
-  } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-    real ? sqlite3_result_double(context, static_cast<double>(*whole))
-         : sqlite3_result_int64(context, *whole);
-  } else if (const auto* number = std::get_if<double>(&value)) {
-    // INTEGER columns keep a real that is a whole number as an integer.
-    if (integer && std::isfinite(*number) && *number == std::floor(*number) &&
-        std::fabs(*number) < 9.0e18) {
-      sqlite3_result_int64(context, static_cast<sqlite3_int64>(*number));
+  StoredCell cell;
+  const auto whole = [&](std::int64_t number) {
+    if (real) {
+      cell.storage = SQLITE_FLOAT;
+      cell.real = static_cast<double>(number);
     } else {
-      sqlite3_result_double(context, *number);
+      cell.storage = SQLITE_INTEGER;
+      cell.whole = number;
+    }
+  };
+  if (const auto* flag = std::get_if<bool>(&value)) {
+    whole(*flag ? 1 : 0);
+  } else if (const auto* number = std::get_if<std::int64_t>(&value)) {
+    whole(*number);
+  } else if (const auto* decimal = std::get_if<double>(&value)) {
+    // INTEGER columns keep a real that is a whole number as an integer.
+    if (integer && std::isfinite(*decimal) && *decimal == std::floor(*decimal) &&
+        std::fabs(*decimal) < 9.0e18) {
+      cell.storage = SQLITE_INTEGER;
+      cell.whole = static_cast<std::int64_t>(*decimal);
+    } else {
+      cell.storage = SQLITE_FLOAT;
+      cell.real = *decimal;
     }
   } else if (const auto* text = std::get_if<QString>(&value)) {
     buffer.clear();
     AppendUtf8(*text, buffer);
-    sqlite3_result_text(context, buffer.data(), static_cast<int>(buffer.size()), SQLITE_TRANSIENT);
+    cell.storage = SQLITE_TEXT;
+    cell.bytes = buffer;
   } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-    sqlite3_result_blob(context, bytes->constData(), static_cast<int>(bytes->size()),
-                        SQLITE_TRANSIENT);
+    cell.storage = SQLITE_BLOB;
+    cell.bytes = std::string_view(bytes->constData(), static_cast<size_t>(bytes->size()));
   } else if (StoreText(value, buffer)) {
-    sqlite3_result_text(context, buffer.data(), static_cast<int>(buffer.size()), SQLITE_TRANSIENT);
-  } else {
-    sqlite3_result_null(context);
+    cell.storage = SQLITE_TEXT;
+    cell.bytes = buffer;
+  }
+  return cell;
+}
+
+void ResultStoreValue(sqlite3_context* context, const Value& value, StoreAffinity affinity,
+                      std::string& buffer) {
+  const StoredCell cell = StoreCellOf(value, affinity, buffer);
+  switch (cell.storage) {
+    case SQLITE_INTEGER:
+      sqlite3_result_int64(context, cell.whole);
+      break;
+    case SQLITE_FLOAT:
+      sqlite3_result_double(context, cell.real);
+      break;
+    case SQLITE_TEXT:
+      sqlite3_result_text(context, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
+                          SQLITE_TRANSIENT);
+      break;
+    case SQLITE_BLOB:
+      sqlite3_result_blob(context, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
+                          SQLITE_TRANSIENT);
+      break;
+    default:
+      sqlite3_result_null(context);
+      break;
+  }
+}
+
+Value ReadStoredCell(const StoredCell& cell, TypeCode type) {
+  const int storage = cell.storage;
+  if (storage == SQLITE_NULL)
+    return Value();
+  const auto text = [&] {
+    return QString::fromUtf8(cell.bytes.data(), static_cast<qsizetype>(cell.bytes.size()));
+  };
+  switch (type) {
+    case TypeCode::String:
+    case TypeCode::Memo:
+      if (storage == SQLITE_TEXT || storage == SQLITE_BLOB)
+        return Value(text());
+      break;
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+      if (storage == SQLITE_INTEGER)
+        return Value(static_cast<std::int64_t>(cell.whole));
+      if (storage == SQLITE_FLOAT)
+        return Value(cell.real);
+      break;
+    case TypeCode::Float:
+    case TypeCode::Currency:
+    case TypeCode::BCD:
+      if (storage == SQLITE_INTEGER)
+        return Value(static_cast<double>(cell.whole));
+      if (storage == SQLITE_FLOAT)
+        return Value(cell.real);
+      break;
+    case TypeCode::Boolean:
+      if (storage == SQLITE_INTEGER)
+        return Value(cell.whole != 0);
+      if (storage == SQLITE_FLOAT)
+        return Value(cell.real != 0);
+      break;
+    case TypeCode::Date:
+      if (storage == SQLITE_TEXT) {
+        if (const auto date = ParseIsoDate(cell.bytes))
+          return Value(*date);
+        const QDate date = QDate::fromString(text().left(10), Qt::ISODate);
+        if (date.isValid())
+          return Value(date);
+      }
+      break;
+    case TypeCode::Time:
+      if (storage == SQLITE_TEXT) {
+        const QString value = text();
+        QTime time = QTime::fromString(value, Qt::ISODateWithMs);
+        if (!time.isValid())
+          time = QTime::fromString(value, Qt::ISODate);
+        if (time.isValid())
+          return Value(time);
+      }
+      break;
+    case TypeCode::DateTime:
+      if (storage == SQLITE_TEXT) {
+        const QString value = text();
+        const QDate date = QDate::fromString(value.left(10), Qt::ISODate);
+        QTime time(0, 0);
+        if (value.size() > 11) {
+          time = QTime::fromString(value.mid(11), Qt::ISODateWithMs);
+          if (!time.isValid())
+            time = QTime::fromString(value.mid(11), Qt::ISODate);
+        }
+        if (date.isValid() && time.isValid())
+          return Value(Timestamp{date, time});
+      }
+      break;
+    case TypeCode::Byte:
+    case TypeCode::VarByte:
+    case TypeCode::Blob:
+    case TypeCode::Graphic:
+      if (storage == SQLITE_BLOB || storage == SQLITE_TEXT)
+        return Value(QByteArray(cell.bytes.data(), static_cast<qsizetype>(cell.bytes.size())));
+      break;
+    default:
+      break;
+  }
+  // A value whose storage does not fit its column type is kept as SQLite gives it.
+  switch (storage) {
+    case SQLITE_INTEGER:
+      return Value(static_cast<std::int64_t>(cell.whole));
+    case SQLITE_FLOAT:
+      return Value(cell.real);
+    case SQLITE_BLOB:
+      return Value(QByteArray(cell.bytes.data(), static_cast<qsizetype>(cell.bytes.size())));
+    default:
+      return Value(text());
   }
 }
 

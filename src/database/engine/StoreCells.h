@@ -28,6 +28,22 @@ void BindStoreValue(sqlite3_stmt* statement, int position, const Value& value, s
 enum class StoreAffinity { Integer, Real, Other };
 StoreAffinity AffinityOf(TypeCode type);
 
+// A value as the store holds it: SQLite's storage class and what it holds.
+struct StoredCell {
+  int storage = SQLITE_NULL;
+  std::int64_t whole = 0;
+  double real = 0;
+  std::string_view bytes;  // the UTF-8 of a text, the bytes of a blob
+};
+
+// The cell a value becomes in a column of that affinity, as an insert converts it. A text or
+// date is written into buffer; a blob's bytes stay in the value.
+StoredCell StoreCellOf(const Value& value, StoreAffinity affinity, std::string& buffer);
+
+// What a cell reads back as in a result column of that type: what the engine gives for every
+// row of a statement the store runs.
+Value ReadStoredCell(const StoredCell& cell, TypeCode type);
+
 // Gives a value as the result of a virtual table column, converted as a stored column of that
 // affinity would convert it on insert.
 void ResultStoreValue(sqlite3_context* context, const Value& value, StoreAffinity affinity,

@@ -18,7 +18,8 @@ std::unique_ptr<ByteSource> ByteSource::Open(const QString& hostPath) {
   if (const QString problem = NotARegularFile(hostPath); !problem.isEmpty())
     throw TableError(QStringLiteral("Cannot open %1: %2").arg(hostPath, problem));
   auto file = std::make_unique<QFile>(hostPath);
-  if (!file->open(QIODevice::ReadOnly)) {
+  // Unbuffered: every read is a large one or goes through the window already.
+  if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     throw TableError(QStringLiteral("Cannot open %1: %2").arg(hostPath, file->errorString()));
   }
   return std::make_unique<ByteSource>(std::move(file), hostPath);
@@ -57,6 +58,12 @@ qint64 ByteSource::ReadSome(qint64 offset, char* buffer, qint64 size) {
   const qint64 count = std::min(size, windowStart_ + window_.size() - offset);
   std::memcpy(buffer, window_.constData() + (offset - windowStart_), count);
   return count;
+}
+
+qint64 ByteSource::ReadApart(qint64 offset, char* buffer, qint64 size) {
+  if (offset < 0 || size <= 0 || offset >= size_)
+    return 0;
+  return ReadDevice(offset, buffer, std::min(size, size_ - offset));
 }
 
 qint64 ByteSource::ReadDevice(qint64 offset, char* buffer, qint64 size) {

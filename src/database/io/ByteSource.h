@@ -30,6 +30,9 @@ class ByteSource {
   // from a window of the file read in one piece, so many small reads near each other (the blobs
   // of a memo file) cost few calls to the system.
   qint64 ReadSome(qint64 offset, char* buffer, qint64 size);
+  // Reads as many of size bytes as the file holds at offset, past the window: one record of a
+  // result read in another order than the file's.
+  qint64 ReadApart(qint64 offset, char* buffer, qint64 size);
   // ReadExact with the description made only for the message, for the per-record paths.
   template <typename Describe>
   void ReadExactAs(qint64 offset, char* buffer, qint64 size, Describe&& describe) {

@@ -208,9 +208,12 @@ class Emitter {
     return "NULL";
   }
 
-  EscapedSql Select(const BoundSelect& select) const {
+  EscapedSql Select(const BoundSelect& select, bool rowids = false,
+                    bool fileOrderTies = false) const {
     EscapedSql sql = select.distinct ? EscapedSql("SELECT DISTINCT ") : EscapedSql("SELECT ");
-    for (size_t i = 0; i < select.items.size(); ++i) {
+    if (rowids)
+      sql += Correlation(0) + ".rowid";
+    for (size_t i = 0; i < select.items.size() && !rowids; ++i) {
       if (i > 0)
         sql += ", ";
       sql += Expr(*select.items[i].expr);
@@ -249,9 +252,14 @@ class Emitter {
     for (size_t i = 0; i < select.orderBy.size(); ++i) {
       const BoundOrderItem& item = select.orderBy[i];
       sql += i == 0 ? EscapedSql(" ORDER BY ") : EscapedSql(", ");
-      sql += item.expr ? Expr(*item.expr) : dialect_.Integer(item.position);
+      if (!item.expr && rowids)
+        sql += Expr(*select.items.at(static_cast<size_t>(item.position - 1)).expr);
+      else
+        sql += item.expr ? Expr(*item.expr) : dialect_.Integer(item.position);
       sql += item.descending ? EscapedSql(" DESC") : EscapedSql(" ASC");
     }
+    if (fileOrderTies && !select.orderBy.empty() && select.tables.size() == 1)
+      sql += ", " + Correlation(0) + ".rowid ASC";
     return sql;
   }
 
@@ -263,8 +271,13 @@ class Emitter {
 }  // namespace
 
 EscapedSql EmitSelect(const BoundSelect& select, const std::vector<EmittedTable>& tables,
-                      const SqlDialect& dialect) {
-  return Emitter(tables, dialect).Select(select);
+                      const SqlDialect& dialect, bool fileOrderTies) {
+  return Emitter(tables, dialect).Select(select, false, fileOrderTies);
+}
+
+EscapedSql EmitRowids(const BoundSelect& select, const std::vector<EmittedTable>& tables,
+                      const SqlDialect& dialect, bool fileOrderTies) {
+  return Emitter(tables, dialect).Select(select, true, fileOrderTies);
 }
 
 EscapedSql EmitExpression(const BoundExpr& expr, const std::vector<EmittedTable>& tables,

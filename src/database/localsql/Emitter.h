@@ -18,8 +18,16 @@ struct EmittedTable {
 // Writes the bound statement as SQL of the dialect; tables are numbered c1, c2, ... as
 // correlation names. Example: SELECT C.Name FROM "C:\T.DB" C gives
 // SELECT "c1"."f0" FROM "qdl_t1" AS "c1". Never fails for a tree the binder made.
+// With fileOrderTies, rows that the ORDER BY leaves tied come in the order of the one table's
+// rowids (its records in the file).
 EscapedSql EmitSelect(const BoundSelect& select, const std::vector<EmittedTable>& tables,
-                      const SqlDialect& dialect);
+                      const SqlDialect& dialect, bool fileOrderTies = false);
+
+// The same statement over one table, its select list replaced by that table's rowid: the
+// places of the rows it gives, in its order (ORDER BY a select-list position orders by that
+// item). For a statement without grouping or DISTINCT.
+EscapedSql EmitRowids(const BoundSelect& select, const std::vector<EmittedTable>& tables,
+                      const SqlDialect& dialect, bool fileOrderTies = false);
 
 // The same for one expression, as the grouping checks and tests compare them.
 EscapedSql EmitExpression(const BoundExpr& expr, const std::vector<EmittedTable>& tables,

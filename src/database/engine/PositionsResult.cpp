@@ -1,0 +1,93 @@
+#include "database/engine/PositionsResult.h"
+
+#include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
+#include "database/engine/LocalStore.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace qdl::db {
+
+namespace {
+
+// How long reads go on between two looks at the file: a page is read well within it.
+constexpr qint64 checkEveryMs = 100;
+
+}  // namespace
+
+PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<int> fields,
+                                 std::vector<std::int64_t> positions, QString hostPath, qint64 size,
+                                 QDateTime modified,
+                                 std::function<std::unique_ptr<TableReader>()> opener)
+    : columns_(std::move(columns)),
+      fields_(std::move(fields)),
+      positions_(std::move(positions)),
+      hostPath_(std::move(hostPath)),
+      size_(size),
+      modified_(std::move(modified)),
+      opener_(std::move(opener)),
+      reader_(opener_()) {
+  const FieldList& tableFields = reader_->Fields();
+  for (const int field : fields_)
+    affinities_.push_back(AffinityOf(tableFields.at(static_cast<size_t>(field)).type));
+}
+
+void PositionsResult::CheckUnchanged() const {
+  const QFileInfo info(hostPath_);
+  if (info.size() != size_ || info.lastModified() != modified_) {
+    throw TableError(
+        QStringLiteral("%1 changed after the statement ran; run it again").arg(hostPath_));
+  }
+}
+
+Value PositionsResult::Get(int row, int column) const {
+  if (current_ != row) {
+    if (!sinceCheck_.isValid() || sinceCheck_.elapsed() >= checkEveryMs) {
+      CheckUnchanged();
+      sinceCheck_.start();
+    }
+    if (!reader_->Seek(positions_.at(static_cast<size_t>(row)))) {
+      CheckUnchanged();
+      throw TableError(QStringLiteral("%1: record %2 is gone")
+                           .arg(hostPath_)
+                           .arg(positions_[static_cast<size_t>(row)] + 1));
+    }
+    current_ = row;
+  }
+  const size_t c = static_cast<size_t>(column);
+  return ReadStoredCell(StoreCellOf(reader_->Get(fields_.at(c)), affinities_[c], buffer_),
+                        columns_[c].type);
+}
+
+std::optional<double> PositionsResult::ColumnTotal(int column) const {
+  if (column < 0 || column >= static_cast<int>(columns_.size()))
+    return std::nullopt;
+  if (const auto found = totals_.find(column); found != totals_.end())
+    return found->second;
+  CheckUnchanged();
+  std::vector<bool> wanted;
+  for (const std::int64_t position : positions_) {
+    if (position >= static_cast<std::int64_t>(wanted.size()))
+      wanted.resize(static_cast<size_t>(position) + 1, false);
+    wanted[static_cast<size_t>(position)] = true;
+  }
+  const size_t c = static_cast<size_t>(column);
+  double total = 0;
+  std::string buffer;
+  const std::unique_ptr<TableReader> reader = opener_();
+  while (reader->Next()) {
+    const std::int64_t position = reader->Position().value_or(-1);
+    if (position < 0 || position >= static_cast<std::int64_t>(wanted.size()) ||
+        !wanted[static_cast<size_t>(position)]) {
+      continue;
+    }
+    total += ValueNumber(ReadStoredCell(
+        StoreCellOf(reader->Get(fields_[c]), affinities_[c], buffer), columns_[c].type));
+  }
+  totals_[column] = total;
+  return total;
+}
+
+}  // namespace qdl::db

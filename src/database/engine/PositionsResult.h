@@ -1,0 +1,56 @@
+#pragma once
+
+#include "database/TableReader.h"
+#include "database/engine/ResultSet.h"
+#include "database/engine/StoreCells.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qdl::db {
+
+// The rows of a statement over one table file as the places of its records, in the statement's
+// order: a row is read from the file when it is asked for, each value as the store would give
+// it back. The statement's sort holds only its keys and the places, so a large result costs
+// the sort and no copy of its rows. The file is watched: a change to it after the statement ran
+// fails the next read instead of mixing old and new rows.
+class PositionsResult final : public ResultSet {
+ public:
+  // fields: the table field of each column; positions: the places Position gives; size and
+  // modified: the file's as the statement read it; opener: a new reader of the file, from its
+  // start.
+  PositionsResult(std::vector<ResultColumn> columns, std::vector<int> fields,
+                  std::vector<std::int64_t> positions, QString hostPath, qint64 size,
+                  QDateTime modified, std::function<std::unique_ptr<TableReader>()> opener);
+  const std::vector<ResultColumn>& Columns() const override { return columns_; }
+  int RowCount() const override { return static_cast<int>(positions_.size()); }
+  Value Get(int row, int column) const override;
+  // The sum over the rows, read in file order in one pass.
+  std::optional<double> ColumnTotal(int column) const override;
+
+ private:
+  void CheckUnchanged() const;
+
+  std::vector<ResultColumn> columns_;
+  std::vector<int> fields_;
+  std::vector<StoreAffinity> affinities_;
+  std::vector<std::int64_t> positions_;
+  QString hostPath_;
+  qint64 size_ = -1;
+  QDateTime modified_;
+  std::function<std::unique_ptr<TableReader>()> opener_;
+  mutable std::unique_ptr<TableReader> reader_;
+  mutable int current_ = -1;  // the row the reader is on
+  mutable QElapsedTimer sinceCheck_;
+  mutable std::map<int, double> totals_;
+  mutable std::string buffer_;
+};
+
+}  // namespace qdl::db

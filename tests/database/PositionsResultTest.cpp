@@ -1,0 +1,162 @@
+// A statement over one dBase table keeps its rows as the places of their records and reads each
+// row from the file when asked. The rows, counts and totals must be the ones the store gives;
+// a select list with a constant in it makes the engine copy the rows into the store as before,
+// which gives the comparison.
+#include "database/DatabaseError.h"
+#include "database/TableFiles.h"
+#include "database/support/EngineFixture.h"
+#include "platform/SystemLocale.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace qdl::test {
+namespace {
+
+class PositionsResult : public ::testing::Test {
+ protected:
+  void SetUp() override { SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+  // The rows, and the sum of every column, of a statement "SELECT <columns> <rest>".
+  struct Outcome {
+    std::vector<QStringList> rows;
+    std::vector<double> sums;
+    QString error;
+  };
+  Outcome Run(const QString& columns, const QString& rest, bool throughTheStore) {
+    Outcome outcome;
+    const QString text =
+        QStringLiteral("SELECT %1%2 %3")
+            .arg(columns, throughTheStore ? QStringLiteral(", 0 AS QDLX") : QString(), rest);
+    try {
+      outcome.rows = fixture_.Rows(text, QStringLiteral("DEMO"));
+      const int count = access_.ResultColumnCount() - (throughTheStore ? 1 : 0);
+      for (QStringList& row : outcome.rows)
+        row = row.mid(0, count);
+      for (int c = 0; c < count; ++c)
+        outcome.sums.push_back(access_.ColumnSum(c).value_or(0));
+      EXPECT_EQ(access_.RecordCount(), static_cast<int>(outcome.rows.size()));
+    } catch (const db::DatabaseError& error) {
+      // Where the error is differs by the constant's length.
+      static const QRegularExpression place(
+          QStringLiteral(" at position \\d+ \\(line \\d+, column \\d+\\)"));
+      outcome.error = QString(error.Message()).remove(place);
+    }
+    return outcome;
+  }
+  void ExpectSame(const QString& columns, const QString& rest) {
+    SCOPED_TRACE((columns + QLatin1Char(' ') + rest).toStdString());
+    const Outcome places = Run(columns, rest, false);
+    const Outcome store = Run(columns, rest, true);
+    EXPECT_EQ(places.error, store.error);
+    EXPECT_EQ(places.rows, store.rows);
+    ASSERT_EQ(places.sums.size(), store.sums.size());
+    for (size_t c = 0; c < store.sums.size(); ++c)
+      EXPECT_NEAR(places.sums[c], store.sums[c], 1e-9 * std::max(1.0, std::abs(store.sums[c])));
+  }
+  // Marks records (from 0) of a dBase file deleted.
+  static void Delete(const QString& path, std::initializer_list<int> records) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(12);
+    const int headerLength =
+        static_cast<unsigned char>(header[8]) | (static_cast<unsigned char>(header[9]) << 8);
+    const int recordLength =
+        static_cast<unsigned char>(header[10]) | (static_cast<unsigned char>(header[11]) << 8);
+    for (const int record : records) {
+      file.seek(headerLength + static_cast<qint64>(record) * recordLength);
+      file.write("*", 1);
+    }
+  }
+
+  EngineFixture fixture_;
+  db::EngineAccess& access_ = fixture_.Access();
+};
+
+TEST_F(PositionsResult, RowsCountsAndTotalsAreTheStores) {
+  const SampleTable& orders = fixture_.Tables().at(1);
+  const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
+  WriteTable(path, orders.fields, orders.rows);
+  Delete(path, {0, 3, 10, static_cast<int>(orders.rows.size()) - 1});
+  const QString columns = QStringLiteral(
+      "O.OrderNo, O.CustNo, O.SaleDate, O.ShipTime, O.Entered, O.Amount, O.Paid, O.Terms");
+  const QStringList rests = {
+      QStringLiteral("FROM ORDERSX O"),
+      QStringLiteral("FROM ORDERSX O ORDER BY O.Amount DESC, O.OrderNo"),
+      QStringLiteral("FROM ORDERSX O WHERE O.SaleDate > '1/1/00' ORDER BY 3, 1"),
+      QStringLiteral("FROM ORDERSX O WHERE O.Amount > 100 AND O.Paid = 'T' ORDER BY O.CustNo DESC, "
+                     "O.OrderNo"),
+      QStringLiteral("FROM ORDERSX O WHERE O.Terms LIKE 'N%' ORDER BY O.Terms, O.ShipTime, 1"),
+      QStringLiteral("FROM ORDERSX O WHERE O.Amount IS NULL"),
+      QStringLiteral("FROM ORDERSX O WHERE O.OrderNo < 0"),
+  };
+  for (const QString& rest : rests)
+    ExpectSame(columns, rest);
+}
+
+// Every dBase table of the corpus, in file order: every type, memo, code page and damage.
+TEST_F(PositionsResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
+  const QString corpus = QStringLiteral(QDL_CORPUS_DIR);
+  if (!QFileInfo::exists(corpus + QStringLiteral("/INVENTORY.md")))
+    GTEST_SKIP() << "the table corpus is not at " << corpus.toStdString();
+  int tables = 0;
+  QDirIterator files(corpus, {QStringLiteral("*.dbf"), QStringLiteral("*.DBF")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    // A table of no fields has no select list to compare.
+    try {
+      if (db::ReadTableFields(path).empty())
+        continue;
+    } catch (const db::DatabaseError&) {
+    }
+    ++tables;
+    ExpectSame(QStringLiteral("T.*"), QStringLiteral("FROM \"%1\" T").arg(path));
+  }
+  EXPECT_GT(tables, 50);
+}
+
+// Ties of the ORDER BY come in file order whichever way the statement runs, so an export, which
+// runs it again into the store, writes the records in the order the pages showed them.
+TEST_F(PositionsResult, AnExportWritesTheRecordsInTheOrderThePagesShow) {
+  const SampleTable& orders = fixture_.Tables().at(1);
+  WriteTable(fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF"), orders.fields, orders.rows);
+  const QString sorted = QStringLiteral("FROM ORDERSX O ORDER BY O.CustNo DESC, O.Paid");
+  const Outcome pages = Run(QStringLiteral("O.OrderNo, O.CustNo, O.Paid"), sorted, false);
+  ASSERT_GT(pages.rows.size(), 100u);
+  access_.CopyQueryToTable(db::ExportKind::DBase, fixture_.DataDir(), QStringLiteral("OUT"));
+  EXPECT_EQ(fixture_.Rows(QStringLiteral("SELECT * FROM OUT"), QStringLiteral("DEMO")), pages.rows);
+}
+
+// A file written again after the statement ran is not read as if it were the one it read.
+TEST_F(PositionsResult, AChangedFileFailsTheNextRead) {
+  const SampleTable& orders = fixture_.Tables().at(1);
+  const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
+  WriteTable(path, orders.fields, orders.rows);
+  access_.SetQueryDatabase(QStringLiteral("DEMO"));
+  access_.SetQueryText({QStringLiteral("SELECT O.OrderNo, O.Amount FROM ORDERSX O ORDER BY 2")});
+  access_.OpenQuery();
+  access_.FirstRecord();
+  EXPECT_FALSE(access_.ColumnText(0).isEmpty());
+
+  QThread::msleep(150);
+  std::vector<Row> fewer(orders.rows.begin(), orders.rows.begin() + 5);
+  WriteTable(path, orders.fields, fewer);
+  QString error;
+  try {
+    access_.MoveBy(7);
+    access_.ColumnText(0);
+    access_.ColumnSum(1);
+  } catch (const db::DatabaseError& failure) {
+    error = failure.Message();
+  }
+  EXPECT_EQ(error, path + QStringLiteral(" changed after the statement ran; run it again"));
+}
+
+}  // namespace
+}  // namespace qdl::test
