@@ -67,24 +67,38 @@ std::optional<double> PositionsResult::ColumnTotal(int column) const {
   if (const auto found = totals_.find(column); found != totals_.end())
     return found->second;
   CheckUnchanged();
+  const std::unique_ptr<TableReader> reader = opener_();
+  // Every live record is a row unless a condition left some out.
+  const bool everyRecord =
+      static_cast<std::int64_t>(positions_.size()) == reader->RecordCountHint().value_or(-1);
   std::vector<bool> wanted;
-  for (const std::int64_t position : positions_) {
-    if (position >= static_cast<std::int64_t>(wanted.size()))
-      wanted.resize(static_cast<size_t>(position) + 1, false);
-    wanted[static_cast<size_t>(position)] = true;
+  if (!everyRecord) {
+    for (const std::int64_t position : positions_) {
+      if (position >= static_cast<std::int64_t>(wanted.size()))
+        wanted.resize(static_cast<size_t>(position) + 1, false);
+      wanted[static_cast<size_t>(position)] = true;
+    }
   }
   const size_t c = static_cast<size_t>(column);
   double total = 0;
   std::string buffer;
-  const std::unique_ptr<TableReader> reader = opener_();
   while (reader->Next()) {
-    const std::int64_t position = reader->Position().value_or(-1);
-    if (position < 0 || position >= static_cast<std::int64_t>(wanted.size()) ||
-        !wanted[static_cast<size_t>(position)]) {
-      continue;
+    if (!everyRecord) {
+      const std::int64_t position = reader->Position().value_or(-1);
+      if (position < 0 || position >= static_cast<std::int64_t>(wanted.size()) ||
+          !wanted[static_cast<size_t>(position)]) {
+        continue;
+      }
     }
-    total += ValueNumber(ReadStoredCell(
-        StoreCellOf(reader->Get(fields_[c]), affinities_[c], buffer), columns_[c].type));
+    const Value value = reader->Get(fields_[c]);
+    // A number adds up the same before and after the store's conversions.
+    if (std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value) ||
+        std::holds_alternative<bool>(value)) {
+      total += ValueNumber(value);
+    } else {
+      total +=
+          ValueNumber(ReadStoredCell(StoreCellOf(value, affinities_[c], buffer), columns_[c].type));
+    }
   }
   totals_[column] = total;
   return total;
