@@ -1,6 +1,7 @@
 #include "database/engine/KeyedTable.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
 
 #include <bit>
@@ -144,24 +145,17 @@ int Eof(sqlite3_vtab_cursor* base) {
 int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int column) {
   const Rows& rows = RowsOf(base->pVtab);
   const KeyedTables::Cell& cell = rows.At(static_cast<size_t>(CursorOf(base)->row), column);
+  StoredCell stored;
+  stored.storage = cell.type;
+  if (cell.type == SQLITE_INTEGER)
+    stored.whole = cell.whole;
+  else if (cell.type == SQLITE_FLOAT)
+    stored.real = cell.real;
+  else if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB)
+    stored.bytes =
+        std::string_view(rows.bytes).substr(cell.offset, static_cast<size_t>(cell.length));
   // The bytes stay put until the table is dropped, after the statement.
-  switch (cell.type) {
-    case SQLITE_INTEGER:
-      sqlite3_result_int64(context, cell.whole);
-      break;
-    case SQLITE_FLOAT:
-      sqlite3_result_double(context, cell.real);
-      break;
-    case SQLITE_TEXT:
-      sqlite3_result_text(context, rows.bytes.data() + cell.offset, cell.length, SQLITE_STATIC);
-      break;
-    case SQLITE_BLOB:
-      sqlite3_result_blob(context, rows.bytes.data() + cell.offset, cell.length, SQLITE_STATIC);
-      break;
-    default:
-      sqlite3_result_null(context);
-      break;
-  }
+  ResultStoredCell(context, stored, true);
   return SQLITE_OK;
 }
 

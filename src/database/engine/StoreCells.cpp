@@ -159,9 +159,8 @@ StoredCell StoreCellOf(const Value& value, StoreAffinity affinity, std::string& 
   return cell;
 }
 
-void ResultStoreValue(sqlite3_context* context, const Value& value, StoreAffinity affinity,
-                      std::string& buffer) {
-  const StoredCell cell = StoreCellOf(value, affinity, buffer);
+void ResultStoredCell(sqlite3_context* context, const StoredCell& cell, bool bytesStay) {
+  const auto keep = bytesStay ? SQLITE_STATIC : SQLITE_TRANSIENT;
   switch (cell.storage) {
     case SQLITE_INTEGER:
       sqlite3_result_int64(context, cell.whole);
@@ -170,17 +169,20 @@ void ResultStoreValue(sqlite3_context* context, const Value& value, StoreAffinit
       sqlite3_result_double(context, cell.real);
       break;
     case SQLITE_TEXT:
-      sqlite3_result_text(context, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
-                          SQLITE_TRANSIENT);
+      sqlite3_result_text(context, cell.bytes.data(), static_cast<int>(cell.bytes.size()), keep);
       break;
     case SQLITE_BLOB:
-      sqlite3_result_blob(context, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
-                          SQLITE_TRANSIENT);
+      sqlite3_result_blob(context, cell.bytes.data(), static_cast<int>(cell.bytes.size()), keep);
       break;
     default:
       sqlite3_result_null(context);
       break;
   }
+}
+
+void ResultStoreValue(sqlite3_context* context, const Value& value, StoreAffinity affinity,
+                      std::string& buffer) {
+  ResultStoredCell(context, StoreCellOf(value, affinity, buffer));
 }
 
 Value ReadStoredCell(const StoredCell& cell, TypeCode type) {

@@ -40,6 +40,10 @@ struct StoredCell {
 // date is written into buffer; a blob's bytes stay in the value.
 StoredCell StoreCellOf(const Value& value, StoreAffinity affinity, std::string& buffer);
 
+// Gives a cell as the result of a virtual table column; its bytes are copied unless they stay
+// put until the statement is done.
+void ResultStoredCell(sqlite3_context* context, const StoredCell& cell, bool bytesStay = false);
+
 // What a cell reads back as in a result column of that type: what the engine gives for every
 // row of a statement the store runs.
 Value ReadStoredCell(const StoredCell& cell, TypeCode type);
