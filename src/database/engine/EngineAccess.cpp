@@ -210,6 +210,7 @@ void EngineAccess::SetQueryText(const QStringList& lines) {
 
 void EngineAccess::OpenQuery() {
   CloseQuery();
+  const bool everyRecord = std::exchange(everyRecordNext_, false);
   const QString text = lines_.join(QLatin1Char('\n'));
   if (text.trimmed().isEmpty())
     throw DatabaseError(QStringLiteral("The query has no SQL text"));
@@ -220,7 +221,7 @@ void EngineAccess::OpenQuery() {
   } else if (alias && alias->driver == DriverKind::Odbc) {
     result_ = Odbc(*alias).Run(text);
   } else {
-    result_ = RunLocal(text, !std::exchange(everyRecordNext_, false));
+    result_ = RunLocal(text, !everyRecord);
   }
   position_ = 0;
   ++resultId_;

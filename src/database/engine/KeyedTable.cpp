@@ -189,13 +189,6 @@ constexpr size_t mostCopiedBytes = 256u << 20;
 // too many to copy.
 bool CopyRows(SqliteConnection& connection, const QString& source, Rows& rows) {
   const sql::SqlDialect& dialect = sql::SqliteDialect();
-  SqliteStatement count(connection, "SELECT count(*) FROM " + dialect.QuoteIdentifier(source));
-  if (count.Step()) {
-    const auto rowCount = static_cast<size_t>(sqlite3_column_int64(count.Handle(), 0));
-    if (rowCount * rows.columnCount * sizeof(KeyedTables::Cell) > mostCopiedBytes)
-      return false;
-    rows.cells.reserve(rowCount * rows.columnCount);
-  }
   SqliteStatement read(connection, "SELECT * FROM " + dialect.QuoteIdentifier(source));
   sqlite3_stmt* handle = read.Handle();
   while (read.Step()) {

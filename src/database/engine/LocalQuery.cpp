@@ -80,7 +80,8 @@ class EngineResolver : public sql::TableResolver {
     switch (place.kind) {
       case TablePlace::Kind::File:
         if (inPlace)
-          return store_.ScanFile(place.hostPath, UsedFields(table.resolved.source));
+          return store_.ScanFile(place.hostPath, UsedFields(table.resolved.source),
+                                 &inPlaceSeekable_);
         return store_.LoadFile(place.hostPath, UsedFields(table.resolved.source),
                                linked_[table.resolved.source]);
       case TablePlace::Kind::Sqlite:
@@ -115,12 +116,8 @@ class EngineResolver : public sql::TableResolver {
         return std::nullopt;
     }
     const TablePlace& place = places_.at(static_cast<size_t>(inPlace));
-    if (place.kind != TablePlace::Kind::File ||
-        !store_.Formats()
-             .OpenReader(place.hostPath, UnmarkedCodePage(config_, place.hostPath))
-             ->Position()) {
+    if (place.kind != TablePlace::Kind::File || !inPlaceSeekable_)
       return std::nullopt;
-    }
     return place;
   }
 
@@ -178,6 +175,7 @@ class EngineResolver : public sql::TableResolver {
   std::vector<TablePlace> places_;
   std::map<int, std::vector<bool>> used_;
   std::map<int, std::vector<bool>> linked_;
+  bool inPlaceSeekable_ = false;  // of the source read in place, once Prepare has read it
 };
 
 // Reads one cell of the SQLite result as the value its type code stores.

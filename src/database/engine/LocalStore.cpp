@@ -238,13 +238,17 @@ void LocalStore::TryKey(LoadedFile& entry, const std::vector<bool>& linked) {
   }
 }
 
-sql::EmittedTable LocalStore::ScanFile(const QString& hostPath, const std::vector<bool>& used) {
+sql::EmittedTable LocalStore::ScanFile(const QString& hostPath, const std::vector<bool>& used,
+                                       bool* seekable) {
   const FieldList fields = Entry(hostPath).fields;
   const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
   std::vector<bool> loaded(fields.size(), false);
   for (size_t i = 0; i < loaded.size() && i < used.size(); ++i)
     loaded[i] = used[i];
-  const std::optional<std::int64_t> records = OpenReader(hostPath)->RecordCountHint();
+  const std::unique_ptr<TableReader> reader = OpenReader(hostPath);
+  const std::optional<std::int64_t> records = reader->RecordCountHint();
+  if (seekable != nullptr)
+    *seekable = reader->Position().has_value();
   scans_->Create(table, hostPath, fields, loaded, static_cast<double>(records.value_or(1000000)),
                  codePageOf_ ? codePageOf_(hostPath) : std::optional<int>());
   transientScans_.push_back(table);

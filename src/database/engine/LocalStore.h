@@ -59,8 +59,10 @@ class LocalStore {
   sql::EmittedTable LoadFile(const QString& hostPath, const std::vector<bool>& used,
                              const std::vector<bool>& linked = {});
   // Names a virtual table that reads the used fields of a table file in place, each time the
-  // statement scans it; it lives until DropTransient.
-  sql::EmittedTable ScanFile(const QString& hostPath, const std::vector<bool>& used);
+  // statement scans it; it lives until DropTransient. seekable, when given, tells whether the
+  // format can go back to a record by its place (TableReader::Position).
+  sql::EmittedTable ScanFile(const QString& hostPath, const std::vector<bool>& used,
+                             bool* seekable = nullptr);
   // After a statement failed: rethrows the table error a scan of ScanFile met, if any.
   void RethrowScanFailure() { scans_->RethrowScanFailure(); }
 

@@ -1,7 +1,7 @@
 #include "database/engine/Sqlite.h"
 
 #include "database/DatabaseError.h"
-#include "database/localsql/SqlDialect.h"
+#include "database/engine/StoreCells.h"
 
 namespace qdl::db {
 
@@ -51,41 +51,8 @@ void SqliteStatement::BindText(int position, const QString& text) {
 }
 
 void SqliteStatement::Bind(int position, const Value& value) {
-  sqlite3_stmt* statement = statement_.get();
-  const sql::SqlDialect& dialect = sql::SqliteDialect();
-  if (const auto* flag = std::get_if<bool>(&value)) {
-    sqlite3_bind_int(statement, position, *flag ? 1 : 0);
-  } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-    sqlite3_bind_int64(statement, position, *whole);
-  } else if (const auto* number = std::get_if<double>(&value)) {
-    sqlite3_bind_double(statement, position, *number);
-  } else if (const auto* text = std::get_if<QString>(&value)) {
-    BindText(position, *text);
-  } else if (const auto* date = std::get_if<QDate>(&value)) {
-    date->isValid() ? BindText(position, date->toString(QString::fromLatin1(dialect.dateFormat)))
-                    : (void)sqlite3_bind_null(statement, position);
-  } else if (const auto* time = std::get_if<QTime>(&value)) {
-    if (time->isValid()) {
-      // The dialect's quoted form without its quotes: fractions only when there are some.
-      const QString quoted = dialect.Time(*time).Text();
-      BindText(position, quoted.mid(1, quoted.size() - 2));
-    } else {
-      sqlite3_bind_null(statement, position);
-    }
-  } else if (const auto* stamp = std::get_if<Timestamp>(&value)) {
-    if (stamp->date.isValid()) {
-      const QString quoted =
-          dialect.Timestamp(stamp->date, stamp->time.isValid() ? stamp->time : QTime(0, 0)).Text();
-      BindText(position, quoted.mid(1, quoted.size() - 2));
-    } else {
-      sqlite3_bind_null(statement, position);
-    }
-  } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-    sqlite3_bind_blob(statement, position, bytes->constData(), static_cast<int>(bytes->size()),
-                      SQLITE_TRANSIENT);
-  } else {
-    sqlite3_bind_null(statement, position);
-  }
+  std::string buffer;
+  BindStoreValue(statement_.get(), position, value, buffer);
 }
 
 bool SqliteStatement::Step() {

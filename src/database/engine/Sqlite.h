@@ -37,6 +37,7 @@ class SqliteStatement {
   // Throws DatabaseError with SQLite's message.
   SqliteStatement(SqliteConnection& connection, const sql::EscapedSql& sql);
 
+  // Binds a value as the store keeps it (BindStoreValue).
   void Bind(int position, const Value& value);
   void BindText(int position, const QString& text);
   // Steps once: true when a row is ready. Throws DatabaseError with SQLite's message.

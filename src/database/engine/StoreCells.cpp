@@ -84,30 +84,6 @@ void AppendUtf8(QStringView text, std::string& out) {
   }
 }
 
-void BindStoreValue(sqlite3_stmt* statement, int position, const Value& value,
-                    std::string& buffer) {
-  if (const auto* flag = std::get_if<bool>(&value)) {
-    sqlite3_bind_int(statement, position, *flag ? 1 : 0);
-  } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-    sqlite3_bind_int64(statement, position, *whole);
-  } else if (const auto* number = std::get_if<double>(&value)) {
-    sqlite3_bind_double(statement, position, *number);
-  } else if (const auto* text = std::get_if<QString>(&value)) {
-    buffer.clear();
-    AppendUtf8(*text, buffer);
-    sqlite3_bind_text(statement, position, buffer.data(), static_cast<int>(buffer.size()),
-                      SQLITE_TRANSIENT);
-  } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
-    sqlite3_bind_blob(statement, position, bytes->constData(), static_cast<int>(bytes->size()),
-                      SQLITE_TRANSIENT);
-  } else if (StoreText(value, buffer)) {
-    sqlite3_bind_text(statement, position, buffer.data(), static_cast<int>(buffer.size()),
-                      SQLITE_TRANSIENT);
-  } else {
-    sqlite3_bind_null(statement, position);
-  }
-}
-
 StoreAffinity AffinityOf(TypeCode type) {
   const QLatin1StringView storage(SqliteStorageType(type));
   if (storage == QLatin1StringView("INTEGER"))
@@ -183,6 +159,30 @@ void ResultStoredCell(sqlite3_context* context, const StoredCell& cell, bool byt
 void ResultStoreValue(sqlite3_context* context, const Value& value, StoreAffinity affinity,
                       std::string& buffer) {
   ResultStoredCell(context, StoreCellOf(value, affinity, buffer));
+}
+
+void BindStoreValue(sqlite3_stmt* statement, int position, const Value& value,
+                    std::string& buffer) {
+  const StoredCell cell = StoreCellOf(value, StoreAffinity::Other, buffer);
+  switch (cell.storage) {
+    case SQLITE_INTEGER:
+      sqlite3_bind_int64(statement, position, cell.whole);
+      break;
+    case SQLITE_FLOAT:
+      sqlite3_bind_double(statement, position, cell.real);
+      break;
+    case SQLITE_TEXT:
+      sqlite3_bind_text(statement, position, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
+                        SQLITE_TRANSIENT);
+      break;
+    case SQLITE_BLOB:
+      sqlite3_bind_blob(statement, position, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
+                        SQLITE_TRANSIENT);
+      break;
+    default:
+      sqlite3_bind_null(statement, position);
+      break;
+  }
 }
 
 Value ReadStoredCell(const StoredCell& cell, TypeCode type) {
