@@ -2,16 +2,20 @@
 
 #include "database/DatabaseError.h"
 #include "database/engine/EngineAccess.h"
+#include "database/engine/PasswordSource.h"
 #include "definition/ReportDefinition.h"
 #include "files/ReportFlows.h"
 #include "main/BatchCommands.h"
 #include "main/CommandLine.h"
 #include "main/HelpWindow.h"
+#include "main/KeyringPasswordSource.h"
 #include "main/PreviewController.h"
 #include "main/ProgramMemory.h"
+#include "main/QdlLogin.h"
 #include "main/QdlMain.h"
 #include "main/QtPrompter.h"
 #include "main/ReportingApplication.h"
+#include "main/SecretServiceKeyring.h"
 #include "output/QtPrinterDevice.h"
 #include "output/ReportEngine.h"
 #include "reportsql/RegenerateSql.h"
@@ -73,6 +77,10 @@ std::unique_ptr<db::EngineAccess> OpenEngine(const CommandLineOptions& options) 
 // Runs a batch command on the engine; a configuration that cannot be read ends it at once.
 template <typename Command>
 int WithEngine(const CommandLineOptions& options, Command command) {
+  // A server password that libpq's files do not give may come from the keyring, never a prompt.
+  SecretServiceKeyring keyring;
+  KeyringPasswordSource passwords(keyring, nullptr);
+  const db::UsePasswordSource usePasswords(passwords);
   try {
     auto engine = OpenEngine(options);
     return command(*engine);
@@ -108,6 +116,11 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
         if (!help.Present(LocateDataFile(file), context, keyword))
           prompter.ShowError(QStringLiteral("The help file %1 could not be opened.").arg(file));
       });
+  SecretServiceKeyring keyring;
+  WindowLoginPrompt loginPrompt;
+  KeyringPasswordSource passwords(keyring, &loginPrompt,
+                                  [&prompter](const QString& why) { prompter.ShowError(why); });
+  const db::UsePasswordSource usePasswords(passwords);
   ReportSession session(engine, prompter);
   ProgramMemory memory;
   TfrmQdlMain window(session);
@@ -116,6 +129,7 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   ReportEngine reportEngine(session, ReportEnvironment{&printer, window.logicalDpiX()});
   PreviewController preview(window, reportEngine);
   prompter.SetParentWindow(&window);
+  loginPrompt.SetParentWindow(&window);
   prompter.SetCancelButton(window.CancelButton());
   window.show();
   if (!options.report.isEmpty())

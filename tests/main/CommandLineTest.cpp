@@ -1,5 +1,8 @@
 #include "main/CommandLine.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace qdl {
@@ -50,6 +53,47 @@ TEST(CommandLineTest, PageRanges) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(Error(pdf + QStringList{QString::fromLatin1(bad)}),
               QStringLiteral("--pages needs a page range such as 2-5"));
+  }
+}
+
+// The options a usage text lists: each line of its "Options:" part that starts with one.
+QStringList HelpOptions(const QString& usage) {
+  QStringList options;
+  const QString body = usage.section(QStringLiteral("Options:\n"), 1);
+  static const QRegularExpression optionLine(QStringLiteral("^  (--[a-z-]+)"),
+                                             QRegularExpression::MultilineOption);
+  for (auto match = optionLine.globalMatch(body); match.hasNext();)
+    options.append(match.next().captured(1));
+  options.sort();
+  return options;
+}
+
+// The options a man page describes: the tag line after each .TP of its OPTIONS section.
+QStringList ManPageOptions(const QString& page) {
+  QStringList options;
+  const QString section =
+      page.section(QStringLiteral(".SH OPTIONS\n"), 1).section(QStringLiteral("\n.SH "), 0, 0);
+  static const QRegularExpression tag(QStringLiteral("^\\.TP\n\\.BI? ((?:\\\\-)+[a-z\\\\-]+)"),
+                                      QRegularExpression::MultilineOption);
+  for (auto match = tag.globalMatch(section); match.hasNext();)
+    options.append(match.next().captured(1).replace(QStringLiteral("\\-"), QStringLiteral("-")));
+  options.sort();
+  return options;
+}
+
+TEST(CommandLineTest, ManPageAndHelpListTheSameOptions) {
+  QFile file(QStringLiteral(QDL_SOURCE_DIR "/data/man/quendel.1.in"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList documented = ManPageOptions(QString::fromUtf8(file.readAll()));
+  const QStringList helped = HelpOptions(UsageText());
+  ASSERT_FALSE(helped.isEmpty());
+  EXPECT_EQ(documented, helped);
+  // And the parser knows every one of them.
+  for (const QString& option : helped) {
+    const auto parsed = ParseCommandLine({option, QStringLiteral("X")});
+    const auto* error = std::get_if<QString>(&parsed);
+    EXPECT_FALSE(error && error->startsWith(QStringLiteral("Unknown option")))
+        << option.toStdString();
   }
 }
 

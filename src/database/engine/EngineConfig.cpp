@@ -313,7 +313,8 @@ QString DefaultEngineConfigPath() {
 QString SampleEngineConfig(const QString& samplesDirectory) {
   return QStringLiteral(
              "; Quendel database engine: drive letters and database aliases.\n"
-             "; Passwords never go here: PostgreSQL reads ~/.pgpass or a service file.\n"
+             "; Passwords never go here: PostgreSQL reads ~/.pgpass, a service file\n"
+             "; or the desktop's keyring.\n"
              "[Drives]\n"
              "C=/\n"
              "\n"

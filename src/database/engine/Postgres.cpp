@@ -1,6 +1,7 @@
 #include "database/engine/Postgres.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/PostgresLogin.h"
 #include "database/engine/ServerValues.h"
 
 #include <QDate>
@@ -95,14 +96,7 @@ PgConnection::PgConnection(const AliasConfig& alias) : name_(alias.name) {
   // Read-only before the first statement; a statement may change the setting only for the
   // transaction it runs in, which is always rolled back.
   add("options", QStringLiteral("-c default_transaction_read_only=on"));
-  std::vector<const char*> keyPointers, valuePointers;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    keyPointers.push_back(keys[i].constData());
-    valuePointers.push_back(values[i].constData());
-  }
-  keyPointers.push_back(nullptr);
-  valuePointers.push_back(nullptr);
-  connection_.reset(PQconnectdbParams(keyPointers.data(), valuePointers.data(), 0));
+  connection_.reset(PgConnectAskingPassword(keys, values, {alias.name, alias.host, alias.user}));
   Prepare();
 }
 

@@ -23,7 +23,8 @@ struct PgResultClear {
 using PgResultPtr = std::unique_ptr<PGresult, PgResultClear>;
 
 // One connection to a PostgreSQL server, made from an alias's Host, Port, Database, User and
-// Service. The password comes from libpq's own password or service file, never from us.
+// Service. The password comes from libpq's own password or service file, else from the current
+// password source (PasswordSource.h); it is never kept here.
 // Every session reads money in the C locale's form and shows times in the system's time zone.
 class PgConnection {
  public:
