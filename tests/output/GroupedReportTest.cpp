@@ -270,5 +270,40 @@ TEST(GroupedReportTest, PrintingLaysTheGroupsOutForThePrintersPage) {
   EXPECT_EQ(r.BodyTexts().front().text, QStringLiteral("Region: G002"));
 }
 
+// Values that print alike yet sort apart are groups of their own: the break follows the
+// engine's comparison, not the printed text.
+TEST(GroupedReportTest, AGroupBreaksWhereTheValuesDifferNotTheirTexts) {
+  struct Case {
+    const char* name;
+    int type;  // of the group column
+    std::vector<QVariant> keys;
+    int groups;
+  };
+  const Case cases[] = {
+      {"NULL and an empty text", 1, {QVariant(), QVariant(), QString(), QString()}, 2},
+      {"0.1 + 0.2 and 0.3", 6, {0.1 + 0.2, 0.3, 0.3}, 2},
+      {"a whole number and the same real", 6, {QVariant(2), QVariant(2.0)}, 1},
+      {"texts differing in letter case", 1, {QStringLiteral("ny"), QStringLiteral("NY")}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportFixture r;
+    r.AddColumn({QStringLiteral("Key"), c.type, QStringLiteral("8")});
+    r.AddColumn({QStringLiteral("Qty"), 3, QStringLiteral("6"), QStringLiteral("Right"),
+                 QStringLiteral("Column")});
+    r.session.FieldGrid().SetCell(1, FieldRow::Sort, QStringLiteral("A-Z"));
+    r.session.FieldGrid().SetCell(1, FieldRow::Spare, QStringLiteral("Group"));
+    std::vector<std::vector<QVariant>> rows;
+    for (const QVariant& key : c.keys)
+      rows.push_back({key, 1});
+    r.Open(std::move(rows));
+    ASSERT_EQ(r.Preview(1).result, RenderResult::Drawn);
+    int headings = 0;
+    for (const CanvasCall& call : r.preview.CallsOf(Kind::Text))
+      headings += call.text.startsWith(QStringLiteral("Key:")) ? 1 : 0;
+    EXPECT_EQ(headings, c.groups);
+  }
+}
+
 }  // namespace
 }  // namespace qdl
