@@ -121,6 +121,42 @@ TEST_F(LoadCacheTest, AChangedTableIsReadAgain) {
                                               db::FormatValue(Value(QDate(2021, 5, 5)))}}));
 }
 
+// Copy and restore tools write a file again with its size and time kept: the inode (a file
+// renamed in) or the change time tells it, for the table kept loaded in a store and for the
+// cache file alike.
+TEST_F(LoadCacheTest, ARewriteWithTheSizeAndTimeKeptIsReadAgain) {
+  const auto rows = [](const char* name) {
+    std::vector<Row> named;
+    for (int i = 0; i < 300; ++i) {
+      named.push_back({Value(std::int64_t{i}), Value(QString::fromLatin1(name)),
+                       Value(QDate(2020, 1, 1).addDays(i))});
+    }
+    return named;
+  };
+  const QString statement =
+      QStringLiteral("SELECT COUNT(*), MIN(A.Name) FROM \"%1\" A, \"%1\" B WHERE A.Id = B.Id")
+          .arg(Table());
+  const db::PgConnector noServer = [](const db::AliasConfig&) -> db::PgConnection& {
+    throw db::DatabaseError(QStringLiteral("no server"));
+  };
+  for (const bool renameIn : {false, true}) {
+    SCOPED_TRACE(renameIn ? "renamed in" : "rewritten in place");
+    WriteTable(Table(), Fields(), rows("Old"));
+    db::LocalStore kept(std::make_shared<CountingFormats>());
+    kept.EnableLoadCache(CacheDir(), 1 << 30, 0);
+    const auto name = [&](db::LocalStore& store) {
+      return db::FormatValue(
+          db::RunLocalQuery(config_, store, noServer, QString(), statement)->Get(0, 1));
+    };
+    EXPECT_EQ(name(kept), QStringLiteral("Old"));
+    ASSERT_EQ(RewriteKeepingTime(Table(), Fields(), rows("New"), renameIn), QString());
+    EXPECT_EQ(name(kept), QStringLiteral("New")) << "the table kept loaded";
+    db::LocalStore fresh(std::make_shared<CountingFormats>());
+    fresh.EnableLoadCache(CacheDir(), 1 << 30, 0);
+    EXPECT_EQ(name(fresh), QStringLiteral("New")) << "the cache file";
+  }
+}
+
 // A memo file rewritten while its table file stays byte for byte the same, with the same time:
 // the table kept loaded in the store and the cache file of it both go.
 TEST_F(LoadCacheTest, AChangedMemoIsReadAgain) {

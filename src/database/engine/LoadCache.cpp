@@ -22,7 +22,7 @@ namespace {
 using sql::EscapedSql;
 
 // Changes whenever the layout of a cache file or of a loaded table changes.
-constexpr int cacheLayout = 1;
+constexpr int cacheLayout = 2;
 
 QString Mask(const std::vector<bool>& fields) {
   QString mask;
@@ -74,19 +74,16 @@ EscapedSql InCache(const EscapedSql& create, const QString& table) {
 LoadCache::LoadCache(QString directory, qint64 maxBytes)
     : directory_(std::move(directory)), maxBytes_(maxBytes) {}
 
-QString LoadCache::Key(const QString& hostPath, qint64 size, const QDateTime& modified,
-                       const QString& companions, const std::vector<bool>& loaded,
-                       std::optional<int> codePage) {
-  const QString identity = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6\n%7")
-                               .arg(cacheLayout)
-                               .arg(QFileInfo(hostPath).absoluteFilePath())
-                               .arg(size)
-                               .arg(modified.toMSecsSinceEpoch())
-                               .arg(Mask(loaded))
-                               .arg(codePage.value_or(0))
-                               .arg(companions);
+QString LoadCache::Key(const QString& hostPath, const TableIdentity& identity,
+                       const std::vector<bool>& loaded, std::optional<int> codePage) {
+  const QString text = QStringLiteral("%1\n%2\n%3\n%4\n%5")
+                           .arg(cacheLayout)
+                           .arg(QFileInfo(hostPath).absoluteFilePath())
+                           .arg(Mask(loaded))
+                           .arg(codePage.value_or(0))
+                           .arg(identity.Text());
   return QString::fromLatin1(
-      QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
+      QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
 }
 
 QString LoadCache::FilePath(const QString& key, const QString& sum) const {
