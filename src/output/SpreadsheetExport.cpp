@@ -5,13 +5,12 @@
 #include "database/TypeCode.h"
 #include "database/engine/CsvOutput.h"
 #include "platform/CNumericLocale.h"
+#include "platform/OutputFile.h"
 #include "platform/SystemLocale.h"
 #include "platform/WriteFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -31,18 +30,12 @@ using db::TypeCode;
 
 void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
                     const db::RowProgress& progress) {
-  QSaveFile file(hostPath);
-  // Unbuffered: the CSV writer has its own buffer, and Qt's would lose a failed write's reason.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    throw TableError(
-        QStringLiteral("Cannot create %1: %2").arg(hostPath, OpenFailureReason(hostPath, file)));
-  }
-  db::WriteQueryCsv(database, file, progress);
-  errno = 0;
-  if (!file.commit()) {
-    throw TableError(
-        QStringLiteral("Cannot write %1: %2").arg(hostPath, WriteFailureReason(file, errno)));
-  }
+  OutputFile output(hostPath);
+  if (const QString reason = output.Create(); !reason.isEmpty())
+    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, reason));
+  db::WriteQueryCsv(database, output.File(), progress);
+  if (const QString reason = output.Commit(); !reason.isEmpty())
+    throw TableError(QStringLiteral("Cannot write %1: %2").arg(hostPath, reason));
 }
 
 namespace {
@@ -179,12 +172,12 @@ void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                          .arg(MaxSpreadsheetRecords));
   }
   const int columns = database.ResultColumnCount();
-  // The temporary file sits beside the target, so the rename cannot cross file systems.
-  QTemporaryFile pending(QFileInfo(hostPath).absoluteDir().filePath(QStringLiteral("qdlXXXXXX")));
-  if (!pending.open())
-    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, pending.errorString()));
-  pending.close();
-  const QByteArray pendingName = QFile::encodeName(pending.fileName());
+  // libxlsxwriter writes the workbook by name into the output's temporary file.
+  OutputFile pending(hostPath);
+  if (const QString reason = pending.Create(); !reason.isEmpty())
+    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, reason));
+  pending.File().close();
+  const QByteArray pendingName = QFile::encodeName(pending.WritePath());
   const QByteArray scratch = QFile::encodeName(QDir::tempPath());
   // libxlsxwriter writes its numbers (cell values, column widths, margins) with printf.
   const CNumericLocale numbers;
@@ -225,14 +218,8 @@ void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
   const lxw_error closed = workbook_close(workbook.release());
   if (closed != LXW_NO_ERROR)
     Fail(hostPath, closed);
-  // The temporary file is private to its owner; the workbook is an ordinary file.
-  QFile::setPermissions(pending.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ReadGroup | QFileDevice::ReadOther);
-  if (std::rename(pendingName.constData(), QFile::encodeName(hostPath).constData()) != 0) {
-    throw TableError(QStringLiteral("Cannot write %1: %2")
-                         .arg(hostPath, QString::fromLocal8Bit(std::strerror(errno))));
-  }
-  pending.setAutoRemove(false);
+  if (const QString reason = pending.Commit(); !reason.isEmpty())
+    throw TableError(QStringLiteral("Cannot write %1: %2").arg(hostPath, reason));
 }
 
 }  // namespace qdl

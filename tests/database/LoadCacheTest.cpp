@@ -11,6 +11,11 @@
 #include <QFile>
 #include <QThread>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace qdl::test {
@@ -228,6 +233,70 @@ TEST_F(LoadCacheTest, TheOldestFilesGoPastTheSizeLimit) {
   const QStringList left = CacheFiles();
   ASSERT_EQ(left.size(), 1);
   EXPECT_NE(left.first(), first);
+}
+
+// The rows of a private table go into a private folder and file, whatever the umask.
+TEST_F(LoadCacheTest, TheCacheIsPrivateToItsUser) {
+  ASSERT_TRUE(QFile::setPermissions(Table(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  const mode_t before = ::umask(022);
+  Run();
+  ::umask(before);
+  struct stat folder {};
+  ASSERT_EQ(::stat(QFile::encodeName(CacheDir()).constData(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+  ASSERT_EQ(CacheFiles().size(), 1);
+  struct stat file {};
+  ASSERT_EQ(
+      ::stat(QFile::encodeName(QDir(CacheDir()).filePath(CacheFiles().at(0))).constData(), &file),
+      0);
+  EXPECT_EQ(file.st_mode & 0777, 0600u);
+}
+
+// A cache file replaced by a link to a pipe or an endless device is never read: the table is
+// loaded from its file and the link removed.
+TEST_F(LoadCacheTest, ALinkInPlaceOfACacheFileIsNeverFollowed) {
+  const std::vector<QStringList> expected = Run();
+  ASSERT_EQ(CacheFiles().size(), 1);
+  const QString cacheFile = QDir(CacheDir()).filePath(CacheFiles().at(0));
+  const QString pipe = dir_.File(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString& target : {pipe, dir_.File(QStringLiteral("zero"))}) {
+    SCOPED_TRACE(target.toStdString());
+    if (target.endsWith(QLatin1String("zero")) &&
+        ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+      continue;  // a device node needs root
+    QFile::remove(cacheFile);
+    ASSERT_TRUE(QFile::link(target, cacheFile));
+    int readers = 0;
+    EXPECT_EQ(Run(&readers), expected);
+    EXPECT_GT(readers, 0) << "the table file is read again";
+    EXPECT_FALSE(QFileInfo(cacheFile).isSymLink());
+  }
+}
+
+// A write killed half-way leaves a ".part" file: the next start removes it when its process is
+// gone, keeps it while its process runs, and counts the kept one against the size limit.
+TEST_F(LoadCacheTest, PartFilesOfGoneProcessesAreRemovedAndOthersCounted) {
+  ASSERT_TRUE(QDir().mkpath(CacheDir()));
+  const pid_t gone = ::fork();
+  if (gone == 0)
+    ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const QString dead =
+      QDir(CacheDir()).filePath(QStringLiteral(".k.qdl-%1-0000abcd.part").arg(gone));
+  const QString living =
+      QDir(CacheDir()).filePath(QStringLiteral(".k.qdl-%1-0000abcd.part").arg(::getpid()));
+  for (const QString& part : {dead, living}) {
+    QFile file(part);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64 << 10, 'x'));
+  }
+  // Room for the living part file, not for it and a cache file besides.
+  Run(nullptr, (64 << 10) + 1024);
+  EXPECT_FALSE(QFileInfo::exists(dead));
+  EXPECT_TRUE(QFileInfo::exists(living));
+  EXPECT_TRUE(CacheFiles().isEmpty()) << "the part file counts against the limit";
 }
 
 }  // namespace
