@@ -114,11 +114,10 @@ QString OutputFile::Create() {
   } else if (errno != ENOENT) {
     return SystemReason(errno);
   }
-  if (throughDevice_) {
-    // A device is written by the caller's rights on it, checked now rather than after the work.
-    if (::access(target.constData(), W_OK) != 0)
-      return SystemReason(errno);
-  }
+  // A file the user may not write stays, as cp would leave it; a device is written by the
+  // user's rights on it. Both are checked now rather than after the work.
+  if (exists && ::access(target.constData(), W_OK) != 0)
+    return SystemReason(errno);
   // Beside a regular target, so the rename stays on one file system; a device's bytes wait in
   // the temporary directory.
   const QString directory = throughDevice_ ? QDir::tempPath() : QFileInfo(target_).absolutePath();

@@ -1,9 +1,16 @@
 #include "ReportFixture.h"
+#include "database/engine/EngineAccess.h"
+#include "output/GroupLayout.h"
 #include "output/ValueFormat.h"
 #include "support/PrintValues.h"
+#include "support/TempDir.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 
 namespace qdl {
@@ -302,6 +309,49 @@ TEST(GroupedReportTest, AGroupBreaksWhereTheValuesDifferNotTheirTexts) {
     for (const CanvasCall& call : r.preview.CallsOf(Kind::Text))
       headings += call.text.startsWith(QStringLiteral("Key:")) ? 1 : 0;
     EXPECT_EQ(headings, c.groups);
+  }
+}
+
+// The same through the engine on a SQLite database: the values its statement gives, compared as
+// its ORDER BY compares them, not the texts they print as (NULL and '' both print empty, 0.1 +
+// 0.2 and 0.3 both print 0.3).
+TEST(GroupedReportTest, TheEnginesComparisonBreaksTheGroups) {
+  test::TempDir dir;
+  const QString file = dir.File(QStringLiteral("groups.sqlite"));
+  const auto engine = db::EngineAccess::FromConfigFile(
+      dir.Write(QStringLiteral("engine.ini"),
+                QStringLiteral("[Alias G]\nDriver=SQLITE\nDatabase=%1\n").arg(file).toUtf8()));
+  struct Case {
+    const char* values;
+    int groups;
+  };
+  const Case cases[] = {
+      {"(NULL), (''), (NULL), ('')", 2},
+      {"(0.1 + 0.2), (0.3), (0.3)", 2},
+      {"(1), (1.0), (2)", 2},
+      {"('ny'), ('NY')", 2},
+  };
+  std::vector<DisplayedColumn> columns(1);
+  columns[0].Group = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &handle), SQLITE_OK);
+    const QByteArray fill =
+        QByteArrayLiteral("DROP TABLE IF EXISTS t; CREATE TABLE t (k); INSERT INTO t VALUES ") +
+        c.values;
+    EXPECT_EQ(sqlite3_exec(handle, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+    engine->SetQueryDatabase(QStringLiteral("G"));
+    engine->SetQueryText({QStringLiteral("SELECT t.k FROM t ORDER BY t.k")});
+    engine->OpenQuery();
+    const GroupedPages pages =
+        LayOutGroups(*engine, columns, engine->RecordCount(), 1000, false, false);
+    const auto headings = std::count_if(
+        pages.lines.begin(), pages.lines.end(),
+        [](const ReportLine& line) { return line.kind == ReportLine::Kind::Heading; });
+    EXPECT_EQ(headings, c.groups);
+    engine->CloseQuery();
   }
 }
 
