@@ -51,6 +51,8 @@ done
 # Workbooks and CSV files killed half-way leave their temporary files behind; the next export
 # into the folder removes them, so after it only the target is there.
 large_report=$here/fixtures/ITEMS.QDL
+# Forty times the sample items, so that the kills fall while the file is written.
+for ((copy = 0; copy < 40; ++copy)); do cat "$source_dir/data/samples/ITEMS.TXT"; done >"$work/samples/ITEMS.TXT"
 for name in OUT.XLSX OUT.CSV; do
   rm -rf "$work/sheets"
   mkdir -p "$work/sheets"
@@ -66,6 +68,7 @@ for name in OUT.XLSX OUT.CSV; do
     wait "$pid" 2>/dev/null || true
   done
   "${q[@]}" --export "$work/sheets/$name" "$large_report" 2>/dev/null || fail "the last $name could not be made"
+  echo "$name: $rounds kills (export ${duration_ms} ms), then one more export"
   left=$(cd "$work/sheets" && ls -A | grep -vx "$name" | head -3 | tr '\n' ' ')
   [[ -z "$left" ]] || fail "$name: after $rounds kills and one more export the folder holds $left"
 done
