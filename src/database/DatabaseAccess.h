@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Field.h"
+#include "database/Value.h"
 #include "platform/DosPath.h"
 
 #include <QDateTime>
@@ -85,6 +86,12 @@ class DatabaseAccess {
   virtual QString ColumnText(int column) = 0;
   // The value as a number; 0 for NULL and for text that is not a number.
   virtual double ColumnNumber(int column) = 0;
+  // The value as the engine holds it, for comparing two records' values; engines that keep
+  // only texts give the text, NULL as nothing.
+  virtual Value ColumnValue(int column) {
+    QString text = ColumnText(column);
+    return text.isEmpty() ? Value() : Value(std::move(text));
+  }
   // The value as a date and time; nothing for NULL.
   virtual std::optional<QDateTime> ColumnDateTime(int column) = 0;
   // The exact decimal text of a number the engine holds with more digits than ColumnNumber's

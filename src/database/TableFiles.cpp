@@ -115,7 +115,7 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
   throw TableError(QStringLiteral("%1: not a table file").arg(hostPath));
 }
 
-QString CompanionStamp(const QString& hostPath) {
+TableIdentity TableFileIdentity(const QString& hostPath) {
   QStringList extensions;
   switch (TableKindOfPath(hostPath).value_or(TableKind::Sqlite)) {
     case TableKind::Paradox:
@@ -130,18 +130,14 @@ QString CompanionStamp(const QString& hostPath) {
     default:
       break;
   }
-  QString stamp;
+  TableIdentity identity;
+  identity.table = IdentityOf(hostPath);
   for (const QString& extension : extensions) {
     const QString found = FindCompanion(hostPath, extension);
-    if (found.isEmpty())
-      continue;
-    const QFileInfo info(found);
-    stamp += QStringLiteral("%1 %2 %3\n")
-                 .arg(info.fileName())
-                 .arg(info.size())
-                 .arg(info.lastModified().toMSecsSinceEpoch());
+    if (!found.isEmpty())
+      identity.companions.emplace_back(found, IdentityOf(found));
   }
-  return stamp;
+  return identity;
 }
 
 FieldList ReadTableFields(const QString& hostPath) {

@@ -3,6 +3,7 @@
 #include "database/Field.h"
 #include "database/TableReader.h"
 #include "database/WriterOptions.h"
+#include "database/io/FileIdentity.h"
 
 #include <QString>
 
@@ -24,9 +25,9 @@ std::optional<TableKind> TableKindOfPath(const QString& hostPath);
 std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
                                              std::optional<int> unmarkedCodePage = std::nullopt);
 
-// The name, size and modification time of each companion file a reader of the table opens
-// with it (memo, code page, schema), one line each: it changes when any of them does.
-QString CompanionStamp(const QString& hostPath);
+// The identity of a table file and of each companion file a reader of the table opens with it
+// (memo, code page, schema): it changes when any of them does.
+TableIdentity TableFileIdentity(const QString& hostPath);
 
 // The fields of a table file in table order, without reading its records.
 FieldList ReadTableFields(const QString& hostPath);

@@ -3,10 +3,9 @@
 #include "files/ReportFile.h"
 #include "files/ReportFileEncoding.h"
 #include "files/ReportFileKeys.h"
+#include "platform/OutputFile.h"
 #include "platform/Text.h"
 #include "platform/WriteFailure.h"
-
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -116,32 +115,16 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
 
 void WriteReportFile(const ReportDefinition& definition, const QString& path) {
   const QByteArray bytes = ReportFileBytes(definition);
-  QSaveFile file(path);
-  // Unbuffered, so that a short write (a full disk) shows here: a buffered commit can lose it.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    const QString reason = OpenFailureReason(path, file);
+  OutputFile file(path);
+  if (const QString reason = file.Create(); !reason.isEmpty()) {
     throw ReportFileError(QStringLiteral("Cannot create %1: %2").arg(path, reason),
                           ReportFileError::Box::Error);
   }
-  qint64 written = 0;
-  int systemError = 0;
-  while (written < bytes.size()) {
-    errno = 0;
-    const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-    if (count <= 0) {
-      systemError = errno;
-      break;
-    }
-    written += count;
-  }
-  if (written == bytes.size()) {
-    errno = 0;
-    if (file.commit())
-      return;
-    systemError = errno;
-  }
-  const QString reason = WriteFailureReason(file, systemError);
-  file.cancelWriting();
+  QString reason = file.Write(bytes);
+  if (reason.isEmpty())
+    reason = file.Commit();
+  if (reason.isEmpty())
+    return;
   throw ReportFileError(
       QStringLiteral("Cannot write %1: %2. The file was not changed.").arg(path, reason),
       ReportFileError::Box::Error);

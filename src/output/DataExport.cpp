@@ -79,9 +79,23 @@ std::optional<db::ExportKind> ExportKindFor(const QString& path) {
   return kind;
 }
 
-// Writes a CSV or XLSX file of the whole result, with the widths of the report's columns.
-void WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
-                      const db::RowProgress& progress) {
+// The warning of a workbook whose texts lost characters it cannot hold; empty when none did.
+QString ChangedCellsWarning(const QString& name, int changedCells) {
+  if (changedCells == 0)
+    return QString();
+  return QStringLiteral(
+             "%1: %2 %3 held characters a workbook cannot carry (NUL or other control "
+             "characters) and %4 written without them.")
+      .arg(name)
+      .arg(changedCells)
+      .arg(changedCells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"),
+           changedCells == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+}
+
+// Writes a CSV or XLSX file of the whole result, with the widths of the report's columns;
+// returns a warning for the user, empty when there is none.
+QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
+                         const db::RowProgress& progress) {
   db::DatabaseAccess& database = session.Database();
   QString hostPath;
   try {
@@ -93,7 +107,7 @@ void WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   }
   if (target.kind == db::ExportKind::Csv) {
     ExportQueryCsv(database, hostPath, progress);
-    return;
+    return QString();
   }
   std::vector<int> widths;
   for (const DisplayedColumn& column : CollectDisplayedColumns(session.FieldGrid()))
@@ -101,12 +115,14 @@ void WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   // Widths belong to the result's columns only when the two match, as on the page.
   if (static_cast<int>(widths.size()) != database.ResultColumnCount())
     widths.clear();
-  ExportQueryXlsx(database, hostPath, widths, progress);
+  return ChangedCellsWarning(target.tableName,
+                             ExportQueryXlsx(database, hostPath, widths, progress));
 }
 
 // Writes the export as long work: the status tells how many records are written of how many
 // and the user's stop ends it with CanceledError. Batch use goes without, so it does not count.
-void RunStoppableExport(ReportSession& session, const ExportTarget& target) {
+// Returns a warning for the user, empty when there is none.
+QString RunStoppableExport(ReportSession& session, const ExportTarget& target) {
   Prompter& ui = session.Ui();
   db::DatabaseAccess& database = session.Database();
   LongWork work(ui);
@@ -125,9 +141,9 @@ void RunStoppableExport(ReportSession& session, const ExportTarget& target) {
     };
   }
   if (IsSpreadsheet(target.kind))
-    WriteSpreadsheet(session, target, progress);
-  else
-    database.CopyQueryToTable(target.kind, target.directory, target.tableName, progress);
+    return WriteSpreadsheet(session, target, progress);
+  database.CopyQueryToTable(target.kind, target.directory, target.tableName, progress);
+  return QString();
 }
 
 // Where the extension of the file name part starts; -1 without one.
@@ -177,8 +193,9 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
   }
   BusyCursor busy(ui);
   const QString status = session.Status();
+  QString warning;
   try {
-    RunStoppableExport(session, *target);
+    warning = RunStoppableExport(session, *target);
   } catch (const db::CanceledError&) {
     busy.Release();
     session.SetStatus(QStringLiteral("Export Canceled"));
@@ -191,7 +208,11 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
   }
   busy.Release();
   session.SetStatus(status);
-  ui.ShowMessage(target->tableName + QStringLiteral(" has been successfully created."));
+  const QString done = target->tableName + QStringLiteral(" has been successfully created.");
+  if (warning.isEmpty())
+    ui.ShowMessage(done);
+  else
+    ui.ShowMessage(done + QLatin1Char('\n') + warning);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "output/GroupLayout.h"
 
 #include "database/DatabaseAccess.h"
+#include "output/GroupValues.h"
 
 #include <QString>
 
@@ -83,7 +84,7 @@ GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<Displa
 
   GroupedPages pages;
   Paginator paginator(pages, rowsPerPage);
-  std::vector<QString> keys(levels);
+  std::vector<db::Value> keys(levels);
   std::vector<int> starts(levels, 0);
   std::vector<std::vector<double>> running(levels, std::vector<double>(summed.size(), 0.0));
 
@@ -109,10 +110,12 @@ GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<Displa
   for (int record = 0; record < records; ++record) {
     size_t changed = record == 0 ? 0 : levels;
     for (size_t level = 0; level < levels; ++level) {
-      const QString key = database.ColumnText(groups[level]);
-      if (changed == levels && key != keys[level])
+      // The engine's values, not their printed form: NULL and '' or 0.1 + 0.2 and 0.3 print
+      // alike and sort apart.
+      db::Value key = database.ColumnValue(groups[level]);
+      if (changed == levels && !SameGroupValue(key, keys[level]))
         changed = level;
-      keys[level] = key;
+      keys[level] = std::move(key);
     }
     if (changed < levels) {
       if (record > 0) {

@@ -38,9 +38,9 @@ struct GroupedPages {
 // The displayed columns a group starts at, outermost (leftmost) first.
 std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns);
 
-// Lays a grouped result out in pages of rowsPerPage rows: whenever the value (ColumnText) of a
-// group column changes, the subtotal lines of the groups that end (innermost first), then, after
-// a new page when pagePerGroup and the outermost group changed, an empty row before a new
+// Lays a grouped result out in pages of rowsPerPage rows: whenever the engine's value (ColumnValue)
+// of a group column changes, the subtotal lines of the groups that end (innermost first), then,
+// after a new page when pagePerGroup and the outermost group changed, an empty row before a new
 // outermost group, and the headings of the groups that begin. A run of headings never ends a page:
 // it moves to the next page with its first record. Subtotal lines appear when a numeric column is
 // totalled ("Column"); the sums are the engine's (ColumnRangeSum), else walked here. The grand

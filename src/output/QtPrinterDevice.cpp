@@ -68,7 +68,7 @@ bool QtPrinterDevice::ToFile() const {
 void QtPrinterDevice::DropPending() {
   if (pending_.isEmpty())
     return;
-  QFile::remove(pending_);
+  output_.reset();
   printer_.setOutputFileName(target_);
   pending_.clear();
 }
@@ -96,10 +96,15 @@ void QtPrinterDevice::StartJob() {
     throw PrinterError(QStringLiteral("A print job is running already."));
   if (ToFile()) {
     target_ = printer_.outputFileName();
-    const QFileInfo info(target_);
-    pending_ = info.dir().filePath(
-        QStringLiteral(".%1.%2.part")
-            .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    output_ = std::make_unique<OutputFile>(target_);
+    if (const QString reason = output_->Create(); !reason.isEmpty()) {
+      output_.reset();
+      throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.")
+                             .arg(QDir::toNativeSeparators(target_), reason));
+    }
+    // Qt's PDF writer opens the temporary file by name.
+    output_->File().close();
+    pending_ = output_->WritePath();
     printer_.setOutputFileName(pending_);
   }
   if (!painter_.begin(&printer_)) {
@@ -140,13 +145,12 @@ void QtPrinterDevice::EndJob() {
     DropPending();
     throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
   }
-  if (std::rename(QFile::encodeName(pending_).constData(),
-                  QFile::encodeName(target_).constData()) != 0) {
-    const QString reason = qt_error_string(errno);
+  if (const QString reason = output_->Commit(); !reason.isEmpty()) {
     DropPending();
     throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
   }
   pending_.clear();
+  output_.reset();
   printer_.setOutputFileName(target_);
 }
 

@@ -2,8 +2,11 @@
 
 #include "output/PainterCanvas.h"
 #include "output/PrinterDevice.h"
+#include "platform/OutputFile.h"
 
 #include <QPainter>
+
+#include <memory>
 
 class QPrinter;
 
@@ -12,7 +15,7 @@ namespace qdl {
 // A Qt printer as the report engine's printer: a CUPS printer or a PDF file, as the print
 // dialog or the caller configured it. Qt's print engines cannot withdraw a job once begun: one
 // to a CUPS printer is closed with the pages drawn so far. A PDF file is written under a
-// temporary name beside it and renamed into place once it is whole, so an aborted job or a
+// temporary name (OutputFile) and put in place once it is whole, so an aborted job or a
 // full disk leaves an earlier file of that name as it was. (Qt's PDF engine does not report
 // write errors itself: the file is checked for its end.)
 class QtPrinterDevice final : public PrinterDevice {
@@ -40,6 +43,7 @@ class QtPrinterDevice final : public PrinterDevice {
   QPrinter& printer_;
   QString target_;  // the PDF file asked for, while a job writes the temporary one
   QString pending_;
+  std::unique_ptr<OutputFile> output_;  // the temporary file's owner while a job writes it
   QPainter painter_;
   PainterCanvas canvas_;
 };

@@ -2,16 +2,16 @@
 
 #include "database/DatabaseAccess.h"
 #include "database/DatabaseError.h"
+#include "database/SpreadsheetText.h"
 #include "database/TypeCode.h"
 #include "database/engine/CsvOutput.h"
 #include "platform/CNumericLocale.h"
+#include "platform/OutputFile.h"
 #include "platform/SystemLocale.h"
 #include "platform/WriteFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
@@ -31,18 +31,12 @@ using db::TypeCode;
 
 void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
                     const db::RowProgress& progress) {
-  QSaveFile file(hostPath);
-  // Unbuffered: the CSV writer has its own buffer, and Qt's would lose a failed write's reason.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    throw TableError(
-        QStringLiteral("Cannot create %1: %2").arg(hostPath, OpenFailureReason(hostPath, file)));
-  }
-  db::WriteQueryCsv(database, file, progress);
-  errno = 0;
-  if (!file.commit()) {
-    throw TableError(
-        QStringLiteral("Cannot write %1: %2").arg(hostPath, WriteFailureReason(file, errno)));
-  }
+  OutputFile output(hostPath);
+  if (const QString reason = output.Create(); !reason.isEmpty())
+    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, reason));
+  db::WriteQueryCsv(database, output.File(), progress, db::CsvTexts::AsSpreadsheetText);
+  if (const QString reason = output.Commit(); !reason.isEmpty())
+    throw TableError(QStringLiteral("Cannot write %1: %2").arg(hostPath, reason));
 }
 
 namespace {
@@ -105,9 +99,20 @@ lxw_datetime ToLxw(const QDateTime& value, bool withDate) {
   return out;
 }
 
+// Writes a text cell without the characters XML cannot carry (libxlsxwriter would end the text
+// at a NUL); counts the cells that lost some.
+lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QString& text,
+                    lxw_format* format, int* changedCells) {
+  bool changed = false;
+  const QString kept = db::WithoutXmlForbidden(text, &changed);
+  if (changed)
+    ++*changedCells;
+  return worksheet_write_string(sheet, row, col, kept.toUtf8().constData(), format);
+}
+
 // Writes the current record's value of one column into a cell.
 lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_t row, int column,
-                    TypeCode type, const CellFormats& formats) {
+                    TypeCode type, const CellFormats& formats, int* changedCells) {
   const auto col = static_cast<lxw_col_t>(column);
   const QString text = database.ColumnText(column);
   if (text.isEmpty())
@@ -157,7 +162,7 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
     default:
       break;
   }
-  return worksheet_write_string(sheet, row, col, text.toUtf8().constData(), nullptr);
+  return WriteText(sheet, row, col, text, nullptr, changedCells);
 }
 
 [[noreturn]] void Fail(const QString& hostPath, lxw_error error) {
@@ -167,8 +172,9 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 
 }  // namespace
 
-void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
-                     const std::vector<int>& columnWidths, const db::RowProgress& progress) {
+int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
+                    const std::vector<int>& columnWidths, const db::RowProgress& progress) {
+  int changedCells = 0;
   const int records = database.RecordCount();
   if (records <= MaxSpreadsheetRecords)
     database.PrepareToReadEveryRecord(progress);
@@ -179,12 +185,12 @@ void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                          .arg(MaxSpreadsheetRecords));
   }
   const int columns = database.ResultColumnCount();
-  // The temporary file sits beside the target, so the rename cannot cross file systems.
-  QTemporaryFile pending(QFileInfo(hostPath).absoluteDir().filePath(QStringLiteral("qdlXXXXXX")));
-  if (!pending.open())
-    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, pending.errorString()));
-  pending.close();
-  const QByteArray pendingName = QFile::encodeName(pending.fileName());
+  // libxlsxwriter writes the workbook by name into the output's temporary file.
+  OutputFile pending(hostPath);
+  if (const QString reason = pending.Create(); !reason.isEmpty())
+    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, reason));
+  pending.File().close();
+  const QByteArray pendingName = QFile::encodeName(pending.WritePath());
   const QByteArray scratch = QFile::encodeName(QDir::tempPath());
   // libxlsxwriter writes its numbers (cell values, column widths, margins) with printf.
   const CNumericLocale numbers;
@@ -203,9 +209,8 @@ void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
     const int width = c < static_cast<int>(columnWidths.size()) ? columnWidths[c] : 10;
     worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                          std::clamp(width, 1, 255), nullptr);
-    const lxw_error error =
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c),
-                               database.ColumnLabel(c).toUtf8().constData(), formats.heading);
+    const lxw_error error = WriteText(sheet, 0, static_cast<lxw_col_t>(c), database.ColumnLabel(c),
+                                      formats.heading, &changedCells);
     if (error != LXW_NO_ERROR)
       Fail(hostPath, error);
   }
@@ -214,7 +219,7 @@ void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
   lxw_row_t row = 1;
   for (database.FirstRecord(); !database.AtEnd(); database.NextRecord(), ++row) {
     for (int c = 0; c < columns; ++c) {
-      const lxw_error error = WriteCell(database, sheet, row, c, types[c], formats);
+      const lxw_error error = WriteCell(database, sheet, row, c, types[c], formats, &changedCells);
       if (error != LXW_NO_ERROR)
         Fail(hostPath, error);
     }
@@ -225,14 +230,9 @@ void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
   const lxw_error closed = workbook_close(workbook.release());
   if (closed != LXW_NO_ERROR)
     Fail(hostPath, closed);
-  // The temporary file is private to its owner; the workbook is an ordinary file.
-  QFile::setPermissions(pending.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ReadGroup | QFileDevice::ReadOther);
-  if (std::rename(pendingName.constData(), QFile::encodeName(hostPath).constData()) != 0) {
-    throw TableError(QStringLiteral("Cannot write %1: %2")
-                         .arg(hostPath, QString::fromLocal8Bit(std::strerror(errno))));
-  }
-  pending.setAutoRemove(false);
+  if (const QString reason = pending.Commit(); !reason.isEmpty())
+    throw TableError(QStringLiteral("Cannot write %1: %2").arg(hostPath, reason));
+  return changedCells;
 }
 
 }  // namespace qdl

@@ -9,9 +9,10 @@
 namespace qdl {
 
 // Writes every record of the open query as RFC 4180 CSV in UTF-8, the form of --query, into a
-// host file. The file is written under a temporary name and replaces an older one only when
-// complete. Throws db::TableError naming the file when it cannot be written, and
-// db::CanceledError, leaving any older file whole, when progress says stop.
+// host file, a text that a spreadsheet would run as a formula with a leading apostrophe. The file
+// is written under a temporary name and replaces an older one only when complete. Throws
+// db::TableError naming the file when it cannot be written, and db::CanceledError, leaving any
+// older file whole, when progress says stop.
 void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
                     const db::RowProgress& progress = {});
 
@@ -24,9 +25,11 @@ inline constexpr int MaxSpreadsheetRecords = 1048575;
 // before 1900, which spreadsheets cannot hold, as ISO text), logicals as logicals, every other
 // value as text, NULL as an empty cell. Column widths are in characters, one per result column
 // (missing ones 10). Written under a temporary name like ExportQueryCsv.
+// A text holding characters XML cannot carry (NUL, other C0 controls) is written without them;
+// returns how many cells that changed.
 // Throws db::TableError naming the file for more than MaxSpreadsheetRecords records and for
 // write failures.
-void ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
-                     const std::vector<int>& columnWidths, const db::RowProgress& progress = {});
+int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
+                    const std::vector<int>& columnWidths, const db::RowProgress& progress = {});
 
 }  // namespace qdl

@@ -1,8 +1,12 @@
 #include "definition/GridLayout.h"
+#include "definition/ReportOptions.h"
 #include "definition/ReportSession.h"
 #include "platform/Text.h"
 #include "reportsql/SqlBuilders.h"
 #include "reportsql/SqlText.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace qdl {
 
@@ -36,8 +40,21 @@ bool BuildGroupBy(ReportSession& session) {
 
 bool BuildOrderBy(ReportSession& session) {
   const StringGrid& grid = session.FieldGrid();
-  QString buffer = QStringLiteral("ORDER BY ");
+  // The group columns lead, outer (leftmost) first: a group whose column sorted after another
+  // key would come back once for every value of that key.
+  std::vector<int> order;
   for (int column = 1; column < grid.ColumnCount(); ++column) {
+    const QString& show = grid.Cell(column, FieldRow::Show);
+    if (StartsGroup(grid, column) && !IsBlank(grid.Cell(column, FieldRow::Field)) &&
+        !IsBlank(show) && show != QLatin1String("Hide"))
+      order.push_back(column);
+  }
+  for (int column = 1; column < grid.ColumnCount(); ++column) {
+    if (std::find(order.begin(), order.end(), column) == order.end())
+      order.push_back(column);
+  }
+  QString buffer = QStringLiteral("ORDER BY ");
+  for (const int column : order) {
     const QString& sort = grid.Cell(column, FieldRow::Sort);
     if (IsBlank(grid.Cell(column, FieldRow::Field)) || IsBlank(sort) ||
         sort == QLatin1String("None"))

@@ -2,6 +2,9 @@
 // straight, both the same bytes, and the end of the file reported with what was being read.
 #include "database/DatabaseError.h"
 #include "database/io/ByteSource.h"
+#include "support/TempDir.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,21 @@ TEST(ByteSource, ReadingPastTheEndNamesWhatWasRead) {
     EXPECT_EQ(error.Message(), QStringLiteral("T.MB: the file ends at byte 1000 inside the blob "
                                               "at byte 990 (bytes 990 to 1010)"));
   }
+}
+
+// A file cut short while a statement reads it is a changed file, not an unknown error.
+TEST(ByteSource, AFileCutShortUnderItsReaderIsChanged) {
+  TempDir dir;
+  const QString path = dir.Write(QStringLiteral("T.DBF"), Pattern(1 << 20));
+  auto source = db::ByteSource::Open(path);
+  ASSERT_TRUE(QFile::resize(path, 1000));
+  QString error;
+  try {
+    source->ReadExactAs(900 * 1024, 4096, [] { return QStringLiteral("record 9"); });
+  } catch (const db::TableError& failure) {
+    error = failure.Message();
+  }
+  EXPECT_EQ(error, path + QStringLiteral(" changed after the statement ran; run it again"));
 }
 
 }  // namespace

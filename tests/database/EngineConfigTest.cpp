@@ -1,10 +1,13 @@
 #include "database/DatabaseError.h"
 #include "database/engine/EngineAccess.h"
 #include "database/engine/EngineConfig.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -91,7 +94,11 @@ TEST(EngineConfig, BadEntriesNameFileLineAndKey) {
       {"[Alias A]\nDriver\n", "engine.ini, line 2: expected KEY=value"},
       {"[Engine]\nCache=maybe\n", "engine.ini, line 2: Cache must be ON or OFF, not maybe"},
       {"[Engine]\nCacheSize=-5\n",
-       "engine.ini, line 2: CacheSize must be a number of megabytes, not -5"},
+       "engine.ini, line 2: CacheSize must be a number of megabytes from 0 to 1048576, not -5"},
+      // 2^43 megabytes are 2^63 bytes: no longer a size, and the cache would be emptied.
+      {"[Engine]\nCacheSize=8796093022208\n",
+       "engine.ini, line 2: CacheSize must be a number of megabytes from 0 to 1048576, not "
+       "8796093022208"},
       {"[Engine]\nCachePath=/tmp\n", "engine.ini, line 2: unknown key CachePath in [Engine]"},
       {"[Alias A:B]\n", "engine.ini, line 1: an alias name cannot hold a colon: A:B"},
       {"[Drives\n", "engine.ini, line 1: a section name needs a closing ]"},
@@ -149,6 +156,31 @@ TEST(EngineConfig, FirstUseCreatesTheFileWithADemoAlias) {
   edit.write("\n[Alias MORE]\nDriver=STANDARD\nPath=/\n");
   edit.close();
   EXPECT_EQ(db::LoadOrCreateEngineConfig(file, samples).aliases.size(), 2u);
+}
+
+// On a full disk the first use fails with the system's reason and leaves no file: an empty one
+// would be read from then on as a configuration without the DEMO alias.
+TEST(EngineConfig, CreatingItOnAFullDiskFailsAndLeavesNothing) {
+  TempDir dir;
+  SmallFileSystem small(dir.File(QStringLiteral("small")), 16);
+  if (!small.Mounted())
+    GTEST_SKIP() << "mounting a tmpfs needs root";
+  const QString folder = dir.File(QStringLiteral("small/quendel"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  small.Fill();
+  const QString file = folder + QStringLiteral("/engine.ini");
+  QString error;
+  try {
+    db::LoadOrCreateEngineConfig(file, dir.Path());
+  } catch (const db::DatabaseError& failure) {
+    error = failure.Message();
+  }
+  EXPECT_EQ(error, QStringLiteral("Cannot create the engine configuration %1: %2")
+                       .arg(file, qt_error_string(ENOSPC)));
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+  QFile::remove(dir.File(QStringLiteral("small/.filler")));
+  EXPECT_EQ(db::LoadOrCreateEngineConfig(file, dir.Path()).aliases.size(), 1u);
 }
 
 TEST(EngineConfig, AnUnreadableFileIsNamed) {

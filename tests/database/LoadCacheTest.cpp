@@ -11,6 +11,11 @@
 #include <QFile>
 #include <QThread>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace qdl::test {
@@ -121,6 +126,42 @@ TEST_F(LoadCacheTest, AChangedTableIsReadAgain) {
                                               db::FormatValue(Value(QDate(2021, 5, 5)))}}));
 }
 
+// Copy and restore tools write a file again with its size and time kept: the inode (a file
+// renamed in) or the change time tells it, for the table kept loaded in a store and for the
+// cache file alike.
+TEST_F(LoadCacheTest, ARewriteWithTheSizeAndTimeKeptIsReadAgain) {
+  const auto rows = [](const char* name) {
+    std::vector<Row> named;
+    for (int i = 0; i < 300; ++i) {
+      named.push_back({Value(std::int64_t{i}), Value(QString::fromLatin1(name)),
+                       Value(QDate(2020, 1, 1).addDays(i))});
+    }
+    return named;
+  };
+  const QString statement =
+      QStringLiteral("SELECT COUNT(*), MIN(A.Name) FROM \"%1\" A, \"%1\" B WHERE A.Id = B.Id")
+          .arg(Table());
+  const db::PgConnector noServer = [](const db::AliasConfig&) -> db::PgConnection& {
+    throw db::DatabaseError(QStringLiteral("no server"));
+  };
+  for (const bool renameIn : {false, true}) {
+    SCOPED_TRACE(renameIn ? "renamed in" : "rewritten in place");
+    WriteTable(Table(), Fields(), rows("Old"));
+    db::LocalStore kept(std::make_shared<CountingFormats>());
+    kept.EnableLoadCache(CacheDir(), 1 << 30, 0);
+    const auto name = [&](db::LocalStore& store) {
+      return db::FormatValue(
+          db::RunLocalQuery(config_, store, noServer, QString(), statement)->Get(0, 1));
+    };
+    EXPECT_EQ(name(kept), QStringLiteral("Old"));
+    ASSERT_EQ(RewriteKeepingTime(Table(), Fields(), rows("New"), renameIn), QString());
+    EXPECT_EQ(name(kept), QStringLiteral("New")) << "the table kept loaded";
+    db::LocalStore fresh(std::make_shared<CountingFormats>());
+    fresh.EnableLoadCache(CacheDir(), 1 << 30, 0);
+    EXPECT_EQ(name(fresh), QStringLiteral("New")) << "the cache file";
+  }
+}
+
 // A memo file rewritten while its table file stays byte for byte the same, with the same time:
 // the table kept loaded in the store and the cache file of it both go.
 TEST_F(LoadCacheTest, AChangedMemoIsReadAgain) {
@@ -192,6 +233,70 @@ TEST_F(LoadCacheTest, TheOldestFilesGoPastTheSizeLimit) {
   const QStringList left = CacheFiles();
   ASSERT_EQ(left.size(), 1);
   EXPECT_NE(left.first(), first);
+}
+
+// The rows of a private table go into a private folder and file, whatever the umask.
+TEST_F(LoadCacheTest, TheCacheIsPrivateToItsUser) {
+  ASSERT_TRUE(QFile::setPermissions(Table(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  const mode_t before = ::umask(022);
+  Run();
+  ::umask(before);
+  struct stat folder {};
+  ASSERT_EQ(::stat(QFile::encodeName(CacheDir()).constData(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+  ASSERT_EQ(CacheFiles().size(), 1);
+  struct stat file {};
+  ASSERT_EQ(
+      ::stat(QFile::encodeName(QDir(CacheDir()).filePath(CacheFiles().at(0))).constData(), &file),
+      0);
+  EXPECT_EQ(file.st_mode & 0777, 0600u);
+}
+
+// A cache file replaced by a link to a pipe or an endless device is never read: the table is
+// loaded from its file and the link removed.
+TEST_F(LoadCacheTest, ALinkInPlaceOfACacheFileIsNeverFollowed) {
+  const std::vector<QStringList> expected = Run();
+  ASSERT_EQ(CacheFiles().size(), 1);
+  const QString cacheFile = QDir(CacheDir()).filePath(CacheFiles().at(0));
+  const QString pipe = dir_.File(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString& target : {pipe, dir_.File(QStringLiteral("zero"))}) {
+    SCOPED_TRACE(target.toStdString());
+    if (target.endsWith(QLatin1String("zero")) &&
+        ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+      continue;  // a device node needs root
+    QFile::remove(cacheFile);
+    ASSERT_TRUE(QFile::link(target, cacheFile));
+    int readers = 0;
+    EXPECT_EQ(Run(&readers), expected);
+    EXPECT_GT(readers, 0) << "the table file is read again";
+    EXPECT_FALSE(QFileInfo(cacheFile).isSymLink());
+  }
+}
+
+// A write killed half-way leaves a ".part" file: the next start removes it when its process is
+// gone, keeps it while its process runs, and counts the kept one against the size limit.
+TEST_F(LoadCacheTest, PartFilesOfGoneProcessesAreRemovedAndOthersCounted) {
+  ASSERT_TRUE(QDir().mkpath(CacheDir()));
+  const pid_t gone = ::fork();
+  if (gone == 0)
+    ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const QString dead =
+      QDir(CacheDir()).filePath(QStringLiteral(".k.qdl-%1-0000abcd.part").arg(gone));
+  const QString living =
+      QDir(CacheDir()).filePath(QStringLiteral(".k.qdl-%1-0000abcd.part").arg(::getpid()));
+  for (const QString& part : {dead, living}) {
+    QFile file(part);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(64 << 10, 'x'));
+  }
+  // Room for the living part file, not for it and a cache file besides.
+  Run(nullptr, (64 << 10) + 1024);
+  EXPECT_FALSE(QFileInfo::exists(dead));
+  EXPECT_TRUE(QFileInfo::exists(living));
+  EXPECT_TRUE(CacheFiles().isEmpty()) << "the part file counts against the limit";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -156,6 +157,39 @@ TEST_F(PositionsResult, AChangedFileFailsTheNextRead) {
     error = failure.Message();
   }
   EXPECT_EQ(error, path + QStringLiteral(" changed after the statement ran; run it again"));
+}
+
+// Whatever changed the file, and however soon after the last read, the next page does not mix
+// the old places with the new records: the same size and time kept (in place, or another file
+// renamed in), or the file cut short.
+TEST_F(PositionsResult, EveryChangeFailsTheNextPage) {
+  const SampleTable& orders = fixture_.Tables().at(1);
+  const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
+  std::vector<Row> reversed(orders.rows.rbegin(), orders.rows.rend());
+  enum class Change { InPlace, RenamedIn, CutShort };
+  for (const Change change : {Change::InPlace, Change::RenamedIn, Change::CutShort}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    WriteTable(path, orders.fields, orders.rows);
+    access_.SetQueryDatabase(QStringLiteral("DEMO"));
+    access_.SetQueryText({QStringLiteral("SELECT O.OrderNo, O.Amount FROM ORDERSX O")});
+    access_.OpenQuery();
+    access_.FirstRecord();
+    EXPECT_FALSE(access_.ColumnText(0).isEmpty());
+    if (change == Change::CutShort)
+      ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() / 2));
+    else
+      ASSERT_EQ(RewriteKeepingTime(path, orders.fields, reversed, change == Change::RenamedIn),
+                QString());
+    QString error;
+    try {
+      access_.MoveBy(static_cast<int>(orders.rows.size()) - 2);
+      access_.ColumnText(0);
+    } catch (const db::DatabaseError& failure) {
+      error = failure.Message();
+    }
+    EXPECT_EQ(error, path + QStringLiteral(" changed after the statement ran; run it again"));
+    access_.CloseQuery();
+  }
 }
 
 }  // namespace

@@ -47,4 +47,29 @@ for name in OUT.DB OUT.DBF; do
   done
   echo "$name: $rounds kills (export ${duration_ms} ms): $kept earlier whole, $replaced new complete, $broken mixed"
 done
+
+# Workbooks and CSV files killed half-way leave their temporary files behind; the next export
+# into the folder removes them, so after it only the target is there.
+large_report=$here/fixtures/ITEMS.QDL
+# Forty times the sample items, so that the kills fall while the file is written.
+for ((copy = 0; copy < 40; ++copy)); do cat "$source_dir/data/samples/ITEMS.TXT"; done >"$work/samples/ITEMS.TXT"
+for name in OUT.XLSX OUT.CSV; do
+  rm -rf "$work/sheets"
+  mkdir -p "$work/sheets"
+  start=$(date +%s%N)
+  "${q[@]}" --export "$work/sheets/$name" "$large_report" 2>/dev/null || fail "the first $name could not be made"
+  duration_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  for ((round = 0; round < rounds; ++round)); do
+    "${q[@]}" --export "$work/sheets/$name" "$large_report" >/dev/null 2>&1 &
+    pid=$!
+    delay_ms=$(( RANDOM % (duration_ms + 50) ))
+    sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  "${q[@]}" --export "$work/sheets/$name" "$large_report" 2>/dev/null || fail "the last $name could not be made"
+  echo "$name: $rounds kills (export ${duration_ms} ms), then one more export"
+  left=$(cd "$work/sheets" && ls -A | grep -vx "$name" | head -3 | tr '\n' ' ')
+  [[ -z "$left" ]] || fail "$name: after $rounds kills and one more export the folder holds $left"
+done
 finish

@@ -1,9 +1,16 @@
 #include "ReportFixture.h"
+#include "database/engine/EngineAccess.h"
+#include "output/GroupLayout.h"
 #include "output/ValueFormat.h"
 #include "support/PrintValues.h"
+#include "support/TempDir.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 
 namespace qdl {
@@ -268,6 +275,84 @@ TEST(GroupedReportTest, PrintingLaysTheGroupsOutForThePrintersPage) {
   r.Preview(2);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 2 of 2"));
   EXPECT_EQ(r.BodyTexts().front().text, QStringLiteral("Region: G002"));
+}
+
+// Values that print alike yet sort apart are groups of their own: the break follows the
+// engine's comparison, not the printed text.
+TEST(GroupedReportTest, AGroupBreaksWhereTheValuesDifferNotTheirTexts) {
+  struct Case {
+    const char* name;
+    int type;  // of the group column
+    std::vector<QVariant> keys;
+    int groups;
+  };
+  const Case cases[] = {
+      {"NULL and an empty text", 1, {QVariant(), QVariant(), QString(), QString()}, 2},
+      {"0.1 + 0.2 and 0.3", 6, {0.1 + 0.2, 0.3, 0.3}, 2},
+      {"a whole number and the same real", 6, {QVariant(2), QVariant(2.0)}, 1},
+      {"texts differing in letter case", 1, {QStringLiteral("ny"), QStringLiteral("NY")}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportFixture r;
+    r.AddColumn({QStringLiteral("Key"), c.type, QStringLiteral("8")});
+    r.AddColumn({QStringLiteral("Qty"), 3, QStringLiteral("6"), QStringLiteral("Right"),
+                 QStringLiteral("Column")});
+    r.session.FieldGrid().SetCell(1, FieldRow::Sort, QStringLiteral("A-Z"));
+    r.session.FieldGrid().SetCell(1, FieldRow::Spare, QStringLiteral("Group"));
+    std::vector<std::vector<QVariant>> rows;
+    for (const QVariant& key : c.keys)
+      rows.push_back({key, 1});
+    r.Open(std::move(rows));
+    ASSERT_EQ(r.Preview(1).result, RenderResult::Drawn);
+    int headings = 0;
+    for (const CanvasCall& call : r.preview.CallsOf(Kind::Text))
+      headings += call.text.startsWith(QStringLiteral("Key:")) ? 1 : 0;
+    EXPECT_EQ(headings, c.groups);
+  }
+}
+
+// The same through the engine on a SQLite database: the values its statement gives, compared as
+// its ORDER BY compares them, not the texts they print as (NULL and '' both print empty, 0.1 +
+// 0.2 and 0.3 both print 0.3).
+TEST(GroupedReportTest, TheEnginesComparisonBreaksTheGroups) {
+  test::TempDir dir;
+  const QString file = dir.File(QStringLiteral("groups.sqlite"));
+  const auto engine = db::EngineAccess::FromConfigFile(
+      dir.Write(QStringLiteral("engine.ini"),
+                QStringLiteral("[Alias G]\nDriver=SQLITE\nDatabase=%1\n").arg(file).toUtf8()));
+  struct Case {
+    const char* values;
+    int groups;
+  };
+  const Case cases[] = {
+      {"(NULL), (''), (NULL), ('')", 2},
+      {"(0.1 + 0.2), (0.3), (0.3)", 2},
+      {"(1), (1.0), (2)", 2},
+      {"('ny'), ('NY')", 2},
+  };
+  std::vector<DisplayedColumn> columns(1);
+  columns[0].Group = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &handle), SQLITE_OK);
+    const QByteArray fill =
+        QByteArrayLiteral("DROP TABLE IF EXISTS t; CREATE TABLE t (k); INSERT INTO t VALUES ") +
+        c.values;
+    EXPECT_EQ(sqlite3_exec(handle, fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+    engine->SetQueryDatabase(QStringLiteral("G"));
+    engine->SetQueryText({QStringLiteral("SELECT t.k FROM t ORDER BY t.k")});
+    engine->OpenQuery();
+    const GroupedPages pages =
+        LayOutGroups(*engine, columns, engine->RecordCount(), 1000, false, false);
+    const auto headings = std::count_if(
+        pages.lines.begin(), pages.lines.end(),
+        [](const ReportLine& line) { return line.kind == ReportLine::Kind::Heading; });
+    EXPECT_EQ(headings, c.groups);
+    engine->CloseQuery();
+  }
 }
 
 }  // namespace

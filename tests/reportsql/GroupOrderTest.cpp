@@ -38,5 +38,23 @@ TEST_F(GroupOrderTest, NoGroupsAndNoSortsWriteNothing) {
   EXPECT_TRUE(Lines().isEmpty());
 }
 
+// A group column sorted after another key would bring its group back once for each value of
+// that key: the group columns lead, outer first, then the other sorts in grid order.
+TEST_F(GroupOrderTest, GroupColumnsLeadTheOrder) {
+  Column(1, "ORDERS", "Amount", "Amount", "Show", "9-1");
+  Column(2, "CUSTOMER", "City", "City", "Show", "A-Z");
+  Column(3, "CUSTOMER", "State", "State", "Show", "A-Z");
+  Column(4, "ORDERS", "Order No", "Order No", "Hide", "1-9");
+  Column(5, "CUSTOMER", "Company", "Company", "Show", "A-Z");
+  for (const int column : {3, 2, 4})
+    session.FieldGrid().SetCell(column, FieldRow::Spare, QStringLiteral("Group"));
+  ASSERT_TRUE(BuildOrderBy(session));
+  // A hidden column's mark starts no group and moves nothing.
+  EXPECT_EQ(Lines(),
+            (QStringList{"ORDER BY CUSTOMER.City ASC,", "         CUSTOMER.State ASC,",
+                         "         ORDERS.Amount DESC,", "         ORDERS.\"Order No\" ASC,",
+                         "         CUSTOMER.Company ASC"}));
+}
+
 }  // namespace
 }  // namespace qdl

@@ -146,6 +146,25 @@ double FakeDatabase::ColumnNumber(int column) {
   return value.isValid() ? value.toDouble() : 0.0;
 }
 
+db::Value FakeDatabase::ColumnValue(int column) {
+  const QVariant& value = Current(column);
+  if (!value.isValid() || value.isNull())
+    return db::Value();
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+      return db::Value(static_cast<std::int64_t>(value.toLongLong()));
+    case QMetaType::Double:
+      return db::Value(value.toDouble());
+    case QMetaType::Bool:
+      return db::Value(value.toBool());
+    case QMetaType::QDate:
+      return db::Value(value.toDate());
+    default:
+      return db::Value(value.toString());
+  }
+}
+
 std::optional<QDateTime> FakeDatabase::ColumnDateTime(int column) {
   const QVariant& value = Current(column);
   if (!value.isValid() || value.isNull())

@@ -66,6 +66,7 @@ class FakeDatabase final : public db::DatabaseAccess {
   QString ColumnLabel(int column) override;
   QString ColumnText(int column) override;
   double ColumnNumber(int column) override;
+  db::Value ColumnValue(int column) override;
   std::optional<QDateTime> ColumnDateTime(int column) override;
   QString ReadMemoText(int column, int count) override;
   void CopyQueryToTable(db::ExportKind kind, const QString& directory, const QString& tableName,

@@ -2,10 +2,12 @@
 
 #include "database/CsvWriter.h"
 #include "database/DatabaseError.h"
+#include "database/SpreadsheetText.h"
 #include "database/TypeCode.h"
 #include "database/ValueText.h"
 
 #include <cmath>
+#include <variant>
 
 namespace qdl::db {
 
@@ -47,15 +49,25 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
   }
 }
 
+// The text of a cell as a spreadsheet should show it: only values the engine holds as texts
+// are guarded, so a negative number stays a number.
+QString SpreadsheetCell(DatabaseAccess& access, int column, QString text) {
+  if (!RunsAsFormula(text) || !std::holds_alternative<QString>(access.ColumnValue(column)))
+    return text;
+  return AsSpreadsheetText(text);
+}
+
 }  // namespace
 
-void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress) {
+void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress,
+                   CsvTexts texts) {
+  const bool guarded = texts == CsvTexts::AsSpreadsheetText;
   access.PrepareToReadEveryRecord(progress);
   const int columns = access.ResultColumnCount();
   std::vector<TypeCode> types;
   CsvWriter csv(out);
   for (int c = 0; c < columns; ++c) {
-    csv.AddText(access.ColumnLabel(c));
+    csv.AddText(guarded ? AsSpreadsheetText(access.ColumnLabel(c)) : access.ColumnLabel(c));
     types.push_back(static_cast<TypeCode>(access.ColumnType(c)));
   }
   csv.EndLine();
@@ -79,7 +91,10 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
           continue;
         }
       }
-      csv.AddText(CsvValue(access, c, types[c]));
+      if (guarded)
+        csv.AddText(SpreadsheetCell(access, c, CsvValue(access, c, types[c])));
+      else
+        csv.AddText(CsvValue(access, c, types[c]));
     }
     csv.EndLine();
     if (progress && ++written % RowsBetweenQuestions == 0 && !progress(written))

@@ -17,8 +17,14 @@ namespace qdl::db {
 void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& database,
                    QIODevice& out);
 
+// How texts go into CSV: exactly (--query, --dump-table), or for a spreadsheet, where a text
+// that would run as a formula ("=HYPERLINK(...)", "@SUM(...)") gets a leading apostrophe so it
+// opens as text. Numbers stay exact either way.
+enum class CsvTexts { Exact, AsSpreadsheetText };
+
 // Writes the open query of access as CSV (as RunQueryToCsv, without running anything);
 // progress is asked every few thousand records and its stop throws CanceledError.
-void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress = {});
+void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress = {},
+                   CsvTexts texts = CsvTexts::Exact);
 
 }  // namespace qdl::db

@@ -68,6 +68,7 @@ class EngineAccess : public DatabaseAccess {
   QString ColumnLabel(int column) override;
   QString ColumnText(int column) override;
   double ColumnNumber(int column) override;
+  Value ColumnValue(int column) override { return Current(column); }
   std::optional<QDateTime> ColumnDateTime(int column) override;
   std::optional<QString> ColumnExactNumber(int column) override;
   QString ReadMemoText(int column, int count) override;

@@ -3,12 +3,12 @@
 #include "database/DatabaseError.h"
 #include "database/codepage/CodePage.h"
 #include "database/codepage/CodePageNames.h"
+#include "platform/OutputFile.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -217,9 +217,12 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       } else if (Is(key, "CacheSize")) {
         bool ok = false;
         const qint64 megabytes = value.toLongLong(&ok);
-        if (!ok || megabytes < 0) {
+        // In bytes it must fit in 64 bits; far more than any cache folder needs.
+        if (!ok || megabytes < 0 || megabytes > MostCacheMegabytes) {
           Fail(fileName, number,
-               QStringLiteral("CacheSize must be a number of megabytes, not %1").arg(value));
+               QStringLiteral("CacheSize must be a number of megabytes from 0 to %1, not %2")
+                   .arg(MostCacheMegabytes)
+                   .arg(value));
         }
         config.engine.cacheMegabytes = megabytes;
       } else {
@@ -327,11 +330,16 @@ QString SampleEngineConfig(const QString& samplesDirectory) {
 EngineConfig LoadOrCreateEngineConfig(const QString& file, const QString& samplesDirectory) {
   if (!QFileInfo::exists(file)) {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly) ||
-        output.write(SampleEngineConfig(samplesDirectory).toUtf8()) < 0 || !output.commit()) {
-      throw DatabaseError(QStringLiteral("Cannot create the engine configuration %1: %2")
-                              .arg(file, output.errorString()));
+    // Whole or not at all: an empty file left by a full disk would lose the DEMO alias for good.
+    OutputFile output(file);
+    QString reason = output.Create();
+    if (reason.isEmpty())
+      reason = output.Write(SampleEngineConfig(samplesDirectory).toUtf8());
+    if (reason.isEmpty())
+      reason = output.Commit();
+    if (!reason.isEmpty()) {
+      throw DatabaseError(
+          QStringLiteral("Cannot create the engine configuration %1: %2").arg(file, reason));
     }
   }
   return LoadEngineConfig(file);

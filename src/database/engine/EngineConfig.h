@@ -36,10 +36,13 @@ struct DirectoryConfig {
   int codePage = 0;
 };
 
+// The largest CacheSize, a terabyte: its size in bytes is far from overflowing.
+inline constexpr qint64 MostCacheMegabytes = 1 << 20;
+
 // The [Engine] section: Cache=ON|OFF and CacheSize=megabytes, for the cache of loaded tables.
 struct EngineSettings {
   bool loadCache = true;
-  qint64 cacheMegabytes = 1024;
+  qint64 cacheMegabytes = 1024;  // at most MostCacheMegabytes
 };
 
 // The engine configuration file: the drive map, the database aliases and the engine settings.

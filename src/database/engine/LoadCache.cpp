@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 #include "database/localsql/SqlDialect.h"
+#include "platform/OutputFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,11 +10,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qdl::db {
 
@@ -22,7 +27,7 @@ namespace {
 using sql::EscapedSql;
 
 // Changes whenever the layout of a cache file or of a loaded table changes.
-constexpr int cacheLayout = 1;
+constexpr int cacheLayout = 2;
 
 QString Mask(const std::vector<bool>& fields) {
   QString mask;
@@ -72,21 +77,21 @@ EscapedSql InCache(const EscapedSql& create, const QString& table) {
 }  // namespace
 
 LoadCache::LoadCache(QString directory, qint64 maxBytes)
-    : directory_(std::move(directory)), maxBytes_(maxBytes) {}
+    : directory_(std::move(directory)), maxBytes_(maxBytes) {
+  // What processes that were killed while writing left behind.
+  RemoveLeftTemporaries(directory_);
+}
 
-QString LoadCache::Key(const QString& hostPath, qint64 size, const QDateTime& modified,
-                       const QString& companions, const std::vector<bool>& loaded,
-                       std::optional<int> codePage) {
-  const QString identity = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6\n%7")
-                               .arg(cacheLayout)
-                               .arg(QFileInfo(hostPath).absoluteFilePath())
-                               .arg(size)
-                               .arg(modified.toMSecsSinceEpoch())
-                               .arg(Mask(loaded))
-                               .arg(codePage.value_or(0))
-                               .arg(companions);
+QString LoadCache::Key(const QString& hostPath, const TableIdentity& identity,
+                       const std::vector<bool>& loaded, std::optional<int> codePage) {
+  const QString text = QStringLiteral("%1\n%2\n%3\n%4\n%5")
+                           .arg(cacheLayout)
+                           .arg(QFileInfo(hostPath).absoluteFilePath())
+                           .arg(Mask(loaded))
+                           .arg(codePage.value_or(0))
+                           .arg(identity.Text());
   return QString::fromLatin1(
-      QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
+      QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
 }
 
 QString LoadCache::FilePath(const QString& key, const QString& sum) const {
@@ -95,23 +100,57 @@ QString LoadCache::FilePath(const QString& key, const QString& sum) const {
 
 namespace {
 
+// Opens a cache file for reading only when it is a regular file of its own: never through a
+// symbolic link, never a pipe or device put in its place (which would never end, or wait).
+int OpenRegular(const QString& file) {
+  const int fd =
+      ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // The hash of a file's bytes, which its name carries: any change to it shows.
 QString FileSum(const QString& file) {
-  QFile input(file);
-  if (!input.open(QIODevice::ReadOnly))
+  const int fd = OpenRegular(file);
+  if (fd < 0)
     return QString();
+  QFile input;
+  if (!input.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return QString();
+  }
   QCryptographicHash hash(QCryptographicHash::Sha256);
   if (!hash.addData(&input))
     return QString();
   return QString::fromLatin1(hash.result().toHex().left(32));
 }
 
+// Makes the cache folder private to its user: it holds the rows of tables that may be private.
+bool MakePrivateDirectory(const QString& directory) {
+  const QByteArray path = QFile::encodeName(directory);
+  if (!QDir().mkpath(QFileInfo(directory).absolutePath()))
+    return false;
+  if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+    return false;
+  struct stat status {};
+  if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+      status.st_uid != ::geteuid())
+    return false;
+  return (status.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
+}
+
 }  // namespace
 
 bool LoadCache::Restore(SqliteConnection& connection, const QString& key, const QString& table) {
-  const QFileInfoList candidates =
-      QDir(directory_)
-          .entryInfoList({key + QStringLiteral("-*.qdlcache")}, QDir::Files, QDir::Time);
+  const QFileInfoList candidates = QDir(directory_)
+                                       .entryInfoList({key + QStringLiteral("-*.qdlcache")},
+                                                      QDir::Files | QDir::System, QDir::Time);
   for (const QFileInfo& candidate : candidates) {
     const QString file = candidate.absoluteFilePath();
     const QString sum = candidate.completeBaseName().section(QLatin1Char('-'), 1);
@@ -144,14 +183,20 @@ bool LoadCache::Restore(SqliteConnection& connection, const QString& key, const 
 
 void LoadCache::Store(SqliteConnection& connection, const QString& key, const QString& table,
                       const EscapedSql& create) {
-  if (!QDir().mkpath(directory_))
+  if (!MakePrivateDirectory(directory_))
     return;
-  const QString partial =
-      QDir(directory_)
-          .filePath(key +
-                    QStringLiteral(".%1.part").arg(QUuid::createUuid().toString(QUuid::Id128)));
-  if (!Attach(connection, partial, false))
+  // Named with the process's id, so the next start can remove it if this process dies; made
+  // here, private, so that SQLite writes into it rather than creating it with its own mode.
+  const QString partial = TemporaryName(directory_, key);
+  const int fd = ::open(QFile::encodeName(partial).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0)
     return;
+  ::close(fd);
+  if (!Attach(connection, partial, false)) {
+    QFile::remove(partial);
+    return;
+  }
   const EscapedSql source = sql::SqliteDialect().QuoteIdentifier(table);
   const bool written = Run(connection, EscapedSql("PRAGMA qdl_cache.journal_mode = OFF")) &&
                        Run(connection, EscapedSql("PRAGMA qdl_cache.synchronous = OFF")) &&
@@ -175,16 +220,27 @@ void LoadCache::Store(SqliteConnection& connection, const QString& key, const QS
 }
 
 void LoadCache::Prune() {
-  QFileInfoList files =
-      QDir(directory_)
-          .entryInfoList({QStringLiteral("*.qdlcache")}, QDir::Files, QDir::Time | QDir::Reversed);
+  QFileInfoList files = QDir(directory_)
+                            .entryInfoList({QStringLiteral("*.qdlcache")},
+                                           QDir::Files | QDir::System, QDir::Time | QDir::Reversed);
+  // Files still being written by other processes take room too.
   qint64 total = 0;
-  for (const QFileInfo& info : files)
+  for (const QFileInfo& info :
+       QDir(directory_).entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden))
     total += info.size();
+  for (const QFileInfo& info : files) {
+    if (info.isSymLink())
+      continue;
+    total += info.size();
+    // Files of older versions were readable by everyone.
+    if ((info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) != 0)
+      QFile::setPermissions(info.absoluteFilePath(),
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
   for (const QFileInfo& info : files) {
     if (total <= maxBytes_)
       break;
-    total -= info.size();
+    total -= info.isSymLink() ? 0 : info.size();
     QFile::remove(info.absoluteFilePath());
   }
 }

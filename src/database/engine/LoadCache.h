@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/engine/Sqlite.h"
+#include "database/io/FileIdentity.h"
 #include "database/localsql/EscapedSql.h"
 
 #include <QDateTime>
@@ -12,11 +13,10 @@
 namespace qdl::db {
 
 // Loaded tables kept on disk between processes: one SQLite file per table file and set of
-// loaded fields, named for a hash of the file's path, size and modification time and of those
-// fields. A file is written whole under a name of its own and renamed into place, so a
-// process never sees another's half-written file; one that fails its check (damaged, truncated,
-// written for something else) is deleted and the table loaded again. Past the size limit the
-// files used longest ago are deleted.
+// loaded fields, named for a hash of the file's path and identity and of those fields. A file is
+// written whole under a name of its own and renamed into place, so a process never sees another's
+// half-written file; one that fails its check (damaged, truncated, written for something else) is
+// deleted and the table loaded again. Past the size limit the files used longest ago are deleted.
 class LoadCache {
  public:
   LoadCache(QString directory, qint64 maxBytes);
@@ -24,11 +24,9 @@ class LoadCache {
   const QString& Directory() const { return directory_; }
 
   // The name of the cache file of a table file loaded with those fields, its texts read in
-  // that code page when the file names none; companions is the CompanionStamp of its memo and
-  // other files.
-  static QString Key(const QString& hostPath, qint64 size, const QDateTime& modified,
-                     const QString& companions, const std::vector<bool>& loaded,
-                     std::optional<int> codePage);
+  // that code page when the file names none; identity is that of the file and its companions.
+  static QString Key(const QString& hostPath, const TableIdentity& identity,
+                     const std::vector<bool>& loaded, std::optional<int> codePage);
 
   // Copies the cached rows into the new, empty table of the connection; false (and the table
   // left empty) when nothing sound is cached under that key.

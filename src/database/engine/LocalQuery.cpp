@@ -1,6 +1,7 @@
 #include "database/engine/LocalQuery.h"
 
 #include "database/DatabaseError.h"
+#include "database/TableFiles.h"
 #include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/StoreCells.h"
@@ -274,9 +275,7 @@ std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStor
                                            std::vector<ResultColumn> columns) {
   const QString hostPath = prepared.positions->hostPath;
   // The file as the statement reads it: a later change shows against these.
-  const QFileInfo before(hostPath);
-  const qint64 size = before.size();
-  const QDateTime modified = before.lastModified();
+  TableIdentity identity = TableFileIdentity(hostPath);
   std::vector<std::int64_t> positions;
   SqliteStatement statement(store.Connection(), prepared.rowidSql);
   try {
@@ -292,7 +291,7 @@ std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStor
   TableFormats* formats = &store.Formats();
   const std::optional<int> codePage = UnmarkedCodePage(config, hostPath);
   return std::make_unique<PositionsResult>(
-      std::move(columns), std::move(fields), std::move(positions), hostPath, size, modified,
+      std::move(columns), std::move(fields), std::move(positions), hostPath, std::move(identity),
       [formats, hostPath, codePage] { return formats->OpenReader(hostPath, codePage); });
 }
 

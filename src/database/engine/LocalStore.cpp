@@ -114,15 +114,14 @@ LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
   const QString key = info.absoluteFilePath();
   LoadedFile& entry = files_[key];
   // A memo changed on its own changes what the rows hold as much as the table file would.
-  const QString companions = CompanionStamp(hostPath);
-  if (entry.size != info.size() || entry.modified != info.lastModified() ||
-      entry.companions != companions || entry.fields.empty()) {
+  // Device, inode and change time too: a file rewritten with its size and time put back, or
+  // another renamed in, is not the one loaded.
+  TableIdentity identity = TableFileIdentity(hostPath);
+  if (entry.identity != identity || entry.fields.empty()) {
     DropLoaded(entry);
     entry = LoadedFile{};
     entry.fields = OpenReader(hostPath)->Fields();
-    entry.size = info.size();
-    entry.modified = info.lastModified();
-    entry.companions = companions;
+    entry.identity = std::move(identity);
     entry.loaded.assign(entry.fields.size(), false);
   }
   return entry;
@@ -282,9 +281,9 @@ EscapedSql LocalStore::CreateStatement(const QString& table, const FieldList& fi
 
 void LocalStore::LoadInto(const QString& table, const QString& hostPath, const LoadedFile& entry,
                           const std::vector<bool>& used) {
-  const bool cached = cache_ && entry.size >= cacheFrom_;
+  const bool cached = cache_ && entry.identity.table && entry.identity.table->size >= cacheFrom_;
   const QString key =
-      cached ? LoadCache::Key(hostPath, entry.size, entry.modified, entry.companions, used,
+      cached ? LoadCache::Key(hostPath, entry.identity, used,
                               codePageOf_ ? codePageOf_(hostPath) : std::optional<int>())
              : QString();
   if (cached) {
@@ -298,6 +297,11 @@ void LocalStore::LoadInto(const QString& table, const QString& hostPath, const L
     throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
   }
   Fill(table, *reader, used, QFileInfo(hostPath).fileName());
+  // A file written while it was read gave rows of neither state.
+  if (IdentityAgain(entry.identity, hostPath) != entry.identity) {
+    connection_.Execute("DROP TABLE " + sql::SqliteDialect().QuoteIdentifier(table));
+    throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
+  }
   if (cached)
     cache_->Store(connection_, key, table, CreateStatement(table, entry.fields, used));
 }

@@ -77,9 +77,7 @@ class LocalStore {
 
  private:
   struct LoadedFile {
-    qint64 size = -1;
-    QDateTime modified;
-    QString companions;  // CompanionStamp
+    TableIdentity identity;  // of the file and its companions as they were read
     FieldList fields;
     QString table;              // empty until loaded
     std::vector<bool> loaded;   // per field

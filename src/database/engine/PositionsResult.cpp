@@ -4,29 +4,19 @@
 #include "database/engine/ColumnValue.h"
 #include "database/engine/LocalStore.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace qdl::db {
 
-namespace {
-
-// How long reads go on between two looks at the file: a page is read well within it.
-constexpr qint64 checkEveryMs = 100;
-
-}  // namespace
-
 PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<int> fields,
-                                 std::vector<std::int64_t> positions, QString hostPath, qint64 size,
-                                 QDateTime modified,
+                                 std::vector<std::int64_t> positions, QString hostPath,
+                                 TableIdentity identity,
                                  std::function<std::unique_ptr<TableReader>()> opener)
     : columns_(std::move(columns)),
       fields_(std::move(fields)),
       positions_(std::move(positions)),
       hostPath_(std::move(hostPath)),
-      size_(size),
-      modified_(std::move(modified)),
+      identity_(std::move(identity)),
       opener_(std::move(opener)),
       reader_(opener_()) {
   const FieldList& tableFields = reader_->Fields();
@@ -35,30 +25,43 @@ PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<
 }
 
 void PositionsResult::CheckUnchanged() const {
-  const QFileInfo info(hostPath_);
-  if (info.size() != size_ || info.lastModified() != modified_) {
+  if (IdentityAgain(identity_, hostPath_) != identity_) {
     throw TableError(
         QStringLiteral("%1 changed after the statement ran; run it again").arg(hostPath_));
   }
 }
 
-Value PositionsResult::Get(int row, int column) const {
-  if (current_ != row) {
-    if (!sinceCheck_.isValid() || sinceCheck_.elapsed() >= checkEveryMs) {
-      CheckUnchanged();
-      sinceCheck_.start();
-    }
-    if (!reader_->Seek(positions_.at(static_cast<size_t>(row)))) {
-      CheckUnchanged();
-      throw TableError(QStringLiteral("%1: record %2 is gone")
-                           .arg(hostPath_)
-                           .arg(positions_[static_cast<size_t>(row)] + 1));
-    }
-    current_ = row;
+void PositionsResult::MoveTo(int row) const {
+  // Looked at before every record, not now and then: a page read right after a rewrite must
+  // not mix the two states. A few stat calls cost far less than the record's read.
+  CheckUnchanged();
+  bool found = false;
+  try {
+    found = reader_->Seek(positions_.at(static_cast<size_t>(row)));
+  } catch (const TableError&) {
+    CheckUnchanged();  // a file cut short under the reader fails as changed
+    throw;
   }
+  if (!found) {
+    CheckUnchanged();
+    throw TableError(QStringLiteral("%1: record %2 is gone")
+                         .arg(hostPath_)
+                         .arg(positions_[static_cast<size_t>(row)] + 1));
+  }
+  current_ = row;
+}
+
+Value PositionsResult::Get(int row, int column) const {
+  if (current_ != row)
+    MoveTo(row);
   const size_t c = static_cast<size_t>(column);
-  return ReadStoredCell(StoreCellOf(reader_->Get(fields_.at(c)), affinities_[c], buffer_),
-                        columns_[c].type);
+  try {
+    return ReadStoredCell(StoreCellOf(reader_->Get(fields_.at(c)), affinities_[c], buffer_),
+                          columns_[c].type);
+  } catch (const TableError&) {
+    CheckUnchanged();
+    throw;
+  }
 }
 
 std::optional<double> PositionsResult::ColumnTotal(int column) const {
@@ -100,6 +103,7 @@ std::optional<double> PositionsResult::ColumnTotal(int column) const {
           ValueNumber(ReadStoredCell(StoreCellOf(value, affinities_[c], buffer), columns_[c].type));
     }
   }
+  CheckUnchanged();  // a total over a file written meanwhile is of neither state
   totals_[column] = total;
   return total;
 }

@@ -3,9 +3,8 @@
 #include "database/TableReader.h"
 #include "database/engine/ResultSet.h"
 #include "database/engine/StoreCells.h"
+#include "database/io/FileIdentity.h"
 
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
@@ -23,12 +22,12 @@ namespace qdl::db {
 // fails the next read instead of mixing old and new rows.
 class PositionsResult final : public ResultSet {
  public:
-  // fields: the table field of each column; positions: the places Position gives; size and
-  // modified: the file's as the statement read it; opener: a new reader of the file, from its
-  // start.
+  // fields: the table field of each column; positions: the places Position gives; identity:
+  // the file's and its companions' as the statement read them; opener: a new reader of the
+  // file, from its start.
   PositionsResult(std::vector<ResultColumn> columns, std::vector<int> fields,
-                  std::vector<std::int64_t> positions, QString hostPath, qint64 size,
-                  QDateTime modified, std::function<std::unique_ptr<TableReader>()> opener);
+                  std::vector<std::int64_t> positions, QString hostPath, TableIdentity identity,
+                  std::function<std::unique_ptr<TableReader>()> opener);
   const std::vector<ResultColumn>& Columns() const override { return columns_; }
   int RowCount() const override { return static_cast<int>(positions_.size()); }
   Value Get(int row, int column) const override;
@@ -37,18 +36,18 @@ class PositionsResult final : public ResultSet {
 
  private:
   void CheckUnchanged() const;
+  // Reads a row's record; a failing read of a file that changed says so.
+  void MoveTo(int row) const;
 
   std::vector<ResultColumn> columns_;
   std::vector<int> fields_;
   std::vector<StoreAffinity> affinities_;
   std::vector<std::int64_t> positions_;
   QString hostPath_;
-  qint64 size_ = -1;
-  QDateTime modified_;
+  TableIdentity identity_;
   std::function<std::unique_ptr<TableReader>()> opener_;
   mutable std::unique_ptr<TableReader> reader_;
   mutable int current_ = -1;  // the row the reader is on
-  mutable QElapsedTimer sinceCheck_;
   mutable std::map<int, double> totals_;
   mutable std::string buffer_;
 };

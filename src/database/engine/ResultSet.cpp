@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace qdl::db {
 
 namespace {
@@ -186,8 +188,12 @@ void MaterializedResult::PackBlock() {
     if (!file_) {
       file_ = std::make_unique<QTemporaryFile>(QDir::tempPath() +
                                                QStringLiteral("/quendel-result-XXXXXX"));
-      if (!file_->open())
+      if (file_->open()) {
+        // Nameless from the start: the file goes with the process, however it ends.
+        ::unlink(QFile::encodeName(file_->fileName()).constData());
+      } else {
         file_.reset();
+      }
     }
     // A file that cannot take the block (a full disk) leaves it in memory: no row is lost.
     if (file_ && file_->seek(file_->size())) {

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileDevice>
 
 #include <algorithm>
 #include <cstring>
@@ -90,6 +91,12 @@ void ByteSource::ReadExact(qint64 offset, char* buffer, qint64 size, const QStri
              .arg(offset + size));
   }
   if (ReadSome(offset, buffer, size) != size) {
+    // Cut short since it was opened: the file changed under its reader, not a damaged file.
+    if (const auto* file = qobject_cast<const QFileDevice*>(device_.get());
+        file != nullptr && file->size() != size_) {
+      throw TableError(
+          QStringLiteral("%1 changed after the statement ran; run it again").arg(name_));
+    }
     Fail(QStringLiteral("cannot read %1 at byte %2: %3")
              .arg(what)
              .arg(offset)

@@ -15,20 +15,16 @@ namespace {
 constexpr qsizetype BufferSize = 1 << 16;
 }  // namespace
 
-PendingFile::PendingFile(const QString& hostPath) : path_(hostPath), file_(hostPath) {
-  // Never write over the old file directly: a failed copy must leave it whole.
-  file_.setDirectWriteFallback(false);
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    const QString reason = OpenFailureReason(path_, file_);
-    file_.cancelWriting();
+PendingFile::PendingFile(const QString& hostPath)
+    : path_(hostPath), output_(hostPath), file_(output_.File()) {
+  if (const QString reason = output_.Create(); !reason.isEmpty())
     throw TableError(QStringLiteral("Cannot create %1: %2").arg(path_, reason));
-  }
   buffer_.reserve(BufferSize);
 }
 
 void PendingFile::Fail(int systemError) {
   const QString reason = WriteFailureReason(file_, systemError);
-  file_.cancelWriting();
+  output_.Discard();
   throw TableError(QStringLiteral("Cannot write %1: %2").arg(path_, reason));
 }
 
@@ -81,11 +77,8 @@ void PendingFile::Sync() {
 
 void PendingFile::Commit() {
   WriteBuffer();
-  errno = 0;
-  if (!file_.commit()) {
-    const QString reason = WriteFailureReason(file_, errno);
+  if (const QString reason = output_.Commit(); !reason.isEmpty())
     throw TableError(QStringLiteral("Cannot write %1: %2").arg(path_, reason));
-  }
 }
 
 }  // namespace qdl::db

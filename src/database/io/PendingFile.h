@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/OutputFile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 namespace qdl::db {
 
-// A file being written under a temporary name in its final directory. Commit renames it into
-// place; without Commit (an error, an exception) the temporary file is removed and an earlier
-// file of the same name stays whole. Write errors throw TableError naming the file.
+// A file being written under a temporary name (OutputFile). Commit puts it in place; without
+// Commit (an error, an exception) the temporary file is removed and an earlier file of the same
+// name stays whole. Write errors throw TableError naming the file.
 class PendingFile {
  public:
   explicit PendingFile(const QString& hostPath);
@@ -40,7 +41,8 @@ class PendingFile {
   void WriteBuffer();
 
   QString path_;
-  QSaveFile file_;
+  OutputFile output_;
+  QFile& file_;
   QByteArray buffer_;
   qint64 size_ = 0;
 };

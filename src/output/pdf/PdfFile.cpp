@@ -18,11 +18,11 @@ namespace {
 constexpr size_t FlushSize = 4 << 20;
 }
 
-PdfFile::PdfFile(const QString& path) : path_(path), file_(path) {
+PdfFile::PdfFile(const QString& path) : path_(path), output_(path), file_(output_.File()) {
   // Unbuffered: the file has its own buffer, and Qt's would lose the reason of a failed write.
-  if (path.isEmpty() || !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    const QString reason = path.isEmpty() ? QString() : OpenFailureReason(path, file_);
-    file_.cancelWriting();
+  if (const QString created = path.isEmpty() ? QStringLiteral("-") : output_.Create();
+      !created.isEmpty()) {
+    const QString reason = path.isEmpty() ? QString() : created;
     throw PrinterError(
         reason.isEmpty()
             ? QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(path))
@@ -36,12 +36,12 @@ PdfFile::PdfFile(const QString& path) : path_(path), file_(path) {
 
 PdfFile::~PdfFile() {
   if (!finished_)
-    file_.cancelWriting();
+    output_.Discard();
 }
 
 void PdfFile::Fail(int systemError) {
   const QString reason = WriteFailureReason(file_, systemError);
-  file_.cancelWriting();
+  output_.Discard();
   finished_ = true;
   throw PrinterError(QStringLiteral("The file %1 could not be written: %2")
                          .arg(QDir::toNativeSeparators(path_), reason));
@@ -137,11 +137,10 @@ void PdfFile::Finish(int catalog, int info) {
   table.append("\n%%EOF\n");
   Put(table);
   Flush();
-  errno = 0;
-  if (!file_.commit()) {
+  if (const QString reason = output_.Commit(); !reason.isEmpty()) {
     finished_ = true;
     throw PrinterError(QStringLiteral("The file %1 could not be written: %2")
-                           .arg(QDir::toNativeSeparators(path_), WriteFailureReason(file_, errno)));
+                           .arg(QDir::toNativeSeparators(path_), reason));
   }
   finished_ = true;
 }

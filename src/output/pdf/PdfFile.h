@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSaveFile>
+#include "platform/OutputFile.h"
+
 #include <QString>
 
 #include <string>
@@ -46,7 +47,8 @@ class PdfFile {
   [[noreturn]] void Fail(int systemError);
 
   QString path_;
-  QSaveFile file_;
+  OutputFile output_;
+  QFile& file_;
   std::string buffer_;
   long long offset_ = 0;            // bytes written so far, buffered ones included
   std::vector<long long> offsets_;  // of object n at n - 1; -1 while unwritten

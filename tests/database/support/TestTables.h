@@ -42,6 +42,13 @@ class CountingFormats : public db::TableFormats {
 // own field types for the type codes.
 void WriteTable(const QString& hostPath, const db::FieldList& fields, const std::vector<Row>& rows);
 
+// Writes the table again as copy and restore tools do: the new bytes in place over the old file
+// (or, with renameIn, a new file renamed over it), then the old modification time put back.
+// With as many records as before the size stays too; only the inode or change time shows it.
+// Returns what went wrong, empty when it worked.
+QString RewriteKeepingTime(const QString& hostPath, const db::FieldList& fields,
+                           const std::vector<Row>& rows, bool renameIn);
+
 // A field for test tables.
 db::Field MakeField(const QString& name, db::TypeCode type, int size = 0);
 
