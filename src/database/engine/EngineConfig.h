@@ -27,6 +27,10 @@ struct AliasConfig {
   QString connectionString;  // ODBC: a whole connection string instead of the DSN
   // STANDARD: the code page of its tables that name none (CodePage=866).
   std::optional<int> codePage;
+  // POSTGRES and ODBC: a role that can step outside a read-only session (a superuser, a reader
+  // or writer of server files, a MariaDB role with SUPER or FILE) is refused unless this is set
+  // (AllowPrivilegedRole=Y), which an administrator does knowingly.
+  bool allowPrivilegedRole = false;
 };
 
 // One [Directory PATH] section: the code page of the unmarked tables of a directory reached by

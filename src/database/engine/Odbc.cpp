@@ -1,7 +1,10 @@
 #include "database/engine/Odbc.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
 #include "database/engine/ServerValues.h"
+#include "database/engine/drivers/OdbcSource.h"
+#include "database/engine/drivers/PostgresStatements.h"
 #include "platform/CNumericLocale.h"
 
 #include <QSet>
@@ -45,7 +48,8 @@ QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle, bool* connectionLost = n
     lines << QStringLiteral("[%1] %2").arg(
         code, QString::fromUtf16(message.data(), std::min<qsizetype>(length, 1023)).trimmed());
   }
-  return lines.isEmpty() ? QStringLiteral("unknown error") : lines.join(QLatin1Char('\n'));
+  return lines.isEmpty() ? QStringLiteral("the driver gave no reason")
+                         : lines.join(QLatin1Char('\n'));
 }
 
 struct StatementHandle {
@@ -272,6 +276,8 @@ struct OdbcConnection::Handles {
 OdbcConnection::OdbcConnection(const AliasConfig& alias)
     : name_(alias.name), handles_(std::make_unique<Handles>()) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);  // printf and mbstowcs
+  // Refuses a source that asks for several statements a call, before anything is sent.
+  const QString text = ReadOnlyConnectionText(alias);
   Handles& h = *handles_;
   SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.environment);
   SQLSetEnvAttr(h.environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3),
@@ -281,8 +287,6 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
   // A hint the driver may take; the session settings below are what holds.
   SQLSetConnectAttr(h.connection, SQL_ATTR_ACCESS_MODE,
                     reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-  const QString text = alias.connectionString.isEmpty() ? QStringLiteral("DSN=%1").arg(alias.dsn)
-                                                        : alias.connectionString;
   std::vector<char16_t> out(1024);
   SQLSMALLINT outLength = 0;
   const SQLRETURN status = SQLDriverConnectW(
@@ -302,6 +306,7 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
                                 static_cast<SQLSMALLINT>(info.size() * 2), &length))) {
     dialect_.dbms = QString::fromUtf16(info.data(), length / 2);
   }
+  behavior_ = &BehaviorOfDbms(dialect_.dbms);
   if (SQL_SUCCEEDED(SQLGetInfoW(h.connection, SQL_IDENTIFIER_QUOTE_CHAR, info.data(),
                                 static_cast<SQLSMALLINT>(info.size() * 2), &length))) {
     dialect_.identifierQuote = QString::fromUtf16(info.data(), length / 2).trimmed();
@@ -313,20 +318,29 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
                        : identifierCase == SQL_IC_LOWER ? NameFolding::Lower
                                                         : NameFolding::None;
   }
-  const QString dbms = dialect_.dbms.toLower();
-  if (dbms.contains(QLatin1String("postgres"))) {
-    // psqlODBC reports mixed case, but the server folds unquoted names to lower case.
-    dialect_.folding = NameFolding::Lower;
+  // The server's own facts over what the driver reports: psqlODBC says mixed case, but the
+  // server folds unquoted names to lower case; MariaDB is told to read double quotes.
+  if (behavior_ != &GenericBehavior()) {
+    dialect_.folding = behavior_->folding;
+    dialect_.identifierQuote = behavior_->identifierQuote;
+  }
+  for (const QString& statement : behavior_->readOnlySession)
+    Apply(statement);
+  if (behavior_ == &PostgresBehavior()) {
     // Money and dates in forms read here, whatever the server's locale.
     Apply(QStringLiteral("SET lc_monetary = 'C'"));
     Apply(QStringLiteral("SET DateStyle = ISO, MDY"));
-  } else if (dbms.contains(QLatin1String("mysql")) || dbms.contains(QLatin1String("mariadb"))) {
-    // The program quotes names with double quotes.
-    Apply(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',ANSI_QUOTES')"));
-    dialect_.identifierQuote = QStringLiteral("\"");
   }
   // The settings stay for the session; they change no data.
   SQLEndTran(SQL_HANDLE_DBC, handles_->connection, SQL_COMMIT);
+  if (!alias.allowPrivilegedRole && !behavior_->privilegeQuery.isEmpty()) {
+    const auto reasons = Execute(behavior_->privilegeQuery, QString());
+    if (reasons->RowCount() > 0) {
+      throw DatabaseError(PrivilegedRoleMessage(name_,
+                                                ValueText(reasons->Get(0, 0), TypeCode::String),
+                                                ValueText(reasons->Get(0, 1), TypeCode::String)));
+    }
+  }
 }
 
 OdbcConnection::~OdbcConnection() = default;
@@ -428,20 +442,19 @@ FieldList OdbcConnection::Fields(const QString& table) {
 
 std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
-  if (HasSeveralStatements(text)) {
+  // Each statement is prepared alone, which the drivers refuse for several statements, except
+  // psqlODBC: it cuts the text into statements itself and runs them all.
+  const bool several = behavior_ == &PostgresBehavior() ? HasSeveralPostgresStatements(text)
+                                                        : HasSeveralStatements(text);
+  if (several) {
     throw DatabaseError(QStringLiteral("ODBC (alias %1): one statement at a time\nStatement: %2")
                             .arg(name_, text.simplified()));
   }
   const QString statement = ServerStatementText(
       text, [this](const QStringList& names) { return MatchingNames(names); }, dialect_.folding);
-  const QString dbms = dialect_.dbms.toLower();
   // Read-only again before every statement: a statement before may have asked otherwise.
-  if (dbms.contains(QLatin1String("postgres")))
-    Apply(QStringLiteral("SET TRANSACTION READ ONLY"));
-  else if (dbms.contains(QLatin1String("mysql")) || dbms.contains(QLatin1String("mariadb")))
-    Apply(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
-  else if (dbms.contains(QLatin1String("sqlite")))
-    Apply(QStringLiteral("PRAGMA query_only = 1"));
+  if (!behavior_->readOnlyTransaction.isEmpty())
+    Apply(behavior_->readOnlyTransaction);
   return Execute(statement, text);
 }
 
@@ -456,8 +469,9 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     return DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
                              .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
   };
-  const SQLRETURN status =
-      SQLExecDirectW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
+  if (!SQL_SUCCEEDED(SQLPrepareW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS)))
+    throw fail();
+  const SQLRETURN status = SQLExecute(statement.handle);
   if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA)
     throw fail();
   SQLSMALLINT count = 0;

@@ -4,6 +4,7 @@
 #include "database/engine/EngineConfig.h"
 #include "database/engine/ResultSet.h"
 #include "database/engine/ServerStatement.h"
+#include "database/engine/drivers/ServerBehavior.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,7 @@ class OdbcConnection {
 
   QString name_;
   OdbcDialect dialect_;
+  const ServerBehavior* behavior_ = &GenericBehavior();
   std::unique_ptr<Handles> handles_;
   bool broken_ = false;
 };

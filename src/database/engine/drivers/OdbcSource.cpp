@@ -1,0 +1,129 @@
+#include "database/engine/drivers/OdbcSource.h"
+
+#include "database/DatabaseError.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <odbcinst.h>
+
+#include <vector>
+
+namespace qdl::db {
+
+namespace {
+
+struct Attribute {
+  QString key;
+  QString value;
+};
+
+// "DSN=shop;Driver={MariaDB Unicode};OPTION=3": a value in braces may hold ";".
+std::vector<Attribute> ParseConnectionText(const QString& text) {
+  std::vector<Attribute> attributes;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    const qsizetype equals = text.indexOf(QLatin1Char('='), i);
+    if (equals < 0)
+      break;
+    Attribute attribute{text.mid(i, equals - i).trimmed(), QString()};
+    qsizetype end = equals + 1;
+    if (end < text.size() && text[end] == QLatin1Char('{')) {
+      const qsizetype close = text.indexOf(QLatin1Char('}'), end);
+      attribute.value = text.mid(end + 1, close < 0 ? -1 : close - end - 1);
+      end = close < 0 ? text.size() : close + 1;
+      end = text.indexOf(QLatin1Char(';'), end);
+    } else {
+      end = text.indexOf(QLatin1Char(';'), equals + 1);
+      attribute.value = text.mid(equals + 1, end < 0 ? -1 : end - equals - 1).trimmed();
+    }
+    if (!attribute.key.isEmpty())
+      attributes.push_back(attribute);
+    i = end < 0 ? text.size() : end + 1;
+  }
+  return attributes;
+}
+
+QString Find(const std::vector<Attribute>& attributes, const char* key) {
+  for (const Attribute& attribute : attributes) {
+    if (attribute.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+      return attribute.value;
+  }
+  return {};
+}
+
+// One entry of an odbc.ini or odbcinst.ini section.
+QString Profile(const QString& section, const char* key, const char* file) {
+  std::vector<char> buffer(1024);
+  const int length = SQLGetPrivateProfileString(
+      section.toUtf8().constData(), key, "", buffer.data(), static_cast<int>(buffer.size()), file);
+  return length > 0 ? QString::fromUtf8(buffer.data(), length) : QString();
+}
+
+QString Braced(const QString& value) {
+  return value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{'))
+             ? QLatin1Char('{') + value + QLatin1Char('}')
+             : value;
+}
+
+// The SQLite file as a read-only URI.
+QString ReadOnlyUri(const QString& database) {
+  if (database.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+    QString uri = database;
+    uri.remove(QRegularExpression(QStringLiteral("([?&])mode=[^&#]*&?")));
+    if (uri.endsWith(QLatin1Char('?')) || uri.endsWith(QLatin1Char('&')))
+      uri.chop(1);
+    return uri + (uri.contains(QLatin1Char('?')) ? QStringLiteral("&mode=ro")
+                                                 : QStringLiteral("?mode=ro"));
+  }
+  return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(database, "/")) +
+         QStringLiteral("?mode=ro");
+}
+
+}  // namespace
+
+QString ReadOnlyConnectionText(const AliasConfig& alias) {
+  std::vector<Attribute> attributes =
+      ParseConnectionText(alias.connectionString.isEmpty() ? QStringLiteral("DSN=") + alias.dsn
+                                                           : alias.connectionString);
+  const QString dsn = Find(attributes, "DSN");
+  const auto entry = [&](const char* key) {
+    const QString given = Find(attributes, key);
+    return given.isEmpty() && !dsn.isEmpty() ? Profile(dsn, key, "odbc.ini") : given;
+  };
+  for (const char* key : {"OPTION", "OPTIONS"}) {
+    const QString value = entry(key);
+    bool ok = false;
+    const qint64 flags = value.toLongLong(&ok);
+    if (ok && (flags & MultiStatementsFlag) != 0) {
+      throw DatabaseError(
+          QStringLiteral("The ODBC data source of alias %1 lets one call run several statements "
+                         "(%2=%3 holds the flag %4, multi statements): a report's text could "
+                         "then run a statement that writes. Clear that flag in the data source "
+                         "definition or the connection string")
+              .arg(alias.name, QLatin1String(key), value)
+              .arg(MultiStatementsFlag));
+    }
+  }
+  const QString driver = entry("Driver");
+  const bool sqlite = driver.contains(QLatin1String("sqlite"), Qt::CaseInsensitive) ||
+                      Profile(driver, "Driver", "odbcinst.ini")
+                          .contains(QLatin1String("sqlite"), Qt::CaseInsensitive);
+  if (!sqlite)
+    return alias.connectionString.isEmpty() ? QStringLiteral("DSN=") + alias.dsn
+                                            : alias.connectionString;
+  const QString database = entry("Database");
+  QStringList parts;
+  for (const Attribute& attribute : attributes) {
+    if (attribute.key.compare(QLatin1String("Database"), Qt::CaseInsensitive) != 0 &&
+        attribute.key.compare(QLatin1String("NoCreat"), Qt::CaseInsensitive) != 0) {
+      parts << attribute.key + QLatin1Char('=') + Braced(attribute.value);
+    }
+  }
+  if (!database.isEmpty())
+    parts << QStringLiteral("Database=") + Braced(ReadOnlyUri(database));
+  parts << QStringLiteral("NoCreat=1");
+  return parts.join(QLatin1Char(';'));
+}
+
+}  // namespace qdl::db

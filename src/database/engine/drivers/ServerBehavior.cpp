@@ -1,0 +1,92 @@
+#include "database/engine/drivers/ServerBehavior.h"
+
+namespace qdl::db {
+
+const ServerBehavior& PostgresBehavior() {
+  static const ServerBehavior behavior = [] {
+    ServerBehavior b;
+    b.name = QStringLiteral("PostgreSQL");
+    b.folding = NameFolding::Lower;
+    b.readOnlySession = {QStringLiteral("SET default_transaction_read_only = on"),
+                         QStringLiteral("SET standard_conforming_strings = on")};
+    b.readOnlyTransaction = QStringLiteral("BEGIN READ ONLY");
+    // A superuser, or a role that may become one or reach the server's files and programs:
+    // each can leave a read-only transaction (COPY ... TO PROGRAM, lo_export, pg_reload_conf).
+    b.privilegeQuery = QStringLiteral(
+        "SELECT current_user::text, 'a superuser' FROM pg_roles "
+        "WHERE rolname = current_user AND rolsuper "
+        "UNION ALL SELECT current_user::text, 'a member of ' || s.rolname FROM pg_roles s "
+        "WHERE s.rolsuper AND s.rolname <> current_user "
+        "AND pg_has_role(current_user, s.oid, 'MEMBER') "
+        "UNION ALL SELECT current_user::text, 'a member of ' || g FROM unnest(ARRAY["
+        "'pg_execute_server_program', 'pg_write_server_files', 'pg_read_server_files']) AS g "
+        "WHERE pg_has_role(current_user, g, 'MEMBER')");
+    return b;
+  }();
+  return behavior;
+}
+
+const ServerBehavior& MariaDbBehavior() {
+  static const ServerBehavior behavior = [] {
+    ServerBehavior b;
+    b.name = QStringLiteral("MariaDB");
+    b.likeIsCaseSensitive = false;
+    // The program quotes names with double quotes.
+    b.readOnlySession = {
+        QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',ANSI_QUOTES')"),
+        QStringLiteral("SET SESSION TRANSACTION READ ONLY")};
+    // SUPER sets globals and ends others' sessions, FILE writes and reads the server's files,
+    // READ_ONLY ADMIN writes whatever the session says.
+    b.privilegeQuery = QStringLiteral(
+        "SELECT CURRENT_USER(), CONCAT('granted ', PRIVILEGE_TYPE) "
+        "FROM information_schema.USER_PRIVILEGES "
+        "WHERE PRIVILEGE_TYPE IN ('SUPER', 'FILE', 'READ_ONLY ADMIN') AND GRANTEE = CONCAT("
+        "'''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''', "
+        "SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''')");
+    return b;
+  }();
+  return behavior;
+}
+
+const ServerBehavior& SqliteBehavior() {
+  static const ServerBehavior behavior = [] {
+    ServerBehavior b;
+    b.name = QStringLiteral("SQLite");
+    b.likeIsCaseSensitive = false;
+    // The file is opened read-only as well; this holds attached files too.
+    b.readOnlySession = {QStringLiteral("PRAGMA query_only = 1")};
+    return b;
+  }();
+  return behavior;
+}
+
+const ServerBehavior& GenericBehavior() {
+  static const ServerBehavior behavior = [] {
+    ServerBehavior b;
+    b.name = QStringLiteral("ODBC");
+    b.limit = LimitForm::FetchFirst;
+    return b;
+  }();
+  return behavior;
+}
+
+const ServerBehavior& BehaviorOfDbms(const QString& dbmsName) {
+  const QString name = dbmsName.toLower();
+  if (name.contains(QLatin1String("postgres")))
+    return PostgresBehavior();
+  if (name.contains(QLatin1String("mariadb")) || name.contains(QLatin1String("mysql")))
+    return MariaDbBehavior();
+  if (name.contains(QLatin1String("sqlite")))
+    return SqliteBehavior();
+  return GenericBehavior();
+}
+
+QString PrivilegedRoleMessage(const QString& alias, const QString& role, const QString& reason) {
+  return QStringLiteral(
+             "The role %1 of alias %2 is %3: a report could step outside its read-only session. "
+             "Give the alias a role that can only read, or set AllowPrivilegedRole=Y in "
+             "[Alias %2] to allow this role knowingly")
+      .arg(role, alias, reason);
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "database/engine/ServerStatement.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qdl::db {
+
+// How a row limit is written on a server.
+enum class LimitForm { Limit, Top, FetchFirst };
+
+// What the engine knows of one server's SQL and of how its sessions are held read-only. The
+// drivers take these facts from here rather than asking which server they talk to.
+struct ServerBehavior {
+  QString name;  // for messages: "PostgreSQL", "MariaDB"
+  QString identifierQuote = QStringLiteral("\"");
+  NameFolding folding = NameFolding::None;
+  bool likeIsCaseSensitive = true;
+  LimitForm limit = LimitForm::Limit;
+  // Statements run once at connect that make the session read-only at the server, committed.
+  QStringList readOnlySession;
+  // The statement that opens every statement's transaction read-only; empty when the session's
+  // setting is enough.
+  QString readOnlyTransaction;
+  // One row per reason the session's role could step outside a read-only session: the role's
+  // name, then the reason ("a superuser"). Empty where there is no such role.
+  QString privilegeQuery;
+  // Words the server reserves, for quoting aliases; filled from the dialect's keyword list.
+  const QStringList* keywords = nullptr;
+};
+
+const ServerBehavior& PostgresBehavior();
+const ServerBehavior& MariaDbBehavior();
+const ServerBehavior& SqliteBehavior();
+const ServerBehavior& GenericBehavior();
+// The facts of a server by the name its ODBC driver gives (SQL_DBMS_NAME): "PostgreSQL",
+// "MariaDB", "MySQL", "SQLite"; the generic facts for any other.
+const ServerBehavior& BehaviorOfDbms(const QString& dbmsName);
+
+// The refusal of a session whose role could step outside its read-only session.
+QString PrivilegedRoleMessage(const QString& alias, const QString& role, const QString& reason);
+
+}  // namespace qdl::db
