@@ -26,6 +26,8 @@ class PgTestDatabase {
   // Engine configuration lines of a POSTGRES alias for this database, as the reading role of
   // QDL_TEST_POSTGRES_READER (the administrator, allowed, when that is not set).
   QString AliasLines(const QString& alias) const;
+  // The administrator's libpq connection string for this database.
+  QString AdminConninfo() const { return conninfo_ + QStringLiteral(" dbname=") + name_; }
   // The same as the administrator of QDL_TEST_POSTGRES, a superuser, not allowed.
   QString AdminAliasLines(const QString& alias) const;
 

@@ -2,7 +2,6 @@
 
 #include "database/DatabaseError.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <odbcinst.h>
@@ -69,12 +68,18 @@ QString Braced(const QString& value) {
 // The SQLite file as a read-only URI.
 QString ReadOnlyUri(const QString& database) {
   if (database.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-    QString uri = database;
-    uri.remove(QRegularExpression(QStringLiteral("([?&])mode=[^&#]*&?")));
-    if (uri.endsWith(QLatin1Char('?')) || uri.endsWith(QLatin1Char('&')))
-      uri.chop(1);
-    return uri + (uri.contains(QLatin1Char('?')) ? QStringLiteral("&mode=ro")
-                                                 : QStringLiteral("?mode=ro"));
+    const qsizetype question = database.indexOf(QLatin1Char('?'));
+    QStringList parameters;
+    if (question >= 0) {
+      for (const QString& parameter :
+           database.mid(question + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        if (!parameter.startsWith(QLatin1String("mode="), Qt::CaseInsensitive))
+          parameters << parameter;
+      }
+    }
+    parameters << QStringLiteral("mode=ro");
+    return database.left(question < 0 ? database.size() : question) + QLatin1Char('?') +
+           parameters.join(QLatin1Char('&'));
   }
   return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(database, "/")) +
          QStringLiteral("?mode=ro");
