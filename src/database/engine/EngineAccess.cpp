@@ -16,9 +16,11 @@
 namespace qdl::db {
 
 EngineAccess::EngineAccess(EngineConfig config, std::shared_ptr<TableFormats> formats)
-    : config_(std::move(config)), store_(std::move(formats), [this](const QString& hostPath) {
-        return db::UnmarkedCodePage(config_, hostPath);
-      }) {
+    : config_(std::move(config)),
+      store_(std::move(formats),
+             [this](const QString& hostPath) { return db::UnmarkedCodePage(config_, hostPath); }),
+      postgres_([this](PgConnection& session) { WatchServer(session); }),
+      odbc_([this](OdbcConnection& session) { WatchServer(session); }) {
   if (config_.engine.loadCache)
     store_.EnableLoadCache(DefaultCacheDirectory(), config_.engine.cacheMegabytes << 20);
 }
@@ -37,60 +39,16 @@ std::unique_ptr<EngineAccess> EngineAccess::FromDefaultConfig(
 }
 
 PgConnection& EngineAccess::Postgres(const AliasConfig& alias) {
-  return *PostgresShared(alias);
+  return *postgres_.Get(alias);
 }
 
-std::shared_ptr<PgConnection> EngineAccess::PostgresShared(const AliasConfig& alias) {
-  auto found = postgres_.find(alias.name);
-  if (found != postgres_.end() && (*found)->IsBroken()) {
-    postgres_.erase(found);
-    found = postgres_.end();
-  }
-  if (found == postgres_.end()) {
-    found = postgres_.insert(alias.name, std::make_shared<PgConnection>(alias));
-    WatchServer(**found);
-  }
-  return *found;
-}
-
-void EngineAccess::WatchServer(PgConnection& connection) {
+template <typename Session>
+void EngineAccess::WatchServer(Session& session) {
   if (!progress_) {
-    connection.SetInterruptCheck(nullptr);
+    session.SetInterruptCheck(nullptr);
     return;
   }
-  connection.SetInterruptCheck([this] { return !progress_ || progress_(QString(), -1); });
-}
-
-std::unique_ptr<ResultSet> EngineAccess::RunOnServer(const AliasConfig& alias,
-                                                     const QString& text) {
-  std::shared_ptr<PgConnection> connection = PostgresShared(alias);
-  try {
-    return PgOpenStatement(connection, text);
-  } catch (const DatabaseError& error) {
-    if (!connection->IsBroken())
-      throw;
-    // The server went away before or during the statement: one new connection, else the
-    // server's own words about the first try.
-    connection.reset();
-    std::shared_ptr<PgConnection> again;
-    try {
-      again = PostgresShared(alias);
-    } catch (const DatabaseError&) {
-      throw error;
-    }
-    return PgOpenStatement(again, text);
-  }
-}
-
-OdbcConnection& EngineAccess::Odbc(const AliasConfig& alias) {
-  auto found = odbc_.find(alias.name);
-  if (found != odbc_.end() && (*found)->IsBroken()) {
-    odbc_.erase(found);
-    found = odbc_.end();
-  }
-  if (found == odbc_.end())
-    found = odbc_.insert(alias.name, std::make_shared<OdbcConnection>(alias));
-  return **found;
+  session.SetInterruptCheck([this] { return !progress_ || progress_(QString(), -1); });
 }
 
 QStringList EngineAccess::ListAliases() {
@@ -117,10 +75,16 @@ QStringList EngineAccess::ListTables(const QString& database) {
     }
     return tables;
   }
-  if (place.alias->driver == DriverKind::Postgres)
-    return PgListTables(Postgres(*place.alias));
-  if (place.alias->driver == DriverKind::Odbc)
-    return Odbc(*place.alias).Tables();
+  if (place.alias->driver == DriverKind::Postgres) {
+    return postgres_.Run(*place.alias, [](const std::shared_ptr<PgConnection>& session) {
+      return PgListTables(*session);
+    });
+  }
+  if (place.alias->driver == DriverKind::Odbc) {
+    return odbc_.Run(*place.alias, [](const std::shared_ptr<OdbcConnection>& session) {
+      return session->Tables();
+    });
+  }
   SqliteConnection connection(place.alias->database, true);
   SqliteStatement list(connection,
                        "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
@@ -181,7 +145,10 @@ std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& d
   std::vector<FieldDefinition> definitions;
   const AliasConfig* alias = config_.FindAlias(database.trimmed());
   const FieldList fields = alias && alias->driver == DriverKind::Odbc
-                               ? Odbc(*alias).Fields(table)
+                               ? odbc_.Run(*alias,
+                                           [&](const std::shared_ptr<OdbcConnection>& session) {
+                                             return session->Fields(table);
+                                           })
                                : TableFields(config_, store_, connector, database, table);
   for (const Field& field : fields) {
     const bool sized = field.type == TypeCode::String || field.type == TypeCode::Byte ||
@@ -217,9 +184,12 @@ void EngineAccess::OpenQuery() {
   const AliasConfig* alias =
       database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
   if (alias && alias->driver == DriverKind::Postgres) {
-    result_ = RunOnServer(*alias, text);
+    result_ = postgres_.Run(*alias, [&](const std::shared_ptr<PgConnection>& session) {
+      return PgOpenStatement(session, text);
+    });
   } else if (alias && alias->driver == DriverKind::Odbc) {
-    result_ = Odbc(*alias).Run(text);
+    result_ = odbc_.Run(
+        *alias, [&](const std::shared_ptr<OdbcConnection>& session) { return session->Run(text); });
   } else {
     result_ = RunLocal(text, !everyRecord);
   }
@@ -230,8 +200,8 @@ void EngineAccess::OpenQuery() {
 void EngineAccess::SetProgressHandler(ProgressHandler handler) {
   progress_ = handler;
   store_.SetProgressHandler(std::move(handler));
-  for (const std::shared_ptr<PgConnection>& connection : std::as_const(postgres_))
-    WatchServer(*connection);
+  postgres_.ForEach([this](PgConnection& session) { WatchServer(session); });
+  odbc_.ForEach([this](OdbcConnection& session) { WatchServer(session); });
 }
 
 QString EngineAccess::EmittedSql() {

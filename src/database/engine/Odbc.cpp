@@ -15,6 +15,8 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <vector>
 
 namespace qdl::db {
@@ -351,9 +353,43 @@ void OdbcConnection::Apply(const QString& sql) {
   const SQLRETURN status =
       SQLExecDirectW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
   if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA) {
-    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
-                            .arg(name_, Diagnostics(SQL_HANDLE_STMT, statement.handle), sql));
+    const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle);
+    CheckConnection();
+    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3").arg(name_, why, sql));
   }
+}
+
+void OdbcConnection::CheckConnection() {
+  // Drivers tell a lost server in their own ways (MariaDB: HY000 "Lost connection"); the driver
+  // manager's question is the same for all.
+  SQLUINTEGER dead = SQL_CD_FALSE;
+  if (SQL_SUCCEEDED(
+          SQLGetConnectAttr(handles_->connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+      dead == SQL_CD_TRUE) {
+    broken_ = true;
+  }
+}
+
+SQLRETURN OdbcConnection::ExecuteInterruptible(SQLHSTMT statement) {
+  if (!interrupt_)
+    return SQLExecute(statement);
+  // The statement runs on a thread of its own while this one asks the check; SQLCancel from here
+  // is how ODBC stops a statement that is running.
+  std::future<SQLRETURN> running = std::async(std::launch::async, [statement] {
+    const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
+    return SQLExecute(statement);
+  });
+  bool canceled = false;
+  constexpr auto Wait = std::chrono::milliseconds(50);
+  while (running.wait_for(Wait) != std::future_status::ready) {
+    if (!canceled && !interrupt_()) {
+      canceled = true;
+      SQLCancel(statement);
+    }
+  }
+  const SQLRETURN status = running.get();
+  // Stopped is stopped: a killed SLEEP() of MariaDB still gives its row.
+  return canceled ? CanceledStatus : status;
 }
 
 void OdbcConnection::EndTransaction() {
@@ -367,8 +403,9 @@ QStringList OdbcConnection::Tables() {
   const QString types = QStringLiteral("TABLE,VIEW");
   if (!SQL_SUCCEEDED(SQLTablesW(statement.handle, nullptr, 0, nullptr, 0, nullptr, 0,
                                 const_cast<SQLWCHAR*>(Wide(types)), SQL_NTS))) {
-    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2")
-                            .arg(name_, Diagnostics(SQL_HANDLE_STMT, statement.handle)));
+    const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle);
+    CheckConnection();
+    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2").arg(name_, why));
   }
   QStringList tables;
   while (SQL_SUCCEEDED(SQLFetch(statement.handle))) {
@@ -465,13 +502,18 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     bool lost = false;
     const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle, &lost);
     broken_ = broken_ || lost;
+    CheckConnection();
     EndTransaction();
     return DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
                              .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
   };
   if (!SQL_SUCCEEDED(SQLPrepareW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS)))
     throw fail();
-  const SQLRETURN status = SQLExecute(statement.handle);
+  const SQLRETURN status = ExecuteInterruptible(statement.handle);
+  if (status == CanceledStatus) {
+    EndTransaction();
+    throw CanceledError();
+  }
   if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA)
     throw fail();
   SQLSMALLINT count = 0;

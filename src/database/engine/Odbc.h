@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace qdl::db {
@@ -35,6 +36,9 @@ class OdbcConnection {
   const QString& Name() const { return name_; }
   // True once the data source has gone.
   bool IsBroken() const { return broken_; }
+  // Asked about every 50 ms while a statement runs; false cancels it (SQLCancel) and the
+  // statement ends with CanceledError. Empty: statements simply wait.
+  void SetInterruptCheck(std::function<bool()> check) { interrupt_ = std::move(check); }
 
   // Tables and views, sorted, through the catalog functions.
   QStringList Tables();
@@ -49,6 +53,11 @@ class OdbcConnection {
   struct Handles;
   void Apply(const QString& sql);
   void EndTransaction();
+  // Marks the session broken when the driver says its connection is dead.
+  void CheckConnection();
+  // SQLExecute, canceled when the interrupt check says so: then CanceledStatus.
+  static constexpr short CanceledStatus = -100;
+  short ExecuteInterruptible(void* statement);
   QString ServerName(const QString& table);
   std::unique_ptr<ResultSet> Execute(const QString& sql, const QString& shown);
 
@@ -57,6 +66,7 @@ class OdbcConnection {
   const ServerBehavior* behavior_ = &GenericBehavior();
   std::unique_ptr<Handles> handles_;
   bool broken_ = false;
+  std::function<bool()> interrupt_;
 };
 
 // The program type code of an ODBC SQL type, with the characters of text types in size.
