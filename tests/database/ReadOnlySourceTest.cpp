@@ -57,7 +57,7 @@ db::AliasConfig OdbcAlias(const QString& connection) {
   return alias;
 }
 
-TEST(OdbcSource, ASqliteFileIsOpenedReadOnlyAndNeverMade) {
+TEST(OdbcSource, SqliteAndPsqlodbcSessionsAreReadOnlyFromTheConnectOn) {
   struct Case {
     const char* given;
     const char* sent;
@@ -69,6 +69,9 @@ TEST(OdbcSource, ASqliteFileIsOpenedReadOnlyAndNeverMade) {
        "Driver=SQLite3;Database=file:/data/my%20shop%25.db?mode=ro;NoCreat=1"},
       {"Driver=SQLite3;Database=file:/data/shop.db?mode=rwc&cache=shared",
        "Driver=SQLite3;Database=file:/data/shop.db?cache=shared&mode=ro;NoCreat=1"},
+      {"Driver={PostgreSQL Unicode};Servername=db;ConnSettings={SET search_path = shop}",
+       "Driver=PostgreSQL Unicode;Servername=db;ConnSettings={SET default_transaction_read_only "
+       "= on;SET search_path = shop}"},
       // Other drivers get the text as it is.
       {"Driver={MariaDB Unicode};Server=db;OPTION=3",
        "Driver={MariaDB Unicode};Server=db;OPTION=3"},

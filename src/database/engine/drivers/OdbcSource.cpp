@@ -111,24 +111,41 @@ QString ReadOnlyConnectionText(const AliasConfig& alias) {
     }
   }
   const QString driver = entry("Driver");
-  const bool sqlite = driver.contains(QLatin1String("sqlite"), Qt::CaseInsensitive) ||
-                      Profile(driver, "Driver", "odbcinst.ini")
-                          .contains(QLatin1String("sqlite"), Qt::CaseInsensitive);
-  if (!sqlite)
-    return alias.connectionString.isEmpty() ? QStringLiteral("DSN=") + alias.dsn
-                                            : alias.connectionString;
-  const QString database = entry("Database");
-  QStringList parts;
-  for (const Attribute& attribute : attributes) {
-    if (attribute.key.compare(QLatin1String("Database"), Qt::CaseInsensitive) != 0 &&
-        attribute.key.compare(QLatin1String("NoCreat"), Qt::CaseInsensitive) != 0) {
-      parts << attribute.key + QLatin1Char('=') + Braced(attribute.value);
+  const QString library = Profile(driver, "Driver", "odbcinst.ini");
+  const auto is = [&](const char* name) {
+    return driver.contains(QLatin1String(name), Qt::CaseInsensitive) ||
+           library.contains(QLatin1String(name), Qt::CaseInsensitive);
+  };
+  // The attributes given, without those set here.
+  const auto rest = [&](std::initializer_list<const char*> replaced) {
+    QStringList parts;
+    for (const Attribute& attribute : attributes) {
+      bool keep = true;
+      for (const char* key : replaced)
+        keep = keep && attribute.key.compare(QLatin1String(key), Qt::CaseInsensitive) != 0;
+      if (keep)
+        parts << attribute.key + QLatin1Char('=') + Braced(attribute.value);
     }
+    return parts;
+  };
+  if (is("sqlite")) {
+    const QString database = entry("Database");
+    QStringList parts = rest({"Database", "NoCreat"});
+    if (!database.isEmpty())
+      parts << QStringLiteral("Database=") + Braced(ReadOnlyUri(database));
+    parts << QStringLiteral("NoCreat=1");
+    return parts.join(QLatin1Char(';'));
   }
-  if (!database.isEmpty())
-    parts << QStringLiteral("Database=") + Braced(ReadOnlyUri(database));
-  parts << QStringLiteral("NoCreat=1");
-  return parts.join(QLatin1Char(';'));
+  if (is("psqlodbc") || is("postgres")) {
+    // Read-only from the connect on; the source's own settings follow.
+    const QString own = entry("ConnSettings");
+    QStringList parts = rest({"ConnSettings"});
+    parts << QStringLiteral("ConnSettings={SET default_transaction_read_only = on%1}")
+                 .arg(own.isEmpty() ? QString() : QStringLiteral(";") + own);
+    return parts.join(QLatin1Char(';'));
+  }
+  return alias.connectionString.isEmpty() ? QStringLiteral("DSN=") + alias.dsn
+                                          : alias.connectionString;
 }
 
 }  // namespace qdl::db

@@ -14,7 +14,8 @@ inline constexpr qint64 MultiStatementsFlag = 1 << 26;
 // - a source whose OPTION (or OPTIONS) asks for several statements a call is refused with a
 //   DatabaseError naming the option;
 // - a SQLite file is opened read-only (mode=ro) and never made (NoCreat=1), so that ATTACH
-//   cannot make or write a file either.
+//   cannot make or write a file either;
+// - a psqlODBC session is read-only from its connect settings on (ConnSettings).
 QString ReadOnlyConnectionText(const AliasConfig& alias);
 
 }  // namespace qdl::db
