@@ -4,12 +4,12 @@
 #include "database/codepage/CodePage.h"
 #include "database/engine/ColumnValue.h"
 #include "database/engine/LocalQuery.h"
-#include "database/engine/Odbc.h"
 #include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/PostgresCursor.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
+#include "database/engine/drivers/PostgresSession.h"
 
 #include <QDir>
 
@@ -19,8 +19,7 @@ EngineAccess::EngineAccess(EngineConfig config, std::shared_ptr<TableFormats> fo
     : config_(std::move(config)),
       store_(std::move(formats),
              [this](const QString& hostPath) { return db::UnmarkedCodePage(config_, hostPath); }),
-      postgres_([this](PgConnection& session) { WatchServer(session); }),
-      odbc_([this](OdbcConnection& session) { WatchServer(session); }) {
+      servers_(ConnectServer, [this](ServerSession& session) { WatchServer(session); }) {
   if (config_.engine.loadCache)
     store_.EnableLoadCache(DefaultCacheDirectory(), config_.engine.cacheMegabytes << 20);
 }
@@ -39,11 +38,14 @@ std::unique_ptr<EngineAccess> EngineAccess::FromDefaultConfig(
 }
 
 PgConnection& EngineAccess::Postgres(const AliasConfig& alias) {
-  return *postgres_.Get(alias);
+  // Only the tables of POSTGRES aliases are read by the local engine.
+  auto* session = dynamic_cast<PostgresSession*>(servers_.Get(alias).get());
+  if (!session)
+    throw DatabaseError(QStringLiteral("Alias %1 is no PostgreSQL alias").arg(alias.name));
+  return session->Connection();
 }
 
-template <typename Session>
-void EngineAccess::WatchServer(Session& session) {
+void EngineAccess::WatchServer(ServerSession& session) {
   if (!progress_) {
     session.SetInterruptCheck(nullptr);
     return;
@@ -75,13 +77,8 @@ QStringList EngineAccess::ListTables(const QString& database) {
     }
     return tables;
   }
-  if (place.alias->driver == DriverKind::Postgres) {
-    return postgres_.Run(*place.alias, [](const std::shared_ptr<PgConnection>& session) {
-      return PgListTables(*session);
-    });
-  }
-  if (place.alias->driver == DriverKind::Odbc) {
-    return odbc_.Run(*place.alias, [](const std::shared_ptr<OdbcConnection>& session) {
+  if (RunsOnServer(*place.alias)) {
+    return servers_.Run(*place.alias, [](const std::shared_ptr<ServerSession>& session) {
       return session->Tables();
     });
   }
@@ -100,20 +97,10 @@ QStringList EngineAccess::AliasParameters(const QString& name) {
   if (!alias)
     throw DatabaseError(
         QStringLiteral("Unknown database alias %1 (see %2)").arg(name, config_.file));
-  if (alias->driver == DriverKind::Standard)
+  const DriverFacts& facts = FactsOf(alias->driver);
+  if (facts.directory)
     return {QStringLiteral("PATH=") + alias->path};
-  QStringList lines;
-  switch (alias->driver) {
-    case DriverKind::Sqlite:
-      lines << QStringLiteral("DRIVER=SQLITE");
-      break;
-    case DriverKind::Odbc:
-      lines << QStringLiteral("DRIVER=ODBC");
-      break;
-    default:
-      lines << QStringLiteral("DRIVER=POSTGRES");
-      break;
-  }
+  QStringList lines = {QStringLiteral("DRIVER=") + QLatin1String(facts.keyword)};
   const auto add = [&](const char* key, const QString& value) {
     if (!value.isEmpty())
       lines << QLatin1String(key) + QLatin1Char('=') + value;
@@ -144,11 +131,11 @@ std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& d
   };
   std::vector<FieldDefinition> definitions;
   const AliasConfig* alias = config_.FindAlias(database.trimmed());
-  const FieldList fields = alias && alias->driver == DriverKind::Odbc
-                               ? odbc_.Run(*alias,
-                                           [&](const std::shared_ptr<OdbcConnection>& session) {
-                                             return session->Fields(table);
-                                           })
+  const FieldList fields = alias && RunsOnServer(*alias)
+                               ? servers_.Run(*alias,
+                                              [&](const std::shared_ptr<ServerSession>& session) {
+                                                return session->Fields(table);
+                                              })
                                : TableFields(config_, store_, connector, database, table);
   for (const Field& field : fields) {
     const bool sized = field.type == TypeCode::String || field.type == TypeCode::Byte ||
@@ -183,13 +170,9 @@ void EngineAccess::OpenQuery() {
     throw DatabaseError(QStringLiteral("The query has no SQL text"));
   const AliasConfig* alias =
       database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
-  if (alias && alias->driver == DriverKind::Postgres) {
-    result_ = postgres_.Run(*alias, [&](const std::shared_ptr<PgConnection>& session) {
-      return PgOpenStatement(session, text);
-    });
-  } else if (alias && alias->driver == DriverKind::Odbc) {
-    result_ = odbc_.Run(
-        *alias, [&](const std::shared_ptr<OdbcConnection>& session) { return session->Run(text); });
+  if (alias && RunsOnServer(*alias)) {
+    result_ = servers_.Run(
+        *alias, [&](const std::shared_ptr<ServerSession>& session) { return session->Run(text); });
   } else {
     result_ = RunLocal(text, !everyRecord);
   }
@@ -200,8 +183,7 @@ void EngineAccess::OpenQuery() {
 void EngineAccess::SetProgressHandler(ProgressHandler handler) {
   progress_ = handler;
   store_.SetProgressHandler(std::move(handler));
-  postgres_.ForEach([this](PgConnection& session) { WatchServer(session); });
-  odbc_.ForEach([this](OdbcConnection& session) { WatchServer(session); });
+  servers_.ForEach([this](ServerSession& session) { WatchServer(session); });
 }
 
 QString EngineAccess::EmittedSql() {

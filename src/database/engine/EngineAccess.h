@@ -5,6 +5,7 @@
 #include "database/engine/LocalStore.h"
 #include "database/engine/ResultSet.h"
 #include "database/engine/TableFormats.h"
+#include "database/engine/drivers/ServerSession.h"
 #include "database/engine/drivers/ServerSessions.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@
 
 namespace qdl::db {
 
-class OdbcConnection;
 class PgConnection;
 
 // The database engine behind the program's database access layer: directories and aliases
@@ -93,13 +93,11 @@ class EngineAccess : public DatabaseAccess {
   std::unique_ptr<ResultSet> RunLocal(const QString& text, bool recordPlaces);
   // Lets the progress handler stop a session's statements (the server's cancel request,
   // SQLCancel) while it is set.
-  template <typename Session>
-  void WatchServer(Session& session);
+  void WatchServer(ServerSession& session);
 
   EngineConfig config_;
   LocalStore store_;
-  ServerSessions<PgConnection> postgres_;
-  ServerSessions<OdbcConnection> odbc_;
+  ServerSessions<ServerSession> servers_;
   QString database_;
   QStringList lines_;
   ProgressHandler progress_;

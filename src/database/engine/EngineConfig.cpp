@@ -86,6 +86,24 @@ std::optional<QString> ExistingDirectory(const DriveMap& drives, const QString& 
 
 }  // namespace
 
+const DriverFacts& FactsOf(DriverKind driver) {
+  static const DriverFacts standard{"STANDARD", true, false, true};
+  static const DriverFacts sqlite{"SQLITE", false, false, true};
+  static const DriverFacts postgres{"POSTGRES", false, true, true};
+  static const DriverFacts odbc{"ODBC", false, true, false};
+  switch (driver) {
+    case DriverKind::Standard:
+      return standard;
+    case DriverKind::Sqlite:
+      return sqlite;
+    case DriverKind::Postgres:
+      return postgres;
+    case DriverKind::Odbc:
+      return odbc;
+  }
+  return standard;
+}
+
 std::optional<int> UnmarkedCodePage(const EngineConfig& config, const QString& tableHostPath) {
   if (config.directories.empty() &&
       std::none_of(config.aliases.begin(), config.aliases.end(),

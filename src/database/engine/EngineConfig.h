@@ -12,6 +12,15 @@ namespace qdl::db {
 
 enum class DriverKind { Standard, Sqlite, Postgres, Odbc };
 
+// What a driver is, for the engine to ask rather than to name drivers.
+struct DriverFacts {
+  const char* keyword;     // as engine.ini and the alias parameters spell it
+  bool directory;          // the alias is a folder of table files
+  bool runsOnServer;       // its statements run on the server (a ServerSession)
+  bool tablesJoinLocally;  // the local engine reads its tables to join them with others
+};
+const DriverFacts& FactsOf(DriverKind driver);
+
 // One [Alias NAME] section. No password is ever kept here: libpq reads its own password and
 // service files.
 struct AliasConfig {

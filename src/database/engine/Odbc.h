@@ -33,6 +33,8 @@ class OdbcConnection {
   OdbcConnection& operator=(const OdbcConnection&) = delete;
 
   const OdbcDialect& Dialect() const { return dialect_; }
+  // The facts of the server behind the driver.
+  const ServerBehavior& Behavior() const { return *behavior_; }
   const QString& Name() const { return name_; }
   // True once the data source has gone.
   bool IsBroken() const { return broken_; }

@@ -7,19 +7,23 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace qdl::db {
 
 // The open sessions of a driver's aliases, one per alias, and the one reconnect rule every driver
 // keeps: a session found broken (the server restarted, the network went) is dropped, and a call
-// that fails on a broken session is made once more on a new one. A Session has
-// Session(const AliasConfig&), which connects or throws DatabaseError, and IsBroken().
+// that fails on a broken session is made once more on a new one. A Session has IsBroken(); it is
+// made by the Connect function or Session(const AliasConfig&), which throw DatabaseError.
 template <typename Session>
 class ServerSessions {
  public:
+  using Connect = std::function<std::shared_ptr<Session>(const AliasConfig&)>;
   using Made = std::function<void(Session&)>;
-  // Made is called with every new session (the engine's cancel check, for one).
-  explicit ServerSessions(Made made = {}) : made_(std::move(made)) {}
+  // Connect makes a session (Session(alias) when empty); made is called with every new session
+  // (the engine's cancel check, for one).
+  explicit ServerSessions(Connect connect = {}, Made made = {})
+      : connect_(std::move(connect)), made_(std::move(made)) {}
 
   // The alias's session, made again when the one before has broken.
   std::shared_ptr<Session> Get(const AliasConfig& alias) {
@@ -29,7 +33,7 @@ class ServerSessions {
       found = sessions_.end();
     }
     if (found == sessions_.end()) {
-      found = sessions_.insert(alias.name, std::make_shared<Session>(alias));
+      found = sessions_.insert(alias.name, Connected(alias));
       if (made_)
         made_(**found);
     }
@@ -67,6 +71,16 @@ class ServerSessions {
   }
 
  private:
+  std::shared_ptr<Session> Connected(const AliasConfig& alias) {
+    if (connect_)
+      return connect_(alias);
+    if constexpr (std::is_abstract_v<Session>)
+      return nullptr;
+    else
+      return std::make_shared<Session>(alias);
+  }
+
+  Connect connect_;
   Made made_;
   QHash<QString, std::shared_ptr<Session>> sessions_;
 };
