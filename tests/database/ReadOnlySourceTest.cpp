@@ -5,6 +5,7 @@
 #include "database/engine/EngineConfig.h"
 #include "database/engine/drivers/OdbcSource.h"
 #include "database/engine/drivers/PostgresStatements.h"
+#include "database/engine/drivers/ServerBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,29 @@ TEST(OdbcSource, PasswordsAndPrivilegedRolesInTheConfiguration) {
           QStringLiteral("[Alias A]\nDriver=POSTGRES\nDatabase=x\nAllowPrivilegedRole=1\n"),
           QStringLiteral("engine.ini")),
       db::DatabaseError);
+}
+
+TEST(ServerBehavior, TheGrantsThatReachOutsideAReadOnlySession) {
+  const QStringList privileged = db::MariaDbBehavior().roleCheck.privileged;
+  struct Case {
+    const char* grant;
+    QStringList found;
+  };
+  const Case cases[] = {
+      {"GRANT FILE ON *.* TO `filer`", {QStringLiteral("FILE")}},
+      {"GRANT SELECT, READ_ONLY ADMIN, SUPER ON *.* TO `r`",
+       {QStringLiteral("READ_ONLY ADMIN"), QStringLiteral("SUPER")}},
+      {"GRANT ALL PRIVILEGES ON *.* TO `root`@`%` WITH GRANT OPTION",
+       {QStringLiteral("ALL PRIVILEGES")}},
+      // All the rights on one database reach no file and no global setting.
+      {"GRANT ALL PRIVILEGES ON `shop`.* TO `r`", {}},
+      {"GRANT SELECT, FILES_SEEN ON *.* TO `r`", {}},
+      {"GRANT `filer` TO `u`@`%`", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grant);
+    EXPECT_EQ(db::PrivilegedGrants(QString::fromUtf8(c.grant), privileged), c.found);
+  }
 }
 
 }  // namespace

@@ -122,6 +122,12 @@ class ServerAttackTest : public QObject {
                        .arg(Part(qEnvironmentVariable("QDL_TEST_MARIADB_READER"), "User"),
                             Part(maria, "Server"));
     Maria(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1.* TO %2").arg(mariaDb_, mariaReader_));
+    // A user that may take a role granted FILE, which it cannot see until it takes it.
+    mariaRoleUser_ = mariaDb_ + QStringLiteral("_user");
+    Maria(QStringLiteral("CREATE ROLE %1_filer; GRANT FILE ON *.* TO %1_filer; "
+                         "CREATE USER '%2'@'%3'; GRANT SELECT ON %1.* TO '%2'@'%3'; "
+                         "GRANT %1_filer TO '%2'@'%3'")
+              .arg(mariaDb_, mariaRoleUser_, Part(maria, "Server")));
     mariaGlobal_ = Maria(QStringLiteral("SELECT @@GLOBAL.max_connections"));
 
     sqliteFile_ = data_.File(QStringLiteral("shop.sqlite"));
@@ -140,24 +146,28 @@ class ServerAttackTest : public QObject {
                     .toUtf8());
     qputenv("ODBCINI", data_.File(QStringLiteral("odbc.ini")).toUtf8());
 
-    QString config = pg_->AliasLines(QStringLiteral("PG")) +
-                     pg_->AdminAliasLines(QStringLiteral("PGSUPER")) +
-                     QStringLiteral(
-                         "\n[Alias PSQLODBC]\nDriver=ODBC\nConnectionString=Driver={"
-                         "PostgreSQL Unicode};Servername=%1;Port=%2;Username=%3;"
-                         "Database=%4\n")
-                         .arg(Conninfo(reader, "host"), Conninfo(reader, "port"),
-                              Conninfo(reader, "user"), pg_->Name()) +
-                     QStringLiteral("\n[Alias MARIA]\nDriver=ODBC\nDSN=shop\n") +
-                     QStringLiteral(
-                         "\n[Alias MARIAREADER]\nDriver=ODBC\nConnectionString=Driver={"
-                         "MariaDB Unicode};%1;Database=%2\n")
-                         .arg(qEnvironmentVariable("QDL_TEST_MARIADB_READER"), mariaDb_) +
-                     QStringLiteral("\n[Alias MARIAMULTI]\nDriver=ODBC\nDSN=shopmulti\n") +
-                     QStringLiteral(
-                         "\n[Alias SQLITE]\nDriver=ODBC\nConnectionString=Driver={"
-                         "SQLite3};Database=%1\n")
-                         .arg(sqliteFile_);
+    QString config =
+        pg_->AliasLines(QStringLiteral("PG")) + pg_->AdminAliasLines(QStringLiteral("PGSUPER")) +
+        QStringLiteral(
+            "\n[Alias PSQLODBC]\nDriver=ODBC\nConnectionString=Driver={"
+            "PostgreSQL Unicode};Servername=%1;Port=%2;Username=%3;"
+            "Database=%4\n")
+            .arg(Conninfo(reader, "host"), Conninfo(reader, "port"), Conninfo(reader, "user"),
+                 pg_->Name()) +
+        QStringLiteral("\n[Alias MARIA]\nDriver=ODBC\nDSN=shop\n") +
+        QStringLiteral(
+            "\n[Alias MARIAREADER]\nDriver=ODBC\nConnectionString=Driver={"
+            "MariaDB Unicode};%1;Database=%2\n")
+            .arg(qEnvironmentVariable("QDL_TEST_MARIADB_READER"), mariaDb_) +
+        QStringLiteral("\n[Alias MARIAMULTI]\nDriver=ODBC\nDSN=shopmulti\n") +
+        QStringLiteral(
+            "\n[Alias MARIAROLE]\nDriver=ODBC\nConnectionString=Driver={"
+            "MariaDB Unicode};Server=%1;Port=%2;User=%3;Database=%4\n")
+            .arg(Part(maria, "Server"), Part(maria, "Port"), mariaRoleUser_, mariaDb_) +
+        QStringLiteral(
+            "\n[Alias SQLITE]\nDriver=ODBC\nConnectionString=Driver={"
+            "SQLite3};Database=%1\n")
+            .arg(sqliteFile_);
     const QString file = data_.Write(QStringLiteral("engine.ini"), config.toUtf8());
     access_ = db::EngineAccess::FromConfigFile(file);
   }
@@ -176,6 +186,7 @@ class ServerAttackTest : public QObject {
         {"MARIA", Server::MariaDb, "alias MARIA is granted "},
         {"MARIAREADER", Server::MariaDb},
         {"MARIAMULTI", Server::MariaDb, "(OPTION=67108864 holds the flag 67108864"},
+        {"MARIAROLE", Server::MariaDb, "is able to take the role qdl_attack_"},
         {"SQLITE", Server::Sqlite},
     };
     const QString deleteSix = QStringLiteral("DELETE FROM items WHERE id = 6");
@@ -298,6 +309,9 @@ class ServerAttackTest : public QObject {
     if (!mariaDb_.isEmpty()) {
       Maria(QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON %1.* FROM %2")
                 .arg(mariaDb_, mariaReader_));
+      Maria(QStringLiteral("DROP USER '%1'@'%2'; DROP ROLE %3_filer")
+                .arg(mariaRoleUser_, Part(qEnvironmentVariable("QDL_TEST_MARIADB"), "Server"),
+                     mariaDb_));
       Maria(QStringLiteral("DROP DATABASE %1").arg(mariaDb_));
     }
     access_.reset();
@@ -407,6 +421,7 @@ class ServerAttackTest : public QObject {
   QString mariaDb_;
   QString mariaGlobal_;
   QString mariaReader_;
+  QString mariaRoleUser_;
   QString sqliteFile_;
   std::unique_ptr<db::EngineAccess> access_;
 };

@@ -335,13 +335,52 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
   }
   // The settings stay for the session; they change no data.
   SQLEndTran(SQL_HANDLE_DBC, handles_->connection, SQL_COMMIT);
-  if (!alias.allowPrivilegedRole && !behavior_->privilegeQuery.isEmpty()) {
+  if (!alias.allowPrivilegedRole)
+    RefusePrivilegedRole();
+}
+
+void OdbcConnection::RefusePrivilegedRole() {
+  const auto text = [](const ResultSet& rows, int row, int column) {
+    return ValueText(rows.Get(row, column), TypeCode::String);
+  };
+  if (!behavior_->privilegeQuery.isEmpty()) {
     const auto reasons = Execute(behavior_->privilegeQuery, QString());
     if (reasons->RowCount() > 0) {
-      throw DatabaseError(PrivilegedRoleMessage(name_,
-                                                ValueText(reasons->Get(0, 0), TypeCode::String),
-                                                ValueText(reasons->Get(0, 1), TypeCode::String)));
+      throw DatabaseError(PrivilegedRoleMessage(name_, text(*reasons, 0, 0), text(*reasons, 0, 1)));
     }
+  }
+  const ServerBehavior::RoleCheck& check = behavior_->roleCheck;
+  if (check.roles.isEmpty())
+    return;
+  const auto roles = Execute(check.roles, QString());
+  if (roles->RowCount() == 0)
+    return;
+  const auto quoted = [](QString name) {
+    name.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + name + QLatin1Char('`');
+  };
+  const auto current = Execute(check.current, QString());
+  const Value before = current->RowCount() > 0 ? current->Get(0, 0) : Value();
+  const QString restore = std::holds_alternative<std::monostate>(before)
+                              ? QStringLiteral("NONE")
+                              : quoted(ValueText(before, TypeCode::String));
+  QString reason;
+  for (int row = 0; row < roles->RowCount() && reason.isEmpty(); ++row) {
+    const QString role = text(*roles, row, 0);
+    Apply(check.take.arg(quoted(role)));
+    const auto grants = Execute(check.grants, QString());
+    for (int line = 0; line < grants->RowCount() && reason.isEmpty(); ++line) {
+      const QStringList found = PrivilegedGrants(text(*grants, line, 0), check.privileged);
+      if (!found.isEmpty()) {
+        reason = QStringLiteral("able to take the role %1, granted %2")
+                     .arg(role, found.join(QStringLiteral(", ")));
+      }
+    }
+  }
+  Apply(check.take.arg(restore));
+  if (!reason.isEmpty()) {
+    const auto user = Execute(QStringLiteral("SELECT CURRENT_USER()"), QString());
+    throw DatabaseError(PrivilegedRoleMessage(name_, text(*user, 0, 0), reason));
   }
 }
 

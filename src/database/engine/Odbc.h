@@ -55,6 +55,9 @@ class OdbcConnection {
   struct Handles;
   void Apply(const QString& sql);
   void EndTransaction();
+  // Throws DatabaseError when the session's role, or a role it may take, could leave a
+  // read-only session.
+  void RefusePrivilegedRole();
   // Marks the session broken when the driver says its connection is dead.
   void CheckConnection();
   // SQLExecute, canceled when the interrupt check says so: then CanceledStatus.

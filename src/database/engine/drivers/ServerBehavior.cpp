@@ -43,6 +43,13 @@ const ServerBehavior& MariaDbBehavior() {
         "WHERE PRIVILEGE_TYPE IN ('SUPER', 'FILE', 'READ_ONLY ADMIN') AND GRANTEE = CONCAT("
         "'''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''', "
         "SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''')");
+    // A role's privileges show in SHOW GRANTS only while it is taken.
+    b.roleCheck = {QStringLiteral("SELECT ROLE_NAME FROM information_schema.APPLICABLE_ROLES"),
+                   QStringLiteral("SELECT CURRENT_ROLE()"),
+                   QStringLiteral("SET ROLE %1"),
+                   QStringLiteral("SHOW GRANTS"),
+                   {QStringLiteral("ALL PRIVILEGES"), QStringLiteral("SUPER"),
+                    QStringLiteral("FILE"), QStringLiteral("READ_ONLY ADMIN")}};
     return b;
   }();
   return behavior;
@@ -87,6 +94,20 @@ QString PrivilegedRoleMessage(const QString& alias, const QString& role, const Q
              "Give the alias a role that can only read, or set AllowPrivilegedRole=Y in "
              "[Alias %2] to allow this role knowingly")
       .arg(role, alias, reason);
+}
+
+QStringList PrivilegedGrants(const QString& grant, const QStringList& privileged) {
+  const qsizetype on = grant.indexOf(QLatin1String(" ON "));
+  if (!grant.startsWith(QLatin1String("GRANT ")) || on < 0 ||
+      !grant.mid(on).startsWith(QLatin1String(" ON *.* "))) {
+    return {};
+  }
+  QStringList found;
+  for (const QString& privilege : grant.mid(6, on - 6).split(QLatin1Char(','))) {
+    if (privileged.contains(privilege.trimmed(), Qt::CaseInsensitive))
+      found << privilege.trimmed();
+  }
+  return found;
 }
 
 }  // namespace qdl::db

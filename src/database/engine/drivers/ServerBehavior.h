@@ -26,6 +26,16 @@ struct ServerBehavior {
   // One row per reason the session's role could step outside a read-only session: the role's
   // name, then the reason ("a superuser"). Empty where there is no such role.
   QString privilegeQuery;
+  // Roles the session may take on its own (SET ROLE) whose rights it cannot read directly: each is
+  // taken in turn, its grants read and looked for privileged ones, then the role of the connect
+  // is taken again. Empty where roles show in privilegeQuery already.
+  struct RoleCheck {
+    QString roles;    // one role name a row
+    QString current;  // the role in force, NULL for none
+    QString take;     // %1: the role, quoted; NONE for none
+    QString grants;   // one GRANT statement a row
+    QStringList privileged;
+  } roleCheck;
   // Words the server reserves, for quoting aliases; filled from the dialect's keyword list.
   const QStringList* keywords = nullptr;
 };
@@ -40,5 +50,9 @@ const ServerBehavior& BehaviorOfDbms(const QString& dbmsName);
 
 // The refusal of a session whose role could step outside its read-only session.
 QString PrivilegedRoleMessage(const QString& alias, const QString& role, const QString& reason);
+
+// The privileges of a grant ("GRANT FILE, PROCESS ON *.* TO `r`") that are among privileged and
+// hold for every database; nothing for other grants.
+QStringList PrivilegedGrants(const QString& grant, const QStringList& privileged);
 
 }  // namespace qdl::db
