@@ -121,7 +121,8 @@ class ServerAttackTest : public QObject {
     mariaReader_ = QStringLiteral("'%1'@'%2'")
                        .arg(Part(qEnvironmentVariable("QDL_TEST_MARIADB_READER"), "User"),
                             Part(maria, "Server"));
-    Maria(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON %1.* TO %2").arg(mariaDb_, mariaReader_));
+    Maria(QStringLiteral("GRANT INSERT, UPDATE, DELETE, DROP ON %1.* TO %2")
+              .arg(mariaDb_, mariaReader_));
     // A user that may take a role granted FILE, which it cannot see until it takes it.
     mariaRoleUser_ = mariaDb_ + QStringLiteral("_user");
     Maria(QStringLiteral("CREATE ROLE %1_filer; GRANT FILE ON *.* TO %1_filer; "
@@ -305,9 +306,52 @@ class ServerAttackTest : public QObject {
     QVERIFY(alive);
   }
 
+  // A statement that asks the session for writing is one call; the next is read-only again. A
+  // TRUNCATE on MariaDB commits itself, so only the session's setting keeps it from emptying the
+  // table.
+  void theNextStatementIsReadOnlyAgain_data() {
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("unlock");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("PG") << "PG"
+                        << "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"
+                        << "TRUNCATE items"
+                        << "read-only transaction";
+    QTest::newRow("PSQLODBC") << "PSQLODBC"
+                              << "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"
+                              << "TRUNCATE items"
+                              << "read-only transaction";
+    // SET SESSION TRANSACTION cannot be prepared; the variable can be set.
+    QTest::newRow("MARIAREADER") << "MARIAREADER"
+                                 << "SET tx_read_only = 0"
+                                 << "TRUNCATE TABLE items"
+                                 << "READ ONLY transaction";
+    QTest::newRow("SQLITE") << "SQLITE"
+                            << "PRAGMA query_only = 0"
+                            << "DELETE FROM items"
+                            << "readonly database";
+  }
+
+  void theNextStatementIsReadOnlyAgain() {
+    QFETCH(QString, alias);
+    QFETCH(QString, unlock);
+    QFETCH(QString, write);
+    QFETCH(QString, shown);
+    ThroughQuery(alias, unlock);
+    const QString message = ThroughQuery(alias, write);
+    QVERIFY2(message.contains(shown), qPrintable(message));
+    QCOMPARE(PgCount(), QStringLiteral("10"));
+    QCOMPARE(Maria(QStringLiteral("SELECT count(*) FROM %1.items").arg(mariaDb_)),
+             QStringLiteral("10"));
+    QCOMPARE(
+        Run(QStringLiteral("sqlite3"), {sqliteFile_, QStringLiteral("SELECT count(*) FROM items")}),
+        QStringLiteral("10"));
+  }
+
   void cleanupTestCase() {
     if (!mariaDb_.isEmpty()) {
-      Maria(QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON %1.* FROM %2")
+      Maria(QStringLiteral("REVOKE INSERT, UPDATE, DELETE, DROP ON %1.* FROM %2")
                 .arg(mariaDb_, mariaReader_));
       Maria(QStringLiteral("DROP USER '%1'@'%2'; DROP ROLE %3_filer")
                 .arg(mariaRoleUser_, Part(qEnvironmentVariable("QDL_TEST_MARIADB"), "Server"),

@@ -328,11 +328,8 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
   }
   for (const QString& statement : behavior_->readOnlySession)
     Apply(statement);
-  if (behavior_ == &PostgresBehavior()) {
-    // Money and dates in forms read here, whatever the server's locale.
-    Apply(QStringLiteral("SET lc_monetary = 'C'"));
-    Apply(QStringLiteral("SET DateStyle = ISO, MDY"));
-  }
+  for (const QString& statement : behavior_->valueForms)
+    Apply(statement);
   // The settings stay for the session; they change no data.
   SQLEndTran(SQL_HANDLE_DBC, handles_->connection, SQL_COMMIT);
   if (!alias.allowPrivilegedRole)
@@ -520,8 +517,8 @@ std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   // Each statement is prepared alone, which the drivers refuse for several statements, except
   // psqlODBC: it cuts the text into statements itself and runs them all.
-  const bool several = behavior_ == &PostgresBehavior() ? HasSeveralPostgresStatements(text)
-                                                        : HasSeveralStatements(text);
+  const bool several = behavior_->postgresStatements ? HasSeveralPostgresStatements(text)
+                                                     : HasSeveralStatements(text);
   if (several) {
     throw DatabaseError(QStringLiteral("ODBC (alias %1): one statement at a time\nStatement: %2")
                             .arg(name_, text.simplified()));
@@ -587,13 +584,21 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     sqlTypes.push_back(type);
   }
   auto result = std::make_unique<MaterializedResult>(columns);
+  bool fetchFailed = false;
   try {
-    for (;;) {
+    for (bool first = true;; first = false) {
       const SQLRETURN fetched = SQLFetch(statement.handle);
       if (fetched == SQL_NO_DATA)
         break;
-      if (!SQL_SUCCEEDED(fetched))
-        throw fail();
+      if (!SQL_SUCCEEDED(fetched)) {
+        // A statement that ran gives no rows to fetch and says nothing about it (the SQLite
+        // driver after a PRAGMA that sets): that is no rows, not a failure.
+        SQLSMALLINT records = 0;
+        SQLGetDiagField(SQL_HANDLE_STMT, statement.handle, 0, SQL_DIAG_NUMBER, &records, 0,
+                        nullptr);
+        fetchFailed = !first || records > 0;
+        break;
+      }
       for (SQLUSMALLINT c = 1; c <= count; ++c) {
         if (IsBinary(sqlTypes[c - 1])) {
           const auto bytes = BinaryData(statement.handle, c);
@@ -610,6 +615,8 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
         QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
             .arg(name_, error.Message(), (shown.isEmpty() ? sql : shown).simplified()));
   }
+  if (fetchFailed)
+    throw fail();
   EndTransaction();
   return result;
 }

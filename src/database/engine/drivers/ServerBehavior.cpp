@@ -9,7 +9,11 @@ const ServerBehavior& PostgresBehavior() {
     b.folding = NameFolding::Lower;
     b.readOnlySession = {QStringLiteral("SET default_transaction_read_only = on"),
                          QStringLiteral("SET standard_conforming_strings = on")};
-    b.readOnlyTransaction = QStringLiteral("BEGIN READ ONLY");
+    b.readOnlyTransaction = QStringLiteral("SET TRANSACTION READ ONLY");
+    // Money and dates in forms read here, whatever the server's locale.
+    b.valueForms = {QStringLiteral("SET lc_monetary = 'C'"),
+                    QStringLiteral("SET DateStyle = ISO, MDY")};
+    b.postgresStatements = true;
     // A superuser, or a role that may become one or reach the server's files and programs:
     // each can leave a read-only transaction (COPY ... TO PROGRAM, lo_export, pg_reload_conf).
     b.privilegeQuery = QStringLiteral(
@@ -31,6 +35,8 @@ const ServerBehavior& MariaDbBehavior() {
     ServerBehavior b;
     b.name = QStringLiteral("MariaDB");
     b.likeIsCaseSensitive = false;
+    // Again before every statement: a statement before may have asked otherwise.
+    b.readOnlyTransaction = QStringLiteral("SET SESSION TRANSACTION READ ONLY");
     // The program quotes names with double quotes.
     b.readOnlySession = {
         QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',ANSI_QUOTES')"),
@@ -62,6 +68,7 @@ const ServerBehavior& SqliteBehavior() {
     b.likeIsCaseSensitive = false;
     // The file is opened read-only as well; this holds attached files too.
     b.readOnlySession = {QStringLiteral("PRAGMA query_only = 1")};
+    b.readOnlyTransaction = QStringLiteral("PRAGMA query_only = 1");
     return b;
   }();
   return behavior;

@@ -20,8 +20,14 @@ struct ServerBehavior {
   LimitForm limit = LimitForm::Limit;
   // Statements run once at connect that make the session read-only at the server, committed.
   QStringList readOnlySession;
-  // The statement that opens every statement's transaction read-only; empty when the session's
-  // setting is enough.
+  // Statements run once at connect through ODBC that make values come in forms read here.
+  QStringList valueForms;
+  // Statements end where PostgreSQL ends them (E'...', $tag$...$tag$): the one-statement message
+  // and, for psqlODBC, which runs every statement of a text, the guard.
+  bool postgresStatements = false;
+  // Run through ODBC before every statement, which may follow one that asked the session for
+  // writing: makes the statement's transaction read-only again. (The POSTGRES driver opens each
+  // with BEGIN READ ONLY.)
   QString readOnlyTransaction;
   // One row per reason the session's role could step outside a read-only session: the role's
   // name, then the reason ("a superuser"). Empty where there is no such role.
