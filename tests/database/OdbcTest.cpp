@@ -9,6 +9,7 @@
 #include "platform/SystemLocale.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -102,7 +103,17 @@ struct Source {
   QString connection;        // empty when the driver or its server is missing
   bool exactNumbers = true;  // SQLite keeps a numeric as a double
   QString unlock;            // a statement that asks a session for writing
+  QString slow;              // a statement that runs far longer than any test waits
+  QString reader;            // the program's connection: a role that can only read
+  // No reading role: the program connects as the administrator, allowed knowingly.
+  bool privileged = false;
 };
+
+// The reading role's connection, or the administrator's when there is none.
+QString ReaderOr(const char* variable, const QString& admin) {
+  const QString reader = qEnvironmentVariable(variable);
+  return reader.isEmpty() ? admin : reader;
+}
 
 class OdbcDrivers : public ::testing::Test {
  protected:
@@ -111,9 +122,14 @@ class OdbcDrivers : public ::testing::Test {
     dir_ = new TempDir();
     if (PgTestDatabase::Available()) {
       pg_ = new PgTestDatabase();
+      const QString admin = qEnvironmentVariable("QDL_TEST_POSTGRES");
       Source source{QStringLiteral("psqlODBC"),
-                    PgOdbcConnection(qEnvironmentVariable("QDL_TEST_POSTGRES"), pg_->Name()), true,
-                    QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE")};
+                    PgOdbcConnection(admin, pg_->Name()),
+                    true,
+                    QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"),
+                    QStringLiteral("SELECT pg_sleep(60)"),
+                    PgOdbcConnection(ReaderOr("QDL_TEST_POSTGRES_READER", admin), pg_->Name()),
+                    qEnvironmentVariable("QDL_TEST_POSTGRES_READER").isEmpty()};
       Prepare(source, tableSql);
     }
     const QString maria = qEnvironmentVariable("QDL_TEST_MARIADB");
@@ -127,20 +143,31 @@ class OdbcDrivers : public ::testing::Test {
         mariaServer_ = new QString(server);
         QStringList statements = {QStringLiteral("SET SESSION sql_mode = 'ANSI_QUOTES'")};
         statements << tableSql;
+        const QString reader = QStringLiteral("Driver={MariaDB Unicode};") +
+                               ReaderOr("QDL_TEST_MARIADB_READER", maria) +
+                               QStringLiteral(";Database=") + database;
         Prepare({QStringLiteral("MariaDB"), server + QStringLiteral(";Database=") + database, true,
-                 QStringLiteral("SET SESSION TRANSACTION READ WRITE")},
+                 QStringLiteral("SET SESSION TRANSACTION READ WRITE"),
+                 QStringLiteral("SELECT SLEEP(60)"), reader,
+                 qEnvironmentVariable("QDL_TEST_MARIADB_READER").isEmpty()},
                 statements);
       }
     }
-    Prepare({QStringLiteral("SQLite"),
-             QStringLiteral("Driver={SQLite3};Database=") + dir_->File(QStringLiteral("k.sqlite")),
-             false, QStringLiteral("PRAGMA query_only = 0")},
+    const QString sqlite =
+        QStringLiteral("Driver={SQLite3};Database=") + dir_->File(QStringLiteral("k.sqlite"));
+    Prepare({QStringLiteral("SQLite"), sqlite, false, QStringLiteral("PRAGMA query_only = 0"),
+             QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                            "SELECT count(*) FROM c"),
+             sqlite},
             tableSql);
     QString lines;
     for (size_t i = 0; i < sources_->size(); ++i) {
+      const Source& source = (*sources_)[i];
       lines += QStringLiteral("\n[Alias ODBC%1]\nDriver=ODBC\nConnectionString=%2\n")
                    .arg(i)
-                   .arg((*sources_)[i].connection);
+                   .arg(source.reader);
+      if (source.privileged)
+        lines += QStringLiteral("AllowPrivilegedRole=Y\n");
     }
     if (pg_)
       lines += pg_->AliasLines(QStringLiteral("DIRECT"));
@@ -251,8 +278,10 @@ TEST_F(OdbcDrivers, PostgresMoneyUnderAGermanLocaleThroughOdbc) {
   } catch (const db::DatabaseError&) {
     german = false;
   }
-  EngineFixture fresh(QStringLiteral("\n[Alias PG]\nDriver=ODBC\nConnectionString=%1\n")
-                          .arg((*sources_)[0].connection));
+  EngineFixture fresh(
+      QStringLiteral("\n[Alias PG]\nDriver=ODBC\nConnectionString=%1\n%2")
+          .arg((*sources_)[0].reader,
+               (*sources_)[0].privileged ? QStringLiteral("AllowPrivilegedRole=Y\n") : QString()));
   const auto rows = fresh.Rows(QStringLiteral("SELECT geld, seit, zeit FROM geld ORDER BY geld"),
                                QStringLiteral("PG"));
   if (german) {
@@ -287,6 +316,31 @@ TEST_F(OdbcDrivers, NoStatementChangesTheData) {
     EXPECT_FALSE(fixture_->ErrorOf(QStringLiteral("DELETE FROM \"Kunden\""), Alias(i)).isEmpty());
     EXPECT_EQ(fixture_->Rows(QStringLiteral("SELECT COUNT(*) FROM \"Kunden\""), Alias(i)),
               (std::vector<QStringList>{{QStringLiteral("3")}}));
+  }
+}
+
+TEST_F(OdbcDrivers, StoppingALongStatementCancelsIt) {
+  db::EngineAccess& access = fixture_->Access();
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    access.CloseQuery();
+    access.SetQueryDatabase(Alias(i));
+    access.SetQueryText({source.slow});
+    int asked = 0;
+    access.SetProgressHandler([&](const QString&, qint64 rows) {
+      EXPECT_EQ(rows, -1);
+      return ++asked < 4;  // stop after a few waits
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(access.OpenQuery(), db::CanceledError);
+    access.SetProgressHandler(nullptr);
+    EXPECT_LT(clock.elapsed(), 30000) << "the statement ran to its end";
+    EXPECT_EQ(asked, 4);
+    // The same session goes on.
+    EXPECT_EQ(fixture_->Rows(QStringLiteral("SELECT 42 AS answer"), Alias(i)),
+              std::vector<QStringList>{{QStringLiteral("42")}});
   }
 }
 

@@ -29,9 +29,10 @@ class Postgres : public ::testing::Test {
                     .arg(QRandomGenerator::global()->bounded(100000));
     admin_ = db::PgConnection::FromConnectionString(QStringLiteral("test"), conninfo_).release();
     admin_->Execute(QStringLiteral("CREATE DATABASE %1").arg(database_));
-    fixture_ = new EngineFixture(PgAliasLines(conninfo_, database_, QStringLiteral("WAREHOUSE")));
+    fixture_ = new EngineFixture(PgReaderAliasLines(database_, QStringLiteral("WAREHOUSE")));
     auto server = db::PgConnection::FromConnectionString(
         QStringLiteral("test"), conninfo_ + QStringLiteral(" dbname=") + database_);
+    PgGrantReader(*server);
     server->Execute(
         QStringLiteral("CREATE TABLE customer (custno integer, company varchar(30), state "
                        "varchar(2), city varchar(20), since date, "

@@ -4,21 +4,22 @@
 #include "database/codepage/CodePage.h"
 #include "database/engine/ColumnValue.h"
 #include "database/engine/LocalQuery.h"
-#include "database/engine/Odbc.h"
 #include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/PostgresCursor.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
+#include "database/engine/drivers/PostgresSession.h"
 
 #include <QDir>
 
 namespace qdl::db {
 
 EngineAccess::EngineAccess(EngineConfig config, std::shared_ptr<TableFormats> formats)
-    : config_(std::move(config)), store_(std::move(formats), [this](const QString& hostPath) {
-        return db::UnmarkedCodePage(config_, hostPath);
-      }) {
+    : config_(std::move(config)),
+      store_(std::move(formats),
+             [this](const QString& hostPath) { return db::UnmarkedCodePage(config_, hostPath); }),
+      servers_(ConnectServer, [this](ServerSession& session) { WatchServer(session); }) {
   if (config_.engine.loadCache)
     store_.EnableLoadCache(DefaultCacheDirectory(), config_.engine.cacheMegabytes << 20);
 }
@@ -37,60 +38,19 @@ std::unique_ptr<EngineAccess> EngineAccess::FromDefaultConfig(
 }
 
 PgConnection& EngineAccess::Postgres(const AliasConfig& alias) {
-  return *PostgresShared(alias);
+  // Only the tables of POSTGRES aliases are read by the local engine.
+  auto* session = dynamic_cast<PostgresSession*>(servers_.Get(alias).get());
+  if (!session)
+    throw DatabaseError(QStringLiteral("Alias %1 is no PostgreSQL alias").arg(alias.name));
+  return session->Connection();
 }
 
-std::shared_ptr<PgConnection> EngineAccess::PostgresShared(const AliasConfig& alias) {
-  auto found = postgres_.find(alias.name);
-  if (found != postgres_.end() && (*found)->IsBroken()) {
-    postgres_.erase(found);
-    found = postgres_.end();
-  }
-  if (found == postgres_.end()) {
-    found = postgres_.insert(alias.name, std::make_shared<PgConnection>(alias));
-    WatchServer(**found);
-  }
-  return *found;
-}
-
-void EngineAccess::WatchServer(PgConnection& connection) {
+void EngineAccess::WatchServer(ServerSession& session) {
   if (!progress_) {
-    connection.SetInterruptCheck(nullptr);
+    session.SetInterruptCheck(nullptr);
     return;
   }
-  connection.SetInterruptCheck([this] { return !progress_ || progress_(QString(), -1); });
-}
-
-std::unique_ptr<ResultSet> EngineAccess::RunOnServer(const AliasConfig& alias,
-                                                     const QString& text) {
-  std::shared_ptr<PgConnection> connection = PostgresShared(alias);
-  try {
-    return PgOpenStatement(connection, text);
-  } catch (const DatabaseError& error) {
-    if (!connection->IsBroken())
-      throw;
-    // The server went away before or during the statement: one new connection, else the
-    // server's own words about the first try.
-    connection.reset();
-    std::shared_ptr<PgConnection> again;
-    try {
-      again = PostgresShared(alias);
-    } catch (const DatabaseError&) {
-      throw error;
-    }
-    return PgOpenStatement(again, text);
-  }
-}
-
-OdbcConnection& EngineAccess::Odbc(const AliasConfig& alias) {
-  auto found = odbc_.find(alias.name);
-  if (found != odbc_.end() && (*found)->IsBroken()) {
-    odbc_.erase(found);
-    found = odbc_.end();
-  }
-  if (found == odbc_.end())
-    found = odbc_.insert(alias.name, std::make_shared<OdbcConnection>(alias));
-  return **found;
+  session.SetInterruptCheck([this] { return !progress_ || progress_(QString(), -1); });
 }
 
 QStringList EngineAccess::ListAliases() {
@@ -117,10 +77,11 @@ QStringList EngineAccess::ListTables(const QString& database) {
     }
     return tables;
   }
-  if (place.alias->driver == DriverKind::Postgres)
-    return PgListTables(Postgres(*place.alias));
-  if (place.alias->driver == DriverKind::Odbc)
-    return Odbc(*place.alias).Tables();
+  if (RunsOnServer(*place.alias)) {
+    return servers_.Run(*place.alias, [](const std::shared_ptr<ServerSession>& session) {
+      return session->Tables();
+    });
+  }
   SqliteConnection connection(place.alias->database, true);
   SqliteStatement list(connection,
                        "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
@@ -136,20 +97,10 @@ QStringList EngineAccess::AliasParameters(const QString& name) {
   if (!alias)
     throw DatabaseError(
         QStringLiteral("Unknown database alias %1 (see %2)").arg(name, config_.file));
-  if (alias->driver == DriverKind::Standard)
+  const DriverFacts& facts = FactsOf(alias->driver);
+  if (facts.directory)
     return {QStringLiteral("PATH=") + alias->path};
-  QStringList lines;
-  switch (alias->driver) {
-    case DriverKind::Sqlite:
-      lines << QStringLiteral("DRIVER=SQLITE");
-      break;
-    case DriverKind::Odbc:
-      lines << QStringLiteral("DRIVER=ODBC");
-      break;
-    default:
-      lines << QStringLiteral("DRIVER=POSTGRES");
-      break;
-  }
+  QStringList lines = {QStringLiteral("DRIVER=") + QLatin1String(facts.keyword)};
   const auto add = [&](const char* key, const QString& value) {
     if (!value.isEmpty())
       lines << QLatin1String(key) + QLatin1Char('=') + value;
@@ -180,8 +131,11 @@ std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& d
   };
   std::vector<FieldDefinition> definitions;
   const AliasConfig* alias = config_.FindAlias(database.trimmed());
-  const FieldList fields = alias && alias->driver == DriverKind::Odbc
-                               ? Odbc(*alias).Fields(table)
+  const FieldList fields = alias && RunsOnServer(*alias)
+                               ? servers_.Run(*alias,
+                                              [&](const std::shared_ptr<ServerSession>& session) {
+                                                return session->Fields(table);
+                                              })
                                : TableFields(config_, store_, connector, database, table);
   for (const Field& field : fields) {
     const bool sized = field.type == TypeCode::String || field.type == TypeCode::Byte ||
@@ -216,10 +170,9 @@ void EngineAccess::OpenQuery() {
     throw DatabaseError(QStringLiteral("The query has no SQL text"));
   const AliasConfig* alias =
       database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
-  if (alias && alias->driver == DriverKind::Postgres) {
-    result_ = RunOnServer(*alias, text);
-  } else if (alias && alias->driver == DriverKind::Odbc) {
-    result_ = Odbc(*alias).Run(text);
+  if (alias && RunsOnServer(*alias)) {
+    result_ = servers_.Run(
+        *alias, [&](const std::shared_ptr<ServerSession>& session) { return session->Run(text); });
   } else {
     result_ = RunLocal(text, !everyRecord);
   }
@@ -230,8 +183,7 @@ void EngineAccess::OpenQuery() {
 void EngineAccess::SetProgressHandler(ProgressHandler handler) {
   progress_ = handler;
   store_.SetProgressHandler(std::move(handler));
-  for (const std::shared_ptr<PgConnection>& connection : std::as_const(postgres_))
-    WatchServer(*connection);
+  servers_.ForEach([this](ServerSession& session) { WatchServer(session); });
 }
 
 QString EngineAccess::EmittedSql() {

@@ -5,6 +5,8 @@
 #include "database/engine/LocalStore.h"
 #include "database/engine/ResultSet.h"
 #include "database/engine/TableFormats.h"
+#include "database/engine/drivers/ServerSession.h"
+#include "database/engine/drivers/ServerSessions.h"
 
 #include <QHash>
 
@@ -12,7 +14,6 @@
 
 namespace qdl::db {
 
-class OdbcConnection;
 class PgConnection;
 
 // The database engine behind the program's database access layer: directories and aliases
@@ -89,22 +90,15 @@ class EngineAccess : public DatabaseAccess {
   // The current record's value in a column; NULL before the first and after the last record.
   Value Current(int column) const;
   PgConnection& Postgres(const AliasConfig& alias);
-  // The alias's connection, made again when the one before has broken.
-  std::shared_ptr<PgConnection> PostgresShared(const AliasConfig& alias);
   // Runs a statement of the local dialect; a stop of the progress handler is CanceledError.
   std::unique_ptr<ResultSet> RunLocal(const QString& text, bool recordPlaces);
-  // Runs a statement on the alias's server; a connection found broken is made again once.
-  std::unique_ptr<ResultSet> RunOnServer(const AliasConfig& alias, const QString& text);
-  // Lets the progress handler stop the connection's statements through the server's cancel
-  // request while it is set.
-  void WatchServer(PgConnection& connection);
-  // The alias's ODBC connection, made again when the one before has broken.
-  OdbcConnection& Odbc(const AliasConfig& alias);
+  // Lets the progress handler stop a session's statements (the server's cancel request,
+  // SQLCancel) while it is set.
+  void WatchServer(ServerSession& session);
 
   EngineConfig config_;
   LocalStore store_;
-  QHash<QString, std::shared_ptr<PgConnection>> postgres_;
-  QHash<QString, std::shared_ptr<OdbcConnection>> odbc_;
+  ServerSessions<ServerSession> servers_;
   QString database_;
   QStringList lines_;
   ProgressHandler progress_;

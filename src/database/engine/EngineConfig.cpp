@@ -29,7 +29,8 @@ bool HasPasswordPart(const QString& text) {
   for (const QString& part : text.split(QLatin1Char(';'))) {
     const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
     if (key.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
-        key.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0) {
+        key.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0 ||
+        key.compare(QLatin1String("Passwd"), Qt::CaseInsensitive) == 0) {
       return true;
     }
   }
@@ -84,6 +85,24 @@ std::optional<QString> ExistingDirectory(const DriveMap& drives, const QString& 
 }
 
 }  // namespace
+
+const DriverFacts& FactsOf(DriverKind driver) {
+  static const DriverFacts standard{"STANDARD", true, false, true};
+  static const DriverFacts sqlite{"SQLITE", false, false, true};
+  static const DriverFacts postgres{"POSTGRES", false, true, true};
+  static const DriverFacts odbc{"ODBC", false, true, false};
+  switch (driver) {
+    case DriverKind::Standard:
+      return standard;
+    case DriverKind::Sqlite:
+      return sqlite;
+    case DriverKind::Postgres:
+      return postgres;
+    case DriverKind::Odbc:
+      return odbc;
+  }
+  return standard;
+}
 
 std::optional<int> UnmarkedCodePage(const EngineConfig& config, const QString& tableHostPath) {
   if (config.directories.empty() &&
@@ -264,17 +283,23 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       alias.user = value;
     } else if (Is(key, "Service")) {
       alias.service = value;
-    } else if (Is(key, "DSN")) {
-      alias.dsn = value;
-    } else if (Is(key, "ConnectionString")) {
+    } else if (Is(key, "DSN") || Is(key, "ConnectionString")) {
+      // A DSN value goes to the driver as "DSN=value", so "shop;PWD=x" would be a password too.
       if (HasPasswordPart(value)) {
         Fail(fileName, number,
-             QStringLiteral("the ConnectionString of [Alias %1] holds a password: passwords are "
+             QStringLiteral("the %1 of [Alias %2] holds a password: passwords are "
                             "not kept in the engine configuration; keep it in the data source "
                             "definition or the driver's own store")
-                 .arg(alias.name));
+                 .arg(Is(key, "DSN") ? QStringLiteral("DSN") : QStringLiteral("ConnectionString"),
+                      alias.name));
       }
-      alias.connectionString = value;
+      (Is(key, "DSN") ? alias.dsn : alias.connectionString) = value;
+    } else if (Is(key, "AllowPrivilegedRole")) {
+      if (!Is(value, "Y") && !Is(value, "N")) {
+        Fail(fileName, number,
+             QStringLiteral("AllowPrivilegedRole must be Y or N, not %1").arg(value));
+      }
+      alias.allowPrivilegedRole = Is(value, "Y");
     } else if (Is(key, "CodePage")) {
       alias.codePage = ParseCodePage(fileName, number, value);
     } else if (Is(key, "Password") || Is(key, "Passwd") || Is(key, "PWD")) {

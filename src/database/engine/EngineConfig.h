@@ -12,6 +12,15 @@ namespace qdl::db {
 
 enum class DriverKind { Standard, Sqlite, Postgres, Odbc };
 
+// What a driver is, for the engine to ask rather than to name drivers.
+struct DriverFacts {
+  const char* keyword;     // as engine.ini and the alias parameters spell it
+  bool directory;          // the alias is a folder of table files
+  bool runsOnServer;       // its statements run on the server (a ServerSession)
+  bool tablesJoinLocally;  // the local engine reads its tables to join them with others
+};
+const DriverFacts& FactsOf(DriverKind driver);
+
 // One [Alias NAME] section. No password is ever kept here: libpq reads its own password and
 // service files.
 struct AliasConfig {
@@ -27,6 +36,10 @@ struct AliasConfig {
   QString connectionString;  // ODBC: a whole connection string instead of the DSN
   // STANDARD: the code page of its tables that name none (CodePage=866).
   std::optional<int> codePage;
+  // POSTGRES and ODBC: a role that can step outside a read-only session (a superuser, a reader
+  // or writer of server files, a MariaDB role with SUPER or FILE) is refused unless this is set
+  // (AllowPrivilegedRole=Y), which an administrator does knowingly.
+  bool allowPrivilegedRole = false;
 };
 
 // One [Directory PATH] section: the code page of the unmarked tables of a directory reached by

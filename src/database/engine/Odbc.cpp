@@ -1,7 +1,10 @@
 #include "database/engine/Odbc.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
 #include "database/engine/ServerValues.h"
+#include "database/engine/drivers/OdbcSource.h"
+#include "database/engine/drivers/PostgresStatements.h"
 #include "platform/CNumericLocale.h"
 
 #include <QSet>
@@ -12,6 +15,8 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <vector>
 
 namespace qdl::db {
@@ -45,7 +50,8 @@ QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle, bool* connectionLost = n
     lines << QStringLiteral("[%1] %2").arg(
         code, QString::fromUtf16(message.data(), std::min<qsizetype>(length, 1023)).trimmed());
   }
-  return lines.isEmpty() ? QStringLiteral("unknown error") : lines.join(QLatin1Char('\n'));
+  return lines.isEmpty() ? QStringLiteral("the driver gave no reason")
+                         : lines.join(QLatin1Char('\n'));
 }
 
 struct StatementHandle {
@@ -272,6 +278,8 @@ struct OdbcConnection::Handles {
 OdbcConnection::OdbcConnection(const AliasConfig& alias)
     : name_(alias.name), handles_(std::make_unique<Handles>()) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);  // printf and mbstowcs
+  // Refuses a source that asks for several statements a call, before anything is sent.
+  const QString text = ReadOnlyConnectionText(alias);
   Handles& h = *handles_;
   SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.environment);
   SQLSetEnvAttr(h.environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3),
@@ -281,8 +289,6 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
   // A hint the driver may take; the session settings below are what holds.
   SQLSetConnectAttr(h.connection, SQL_ATTR_ACCESS_MODE,
                     reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-  const QString text = alias.connectionString.isEmpty() ? QStringLiteral("DSN=%1").arg(alias.dsn)
-                                                        : alias.connectionString;
   std::vector<char16_t> out(1024);
   SQLSMALLINT outLength = 0;
   const SQLRETURN status = SQLDriverConnectW(
@@ -302,6 +308,7 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
                                 static_cast<SQLSMALLINT>(info.size() * 2), &length))) {
     dialect_.dbms = QString::fromUtf16(info.data(), length / 2);
   }
+  behavior_ = &BehaviorOfDbms(dialect_.dbms);
   if (SQL_SUCCEEDED(SQLGetInfoW(h.connection, SQL_IDENTIFIER_QUOTE_CHAR, info.data(),
                                 static_cast<SQLSMALLINT>(info.size() * 2), &length))) {
     dialect_.identifierQuote = QString::fromUtf16(info.data(), length / 2).trimmed();
@@ -313,20 +320,65 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
                        : identifierCase == SQL_IC_LOWER ? NameFolding::Lower
                                                         : NameFolding::None;
   }
-  const QString dbms = dialect_.dbms.toLower();
-  if (dbms.contains(QLatin1String("postgres"))) {
-    // psqlODBC reports mixed case, but the server folds unquoted names to lower case.
-    dialect_.folding = NameFolding::Lower;
-    // Money and dates in forms read here, whatever the server's locale.
-    Apply(QStringLiteral("SET lc_monetary = 'C'"));
-    Apply(QStringLiteral("SET DateStyle = ISO, MDY"));
-  } else if (dbms.contains(QLatin1String("mysql")) || dbms.contains(QLatin1String("mariadb"))) {
-    // The program quotes names with double quotes.
-    Apply(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',ANSI_QUOTES')"));
-    dialect_.identifierQuote = QStringLiteral("\"");
+  // The server's own facts over what the driver reports: psqlODBC says mixed case, but the
+  // server folds unquoted names to lower case; MariaDB is told to read double quotes.
+  if (behavior_ != &GenericBehavior()) {
+    dialect_.folding = behavior_->folding;
+    dialect_.identifierQuote = behavior_->identifierQuote;
   }
+  for (const QString& statement : behavior_->readOnlySession)
+    Apply(statement);
+  for (const QString& statement : behavior_->valueForms)
+    Apply(statement);
   // The settings stay for the session; they change no data.
   SQLEndTran(SQL_HANDLE_DBC, handles_->connection, SQL_COMMIT);
+  if (!alias.allowPrivilegedRole)
+    RefusePrivilegedRole();
+}
+
+void OdbcConnection::RefusePrivilegedRole() {
+  const auto text = [](const ResultSet& rows, int row, int column) {
+    return ValueText(rows.Get(row, column), TypeCode::String);
+  };
+  if (!behavior_->privilegeQuery.isEmpty()) {
+    const auto reasons = Execute(behavior_->privilegeQuery, QString());
+    if (reasons->RowCount() > 0) {
+      throw DatabaseError(PrivilegedRoleMessage(name_, text(*reasons, 0, 0), text(*reasons, 0, 1)));
+    }
+  }
+  const ServerBehavior::RoleCheck& check = behavior_->roleCheck;
+  if (check.roles.isEmpty())
+    return;
+  const auto roles = Execute(check.roles, QString());
+  if (roles->RowCount() == 0)
+    return;
+  const auto quoted = [](QString name) {
+    name.replace(QLatin1Char('`'), QStringLiteral("``"));
+    return QLatin1Char('`') + name + QLatin1Char('`');
+  };
+  const auto current = Execute(check.current, QString());
+  const Value before = current->RowCount() > 0 ? current->Get(0, 0) : Value();
+  const QString restore = std::holds_alternative<std::monostate>(before)
+                              ? QStringLiteral("NONE")
+                              : quoted(ValueText(before, TypeCode::String));
+  QString reason;
+  for (int row = 0; row < roles->RowCount() && reason.isEmpty(); ++row) {
+    const QString role = text(*roles, row, 0);
+    Apply(check.take.arg(quoted(role)));
+    const auto grants = Execute(check.grants, QString());
+    for (int line = 0; line < grants->RowCount() && reason.isEmpty(); ++line) {
+      const QStringList found = PrivilegedGrants(text(*grants, line, 0), check.privileged);
+      if (!found.isEmpty()) {
+        reason = QStringLiteral("able to take the role %1, granted %2")
+                     .arg(role, found.join(QStringLiteral(", ")));
+      }
+    }
+  }
+  Apply(check.take.arg(restore));
+  if (!reason.isEmpty()) {
+    const auto user = Execute(QStringLiteral("SELECT CURRENT_USER()"), QString());
+    throw DatabaseError(PrivilegedRoleMessage(name_, text(*user, 0, 0), reason));
+  }
 }
 
 OdbcConnection::~OdbcConnection() = default;
@@ -337,9 +389,43 @@ void OdbcConnection::Apply(const QString& sql) {
   const SQLRETURN status =
       SQLExecDirectW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
   if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA) {
-    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
-                            .arg(name_, Diagnostics(SQL_HANDLE_STMT, statement.handle), sql));
+    const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle);
+    CheckConnection();
+    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3").arg(name_, why, sql));
   }
+}
+
+void OdbcConnection::CheckConnection() {
+  // Drivers tell a lost server in their own ways (MariaDB: HY000 "Lost connection"); the driver
+  // manager's question is the same for all.
+  SQLUINTEGER dead = SQL_CD_FALSE;
+  if (SQL_SUCCEEDED(
+          SQLGetConnectAttr(handles_->connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+      dead == SQL_CD_TRUE) {
+    broken_ = true;
+  }
+}
+
+SQLRETURN OdbcConnection::ExecuteInterruptible(SQLHSTMT statement) {
+  if (!interrupt_)
+    return SQLExecute(statement);
+  // The statement runs on a thread of its own while this one asks the check; SQLCancel from here
+  // is how ODBC stops a statement that is running.
+  std::future<SQLRETURN> running = std::async(std::launch::async, [statement] {
+    const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
+    return SQLExecute(statement);
+  });
+  bool canceled = false;
+  constexpr auto Wait = std::chrono::milliseconds(50);
+  while (running.wait_for(Wait) != std::future_status::ready) {
+    if (!canceled && !interrupt_()) {
+      canceled = true;
+      SQLCancel(statement);
+    }
+  }
+  const SQLRETURN status = running.get();
+  // Stopped is stopped: a killed SLEEP() of MariaDB still gives its row.
+  return canceled ? CanceledStatus : status;
 }
 
 void OdbcConnection::EndTransaction() {
@@ -353,8 +439,9 @@ QStringList OdbcConnection::Tables() {
   const QString types = QStringLiteral("TABLE,VIEW");
   if (!SQL_SUCCEEDED(SQLTablesW(statement.handle, nullptr, 0, nullptr, 0, nullptr, 0,
                                 const_cast<SQLWCHAR*>(Wide(types)), SQL_NTS))) {
-    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2")
-                            .arg(name_, Diagnostics(SQL_HANDLE_STMT, statement.handle)));
+    const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle);
+    CheckConnection();
+    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2").arg(name_, why));
   }
   QStringList tables;
   while (SQL_SUCCEEDED(SQLFetch(statement.handle))) {
@@ -428,20 +515,19 @@ FieldList OdbcConnection::Fields(const QString& table) {
 
 std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
-  if (HasSeveralStatements(text)) {
+  // Each statement is prepared alone, which the drivers refuse for several statements, except
+  // psqlODBC: it cuts the text into statements itself and runs them all.
+  const bool several = behavior_->postgresStatements ? HasSeveralPostgresStatements(text)
+                                                     : HasSeveralStatements(text);
+  if (several) {
     throw DatabaseError(QStringLiteral("ODBC (alias %1): one statement at a time\nStatement: %2")
                             .arg(name_, text.simplified()));
   }
   const QString statement = ServerStatementText(
       text, [this](const QStringList& names) { return MatchingNames(names); }, dialect_.folding);
-  const QString dbms = dialect_.dbms.toLower();
   // Read-only again before every statement: a statement before may have asked otherwise.
-  if (dbms.contains(QLatin1String("postgres")))
-    Apply(QStringLiteral("SET TRANSACTION READ ONLY"));
-  else if (dbms.contains(QLatin1String("mysql")) || dbms.contains(QLatin1String("mariadb")))
-    Apply(QStringLiteral("SET SESSION TRANSACTION READ ONLY"));
-  else if (dbms.contains(QLatin1String("sqlite")))
-    Apply(QStringLiteral("PRAGMA query_only = 1"));
+  if (!behavior_->readOnlyTransaction.isEmpty())
+    Apply(behavior_->readOnlyTransaction);
   return Execute(statement, text);
 }
 
@@ -452,12 +538,18 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     bool lost = false;
     const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle, &lost);
     broken_ = broken_ || lost;
+    CheckConnection();
     EndTransaction();
     return DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
                              .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
   };
-  const SQLRETURN status =
-      SQLExecDirectW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS);
+  if (!SQL_SUCCEEDED(SQLPrepareW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS)))
+    throw fail();
+  const SQLRETURN status = ExecuteInterruptible(statement.handle);
+  if (status == CanceledStatus) {
+    EndTransaction();
+    throw CanceledError();
+  }
   if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA)
     throw fail();
   SQLSMALLINT count = 0;
@@ -492,13 +584,21 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     sqlTypes.push_back(type);
   }
   auto result = std::make_unique<MaterializedResult>(columns);
+  bool fetchFailed = false;
   try {
-    for (;;) {
+    for (bool first = true;; first = false) {
       const SQLRETURN fetched = SQLFetch(statement.handle);
       if (fetched == SQL_NO_DATA)
         break;
-      if (!SQL_SUCCEEDED(fetched))
-        throw fail();
+      if (!SQL_SUCCEEDED(fetched)) {
+        // A statement that ran gives no rows to fetch and says nothing about it (the SQLite
+        // driver after a PRAGMA that sets): that is no rows, not a failure.
+        SQLSMALLINT records = 0;
+        SQLGetDiagField(SQL_HANDLE_STMT, statement.handle, 0, SQL_DIAG_NUMBER, &records, 0,
+                        nullptr);
+        fetchFailed = !first || records > 0;
+        break;
+      }
       for (SQLUSMALLINT c = 1; c <= count; ++c) {
         if (IsBinary(sqlTypes[c - 1])) {
           const auto bytes = BinaryData(statement.handle, c);
@@ -515,6 +615,8 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
         QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
             .arg(name_, error.Message(), (shown.isEmpty() ? sql : shown).simplified()));
   }
+  if (fetchFailed)
+    throw fail();
   EndTransaction();
   return result;
 }

@@ -4,10 +4,12 @@
 #include "database/engine/EngineConfig.h"
 #include "database/engine/ResultSet.h"
 #include "database/engine/ServerStatement.h"
+#include "database/engine/drivers/ServerBehavior.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace qdl::db {
@@ -31,9 +33,14 @@ class OdbcConnection {
   OdbcConnection& operator=(const OdbcConnection&) = delete;
 
   const OdbcDialect& Dialect() const { return dialect_; }
+  // The facts of the server behind the driver.
+  const ServerBehavior& Behavior() const { return *behavior_; }
   const QString& Name() const { return name_; }
   // True once the data source has gone.
   bool IsBroken() const { return broken_; }
+  // Asked about every 50 ms while a statement runs; false cancels it (SQLCancel) and the
+  // statement ends with CanceledError. Empty: statements simply wait.
+  void SetInterruptCheck(std::function<bool()> check) { interrupt_ = std::move(check); }
 
   // Tables and views, sorted, through the catalog functions.
   QStringList Tables();
@@ -48,13 +55,23 @@ class OdbcConnection {
   struct Handles;
   void Apply(const QString& sql);
   void EndTransaction();
+  // Throws DatabaseError when the session's role, or a role it may take, could leave a
+  // read-only session.
+  void RefusePrivilegedRole();
+  // Marks the session broken when the driver says its connection is dead.
+  void CheckConnection();
+  // SQLExecute, canceled when the interrupt check says so: then CanceledStatus.
+  static constexpr short CanceledStatus = -100;
+  short ExecuteInterruptible(void* statement);
   QString ServerName(const QString& table);
   std::unique_ptr<ResultSet> Execute(const QString& sql, const QString& shown);
 
   QString name_;
   OdbcDialect dialect_;
+  const ServerBehavior* behavior_ = &GenericBehavior();
   std::unique_ptr<Handles> handles_;
   bool broken_ = false;
+  std::function<bool()> interrupt_;
 };
 
 // The program type code of an ODBC SQL type, with the characters of text types in size.

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/engine/PostgresLogin.h"
 #include "database/engine/ServerValues.h"
+#include "database/engine/drivers/ServerBehavior.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -43,6 +44,39 @@ enum : Oid {
 
 QString ServerMessage(PGconn* connection) {
   return QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+}
+
+bool IsCopy(const PGresult* result) {
+  const ExecStatusType status = PQresultStatus(result);
+  return status == PGRES_COPY_OUT || status == PGRES_COPY_IN || status == PGRES_COPY_BOTH;
+}
+
+// Ends a COPY with the client the server has started (its rows are read and dropped, nothing is
+// sent) and reads the results after it; true when the statement was such a COPY. An error of the
+// server stays the result.
+bool EndCopy(PGconn* connection, PgResultPtr& result) {
+  if (!result || !IsCopy(result.get()))
+    return false;
+  PgResultPtr last;
+  for (PgResultPtr current = std::move(result); current; current.reset(PQgetResult(connection))) {
+    const ExecStatusType status = PQresultStatus(current.get());
+    if (status == PGRES_COPY_OUT) {
+      char* row = nullptr;
+      while (PQgetCopyData(connection, &row, 0) > 0)
+        PQfreemem(row);
+    } else if (status == PGRES_COPY_IN || status == PGRES_COPY_BOTH) {
+      PQputCopyEnd(connection, "a report sends no rows");
+    } else if (!last || PQresultStatus(last.get()) != PGRES_FATAL_ERROR) {
+      last = std::move(current);
+    }
+    if (PQstatus(connection) == CONNECTION_BAD)
+      break;
+  }
+  if (last && PQresultStatus(last.get()) == PGRES_FATAL_ERROR) {
+    result = std::move(last);
+    return false;
+  }
+  return true;
 }
 
 std::optional<QTime> ParseServerTime(const QString& text) {
@@ -98,6 +132,18 @@ PgConnection::PgConnection(const AliasConfig& alias) : name_(alias.name) {
   add("options", QStringLiteral("-c default_transaction_read_only=on"));
   connection_.reset(PgConnectAskingPassword(keys, values, {alias.name, alias.host, alias.user}));
   Prepare();
+  if (!alias.allowPrivilegedRole)
+    RefusePrivilegedRole();
+}
+
+void PgConnection::RefusePrivilegedRole() {
+  const PgResultPtr reasons = Execute(PostgresBehavior().privilegeQuery);
+  if (PQntuples(reasons.get()) == 0)
+    return;
+  const QString role = QString::fromUtf8(PQgetvalue(reasons.get(), 0, 0));
+  const QString reason = QString::fromUtf8(PQgetvalue(reasons.get(), 0, 1));
+  connection_.reset();
+  throw DatabaseError(PrivilegedRoleMessage(name_, role, reason));
 }
 
 std::unique_ptr<PgConnection> PgConnection::FromConnectionString(const QString& name,
@@ -194,6 +240,11 @@ PgResultPtr PgConnection::Run(const QString& sql, const QStringList& parameters,
                               static_cast<int>(pointers.size()), nullptr, pointers.data(), nullptr,
                               nullptr, 0));
   }
+  if (EndCopy(connection_.get(), result)) {
+    throw DatabaseError(QStringLiteral("PostgreSQL (alias %1): a COPY to or from the program gives "
+                                       "a report no rows; write a SELECT\nStatement: %2")
+                            .arg(name_, (shown.isEmpty() ? sql : shown).simplified()));
+  }
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
     if (result)
@@ -234,6 +285,10 @@ bool PgConnection::RunInterruptible(const QByteArray& sql,
   }
   // The statement's result, then the end of results; an error is kept over what follows it.
   while (PGresult* next = PQgetResult(connection)) {
+    if (IsCopy(next)) {
+      result.reset(next);
+      return canceled;  // Run ends the COPY
+    }
     if (!result || PQresultStatus(result.get()) == PGRES_TUPLES_OK ||
         PQresultStatus(result.get()) == PGRES_COMMAND_OK) {
       result.reset(next);

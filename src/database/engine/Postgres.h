@@ -70,6 +70,8 @@ class PgConnection {
  private:
   PgConnection() = default;
   void Prepare();
+  // Throws DatabaseError (and closes) when the role could leave a read-only session.
+  void RefusePrivilegedRole();
   void SetSystemTimeZone();
   PgResultPtr Run(const QString& sql, const QStringList& parameters, const QString& shown);
   // Sends the statement and waits for its result while asking the interrupt check; true when

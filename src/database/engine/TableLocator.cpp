@@ -65,10 +65,11 @@ TablePlace TableInDatabase(const EngineConfig& config, const DatabasePlace& data
     const QString dosPath = HostToDosPath(config.drives, found);
     return FileTable(found, dosPath.isEmpty() ? found : dosPath);
   }
-  if (database.alias->driver == DriverKind::Odbc) {
-    throw DatabaseError(QStringLiteral("%1: the tables of ODBC alias %2 are read by a statement "
+  if (!FactsOf(database.alias->driver).tablesJoinLocally) {
+    throw DatabaseError(QStringLiteral("%1: the tables of %2 alias %3 are read by a statement "
                                        "run on that alias alone")
-                            .arg(location, database.alias->name));
+                            .arg(location, QLatin1String(FactsOf(database.alias->driver).keyword),
+                                 database.alias->name));
   }
   TablePlace place;
   place.kind = database.alias->driver == DriverKind::Sqlite ? TablePlace::Kind::Sqlite
@@ -91,7 +92,7 @@ DatabasePlace ResolveDatabase(const EngineConfig& config, const QString& databas
       throw DatabaseError(
           QStringLiteral("Unknown database alias %1 (see %2)").arg(database, config.file));
     }
-    if (place.alias->driver != DriverKind::Standard)
+    if (!FactsOf(place.alias->driver).directory)
       return place;
   }
   const QString path = place.alias ? place.alias->path : database;

@@ -10,7 +10,7 @@ namespace qdl::db {
 struct DatabasePlace {
   QString hostDirectory;               // for directories and STANDARD aliases
   const AliasConfig* alias = nullptr;  // for every alias
-  bool IsDirectory() const { return !alias || alias->driver == DriverKind::Standard; }
+  bool IsDirectory() const { return !alias || FactsOf(alias->driver).directory; }
 };
 
 // Turns a database name into its place: an alias name (letter case ignored) or a directory path

@@ -31,6 +31,45 @@ QString PgAliasLines(const QString& conninfo, const QString& database, const QSt
   return lines;
 }
 
+QString PgConninfoUser(const QString& conninfo) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+  if (!options) {
+    PQfreemem(error);
+    return QString();
+  }
+  QString user;
+  for (PQconninfoOption* option = options; option->keyword; ++option) {
+    if (option->val && qstrcmp(option->keyword, "user") == 0)
+      user = QString::fromUtf8(option->val);
+  }
+  PQconninfoFree(options);
+  return user;
+}
+
+QString PgReaderAliasLines(const QString& database, const QString& alias) {
+  const QString reader = qEnvironmentVariable("QDL_TEST_POSTGRES_READER");
+  if (!reader.isEmpty())
+    return PgAliasLines(reader, database, alias);
+  // Without a reading role only the administrator is there, allowed knowingly.
+  return PgAliasLines(qEnvironmentVariable("QDL_TEST_POSTGRES"), database, alias) +
+         QStringLiteral("AllowPrivilegedRole=Y\n");
+}
+
+void PgGrantReader(db::PgConnection& owner) {
+  const QString user = PgConninfoUser(qEnvironmentVariable("QDL_TEST_POSTGRES_READER"));
+  if (user.isEmpty())
+    return;
+  const QString role = owner.QuoteIdentifier(user);
+  owner.Execute(
+      QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT ON TABLES TO %1")
+          .arg(role));
+  owner.Execute(
+      QStringLiteral(
+          "ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT, USAGE ON SEQUENCES TO %1")
+          .arg(role));
+}
+
 PgTestDatabase::PgTestDatabase() : conninfo_(qEnvironmentVariable("QDL_TEST_POSTGRES")) {
   if (conninfo_.isEmpty())
     return;
@@ -41,6 +80,7 @@ PgTestDatabase::PgTestDatabase() : conninfo_(qEnvironmentVariable("QDL_TEST_POST
   server_->Execute(QStringLiteral("CREATE DATABASE %1").arg(name_));
   owner_ = db::PgConnection::FromConnectionString(QStringLiteral("test"),
                                                   conninfo_ + QStringLiteral(" dbname=") + name_);
+  PgGrantReader(*owner_);
 }
 
 PgTestDatabase::~PgTestDatabase() {
@@ -55,6 +95,10 @@ PgTestDatabase::~PgTestDatabase() {
 }
 
 QString PgTestDatabase::AliasLines(const QString& alias) const {
+  return PgReaderAliasLines(name_, alias);
+}
+
+QString PgTestDatabase::AdminAliasLines(const QString& alias) const {
   return PgAliasLines(conninfo_, name_, alias);
 }
 

@@ -23,8 +23,13 @@ class PgTestDatabase {
   db::PgConnection& Admin() { return *owner_; }
   // A connection to the server's first database, for what cannot run inside this one.
   db::PgConnection& Server() { return *server_; }
-  // Engine configuration lines of a POSTGRES alias for this database.
+  // Engine configuration lines of a POSTGRES alias for this database, as the reading role of
+  // QDL_TEST_POSTGRES_READER (the administrator, allowed, when that is not set).
   QString AliasLines(const QString& alias) const;
+  // The administrator's libpq connection string for this database.
+  QString AdminConninfo() const { return conninfo_ + QStringLiteral(" dbname=") + name_; }
+  // The same as the administrator of QDL_TEST_POSTGRES, a superuser, not allowed.
+  QString AdminAliasLines(const QString& alias) const;
 
  private:
   QString conninfo_;
@@ -36,5 +41,11 @@ class PgTestDatabase {
 // The engine configuration lines of a POSTGRES alias for a connection string's host, port and
 // user and the given database.
 QString PgAliasLines(const QString& conninfo, const QString& database, const QString& alias);
+// The lines of a POSTGRES alias for the database as the reading role (see AliasLines).
+QString PgReaderAliasLines(const QString& database, const QString& alias);
+// Lets the reading role read what the owner makes in the database from now on.
+void PgGrantReader(db::PgConnection& owner);
+// The user of a libpq connection string.
+QString PgConninfoUser(const QString& conninfo);
 
 }  // namespace qdl::test

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "database/engine/EngineConfig.h"
+
+#include <QString>
+
+namespace qdl::db {
+
+// MariaDB Connector/ODBC's OPTION flag that lets one call run several statements.
+inline constexpr qint64 MultiStatementsFlag = 1 << 26;
+
+// The connection string an ODBC alias connects with, its data source definition read from
+// odbc.ini where it names one:
+// - a source whose OPTION (or OPTIONS) asks for several statements a call is refused with a
+//   DatabaseError naming the option;
+// - a SQLite file is opened read-only (mode=ro) and never made (NoCreat=1), so that ATTACH
+//   cannot make or write a file either;
+// - a psqlODBC session is read-only from its connect settings on (ConnSettings).
+QString ReadOnlyConnectionText(const AliasConfig& alias);
+
+}  // namespace qdl::db

@@ -1,0 +1,25 @@
+#include "database/engine/drivers/ServerSession.h"
+
+#include "database/DatabaseError.h"
+#include "database/engine/drivers/OdbcSession.h"
+#include "database/engine/drivers/PostgresSession.h"
+
+namespace qdl::db {
+
+bool RunsOnServer(const AliasConfig& alias) {
+  return FactsOf(alias.driver).runsOnServer;
+}
+
+std::shared_ptr<ServerSession> ConnectServer(const AliasConfig& alias) {
+  switch (alias.driver) {
+    case DriverKind::Postgres:
+      return std::make_shared<PostgresSession>(alias);
+    case DriverKind::Odbc:
+      return std::make_shared<OdbcSession>(alias);
+    default:
+      throw DatabaseError(
+          QStringLiteral("Alias %1 has no server: its tables are read here").arg(alias.name));
+  }
+}
+
+}  // namespace qdl::db
