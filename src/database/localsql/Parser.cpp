@@ -83,9 +83,8 @@ class Parser {
 
   [[noreturn]] void Fail(const QString& expected) const {
     const Token& token = Peek();
-    throw DatabaseError(
-        QStringLiteral("SQL error at %1: expected %2, found %3")
-            .arg(DescribePosition(text_, token.begin), expected, DescribeToken(token)));
+    throw SqlErrorAt(text_, token.begin,
+                     QStringLiteral("expected %1, found %2").arg(expected, DescribeToken(token)));
   }
 
   bool AcceptKeyword(const char* keyword) {
