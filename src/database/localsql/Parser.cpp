@@ -185,7 +185,7 @@ class Parser {
         select.from.push_back(std::move(item));
         continue;
       }
-      if (AcceptKeyword("INNER")) {
+      if (AcceptKeyword("INNER") || Peek().IsKeyword("JOIN")) {
         item.join = JoinType::Inner;
       } else if (AcceptKeyword("LEFT")) {
         item.join = JoinType::Left;
@@ -193,8 +193,6 @@ class Parser {
       } else if (AcceptKeyword("RIGHT")) {
         item.join = JoinType::Right;
         AcceptKeyword("OUTER");
-      } else if (Peek().IsKeyword("JOIN")) {
-        item.join = JoinType::Inner;
       } else {
         return;
       }
