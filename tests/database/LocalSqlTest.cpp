@@ -72,7 +72,10 @@ TEST_F(LocalSql, RefusedStatementsSayWhatAndWhere) {
     QString expected = lines[i + 1].mid(2);
     expected.replace(QLatin1String("{CONFIG}"), fixture_->Access().Config().file);
     const std::optional<db::DatabaseError> error = RefusalOf(lines[i]);
-    ASSERT_TRUE(error) << lines[i].toStdString();
+    if (!error) {
+      ADD_FAILURE() << "no error for: " << lines[i].toStdString();
+      continue;
+    }
     EXPECT_EQ(error->Message().toStdString(), expected.toStdString()) << lines[i].toStdString();
     EXPECT_FALSE(fixture_->Access().QueryIsOpen());
     // The place the message names is the place the error keeps.
@@ -93,8 +96,8 @@ TEST_F(LocalSql, RefusedStatementsSayWhatAndWhere) {
   EXPECT_GT(cases, 20);
 }
 
-// Lines and columns count from 1 after each line feed, a tab or a comment being one character
-// each; an error that is not about the text has no place.
+// Lines and columns count from 1: each line feed starts a line (also the one ending a comment),
+// a tab is one column; an error that is not about the text has no place.
 TEST_F(LocalSql, TheErrorKeepsThePlaceOfTheFault) {
   struct Case {
     const char* what;
