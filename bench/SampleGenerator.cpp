@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -340,7 +341,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qdl-sample-gen OUTDIR [--orders N] [--customers N]\n");
     return 2;
   }
-  const QString dir = arguments.first();
+  const QString& dir = arguments.first();
   const int orders = Count(arguments, QStringLiteral("--orders"), 300);
   const int customers = Count(arguments, QStringLiteral("--customers"), 50);
   if (!QDir().mkpath(dir)) {
@@ -353,8 +354,8 @@ int main(int argc, char** argv) {
     WriteItems(dir, orders);
     WriteParts(dir);
     WriteEmployees(dir);
-  } catch (const DatabaseError& error) {
-    std::fprintf(stderr, "%s\n", error.Message().toLocal8Bit().constData());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
   return 0;

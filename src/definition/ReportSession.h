@@ -48,6 +48,9 @@ class ReportSession : public QObject {
   void AppendToLastLine(const QString& text);
   // Takes the text the user typed or pasted: it counts as a manual change.
   void SetSqlFromEditor(const QString& text);
+  // Puts the SQL view's caret at an offset into its text (the lines joined by line feeds), where
+  // a statement that failed has its fault.
+  void PlaceSqlCaret(int offset) { Q_EMIT SqlCaretPlaced(offset); }
 
   // The status label labPage; listeners repaint it at once.
   const QString& Status() const { return status_; }
@@ -95,6 +98,7 @@ class ReportSession : public QObject {
 
  Q_SIGNALS:
   void SqlChanged();
+  void SqlCaretPlaced(int offset);
   void StatusChanged();
   void PageBoxChanged();
   void CaptionChanged();

@@ -25,8 +25,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace qdl {
 
@@ -56,6 +59,12 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
   connect(&session_, &ReportSession::CaptionChanged, this,
           [this] { setWindowTitle(session_.Caption()); });
   connect(&session_, &ReportSession::SqlChanged, this, [this] { ShowSqlText(); });
+  connect(&session_, &ReportSession::SqlCaretPlaced, this, [this](int offset) {
+    QTextCursor cursor = memViewCode_->textCursor();
+    cursor.setPosition(std::clamp(offset, 0, memViewCode_->document()->characterCount() - 1));
+    memViewCode_->setTextCursor(cursor);
+    memViewCode_->ensureCursorVisible();
+  });
   connect(&session_, &ReportSession::StatusChanged, this, [this] { ShowStatus(); });
   connect(&session_, &ReportSession::PageBoxChanged, this,
           [this] { txtPage_->setText(session_.PageBox()); });

@@ -15,7 +15,6 @@
 
 #include <xlsxwriter.h>
 
-#include <locale.h>
 #include <clocale>
 
 #include <algorithm>

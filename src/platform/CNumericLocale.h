@@ -1,8 +1,8 @@
 #pragma once
 
 #include <langinfo.h>
-#include <locale.h>
 
+#include <clocale>
 #include <cstring>
 
 namespace qdl {

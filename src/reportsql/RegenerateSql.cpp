@@ -109,6 +109,8 @@ void RegenerateSql(ReportSession& session, bool run) {
     database.CloseQuery();
     busy.Release();
     session.SetStatus(QStringLiteral("Query Error"));
+    if (const auto& place = error.Place())
+      session.PlaceSqlCaret(place->offset);
     session.Ui().ShowError(error.Message());
     session.RequestPreviewRepaint();
     return;

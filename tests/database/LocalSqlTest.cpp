@@ -6,8 +6,15 @@
 #include "platform/SystemLocale.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+namespace qdl::db {
+void PrintTo(const StatementPlace& place, std::ostream* out) {
+  *out << "offset " << place.offset << ", line " << place.line << ", column " << place.column;
+}
+}  // namespace qdl::db
 
 namespace qdl::test {
 namespace {
@@ -37,6 +44,15 @@ class LocalSql : public ::testing::Test {
     delete fixture_;
     fixture_ = nullptr;
   }
+  // The error opening the statement on the DEMO alias throws, whole.
+  static std::optional<db::DatabaseError> RefusalOf(const QString& text) {
+    try {
+      fixture_->Rows(text, QStringLiteral("DEMO"));
+    } catch (const db::DatabaseError& error) {
+      return error;
+    }
+    return std::nullopt;
+  }
   static EngineFixture* fixture_;
 };
 
@@ -55,13 +71,66 @@ TEST_F(LocalSql, RefusedStatementsSayWhatAndWhere) {
         << "no message after: " << lines[i].toStdString();
     QString expected = lines[i + 1].mid(2);
     expected.replace(QLatin1String("{CONFIG}"), fixture_->Access().Config().file);
-    EXPECT_EQ(fixture_->ErrorOf(lines[i], QStringLiteral("DEMO")).toStdString(),
-              expected.toStdString())
-        << lines[i].toStdString();
+    const std::optional<db::DatabaseError> error = RefusalOf(lines[i]);
+    if (!error) {
+      ADD_FAILURE() << "no error for: " << lines[i].toStdString();
+      continue;
+    }
+    EXPECT_EQ(error->Message().toStdString(), expected.toStdString()) << lines[i].toStdString();
     EXPECT_FALSE(fixture_->Access().QueryIsOpen());
+    // The place the message names is the place the error keeps.
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("^SQL error at position (\\d+) \\(line (\\d+), column "
+                                          "(\\d+)\\)"))
+            .match(expected);
+    if (named.hasMatch()) {
+      EXPECT_EQ(error->Place(),
+                (db::StatementPlace{named.captured(1).toInt() - 1, named.captured(2).toInt(),
+                                    named.captured(3).toInt()}))
+          << lines[i].toStdString();
+    } else {
+      EXPECT_FALSE(error->Place()) << lines[i].toStdString();
+    }
     ++cases;
   }
   EXPECT_GT(cases, 20);
+}
+
+// Lines and columns count from 1: each line feed starts a line (also the one ending a comment),
+// a tab is one column; an error that is not about the text has no place.
+TEST_F(LocalSql, TheErrorKeepsThePlaceOfTheFault) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::optional<db::StatementPlace> place;
+  };
+  const Case cases[] = {
+      {"unclosed quote on line 3", "SELECT Company\n  FROM CUSTOMER\n WHERE State = 'CA",
+       db::StatementPlace{46, 3, 16}},
+      {"the end of the statement", "SELECT Company\n  FROM CUSTOMER\n WHERE",
+       db::StatementPlace{37, 3, 7}},
+      {"unknown field on line 2", "SELECT CustNo,\n       Compny\n  FROM CUSTOMER",
+       db::StatementPlace{22, 2, 8}},
+      {"missing table on line 2", "SELECT Company\n  FROM NOSUCH", db::StatementPlace{22, 2, 8}},
+      {"after a tab", "SELECT\tCompny FROM CUSTOMER", db::StatementPlace{7, 1, 8}},
+      {"after a comment line", "-- totals\nSELECT Compny FROM CUSTOMER",
+       db::StatementPlace{17, 2, 8}},
+      {"no text at all", "  ", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<db::DatabaseError> error = RefusalOf(QString::fromUtf8(c.text));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Place(), c.place) << error->Message().toStdString();
+    if (c.place) {
+      EXPECT_TRUE(error->Message().startsWith(
+          QStringLiteral("SQL error at position %1 (line %2, column %3): ")
+              .arg(c.place->offset + 1)
+              .arg(c.place->line)
+              .arg(c.place->column)))
+          << error->Message().toStdString();
+    }
+  }
 }
 
 struct TypeCase {

@@ -264,7 +264,7 @@ TEST_F(OdbcDrivers, NumbersKeepTheirDigitsWhereTheSourceKeepsThem) {
 
 TEST_F(OdbcDrivers, PostgresMoneyUnderAGermanLocaleThroughOdbc) {
   if (!pg_)
-    GTEST_SKIP() << "QDL_TEST_POSTGRES is not set";
+    GTEST_SKIP() << NoPostgresServer;
   pg_->Admin().Execute(
       QStringLiteral("CREATE TABLE IF NOT EXISTS geld (geld money, seit date, zeit timestamp)"));
   pg_->Admin().Execute(QStringLiteral("TRUNCATE geld"));

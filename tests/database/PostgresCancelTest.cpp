@@ -15,7 +15,7 @@ class PostgresCancel : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!PgTestDatabase::Available())
-      GTEST_SKIP() << "QDL_TEST_POSTGRES is not set: no PostgreSQL test server";
+      GTEST_SKIP() << NoPostgresServer;
     server_ = std::make_unique<PgTestDatabase>();
     fixture_ = std::make_unique<EngineFixture>(server_->AliasLines(QStringLiteral("SERVER")));
   }

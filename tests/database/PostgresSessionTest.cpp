@@ -46,7 +46,7 @@ class PostgresSession : public ::testing::Test {
   }
   void SetUp() override {
     if (!server_)
-      GTEST_SKIP() << "QDL_TEST_POSTGRES is not set: no PostgreSQL test server";
+      GTEST_SKIP() << NoPostgresServer;
     SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
   }
   void TearDown() override {

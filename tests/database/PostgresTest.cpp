@@ -98,7 +98,7 @@ class Postgres : public ::testing::Test {
   }
   void SetUp() override {
     if (conninfo_.isEmpty())
-      GTEST_SKIP() << "QDL_TEST_POSTGRES is not set: no PostgreSQL test server";
+      GTEST_SKIP() << NoPostgresServer;
     SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
   }
   static QString conninfo_, database_;

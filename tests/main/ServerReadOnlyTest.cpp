@@ -33,7 +33,7 @@ class ServerReadOnlyTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     if (!test::PgTestDatabase::Available())
-      QSKIP("QDL_TEST_POSTGRES is not set: no PostgreSQL test server");
+      QSKIP(test::NoPostgresServer);
     server_ = std::make_unique<test::PgTestDatabase>();
     server_->Admin().Execute(QStringLiteral("CREATE TABLE plain (id integer)"));
     server_->Admin().Execute(

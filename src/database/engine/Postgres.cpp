@@ -227,6 +227,7 @@ PgResultPtr PgConnection::Run(const QString& sql, const QStringList& parameters,
   std::vector<const char*> pointers;
   for (const QString& parameter : parameters)
     texts.push_back(parameter.toUtf8());
+  pointers.reserve(texts.size());
   for (const QByteArray& text : texts)
     pointers.push_back(text.constData());
   PgResultPtr result;

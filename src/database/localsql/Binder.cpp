@@ -53,8 +53,7 @@ BoundExprPtr BindContext::BindExpr(const ParsedExpr& expr, Slot slot) {
 }
 
 void BindContext::Fail(int offset, const QString& message) const {
-  throw DatabaseError(
-      QStringLiteral("SQL error at %1: %2").arg(DescribePosition(text_, offset), message));
+  throw SqlErrorAt(text_, offset, message);
 }
 
 QString BindContext::Written(const ParsedExpr& expr) const {

@@ -15,8 +15,7 @@ bool IsNamePart(QChar c) {
 }
 
 [[noreturn]] void Fail(const QString& text, int offset, const QString& what) {
-  throw DatabaseError(
-      QStringLiteral("SQL error at %1: %2").arg(DescribePosition(text, offset), what));
+  throw SqlErrorAt(text, offset, what);
 }
 
 // Reads a quoted token starting at the opening quote; returns the offset after the closing one.
@@ -54,17 +53,21 @@ QString DescribeToken(const Token& token) {
   }
 }
 
-QString DescribePosition(const QString& text, int offset) {
-  int line = 1, column = 1;
+DatabaseError SqlErrorAt(const QString& text, int offset, const QString& what) {
+  Q_ASSERT(offset >= 0 && offset <= text.size());
+  StatementPlace place{offset, 1, 1};
   for (int i = 0; i < offset && i < text.size(); ++i) {
     if (text.at(i) == QLatin1Char('\n')) {
-      ++line;
-      column = 1;
+      ++place.line;
+      place.column = 1;
     } else {
-      ++column;
+      ++place.column;
     }
   }
-  return QStringLiteral("position %1 (line %2, column %3)").arg(offset + 1).arg(line).arg(column);
+  return DatabaseError(QStringLiteral("SQL error at position %1 (line %2, column %3): %4")
+                           .arg(QString::number(offset + 1), QString::number(place.line),
+                                QString::number(place.column), what),
+                       place);
 }
 
 std::vector<Token> Tokenize(const QString& text) {

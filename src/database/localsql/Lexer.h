@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/DatabaseError.h"
 #include "database/localsql/Token.h"
 
 #include <QString>
@@ -15,7 +16,9 @@ namespace qdl::db::sql {
 // position (counted from 1).
 std::vector<Token> Tokenize(const QString& text);
 
-// "position 12 (line 2, column 3)" for an offset into a statement.
-QString DescribePosition(const QString& text, int offset);
+// The error of a fault at an offset into a statement, with its place kept beside the message:
+// "SQL error at position 12 (line 2, column 3): what". The offset is at most the text's length
+// (the end of the statement).
+DatabaseError SqlErrorAt(const QString& text, int offset, const QString& what);
 
 }  // namespace qdl::db::sql

@@ -83,9 +83,8 @@ class Parser {
 
   [[noreturn]] void Fail(const QString& expected) const {
     const Token& token = Peek();
-    throw DatabaseError(
-        QStringLiteral("SQL error at %1: expected %2, found %3")
-            .arg(DescribePosition(text_, token.begin), expected, DescribeToken(token)));
+    throw SqlErrorAt(text_, token.begin,
+                     QStringLiteral("expected %1, found %2").arg(expected, DescribeToken(token)));
   }
 
   bool AcceptKeyword(const char* keyword) {
@@ -186,7 +185,7 @@ class Parser {
         select.from.push_back(std::move(item));
         continue;
       }
-      if (AcceptKeyword("INNER")) {
+      if (AcceptKeyword("INNER") || Peek().IsKeyword("JOIN")) {
         item.join = JoinType::Inner;
       } else if (AcceptKeyword("LEFT")) {
         item.join = JoinType::Left;
@@ -194,8 +193,6 @@ class Parser {
       } else if (AcceptKeyword("RIGHT")) {
         item.join = JoinType::Right;
         AcceptKeyword("OUTER");
-      } else if (Peek().IsKeyword("JOIN")) {
-        item.join = JoinType::Inner;
       } else {
         return;
       }

@@ -48,8 +48,8 @@ bool ShapesLatin(const QFontMetricsF& metrics) {
 
 }  // namespace
 
-FontGlyphs::FontGlyphs(QFont font, const QPaintDevice& device, FontPrograms& programs)
-    : font_(std::move(font)),
+FontGlyphs::FontGlyphs(const QFont& font, const QPaintDevice& device, FontPrograms& programs)
+    : font_(font),
       metrics_(font_, &device),
       metricsF_(font_, &device),
       programs_(programs),

@@ -52,7 +52,7 @@ void ForEachCodePoint(const QString& text, F&& f) {
 // with ligatures, scripts that shape).
 class FontGlyphs {
  public:
-  FontGlyphs(QFont font, const QPaintDevice& device, FontPrograms& programs);
+  FontGlyphs(const QFont& font, const QPaintDevice& device, FontPrograms& programs);
   FontGlyphs(const FontGlyphs&) = delete;
   FontGlyphs& operator=(const FontGlyphs&) = delete;
 

@@ -93,8 +93,8 @@ QByteArray PostScriptName(const QByteArray& name) {
 
 }  // namespace
 
-FontProgram::FontProgram(QRawFont font)
-    : font_(std::move(font)),
+FontProgram::FontProgram(const QRawFont& font)
+    : font_(font),
       head_(font_.fontTable("head")),
       hasGlyf_(!font_.fontTable("glyf").isEmpty() && !font_.fontTable("loca").isEmpty()) {}
 

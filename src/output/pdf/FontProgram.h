@@ -33,7 +33,7 @@ struct FontDescriptorMetrics {
 // Only fonts with TrueType outlines (a glyf table) can be embedded this way.
 class FontProgram {
  public:
-  explicit FontProgram(QRawFont font);
+  explicit FontProgram(const QRawFont& font);
 
   const QRawFont& Font() const { return font_; }
   bool HasTrueTypeOutlines() const { return hasGlyf_; }

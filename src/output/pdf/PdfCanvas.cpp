@@ -5,6 +5,8 @@
 #include "output/pdf/PdfDocument.h"
 #include "output/pdf/PdfSyntax.h"
 
+#include <cmath>
+
 namespace qdl::pdf {
 
 namespace {
@@ -33,7 +35,7 @@ void AppendCentre(std::string& out, int pixel) {
 PdfCanvas::PdfCanvas(int resolution, CanvasFont font)
     : resolution_(resolution), measuringDevice_(1, 1, QImage::Format_RGB32) {
   // A device of the canvas's resolution for Qt's font metrics.
-  const int dotsPerMeter = static_cast<int>(resolution * InchesPerMeter + 0.5);
+  const int dotsPerMeter = static_cast<int>(std::lround(resolution * InchesPerMeter));
   measuringDevice_.setDotsPerMeterX(dotsPerMeter);
   measuringDevice_.setDotsPerMeterY(dotsPerMeter);
   SetFont(font);

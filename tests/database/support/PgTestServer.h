@@ -8,6 +8,10 @@
 
 namespace qdl::test {
 
+// Why a test that needs the PostgreSQL test server is skipped without it.
+inline constexpr char NoPostgresServer[] =
+    "QDL_TEST_POSTGRES is not set: start the servers with scripts/quendel-dev test";
+
 // A database of its own on the PostgreSQL test server named by QDL_TEST_POSTGRES (a libpq
 // connection string), dropped when it goes. Without the variable there is no server.
 class PgTestDatabase {
