@@ -313,5 +313,37 @@ TEST(ServerStatement, AliasesQuotedAndNamesSpelledAsTheServerHasThem) {
             QStringLiteral("SELECT Kunden.Name \"Kunde\" FROM Kunden"));
 }
 
+TEST(ServerStatement, AQuotedColumnAliasKeepsItsLetterCase) {
+  // The servers' own spelling of the table and its field: lower case on PostgreSQL, capitals
+  // on MariaDB; neither may become the heading.
+  struct Case {
+    const char* server;
+    db::NameFolding folding;
+    const char* sql;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"genre,name", db::NameFolding::Lower, "SELECT name AS \"Genre\" FROM genre",
+       "SELECT name AS \"Genre\" FROM genre"},
+      {"genre,name", db::NameFolding::Lower, "SELECT g.Name \"GENRE\" FROM Genre g",
+       "SELECT g.Name \"GENRE\" FROM Genre g"},
+      {"Genre,Name", db::NameFolding::None, "SELECT Name AS \"GENRE\" FROM genre",
+       "SELECT Name AS \"GENRE\" FROM \"Genre\""},
+      {"Genre,Name", db::NameFolding::None,
+       "SELECT (SELECT MAX(Name) \"name\" FROM Genre) \"genre\" FROM Genre",
+       "SELECT (SELECT MAX(Name) \"name\" FROM Genre) \"genre\" FROM Genre"},
+      // A quoted name that is no alias still takes the server's spelling.
+      {"Genre,Name", db::NameFolding::None, "SELECT \"name\" FROM \"genre\"",
+       "SELECT \"Name\" FROM \"Genre\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    const QStringList spelled = QString::fromLatin1(c.server).split(QLatin1Char(','));
+    const db::ServerNames names = [&spelled](const QStringList&) { return spelled; };
+    EXPECT_EQ(db::ServerStatementText(QString::fromUtf8(c.sql), names, c.folding),
+              QString::fromUtf8(c.sent));
+  }
+}
+
 }  // namespace
 }  // namespace qdl::test

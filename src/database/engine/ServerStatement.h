@@ -19,7 +19,8 @@ enum class NameFolding { None, Lower, Upper };
 // - "a NOT = b" becomes "a <> b";
 // - a column alias written as a bare name is quoted, so the heading keeps its letter case;
 // - a name the server has only in another letter case is quoted in the server's spelling, so
-//   tables and fields created with quoted mixed-case names are found.
+//   tables and fields created with quoted mixed-case names are found; a quoted column alias is
+//   a heading, not a name, and keeps its letter case exactly.
 // A server that keeps the letter case of names gets its aliases as written. Without names every
 // name goes as written. A text the lexer refuses goes unchanged: the server gives its own message.
 QString ServerStatementText(const QString& text, const ServerNames& names = {},
