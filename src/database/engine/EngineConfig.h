@@ -27,6 +27,8 @@ struct AliasConfig {
   QString connectionString;  // ODBC: a whole connection string instead of the DSN
   // STANDARD: the code page of its tables that name none (CodePage=866).
   std::optional<int> codePage;
+  // AllowPrivilegedRole=Y: the alias may connect as a role that could change the server.
+  bool allowPrivilegedRole = false;
 };
 
 // One [Directory PATH] section: the code page of the unmarked tables of a directory reached by
