@@ -5,11 +5,22 @@
 #include "database/TypeCode.h"
 #include "database/ValueText.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace qdl::db {
 
 namespace {
+
+// A number with exactly this many digits after the point, in the C form.
+QString FixedDecimals(double number, int scale) {
+  char text[400];
+  const auto written = std::to_chars(text, text + sizeof text, number == 0 ? 0.0 : number,
+                                     std::chars_format::fixed, scale);
+  if (written.ec != std::errc())
+    return FormatComputedNumber(number);
+  return QString::fromLatin1(text, written.ptr - text);
+}
 
 QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
   switch (type) {
@@ -36,6 +47,9 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
       const double number = access.ColumnNumber(column);
       if (number == 0 && access.ColumnText(column).isEmpty())
         return QString();
+      // A fixed-decimal column as its type prints it: numeric(10,2) gives 2328.60.
+      if (const auto scale = access.ColumnScale(column); scale && std::isfinite(number))
+        return FixedDecimals(number, *scale);
       return FormatComputedNumber(number);
     }
     case TypeCode::Boolean: {

@@ -336,6 +336,11 @@ std::optional<QString> EngineAccess::ColumnExactNumber(int column) {
   }
 }
 
+std::optional<int> EngineAccess::ColumnScale(int column) {
+  const int scale = Column(column).scale;
+  return scale >= 0 ? std::optional<int>(scale) : std::nullopt;
+}
+
 std::optional<double> EngineAccess::ColumnSum(int column) {
   const ResultSet& result = OpenResult();
   if (column < 0 || column >= static_cast<int>(result.Columns().size())) {

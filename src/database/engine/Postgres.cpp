@@ -228,6 +228,14 @@ QString PgConnection::QuoteIdentifier(const QString& name) {
   return text;
 }
 
+int NumericScale(Oid type, int modifier) {
+  // numeric(p,s) keeps ((p << 16) | s) + 4; an unconstrained numeric has -1.
+  constexpr int header = 4;
+  if (type != NumericOid || modifier < header)
+    return -1;
+  return (modifier - header) & 0xffff;
+}
+
 TypeCode TypeFromOid(Oid type, int modifier, int& size) {
   size = 0;
   switch (type) {
@@ -441,6 +449,7 @@ std::vector<ResultColumn> PgResultColumns(const PGresult* result) {
     ResultColumn info;
     info.label = QString::fromUtf8(PQfname(result, column));
     info.type = TypeFromOid(PQftype(result, column), PQfmod(result, column), info.size);
+    info.scale = NumericScale(PQftype(result, column), PQfmod(result, column));
     columns.push_back(info);
   }
   return columns;
