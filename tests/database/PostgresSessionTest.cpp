@@ -313,6 +313,33 @@ TEST(ServerStatement, AliasesQuotedAndNamesSpelledAsTheServerHasThem) {
             QStringLiteral("SELECT Kunden.Name \"Kunde\" FROM Kunden"));
 }
 
+TEST(ServerStatement, TheFinalOrderByGoesForCountingOnly) {
+  struct Case {
+    const char* sql;
+    const char* counted;
+  };
+  const Case cases[] = {
+      {"SELECT a, b FROM t\nORDER BY a ASC,\n         b DESC", "SELECT a, b FROM t"},
+      {"SELECT a \"Order\" FROM t WHERE b = 'ORDER BY' order by 1",
+       "SELECT a \"Order\" FROM t WHERE b = 'ORDER BY'"},
+      {"SELECT a, rank() OVER (ORDER BY b) FROM (SELECT a, b FROM t ORDER BY b) q",
+       "SELECT a, rank() OVER (ORDER BY b) FROM (SELECT a, b FROM t ORDER BY b) q"},
+      {"SELECT a FROM t UNION SELECT a FROM u ORDER BY a", "SELECT a FROM t UNION SELECT a FROM u"},
+      // The order chooses the rows: the statement stays whole.
+      {"SELECT a FROM t ORDER BY a LIMIT 10", "SELECT a FROM t ORDER BY a LIMIT 10"},
+      {"SELECT a FROM t ORDER BY a OFFSET 5", "SELECT a FROM t ORDER BY a OFFSET 5"},
+      {"SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS ONLY",
+       "SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS ONLY"},
+      {"SELECT a FROM t ORDER BY a FOR UPDATE", "SELECT a FROM t ORDER BY a FOR UPDATE"},
+      {"SELECT a FROM t", "SELECT a FROM t"},
+      {"SELECT a::text FROM t ORDER BY a", "SELECT a::text FROM t ORDER BY a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(db::WithoutFinalOrderBy(QString::fromUtf8(c.sql)), QString::fromUtf8(c.counted));
+  }
+}
+
 TEST(ServerStatement, AQuotedColumnAliasKeepsItsLetterCase) {
   // The servers' own spelling of the table and its field: lower case on PostgreSQL, capitals
   // on MariaDB; neither may become the heading.

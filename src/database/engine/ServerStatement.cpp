@@ -202,4 +202,31 @@ QString ServerStatementText(const QString& text, const ServerNames& names, NameF
   return result;
 }
 
+QString WithoutFinalOrderBy(const QString& statement) {
+  std::vector<Token> tokens;
+  try {
+    tokens = sql::Tokenize(statement);
+  } catch (const DatabaseError&) {
+    return statement;
+  }
+  int depth = 0;
+  int orderAt = -1;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Token& token = tokens[i];
+    if (token.IsSymbol("(")) {
+      ++depth;
+    } else if (token.IsSymbol(")")) {
+      --depth;
+    } else if (depth == 0 && token.IsKeyword("ORDER") && i + 1 < tokens.size() &&
+               tokens[i + 1].IsKeyword("BY")) {
+      orderAt = token.begin;
+    } else if (depth == 0 && orderAt >= 0 &&
+               (token.IsKeyword("LIMIT") || token.IsKeyword("OFFSET") || token.IsKeyword("FETCH") ||
+                token.IsKeyword("FOR") || token.IsSymbol(";"))) {
+      return statement;
+    }
+  }
+  return orderAt < 0 ? statement : statement.left(orderAt).trimmed();
+}
+
 }  // namespace qdl::db

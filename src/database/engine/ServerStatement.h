@@ -26,4 +26,10 @@ enum class NameFolding { None, Lower, Upper };
 QString ServerStatementText(const QString& text, const ServerNames& names = {},
                             NameFolding folding = NameFolding::Lower);
 
+// A query without the ORDER BY that ends it, for counting or adding up its rows, which the
+// order does not change: "SELECT a FROM t ORDER BY a" gives "SELECT a FROM t". A statement whose
+// ORDER BY is followed by LIMIT, OFFSET, FETCH or FOR (the order chooses the rows), or that the
+// lexer refuses, comes back unchanged.
+QString WithoutFinalOrderBy(const QString& statement);
+
 }  // namespace qdl::db
