@@ -130,8 +130,9 @@ TEST_F(PostgresSession, NumbersKeepEveryDigitAndMoneyReadsInAnyLocale) {
   access.CloseQuery();
 
   EXPECT_EQ(Csv(access, QStringLiteral("SELECT betrag, geld FROM \"Kunden\" ORDER BY 1 DESC")),
-            QStringLiteral("betrag,geld\r\n12345678901234567.89,1234.5\r\n10.5,0.1\r\n"
-                           "-7.25,-7.25\r\n"));
+            QStringLiteral("betrag,geld\r\n12345678901234567.89,1234.5\r\n10.50,0.1\r\n"
+                           "-7.25,-7.25\r\n"))
+      << "a numeric(20,2) keeps its scale; money is the number itself";
 
   // A database made with German money: "1.234,50 €" on the server's own output.
   try {
