@@ -216,7 +216,7 @@ TEST_F(MixedAlphabets, ParadoxAndTextExportsRefuseThem) {
     } catch (const db::DatabaseError& error) {
       message = error.Message();
     }
-    EXPECT_TRUE(message.contains(QLatin1String("field NAME")) &&
+    EXPECT_TRUE(message.contains(QStringLiteral("field name: 'Stanisław Wójcik'")) &&
                 message.contains(QLatin1String("cannot be written in code page")))
         << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.File(QStringLiteral("out/") + QLatin1String(name))));
