@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Field.h"
+#include "database/Value.h"
 #include "platform/DosPath.h"
 
 #include <QDateTime>
@@ -90,6 +91,9 @@ class DatabaseAccess {
   // The exact decimal text of a number the engine holds with more digits than ColumnNumber's
   // double keeps (a server's numeric or money); nothing for every other value.
   virtual std::optional<QString> ColumnExactNumber(int /*column*/) { return std::nullopt; }
+  // The current record's value as the engine holds it, for writers that format it themselves
+  // (the CSV of --query); nothing where the engine keeps no such values.
+  virtual std::optional<Value> ColumnValue(int /*column*/) { return std::nullopt; }
   // The digits after the point every value of a fixed-decimal column has (2 for numeric(10,2)
   // or N(10,2)); nothing where they vary.
   virtual std::optional<int> ColumnScale(int /*column*/) { return std::nullopt; }

@@ -46,6 +46,26 @@ TEST(CsvOutput, WritesTheResultInRfc4180Form) {
   SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
+// A time or timestamp with a fraction of a second keeps its milliseconds; one without has none.
+TEST(CsvOutput, TimesKeepTheirMilliseconds) {
+  EngineFixture fixture;
+  WriteTable(fixture.DataDir() + QStringLiteral("/TIMES.DB"),
+             {MakeField(QStringLiteral("N"), TypeCode::Integer),
+              MakeField(QStringLiteral("At"), TypeCode::Time),
+              MakeField(QStringLiteral("Seen"), TypeCode::DateTime)},
+             {{Value(std::int64_t{1}), Value(QTime(9, 5, 7, 250)),
+               Value(db::Timestamp{QDate(2024, 1, 2), QTime(3, 4, 5, 7)})},
+              {Value(std::int64_t{2}), Value(QTime(23, 59, 59)),
+               Value(db::Timestamp{QDate(1999, 12, 31), QTime(0, 0)})}});
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  db::RunQueryToCsv(fixture.Access(), QStringLiteral("SELECT N, At, Seen FROM TIMES ORDER BY N"),
+                    QStringLiteral("DEMO"), out);
+  EXPECT_EQ(QString::fromUtf8(out.data()),
+            QStringLiteral("N,At,Seen\r\n1,09:05:07.250,2024-01-02 03:04:05.007\r\n"
+                           "2,23:59:59,1999-12-31 00:00:00\r\n"));
+}
+
 // A column of a fixed number of decimals keeps them, as psql prints a numeric(10,2); a sum has
 // no fixed scale and keeps the shortest form.
 TEST(CsvOutput, FixedDecimalColumnsKeepTheirScale) {

@@ -61,6 +61,54 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
   }
 }
 
+// Writes a value whose form the writer has for the column's type; false leaves it to CsvValue.
+bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type,
+                const std::optional<int>& scale) {
+  switch (type) {
+    case TypeCode::String:
+    case TypeCode::Memo:
+      if (!std::holds_alternative<QString>(value) && !IsNull(value))
+        return false;
+      break;
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+      if (!std::holds_alternative<std::int64_t>(value) && !IsNull(value))
+        return false;
+      break;
+    case TypeCode::Date: {
+      const auto* date = std::get_if<QDate>(&value);
+      if (!IsNull(value) && (!date || date->year() < 1 || date->year() > 9999))
+        return false;
+      break;
+    }
+    case TypeCode::Time:
+      if (!std::holds_alternative<QTime>(value) && !IsNull(value))
+        return false;
+      break;
+    case TypeCode::DateTime: {
+      const auto* stamp = std::get_if<Timestamp>(&value);
+      if (!IsNull(value) && (!stamp || stamp->date.year() < 1 || stamp->date.year() > 9999))
+        return false;
+      break;
+    }
+    case TypeCode::Float:
+    case TypeCode::BCD: {
+      const auto* number = std::get_if<double>(&value);
+      if (!number || !std::isfinite(*number))
+        return IsNull(value) ? (csv.AddValue(value), true) : false;
+      if (scale) {
+        csv.AddText(FixedDecimals(*number, *scale));
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+  csv.AddValue(value);
+  return true;
+}
+
 }  // namespace
 
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress) {
@@ -75,8 +123,15 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
   csv.EndLine();
   constexpr qint64 RowsBetweenQuestions = 4096;
   qint64 written = 0;
+  std::vector<std::optional<int>> scales;
+  for (int c = 0; c < columns; ++c)
+    scales.push_back(access.ColumnScale(c));
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
     for (int c = 0; c < columns; ++c) {
+      // The engine's own value, read once and written without a text or a QDateTime made first.
+      if (const auto value = access.ColumnValue(c);
+          value && WriteValue(csv, *value, types[c], scales[c]))
+        continue;
       if (types[c] == TypeCode::SmallInt || types[c] == TypeCode::Integer) {
         // Whole numbers a double holds exactly, written without a text made first.
         const double number = access.ColumnNumber(c);

@@ -71,6 +71,7 @@ class EngineAccess : public DatabaseAccess {
   std::optional<QDateTime> ColumnDateTime(int column) override;
   std::optional<QString> ColumnExactNumber(int column) override;
   std::optional<int> ColumnScale(int column) override;
+  std::optional<Value> ColumnValue(int column) override { return Current(column); }
   QString ReadMemoText(int column, int count) override;
   std::optional<double> ColumnSum(int column) override;
   std::optional<double> ColumnRangeSum(int column, int first, int count) override;
