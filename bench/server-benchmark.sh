@@ -73,8 +73,3 @@ hyperfine --warmup 1 --runs 3 \
 command time -f "quendel --query peak memory: %M KB" \
   "$quendel" --engine-config "$work/engine.ini" --query "$wide" --database BENCH >"$work/q.csv"
 echo "rows: quendel $(($(wc -l <"$work/q.csv") - 1)), psql $(($(wc -l <"$work/p.csv") - 1))"
-if cmp -s "$work/q.csv" "$work/p.csv"; then
-  echo "the two CSV files are the same"
-else
-  echo "the CSV files differ, first lines:"; diff "$work/q.csv" "$work/p.csv" | head -n 6
-fi

@@ -93,14 +93,14 @@ bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type,
     }
     case TypeCode::Float:
     case TypeCode::BCD: {
+      if (IsNull(value))
+        break;
+      // Without a scale, the exact text or the shortest form comes from CsvValue.
       const auto* number = std::get_if<double>(&value);
-      if (!number || !std::isfinite(*number))
-        return IsNull(value) ? (csv.AddValue(value), true) : false;
-      if (scale) {
-        csv.AddText(FixedDecimals(*number, *scale));
-        return true;
-      }
-      return false;
+      if (!number || !std::isfinite(*number) || !scale)
+        return false;
+      csv.AddText(FixedDecimals(*number, *scale));
+      return true;
     }
     default:
       return false;
