@@ -3,8 +3,9 @@
 //   qdl-bench-report groups DATA_DIR  the same, grouped by SHIPVIA with subtotals
 //   qdl-bench-report report DATA_DIR TABLE OUT.QDL [SORTED]   writes a report file of five
 //     columns, the last totalled; with SORTED, ordered on that one (9-1)
-//   qdl-bench-report server CONFIG ALIAS TABLE   first and last preview page of a report over a
-//                                                server table, with the peak memory after each
+//   qdl-bench-report server CONFIG ALIAS TABLE [SORTED]   first and last preview page of a
+//     report over a server table, with the peak memory after each; with SORTED, ordered on
+//     that column (9-1)
 // DATA_DIR holds the tables of qdl-sample-gen.
 #include "Figures.h"
 #include "database/engine/EngineAccess.h"
@@ -133,15 +134,19 @@ double PeakMegabytes() {
   return 0;
 }
 
-int ServerPages(const QString& config, const QString& alias, const QString& table) {
+int ServerPages(const QString& config, const QString& alias, const QString& table,
+                const QString& sorted) {
   auto engine = db::EngineAccess::FromConfigFile(config);
   ConsolePrompter prompter;
   ReportSession session(*engine, prompter);
   QElapsedTimer timer;
   timer.start();
-  BuildReport(session, alias, table,
-              {QStringLiteral("orderno"), QStringLiteral("custno"), QStringLiteral("saledate"),
-               QStringLiteral("shipvia"), QStringLiteral("amount")});
+  const QStringList fields = {QStringLiteral("orderno"), QStringLiteral("custno"),
+                              QStringLiteral("saledate"), QStringLiteral("shipvia"),
+                              QStringLiteral("amount")};
+  BuildReport(session, alias, table, fields);
+  if (fields.contains(sorted))
+    session.FieldGrid().SetCell(fields.indexOf(sorted) + 1, FieldRow::Sort, QStringLiteral("9-1"));
   RegenerateSql(session, true);
   ReportEngine reports(session, ReportEnvironment{nullptr, 96});
   int shown = 0;
@@ -191,8 +196,10 @@ int main(int argc, char** argv) {
       return Pages(arguments.at(2), false);
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("groups"))
       return Pages(arguments.at(2), true);
-    if (arguments.size() == 5 && arguments.at(1) == QLatin1String("server"))
-      return ServerPages(arguments.at(2), arguments.at(3), arguments.at(4));
+    if ((arguments.size() == 5 || arguments.size() == 6) &&
+        arguments.at(1) == QLatin1String("server")) {
+      return ServerPages(arguments.at(2), arguments.at(3), arguments.at(4), arguments.value(5));
+    }
     if ((arguments.size() == 5 || arguments.size() == 6) &&
         arguments.at(1) == QLatin1String("report")) {
       return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4), arguments.value(5));
@@ -204,6 +211,6 @@ int main(int argc, char** argv) {
   std::fprintf(
       stderr,
       "usage: qdl-bench-report pages|groups DATA_DIR | report DATA_DIR TABLE OUT.QDL [SORTED] | "
-      "server CONFIG ALIAS TABLE\n");
+      "server CONFIG ALIAS TABLE [SORTED]\n");
   return 2;
 }

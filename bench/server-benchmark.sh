@@ -4,7 +4,10 @@
 #     bench/server-benchmark.sh [BUILD_DIR] [ROWS]
 # (1) the first and the last preview page of a report over a 10,000,000-row table (time and peak
 #     memory) against psql forming the count and the sum of the same statement;
-# (2) quendel --query of 1,000,000 rows against psql --csv.
+# (2) quendel --query of 1,000,000 rows against psql --csv;
+# (3) the first page of the same report sorted on amount (descending) against psql running the
+#     sorted statement with LIMIT 60;
+# (4) quendel --query of 5,000,000 rows with a timestamp column against psql --csv.
 # The table bench_orders is made once in the database of the connection string.
 set -euo pipefail
 build=${1:-build/release}
@@ -14,7 +17,7 @@ quendel=$build/src/main/quendel
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-have=$(psql "$conninfo" -Atc "SELECT count(*) FROM bench_orders" 2>/dev/null || echo 0)
+have=$(psql "$conninfo" -Atc "SELECT count(entered) FROM bench_orders" 2>/dev/null || echo 0)
 if [[ "$have" != "$rows" ]]; then
   echo "making bench_orders with $rows rows"
   psql "$conninfo" -q <<SQL
@@ -22,7 +25,8 @@ DROP TABLE IF EXISTS bench_orders;
 CREATE TABLE bench_orders AS
   SELECT i AS orderno, 1000 + i % 100000 AS custno, DATE '2020-01-01' + i % 1500 AS saledate,
          (ARRAY['UPS', 'FedEx', 'DHL', 'Post'])[1 + i % 4]::varchar(7) AS shipvia,
-         round((i % 100000) / 7.0, 2)::numeric(12,2) AS amount
+         round((i % 100000) / 7.0, 2)::numeric(12,2) AS amount,
+         TIMESTAMP '2020-01-01 08:00:00' + i * INTERVAL '7.25 seconds' AS entered
   FROM generate_series(1, $rows) AS s(i);
 ANALYZE bench_orders;
 SQL
@@ -39,7 +43,7 @@ for key, name in keys.items():
         print(f'{name}={parts[key]}')
 PY
 )
-printf '%s\n' "$alias_lines" >"$work/engine.ini"
+printf '%s\nAllowPrivilegedRole=Y\n' "$alias_lines" >"$work/engine.ini"
 
 echo "== (1) preview pages of a report over $rows server rows"
 "$build/bench/qdl-bench-report" server "$work/engine.ini" BENCH bench_orders
@@ -54,4 +58,18 @@ hyperfine --warmup 1 --runs 5 \
   -n "psql --csv" "psql '$conninfo' --csv -c \"$query\" >$work/p.csv"
 command time -f "quendel --query peak memory: %M KB" \
   "$quendel" --engine-config "$work/engine.ini" --query "$query" --database BENCH >"$work/q.csv"
+echo "rows: quendel $(($(wc -l <"$work/q.csv") - 1)), psql $(($(wc -l <"$work/p.csv") - 1))"
+
+echo "== (3) the first page of the report sorted on amount"
+"$build/bench/qdl-bench-report" server "$work/engine.ini" BENCH bench_orders amount
+hyperfine --warmup 1 --runs 5 \
+  -n "psql sorted, LIMIT 60" "psql '$conninfo' -Atc \"$statement ORDER BY amount DESC LIMIT 60\" >/dev/null"
+
+echo "== (4) 5,000,000 rows with a timestamp column as CSV"
+wide="SELECT orderno, custno, saledate, entered, shipvia, amount FROM bench_orders WHERE orderno <= 5000000"
+hyperfine --warmup 1 --runs 3 \
+  -n "quendel --query" "$quendel --engine-config $work/engine.ini --query \"$wide\" --database BENCH >$work/q.csv" \
+  -n "psql --csv" "psql '$conninfo' --csv -c \"$wide\" >$work/p.csv"
+command time -f "quendel --query peak memory: %M KB" \
+  "$quendel" --engine-config "$work/engine.ini" --query "$wide" --database BENCH >"$work/q.csv"
 echo "rows: quendel $(($(wc -l <"$work/q.csv") - 1)), psql $(($(wc -l <"$work/p.csv") - 1))"

@@ -232,12 +232,23 @@ int TextLength(const QString& text) {
   return static_cast<int>(text.size());
 }
 
+int Utf8Length(const QString& text) {
+  qsizetype bytes = 0;
+  for (const QChar c : text) {
+    const char16_t unit = c.unicode();
+    // A surrogate pair is four bytes, two for each half.
+    bytes += unit < 0x80 ? 1 : unit < 0x800 || c.isSurrogate() ? 2 : 3;
+  }
+  return static_cast<int>(bytes);
+}
+
 }  // namespace
 
 void ColumnProfile::Observe(const Value& value) {
   kinds |= 1u << value.index();
   if (const auto* text = std::get_if<QString>(&value)) {
     maxTextLength = std::max(maxTextLength, TextLength(*text));
+    maxUtf8Length = std::max(maxUtf8Length, Utf8Length(*text));
     lineBreak = lineBreak || text->contains(QLatin1Char('\n')) || text->contains(QLatin1Char('\r'));
   } else if (const auto* bytes = std::get_if<QByteArray>(&value)) {
     maxBytes = std::max(maxBytes, static_cast<int>(bytes->size()));

@@ -15,6 +15,7 @@ struct ColumnProfile {
   QString name;
   TypeCode type = TypeCode::Expression;
   int maxTextLength = 0;     // characters of the longest text (also memos)
+  int maxUtf8Length = 0;     // bytes of the longest text in UTF-8
   int maxBytes = 0;          // bytes of the longest byte string
   int maxIntegerDigits = 0;  // digits before the point of the widest number
   int maxDecimals = 0;       // digits after the point that write every number exactly

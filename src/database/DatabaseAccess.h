@@ -86,8 +86,8 @@ class DatabaseAccess {
   virtual QString ColumnText(int column) = 0;
   // The value as a number; 0 for NULL and for text that is not a number.
   virtual double ColumnNumber(int column) = 0;
-  // The value as the engine holds it, for comparing two records' values; engines that keep
-  // only texts give the text, NULL as nothing.
+  // The value as the engine holds it, for comparing two records' values and for writers that
+  // format it themselves (CSV); engines that keep only texts give the text, NULL as nothing.
   virtual Value ColumnValue(int column) {
     QString text = ColumnText(column);
     return text.isEmpty() ? Value() : Value(std::move(text));
@@ -97,6 +97,9 @@ class DatabaseAccess {
   // The exact decimal text of a number the engine holds with more digits than ColumnNumber's
   // double keeps (a server's numeric or money); nothing for every other value.
   virtual std::optional<QString> ColumnExactNumber(int /*column*/) { return std::nullopt; }
+  // The digits after the point every value of a fixed-decimal column has (2 for numeric(10,2)
+  // or N(10,2)); nothing where they vary.
+  virtual std::optional<int> ColumnScale(int /*column*/) { return std::nullopt; }
   // At most count characters of a memo.
   virtual QString ReadMemoText(int column, int count) = 0;
   // The sum of ColumnNumber of a column over every record, when the engine can form it without

@@ -378,7 +378,8 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
 void ReportEngine::SumTotals(RenderPlan& plan) {
   std::vector<int> summed;
   for (size_t j = 0; j < plan.columns.size(); ++j) {
-    if (IsNumericType(plan.columns[j].FieldType))
+    // Only the totals line shows a sum: every other column would cost a walk for nothing.
+    if (IsNumericType(plan.columns[j].FieldType) && plan.columns[j].IsTotalled())
       summed.push_back(static_cast<int>(j));
   }
   const std::vector<double> sums = totals_.Sums(session_.Database(), summed, plan.records);

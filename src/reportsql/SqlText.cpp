@@ -1,6 +1,10 @@
 #include "reportsql/SqlText.h"
 
+#include "database/DatabaseAccess.h"
+#include "database/DatabaseError.h"
 #include "definition/FieldTypeTable.h"
+#include "definition/ReportSession.h"
+#include "platform/DosPath.h"
 #include "platform/Text.h"
 
 namespace qdl {
@@ -15,6 +19,38 @@ QString QuoteName(const QString& name) {
       return QLatin1Char('"') + name + QLatin1Char('"');
   }
   return name;
+}
+
+db::KeywordDialect StatementDialect(ReportSession& session) {
+  if (session.Setting(SettingIndex::LocalTables) == QLatin1String("Y"))
+    return db::KeywordDialect::Local;
+  const TablesOutline& tables = session.Tables();
+  for (int item : tables.TableItems()) {
+    const QString& location = tables.HiddenLine(item - 1);
+    if (IsDrivePath(location))
+      continue;
+    const QString alias = TextBefore(location.mid(1), QLatin1Char(':'));
+    QStringList parameters;
+    try {
+      parameters = session.Database().AliasParameters(alias);
+    } catch (const db::DatabaseError&) {
+      // Shown when the tables were told apart; the FROM clause names the alias again.
+    }
+    const QString driver = parameters.value(0);
+    if (driver == QLatin1String("DRIVER=POSTGRES"))
+      return db::KeywordDialect::PostgreSql;
+    if (driver == QLatin1String("DRIVER=SQLITE"))
+      return db::KeywordDialect::Local;
+    return db::KeywordDialect::AnyServer;
+  }
+  return db::KeywordDialect::Local;
+}
+
+QString QuoteHeading(const QString& heading, db::KeywordDialect dialect) {
+  const QString quoted = QuoteName(heading);
+  if (quoted == heading && db::IsKeyword(dialect, heading))
+    return QLatin1Char('"') + heading + QLatin1Char('"');
+  return quoted;
 }
 
 bool AppendAggregate(const QString& show, QString& line) {

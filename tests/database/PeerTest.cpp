@@ -3,7 +3,10 @@
 // A peer test is skipped only when its program is not installed.
 #include "TableTestSupport.h"
 
+#include "database/DatabaseError.h"
 #include "database/TableFiles.h"
+#include "database/ValueText.h"
+#include "database/engine/EngineAccess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <sqlite3.h>
 
 namespace qdl::test {
 namespace {
@@ -116,6 +121,106 @@ db::FieldList OurFields() {
   return {NativeField(k, "NAME", "C", 20),      NativeField(k, "CUSTNO", "N", 6),
           NativeField(k, "AMOUNT", "N", 12, 2), NativeField(k, "SALEDATE", "D", 8),
           NativeField(k, "PAID", "L", 1),       NativeField(k, "NOTES", "M", 10)};
+}
+
+// A result of customers from three alphabets, exported through the engine into a directory.
+class MixedAlphabets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File(QStringLiteral("c.sqlite")).toUtf8().constData(), &handle),
+              SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE customer (id INTEGER, name VARCHAR(30), city VARCHAR(30), notes TEXT);"
+        "INSERT INTO customer VALUES (1, 'Stanisław Wójcik', 'Warszawa', 'Płatność ✓'),"
+        " (2, 'João Fernandes', 'São José dos Campos', NULL),"
+        " (3, 'Иван Петров', 'Москва', 'Заметка'), (4, 'Plain', 'Paris', 'none');";
+    ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+    ASSERT_TRUE(QDir().mkpath(dir.File(QStringLiteral("out"))));
+    const QString config = dir.Write(QStringLiteral("engine.ini"),
+                                     QStringLiteral("[Alias SHOP]\nDriver=SQLITE\nDatabase=%1\n")
+                                         .arg(dir.File(QStringLiteral("c.sqlite")))
+                                         .toUtf8());
+    engine = db::EngineAccess::FromConfigFile(config);
+  }
+  void Export(db::ExportKind kind, const QString& name) {
+    engine->CloseQuery();
+    engine->SetQueryDatabase(QStringLiteral("SHOP"));
+    engine->SetQueryText(
+        {QStringLiteral("SELECT id, name, city, notes FROM customer ORDER BY id")});
+    engine->OpenQuery();
+    engine->CopyQueryToTable(kind, dir.File(QStringLiteral("out")), name);
+  }
+  TempDir dir;
+  std::unique_ptr<db::EngineAccess> engine;
+};
+
+// dBase takes them in UTF-8 with a .cpg file saying so, as GDAL and QGIS write it; dbfread reads
+// them back in the encoding the .cpg names, and so does this program.
+TEST_F(MixedAlphabets, ADbaseExportIsWrittenInUtf8WithACpgFile) {
+  Export(db::ExportKind::DBase, QStringLiteral("CUSTOMER.DBF"));
+  QFile cpg(dir.File(QStringLiteral("out/CUSTOMER.CPG")));
+  ASSERT_TRUE(cpg.open(QIODevice::ReadOnly)) << "no CUSTOMER.CPG beside the table";
+  EXPECT_EQ(cpg.readAll(), "UTF-8");
+  const std::vector<QStringList> expected = {
+      {"1", "Stanisław Wójcik", "Warszawa", "Płatność ✓"},
+      {"2", "João Fernandes", "São José dos Campos", "<null>"},
+      {"3", "Иван Петров", "Москва", "Заметка"},
+      {"4", "Plain", "Paris", "none"}};
+
+  const QString script = QStringLiteral(R"(
+import sys, json, dbfread
+encoding = open(sys.argv[2], encoding='ascii').read().strip()
+for record in dbfread.DBF(sys.argv[1], encoding=encoding):
+    print(json.dumps(['<null>' if v is None else str(v) for v in record.values()]))
+)");
+  const auto output = RunPython(script, QStringLiteral("dbfread"),
+                                {dir.File(QStringLiteral("out/CUSTOMER.DBF")), cpg.fileName()});
+  if (output) {
+    std::vector<QStringList> rows;
+    for (const QByteArray& line : output->trimmed().split('\n')) {
+      QStringList values;
+      for (const QJsonValue& value : QJsonDocument::fromJson(line).array())
+        values.append(value.toString());
+      rows.push_back(values);
+    }
+    EXPECT_EQ(rows, expected) << "as python3-dbfread reads it";
+  }
+
+  auto reader = db::OpenTableReader(dir.File(QStringLiteral("out/CUSTOMER.DBF")));
+  EXPECT_EQ(reader->CodePageName(), QStringLiteral("utf-8"));
+  std::vector<QStringList> ours;
+  while (reader->Next()) {
+    QStringList values;
+    for (int field = 0; field < 4; ++field) {
+      const Value value = reader->Get(field);
+      values << (db::IsNull(value) ? QStringLiteral("<null>") : db::FormatValue(value));
+    }
+    ours.push_back(values);
+  }
+  EXPECT_EQ(ours, expected) << "as this program reads it";
+  if (!output)
+    GTEST_SKIP() << "python3-dbfread is not installed";
+}
+
+// Paradox and text tables have one single-byte page: the export refuses, naming the field, and
+// leaves no table.
+TEST_F(MixedAlphabets, ParadoxAndTextExportsRefuseThem) {
+  for (const auto& [kind, name] : {std::pair{db::ExportKind::Paradox, "CUSTOMER.DB"},
+                                   std::pair{db::ExportKind::Text, "CUSTOMER.TXT"}}) {
+    SCOPED_TRACE(name);
+    QString message;
+    try {
+      Export(kind, QString::fromLatin1(name));
+    } catch (const db::DatabaseError& error) {
+      message = error.Message();
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("field name: 'Stanisław Wójcik'")) &&
+                message.contains(QLatin1String("cannot be written in code page")))
+        << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.File(QStringLiteral("out/") + QLatin1String(name))));
+  }
 }
 
 TEST(PeerTest, DbfreadReadsOurDbaseTables) {

@@ -130,8 +130,9 @@ TEST_F(PostgresSession, NumbersKeepEveryDigitAndMoneyReadsInAnyLocale) {
   access.CloseQuery();
 
   EXPECT_EQ(Csv(access, QStringLiteral("SELECT betrag, geld FROM \"Kunden\" ORDER BY 1 DESC")),
-            QStringLiteral("betrag,geld\r\n12345678901234567.89,1234.5\r\n10.5,0.1\r\n"
-                           "-7.25,-7.25\r\n"));
+            QStringLiteral("betrag,geld\r\n12345678901234567.89,1234.5\r\n10.50,0.1\r\n"
+                           "-7.25,-7.25\r\n"))
+      << "a numeric(20,2) keeps its scale; money is the number itself";
 
   // A database made with German money: "1.234,50 €" on the server's own output.
   try {
@@ -311,6 +312,65 @@ TEST(ServerStatement, AliasesQuotedAndNamesSpelledAsTheServerHasThem) {
   // Without the server's names only aliases and NOT = change.
   EXPECT_EQ(db::ServerStatementText(QStringLiteral("SELECT Kunden.Name Kunde FROM Kunden")),
             QStringLiteral("SELECT Kunden.Name \"Kunde\" FROM Kunden"));
+}
+
+TEST(ServerStatement, TheFinalOrderByGoesForCountingOnly) {
+  struct Case {
+    const char* sql;
+    const char* counted;
+  };
+  const Case cases[] = {
+      {"SELECT a, b FROM t\nORDER BY a ASC,\n         b DESC", "SELECT a, b FROM t"},
+      {"SELECT a \"Order\" FROM t WHERE b = 'ORDER BY' order by 1",
+       "SELECT a \"Order\" FROM t WHERE b = 'ORDER BY'"},
+      {"SELECT a, rank() OVER (ORDER BY b) FROM (SELECT a, b FROM t ORDER BY b) q",
+       "SELECT a, rank() OVER (ORDER BY b) FROM (SELECT a, b FROM t ORDER BY b) q"},
+      {"SELECT a FROM t UNION SELECT a FROM u ORDER BY a", "SELECT a FROM t UNION SELECT a FROM u"},
+      // The order chooses the rows: the statement stays whole.
+      {"SELECT a FROM t ORDER BY a LIMIT 10", "SELECT a FROM t ORDER BY a LIMIT 10"},
+      {"SELECT a FROM t ORDER BY a OFFSET 5", "SELECT a FROM t ORDER BY a OFFSET 5"},
+      {"SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS ONLY",
+       "SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS ONLY"},
+      {"SELECT a FROM t ORDER BY a FOR UPDATE", "SELECT a FROM t ORDER BY a FOR UPDATE"},
+      {"SELECT a FROM t", "SELECT a FROM t"},
+      {"SELECT a::text FROM t ORDER BY a", "SELECT a::text FROM t ORDER BY a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(db::WithoutFinalOrderBy(QString::fromUtf8(c.sql)), QString::fromUtf8(c.counted));
+  }
+}
+
+TEST(ServerStatement, AQuotedColumnAliasKeepsItsLetterCase) {
+  // The servers' own spelling of the table and its field: lower case on PostgreSQL, capitals
+  // on MariaDB; neither may become the heading.
+  struct Case {
+    const char* server;
+    db::NameFolding folding;
+    const char* sql;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"genre,name", db::NameFolding::Lower, "SELECT name AS \"Genre\" FROM genre",
+       "SELECT name AS \"Genre\" FROM genre"},
+      {"genre,name", db::NameFolding::Lower, "SELECT g.Name \"GENRE\" FROM Genre g",
+       "SELECT g.Name \"GENRE\" FROM Genre g"},
+      {"Genre,Name", db::NameFolding::None, "SELECT Name AS \"GENRE\" FROM genre",
+       "SELECT Name AS \"GENRE\" FROM \"Genre\""},
+      {"Genre,Name", db::NameFolding::None,
+       "SELECT (SELECT MAX(Name) \"name\" FROM Genre) \"genre\" FROM Genre",
+       "SELECT (SELECT MAX(Name) \"name\" FROM Genre) \"genre\" FROM Genre"},
+      // A quoted name that is no alias still takes the server's spelling.
+      {"Genre,Name", db::NameFolding::None, "SELECT \"name\" FROM \"genre\"",
+       "SELECT \"Name\" FROM \"Genre\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    const QStringList spelled = QString::fromLatin1(c.server).split(QLatin1Char(','));
+    const db::ServerNames names = [&spelled](const QStringList&) { return spelled; };
+    EXPECT_EQ(db::ServerStatementText(QString::fromUtf8(c.sql), names, c.folding),
+              QString::fromUtf8(c.sent));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 
 namespace qdl {
@@ -119,6 +121,43 @@ TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
             1);
   EXPECT_TRUE(ReadAll(err).contains(QStringLiteral("SQL error at position")));
   std::fclose(output);
+}
+
+// The fields of a data source's table, through its own driver and through ODBC: the listing is
+// the whole answer, and the command succeeds.
+TEST_F(BatchCommandsTest, TheFieldsOfAnAliasTableOfEveryDriverEndWell) {
+  const QString file = dir.File(QStringLiteral("k.sqlite"));
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &handle), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(handle, "CREATE TABLE Genre (GenreId INTEGER, Name NVARCHAR(120))",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(handle);
+  dir.Write(QStringLiteral("engine.ini"),
+            QStringLiteral("[Alias LITE]\nDriver=SQLITE\nDatabase=%1\n"
+                           "[Alias LITEODBC]\nDriver=ODBC\n"
+                           "ConnectionString=Driver={SQLite3};Database=%1\n")
+                .arg(file)
+                .toUtf8());
+  auto engine = db::EngineAccess::FromConfigFile(dir.File(QStringLiteral("engine.ini")));
+  for (const QString& location :
+       {QStringLiteral(":LITE:Genre"), QStringLiteral(":LITEODBC:Genre")}) {
+    SCOPED_TRACE(location.toStdString());
+    std::FILE* output = std::tmpfile();
+    std::FILE* notes = std::tmpfile();
+    const int exitCode = DumpTable(*engine, location, true, output, notes);
+    const QString said = ReadAll(notes);
+    if (location.contains(QLatin1String("ODBC")) && said.contains(QLatin1String("[IM002]"))) {
+      std::fclose(output);
+      std::fclose(notes);
+      GTEST_SKIP() << "the SQLite ODBC driver is not installed";
+    }
+    EXPECT_EQ(exitCode, 0) << said.toStdString();
+    EXPECT_TRUE(ReadAll(output).startsWith(QStringLiteral("GenreId,3,0\r\nName,")));
+    EXPECT_EQ(said, QString());
+    std::fclose(output);
+    std::fclose(notes);
+  }
 }
 
 // An unmarked Cyrillic dBase table reads right once its alias names the code page, and the

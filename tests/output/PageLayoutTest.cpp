@@ -259,6 +259,23 @@ struct NumberedReport : ReportFixture {
   }
 };
 
+TEST(PageLayoutTest, TheTotalsLineSumsOnlyTheColumnsTotalled) {
+  ReportFixture r;
+  r.AddColumn({QStringLiteral("Name")});
+  r.AddColumn({QStringLiteral("N"), 3, QStringLiteral("6"), QStringLiteral("Right"),
+               QStringLiteral("Column")});
+  r.AddColumn({QStringLiteral("Kept"), 6, QStringLiteral("8"), QStringLiteral("Right")});
+  std::vector<std::vector<QVariant>> rows;
+  for (int i = 1; i <= 100; ++i)
+    rows.push_back({QStringLiteral("Row %1").arg(i), i, 1000.0 + i});
+  r.Open(std::move(rows));
+  r.Preview(3);  // 48 rows per page: the last page holds 4 rows and the totals
+  EXPECT_TRUE(r.preview.HasText(QStringLiteral("5,050")));
+  EXPECT_FALSE(r.preview.HasText(QStringLiteral("105,050.00")));
+  EXPECT_GE(r.database.NumberReads(1), 100) << "the totalled column is summed";
+  EXPECT_EQ(r.database.NumberReads(2), 4) << "read for the rows of the page, never summed";
+}
+
 TEST(PageLayoutTest, TotalsThatDoNotFitUnderTheLastRowGetThePageTheCountAdds) {
   NumberedReport r(46);  // 46 + 3 slots: two pages, the records all on the first
   r.Preview(1);

@@ -51,6 +51,47 @@ TEST_F(SelectFromTest, SelectListWithAndWithoutLocalTables) {
   EXPECT_EQ(Lines().first(), QStringLiteral("  SELECT CUSTOMER.Company \"Company Name\","));
 }
 
+TEST_F(SelectFromTest, KeywordHeadingsQuotedWhereTheDialectReadsAWord) {
+  database.AddAlias(QStringLiteral("MARIA"),
+                    {QStringLiteral("DRIVER=ODBC"), QStringLiteral("DSN=maria")});
+  // The alias each heading gets: bare where the dialect takes it, quoted where it reads a word.
+  struct Case {
+    const char* heading;
+    const char* local;     // local tables, also of a SQLITE alias (the program's own parser)
+    const char* postgres;  // a POSTGRES alias
+    const char* odbc;      // an ODBC data source: every server's words
+  };
+  const Case cases[] = {
+      {"Desc", "CUSTOMER.\"Desc\"", "\"Desc\"", "\"Desc\""},
+      {"group", "CUSTOMER.\"group\"", "\"group\"", "\"group\""},
+      {"Select", "CUSTOMER.\"Select\"", "\"Select\"", "\"Select\""},
+      {"Limit", "Limit", "\"Limit\"", "\"Limit\""},
+      {"Key", "Key", "Key", "\"Key\""},
+      {"Lines", "Lines", "Lines", "\"Lines\""},
+      {"Interval", "Interval", "Interval", "\"Interval\""},
+      {"Year", "Year", "\"Year\"", "\"Year\""},
+      {"Amount", "Amount", "Amount", "Amount"},
+      {"Selected", "Selected", "Selected", "Selected"},
+  };
+  const auto aliasOf = [this](const char* location, const char* heading) {
+    session.Tables().Clear();
+    session.ClearSql();
+    Table(QStringLiteral("CUSTOMER"), QString::fromLatin1(location));
+    Column(1, "CUSTOMER", "Company", QString::fromLatin1(heading));
+    DetermineLocalTables(session);
+    EXPECT_TRUE(BuildSelectList(session));
+    return Lines().value(0).mid(QStringLiteral("  SELECT CUSTOMER.Company ").size());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    EXPECT_EQ(aliasOf("C:\\DATA\\CUSTOMER.DB", c.heading), QString::fromLatin1(c.local));
+    EXPECT_EQ(aliasOf(":SALES:CUSTOMER", c.heading),
+              QString::fromLatin1(c.local).remove(QStringLiteral("CUSTOMER.")));
+    EXPECT_EQ(aliasOf(":STOCK:CUSTOMER", c.heading), QString::fromLatin1(c.postgres));
+    EXPECT_EQ(aliasOf(":MARIA:CUSTOMER", c.heading), QString::fromLatin1(c.odbc));
+  }
+}
+
 TEST_F(SelectFromTest, SelectListEdgeCases) {
   SetLocal(false);
   Column(1, "CUSTOMER", "Name", "Order");

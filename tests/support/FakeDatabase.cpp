@@ -143,6 +143,7 @@ QString FakeDatabase::ColumnText(int column) {
 
 double FakeDatabase::ColumnNumber(int column) {
   const QVariant& value = Current(column);
+  ++numberReads_[column];
   return value.isValid() ? value.toDouble() : 0.0;
 }
 

@@ -42,6 +42,8 @@ class FakeDatabase final : public db::DatabaseAccess {
   int OpenCount() const { return openCount_; }
   int MoveCount() const { return moveCount_; }
   QStringList Calls() const { return calls_; }
+  // How often ColumnNumber read a column.
+  int NumberReads(int column) const { return numberReads_.value(column); }
 
   void SetDrives(DriveMap drives) { drives_ = std::move(drives); }
   DriveMap Drives() const override { return drives_; }
@@ -100,6 +102,7 @@ class FakeDatabase final : public db::DatabaseAccess {
   int moveCount_ = 0;
   std::uint64_t resultId_ = 0;
   QStringList calls_;
+  QMap<int, int> numberReads_;
   std::vector<Copy> copies_;
   QString copyFailure_;
 };

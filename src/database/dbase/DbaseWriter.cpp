@@ -6,12 +6,14 @@
 #include "database/dbase/DbaseTypes.h"
 #include "database/io/Companion.h"
 #include "database/io/Endian.h"
+#include "database/io/PendingFile.h"
 #include "database/text/TextValues.h"
 
 #include <QFileInfo>
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace qdl::db {
@@ -21,6 +23,14 @@ namespace {
 constexpr int MaxNameLength = 10;
 constexpr int MemoBlockSize = 512;
 constexpr qint64 FlushBytes = 256 * 1024;
+
+// The page the texts are written in: a single-byte page, or UTF-8, which a .cpg file beside
+// the table names (there is no language driver byte for it).
+CodePage WritingPage(const QString& hostPath, int number) {
+  if (number == CodePage::Utf8)
+    return *CodePage::ForNumber(CodePage::Utf8);
+  return CodePage::ForWriting(hostPath, number);
+}
 
 }  // namespace
 
@@ -73,7 +83,7 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
                          const WriterOptions& options)
     : path_(hostPath),
       options_(options),
-      page_(CodePage::ForWriting(hostPath, options.codePage)),
+      page_(WritingPage(hostPath, options.codePage)),
       dbf_(hostPath) {
   const auto fail = [&](const QString& what) {
     throw TableError(QStringLiteral("%1: %2").arg(path_, what));
@@ -332,6 +342,13 @@ void DbaseWriter::Commit() {
   pending_.clear();
   dbf_.Overwrite(0, Header());
   dbf_.Flush();
+  // The convention of GDAL, QGIS and the shapefile tools for a table in UTF-8.
+  std::optional<PendingFile> cpg;
+  if (page_.Number() == CodePage::Utf8) {
+    cpg.emplace(CompanionPath(path_, QStringLiteral("cpg")));
+    cpg->Append(QByteArrayLiteral("UTF-8"));
+    cpg->Sync();
+  }
   if (dbt_) {
     QByteArray head(MemoBlockSize, '\0');
     StoreLe32(head.data(), nextMemoBlock_);
@@ -354,6 +371,8 @@ void DbaseWriter::Commit() {
   if (!dbt_)
     stale.append(QStringLiteral("dbt"));
   RemoveCompanions(path_, stale);
+  if (cpg)
+    cpg->Commit();
 }
 
 }  // namespace qdl::db

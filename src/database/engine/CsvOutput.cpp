@@ -6,12 +6,23 @@
 #include "database/TypeCode.h"
 #include "database/ValueText.h"
 
+#include <charconv>
 #include <cmath>
 #include <variant>
 
 namespace qdl::db {
 
 namespace {
+
+// A number with exactly this many digits after the point, in the C form.
+QString FixedDecimals(double number, int scale) {
+  char text[400];
+  const auto written = std::to_chars(text, text + sizeof text, number == 0 ? 0.0 : number,
+                                     std::chars_format::fixed, scale);
+  if (written.ec != std::errc())
+    return FormatComputedNumber(number);
+  return QString::fromLatin1(text, written.ptr - text);
+}
 
 QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
   switch (type) {
@@ -38,6 +49,9 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
       const double number = access.ColumnNumber(column);
       if (number == 0 && access.ColumnText(column).isEmpty())
         return QString();
+      // A fixed-decimal column as its type prints it: numeric(10,2) gives 2328.60.
+      if (const auto scale = access.ColumnScale(column); scale && std::isfinite(number))
+        return FixedDecimals(number, *scale);
       return FormatComputedNumber(number);
     }
     case TypeCode::Boolean: {
@@ -57,6 +71,59 @@ QString SpreadsheetCell(DatabaseAccess& access, int column, QString text) {
   return AsSpreadsheetText(text);
 }
 
+// Writes a value whose form the writer has for the column's type, a text that a spreadsheet
+// would run guarded when asked; false leaves it to CsvValue.
+bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type,
+                const std::optional<int>& scale, bool guarded) {
+  switch (type) {
+    case TypeCode::String:
+    case TypeCode::Memo:
+      if (const auto* text = std::get_if<QString>(&value); text && guarded && RunsAsFormula(*text)) {
+        csv.AddText(AsSpreadsheetText(*text));
+        return true;
+      }
+      if (!std::holds_alternative<QString>(value) && !IsNull(value))
+        return false;
+      break;
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+      if (!std::holds_alternative<std::int64_t>(value) && !IsNull(value))
+        return false;
+      break;
+    case TypeCode::Date: {
+      const auto* date = std::get_if<QDate>(&value);
+      if (!IsNull(value) && (!date || date->year() < 1 || date->year() > 9999))
+        return false;
+      break;
+    }
+    case TypeCode::Time:
+      if (!std::holds_alternative<QTime>(value) && !IsNull(value))
+        return false;
+      break;
+    case TypeCode::DateTime: {
+      const auto* stamp = std::get_if<Timestamp>(&value);
+      if (!IsNull(value) && (!stamp || stamp->date.year() < 1 || stamp->date.year() > 9999))
+        return false;
+      break;
+    }
+    case TypeCode::Float:
+    case TypeCode::BCD: {
+      if (IsNull(value))
+        break;
+      // Without a scale, the exact text or the shortest form comes from CsvValue.
+      const auto* number = std::get_if<double>(&value);
+      if (!number || !std::isfinite(*number) || !scale)
+        return false;
+      csv.AddText(FixedDecimals(*number, *scale));
+      return true;
+    }
+    default:
+      return false;
+  }
+  csv.AddValue(value);
+  return true;
+}
+
 }  // namespace
 
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress,
@@ -73,8 +140,14 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
   csv.EndLine();
   constexpr qint64 RowsBetweenQuestions = 4096;
   qint64 written = 0;
+  std::vector<std::optional<int>> scales;
+  for (int c = 0; c < columns; ++c)
+    scales.push_back(access.ColumnScale(c));
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
     for (int c = 0; c < columns; ++c) {
+      // The engine's own value, read once and written without a text or a QDateTime made first.
+      if (WriteValue(csv, access.ColumnValue(c), types[c], scales[c], guarded))
+        continue;
       if (types[c] == TypeCode::SmallInt || types[c] == TypeCode::Integer) {
         // Whole numbers a double holds exactly, written without a text made first.
         const double number = access.ColumnNumber(c);

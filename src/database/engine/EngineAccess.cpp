@@ -116,6 +116,11 @@ QStringList EngineAccess::AliasParameters(const QString& name) {
 }
 
 QString EngineAccess::TableCodePageName(const QString& database, const QString& table) {
+  // Only table files have a code page of their own; a data source is not even located here.
+  if (const AliasConfig* alias = config_.FindAlias(database.trimmed());
+      alias && alias->driver != DriverKind::Standard) {
+    return {};
+  }
   const TablePlace place = LocateTable(config_, database, table);
   if (place.kind != TablePlace::Kind::File)
     return {};
@@ -281,6 +286,11 @@ std::optional<QString> EngineAccess::ColumnExactNumber(int column) {
     default:
       return std::nullopt;
   }
+}
+
+std::optional<int> EngineAccess::ColumnScale(int column) {
+  const int scale = Column(column).scale;
+  return scale >= 0 ? std::optional<int>(scale) : std::nullopt;
 }
 
 std::optional<double> EngineAccess::ColumnSum(int column) {

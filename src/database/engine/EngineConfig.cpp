@@ -302,6 +302,8 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       alias.allowPrivilegedRole = Is(value, "Y");
     } else if (Is(key, "CodePage")) {
       alias.codePage = ParseCodePage(fileName, number, value);
+    } else if (Is(key, "AllowPrivilegedRole")) {
+      alias.allowPrivilegedRole = value.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
     } else if (Is(key, "Password") || Is(key, "Passwd") || Is(key, "PWD")) {
       // The value is never repeated: it may be a real password.
       Fail(fileName, number,

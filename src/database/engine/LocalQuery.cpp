@@ -231,6 +231,51 @@ void AppendCell(MaterializedResult& result, sqlite3_stmt* statement, int column,
   result.Append(CellValue(statement, column, type));
 }
 
+// The digits after the point that every value of a field has: dBase N and F, Paradox BCD, a
+// SQLite column declared NUMERIC(p,s) or DECIMAL(p,s); -1 for the others.
+int FixedScale(const Field& field) {
+  const NativeType& native = field.native;
+  switch (native.kind) {
+    case TableKind::DBase:
+      if ((native.type == QLatin1String("N") || native.type == QLatin1String("F")) &&
+          native.decimals > 0) {
+        return native.decimals;
+      }
+      return -1;
+    case TableKind::Paradox:
+      return field.type == TypeCode::BCD ? native.decimals : -1;
+    case TableKind::Sqlite: {
+      const QString declared = native.type.toUpper().simplified().remove(QLatin1Char(' '));
+      if (!declared.startsWith(QLatin1String("NUMERIC(")) &&
+          !declared.startsWith(QLatin1String("DECIMAL("))) {
+        return -1;
+      }
+      const qsizetype comma = declared.indexOf(QLatin1Char(','));
+      const qsizetype close = declared.indexOf(QLatin1Char(')'));
+      if (comma < 0 || close < comma)
+        return -1;
+      bool ok = false;
+      const int scale = declared.mid(comma + 1, close - comma - 1).toInt(&ok);
+      return ok && scale >= 0 && scale <= 30 ? scale : -1;
+    }
+    default:
+      return -1;
+  }
+}
+
+// The scale of a select item that is a plain field.
+int ItemScale(const sql::BoundSelect& select, const sql::BoundSelectItem& item) {
+  if (!item.expr || item.expr->kind != sql::BoundKind::Column)
+    return -1;
+  const auto& column = static_cast<const sql::BoundColumn&>(*item.expr);
+  if (column.table < 0 || static_cast<size_t>(column.table) >= select.tables.size())
+    return -1;
+  const FieldList& fields = select.tables[static_cast<size_t>(column.table)].resolved.fields;
+  if (column.field < 0 || static_cast<size_t>(column.field) >= fields.size())
+    return -1;
+  return FixedScale(fields[static_cast<size_t>(column.field)]);
+}
+
 struct Prepared {
   sql::BoundSelect bound;
   sql::EscapedSql sql;
@@ -310,7 +355,7 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
     *sourceFiles = prepared.sourceFiles;
   std::vector<ResultColumn> columns;
   for (const auto& item : prepared.bound.items)
-    columns.push_back({item.label, item.expr->type, item.size});
+    columns.push_back({item.label, item.expr->type, item.size, ItemScale(prepared.bound, item)});
   if (prepared.positions && recordPlaces)
     return RunForPositions(config, store, prepared, std::move(columns));
   auto result = std::make_unique<MaterializedResult>(columns);

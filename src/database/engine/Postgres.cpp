@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QTime>
 #include <QTimeZone>
 
@@ -77,37 +76,6 @@ bool EndCopy(PGconn* connection, PgResultPtr& result) {
     return false;
   }
   return true;
-}
-
-std::optional<QTime> ParseServerTime(const QString& text) {
-  QString clean = text;
-  const int zone = static_cast<int>(clean.indexOf(QRegularExpression(QStringLiteral("[+-]"))));
-  if (zone > 0)
-    clean = clean.left(zone);
-  QTime time = QTime::fromString(clean.left(12), Qt::ISODateWithMs);
-  if (!time.isValid())
-    time = QTime::fromString(clean.left(8), Qt::ISODate);
-  if (!time.isValid())
-    return std::nullopt;
-  return time;
-}
-
-// A plain "YYYY-MM-DD" of our era.
-std::optional<QDate> IsoDate(const char* raw, int length) {
-  if (length != 10 || raw[4] != '-' || raw[7] != '-')
-    return std::nullopt;
-  int parts[3] = {};
-  const int starts[3] = {0, 5, 8};
-  const int ends[3] = {4, 7, 10};
-  for (int i = 0; i < 3; ++i) {
-    const auto [end, error] = std::from_chars(raw + starts[i], raw + ends[i], parts[i]);
-    if (error != std::errc() || end != raw + ends[i])
-      return std::nullopt;
-  }
-  const QDate date(parts[0], parts[1], parts[2]);
-  if (!date.isValid())
-    return std::nullopt;
-  return date;
 }
 
 }  // namespace
@@ -310,6 +278,14 @@ QString PgConnection::QuoteIdentifier(const QString& name) {
   return text;
 }
 
+int NumericScale(Oid type, int modifier) {
+  // numeric(p,s) keeps ((p << 16) | s) + 4; an unconstrained numeric has -1.
+  constexpr int header = 4;
+  if (type != NumericOid || modifier < header)
+    return -1;
+  return (modifier - header) & 0xffff;
+}
+
 TypeCode TypeFromOid(Oid type, int modifier, int& size) {
   size = 0;
   switch (type) {
@@ -374,8 +350,16 @@ Value PgCellValue(const PGresult* result, int row, int column, TypeCode type, bo
     case TypeCode::BCD:
       return DecimalValue(QByteArray::fromRawData(raw, length), exactNumbers);
     case TypeCode::Date:
-      if (const auto date = IsoDate(raw, length))
+      if (const auto date = ServerDate({raw, static_cast<size_t>(length)}))
         return Value(*date);
+      break;
+    case TypeCode::Time:
+      if (const auto time = ServerTime({raw, static_cast<size_t>(length)}))
+        return Value(*time);
+      break;
+    case TypeCode::DateTime:
+      if (const auto stamp = ServerTimestamp({raw, static_cast<size_t>(length)}))
+        return Value(*stamp);
       break;
     default:
       break;
@@ -400,23 +384,11 @@ Value PgCellValue(const PGresult* result, int row, int column, TypeCode type, bo
       digits.toDouble(&ok);
       return ok ? DecimalValue(digits.toLatin1(), exactNumbers) : Value(text);
     }
-    case TypeCode::Date: {
-      if (!IsOrdinaryDate(text))
-        return Value(text);
-      const QDate date = QDate::fromString(text.section(QLatin1Char(' '), 0, 0), Qt::ISODate);
-      return date.isValid() ? Value(date) : Value(text);
-    }
-    case TypeCode::Time: {
-      const auto time = ParseServerTime(text);
-      return time ? Value(*time) : Value(text);
-    }
-    case TypeCode::DateTime: {
-      if (!IsOrdinaryDate(text))
-        return Value(text);
-      const QDate date = QDate::fromString(text.section(QLatin1Char(' '), 0, 0), Qt::ISODate);
-      const auto time = ParseServerTime(text.section(QLatin1Char(' '), 1));
-      return date.isValid() && time ? Value(Timestamp{date, *time}) : Value(text);
-    }
+    case TypeCode::Date:
+    case TypeCode::Time:
+    case TypeCode::DateTime:
+      // Before Christ, infinity, a year past 9999, 24:00:00: the server's own words.
+      return Value(text);
     case TypeCode::Blob: {
       if (text.startsWith(QLatin1String("\\x")))
         return Value(QByteArray::fromHex(text.mid(2).toLatin1()));
@@ -527,6 +499,7 @@ std::vector<ResultColumn> PgResultColumns(const PGresult* result) {
     ResultColumn info;
     info.label = QString::fromUtf8(PQfname(result, column));
     info.type = TypeFromOid(PQftype(result, column), PQfmod(result, column), info.size);
+    info.scale = NumericScale(PQftype(result, column), PQfmod(result, column));
     columns.push_back(info);
   }
   return columns;

@@ -89,6 +89,9 @@ class PgConnection {
 
 // The program type code of a server type, with the characters of text types in size.
 TypeCode TypeFromOid(Oid type, int modifier, int& size);
+// The digits after the point of a numeric(p,s) type, -1 for every other type and for a numeric
+// without a scale.
+int NumericScale(Oid type, int modifier);
 // The value of one cell of a text-format result, as the type code reads it. With exact numbers a
 // number of more than 15 significant digits stays its decimal text. Dates before Christ and
 // infinite dates stay the server's text.

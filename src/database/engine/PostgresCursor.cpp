@@ -66,6 +66,12 @@ PgCursorResult::~PgCursorResult() {
   RollBackQuietly(*connection_);
 }
 
+const QString& PgCursorResult::Unordered() const {
+  if (!unordered_)
+    unordered_ = WithoutFinalOrderBy(statement_);
+  return *unordered_;
+}
+
 int PgCursorResult::WindowRows() const {
   return window_ ? PQntuples(window_.get()) : 0;
 }
@@ -107,7 +113,7 @@ bool PgCursorResult::HasRow(int row) const {
 int PgCursorResult::RowCount() const {
   if (!count_) {
     const PgResultPtr result = connection_->Execute(
-        QStringLiteral("SELECT count(*) FROM (\n%1\n) qdl_rows").arg(statement_), {}, statement_);
+        QStringLiteral("SELECT count(*) FROM (\n%1\n) qdl_rows").arg(Unordered()), {}, statement_);
     count_ = QString::fromLatin1(PQgetvalue(result.get(), 0, 0)).toInt();
   }
   return *count_;
@@ -135,7 +141,7 @@ std::optional<double> PgCursorResult::ColumnTotal(int column) const {
         QStringLiteral(
             "SELECT coalesce(sum(qdl_c%1)::numeric, 0)::float8 FROM (\n%2\n) qdl_rows(%3)")
             .arg(column)
-            .arg(statement_, names.join(QStringLiteral(", "))),
+            .arg(Unordered(), names.join(QStringLiteral(", "))),
         {}, statement_);
     total = QString::fromLatin1(PQgetvalue(result.get(), 0, 0)).toDouble();
   } catch (const DatabaseError&) {

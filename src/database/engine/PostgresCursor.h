@@ -30,6 +30,8 @@ class PgCursorResult : public ResultSet {
   // Brings the window holding the row; false when there is no such row.
   bool Fetch(int row) const;
   int WindowRows() const;
+  // The statement without its final ORDER BY: the count and the totals need no sorted rows.
+  const QString& Unordered() const;
 
   std::shared_ptr<PgConnection> connection_;
   QString statement_;
@@ -37,6 +39,7 @@ class PgCursorResult : public ResultSet {
   mutable PgResultPtr window_;
   mutable int windowStart_ = 0;
   mutable int step_ = 0;  // rows of the next window: doubling while the rows are read in order
+  mutable std::optional<QString> unordered_;
   mutable std::optional<int> count_;
   mutable std::map<int, std::optional<double>> totals_;
 };

@@ -21,6 +21,9 @@ struct ResultColumn {
   QString label;
   TypeCode type = TypeCode::Expression;
   int size = 0;
+  // The digits after the point of a fixed-decimal column (numeric(10,2), N(10,2)); -1 where
+  // they vary from value to value.
+  int scale = -1;
 };
 
 // The rows of an open query, reachable in any order at the same cost.

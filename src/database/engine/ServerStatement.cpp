@@ -69,10 +69,15 @@ bool EndsExpression(const Token& token) {
   }
 }
 
-// The bare-name column aliases of every select list: the last token of an item when it follows
-// AS or the end of an expression.
-std::vector<size_t> ColumnAliases(const std::vector<Token>& tokens) {
-  std::vector<size_t> aliases;
+struct ColumnAliasTokens {
+  std::vector<size_t> bare;
+  std::vector<size_t> quoted;  // kept exactly as written, never respelled as a table's name
+};
+
+// The column aliases of every select list: the last token of an item when it follows AS or the
+// end of an expression.
+ColumnAliasTokens ColumnAliases(const std::vector<Token>& tokens) {
+  ColumnAliasTokens aliases;
   // One entry per open parenthesis: whether a select list is open at that depth.
   std::vector<bool> selectAt = {false};
   size_t itemStart = 0;
@@ -81,10 +86,12 @@ std::vector<size_t> ColumnAliases(const std::vector<Token>& tokens) {
       return;
     const Token& last = tokens[end - 1];
     const Token& before = tokens[end - 2];
-    if (last.kind != TokenKind::Name || IsSqlWord(last))
+    if (!before.IsKeyword("AS") && !EndsExpression(before))
       return;
-    if (before.IsKeyword("AS") || EndsExpression(before))
-      aliases.push_back(end - 1);
+    if (last.kind == TokenKind::QuotedName)
+      aliases.quoted.push_back(end - 1);
+    else if (last.kind == TokenKind::Name && !IsSqlWord(last))
+      aliases.bare.push_back(end - 1);
   };
   for (size_t i = 0; i < tokens.size(); ++i) {
     const Token& token = tokens[i];
@@ -141,8 +148,8 @@ QString ServerStatementText(const QString& text, const ServerNames& names, NameF
     if (tokens[i].IsSymbol("=") && tokens[i - 1].IsKeyword("NOT"))
       edits.push_back({tokens[i - 1].begin, tokens[i].end, QStringLiteral("<>")});
   }
-  const std::vector<size_t> aliases = ColumnAliases(tokens);
-  for (size_t index : aliases) {
+  const ColumnAliasTokens aliases = ColumnAliases(tokens);
+  for (size_t index : aliases.bare) {
     if (folding == NameFolding::None)
       break;
     edits.push_back({tokens[index].begin, tokens[index].end, Quoted(tokens[index].text)});
@@ -156,7 +163,10 @@ QString ServerStatementText(const QString& text, const ServerNames& names, NameF
       const Token& token = tokens[i];
       const bool name = token.kind == TokenKind::QuotedName ||
                         (token.kind == TokenKind::Name && !IsSqlWord(token));
-      if (!name || std::find(aliases.begin(), aliases.end(), i) != aliases.end())
+      const auto isAlias = [i](const std::vector<size_t>& list) {
+        return std::find(list.begin(), list.end(), i) != list.end();
+      };
+      if (!name || isAlias(aliases.bare) || isAlias(aliases.quoted))
         continue;
       if (i + 1 < tokens.size() && tokens[i + 1].IsSymbol("("))
         continue;
@@ -190,6 +200,33 @@ QString ServerStatementText(const QString& text, const ServerNames& names, NameF
   for (const Edit& edit : edits)
     result.replace(edit.begin, edit.end - edit.begin, edit.text);
   return result;
+}
+
+QString WithoutFinalOrderBy(const QString& statement) {
+  std::vector<Token> tokens;
+  try {
+    tokens = sql::Tokenize(statement);
+  } catch (const DatabaseError&) {
+    return statement;
+  }
+  int depth = 0;
+  int orderAt = -1;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Token& token = tokens[i];
+    if (token.IsSymbol("(")) {
+      ++depth;
+    } else if (token.IsSymbol(")")) {
+      --depth;
+    } else if (depth == 0 && token.IsKeyword("ORDER") && i + 1 < tokens.size() &&
+               tokens[i + 1].IsKeyword("BY")) {
+      orderAt = token.begin;
+    } else if (depth == 0 && orderAt >= 0 &&
+               (token.IsKeyword("LIMIT") || token.IsKeyword("OFFSET") || token.IsKeyword("FETCH") ||
+                token.IsKeyword("FOR") || token.IsSymbol(";"))) {
+      return statement;
+    }
+  }
+  return orderAt < 0 ? statement : statement.left(orderAt).trimmed();
 }
 
 }  // namespace qdl::db

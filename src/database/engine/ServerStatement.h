@@ -19,10 +19,17 @@ enum class NameFolding { None, Lower, Upper };
 // - "a NOT = b" becomes "a <> b";
 // - a column alias written as a bare name is quoted, so the heading keeps its letter case;
 // - a name the server has only in another letter case is quoted in the server's spelling, so
-//   tables and fields created with quoted mixed-case names are found.
+//   tables and fields created with quoted mixed-case names are found; a quoted column alias is
+//   a heading, not a name, and keeps its letter case exactly.
 // A server that keeps the letter case of names gets its aliases as written. Without names every
 // name goes as written. A text the lexer refuses goes unchanged: the server gives its own message.
 QString ServerStatementText(const QString& text, const ServerNames& names = {},
                             NameFolding folding = NameFolding::Lower);
+
+// A query without the ORDER BY that ends it, for counting or adding up its rows, which the
+// order does not change: "SELECT a FROM t ORDER BY a" gives "SELECT a FROM t". A statement whose
+// ORDER BY is followed by LIMIT, OFFSET, FETCH or FOR (the order chooses the rows), or that the
+// lexer refuses, comes back unchanged.
+QString WithoutFinalOrderBy(const QString& statement);
 
 }  // namespace qdl::db

@@ -4,6 +4,86 @@
 
 namespace qdl::db {
 
+namespace {
+
+// The digits of text[at, at + count) as a number; nothing when one is no digit.
+std::optional<int> Digits(std::string_view text, size_t at, size_t count) {
+  if (at + count > text.size())
+    return std::nullopt;
+  int number = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+}  // namespace
+
+std::optional<QDate> ServerDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+    return std::nullopt;
+  const auto year = Digits(text, 0, 4);
+  const auto month = Digits(text, 5, 2);
+  const auto day = Digits(text, 8, 2);
+  if (!year || !month || !day)
+    return std::nullopt;
+  const QDate date(*year, *month, *day);
+  if (!date.isValid())
+    return std::nullopt;
+  return date;
+}
+
+std::optional<QTime> ServerTime(std::string_view text) {
+  if (text.size() < 8 || text[2] != ':' || text[5] != ':')
+    return std::nullopt;
+  const auto hour = Digits(text, 0, 2);
+  const auto minute = Digits(text, 3, 2);
+  const auto second = Digits(text, 6, 2);
+  if (!hour || !minute || !second)
+    return std::nullopt;
+  size_t at = 8;
+  int milliseconds = 0;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    const size_t first = at;
+    int scale = 100;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      milliseconds += (text[at] - '0') * scale;  // past the third digit the scale is 0
+      scale /= 10;
+      ++at;
+    }
+    if (at == first)
+      return std::nullopt;
+  }
+  // What may follow: the zone of a time with time zone, "+02", "-05:30", "+05:45:30".
+  if (at < text.size()) {
+    if (text[at] != '+' && text[at] != '-')
+      return std::nullopt;
+    for (size_t i = at + 1; i < text.size(); ++i) {
+      if ((text[i] < '0' || text[i] > '9') && text[i] != ':')
+        return std::nullopt;
+    }
+  }
+  // 24:00:00 is a time PostgreSQL has and QTime has not.
+  const QTime time(*hour, *minute, *second, milliseconds);
+  if (!time.isValid())
+    return std::nullopt;
+  return time;
+}
+
+std::optional<Timestamp> ServerTimestamp(std::string_view text) {
+  if (text.size() < 19 || text[10] != ' ')
+    return std::nullopt;
+  const auto date = ServerDate(text.substr(0, 10));
+  const auto time = date ? ServerTime(text.substr(11)) : std::nullopt;
+  if (!time)
+    return std::nullopt;
+  return Timestamp{*date, *time};
+}
+
 // A number as a double, or as its decimal text when a double cannot hold every digit.
 Value DecimalValue(const QByteArray& text, bool exact) {
   double number = 0;

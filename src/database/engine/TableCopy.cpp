@@ -3,6 +3,7 @@
 #include "database/CopyFields.h"
 #include "database/DatabaseError.h"
 #include "database/ValueText.h"
+#include "database/codepage/CodePage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +57,11 @@ void AskProgress(const RowProgress& progress, int row, qint64 written) {
 
 }  // namespace
 
-FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgress& progress) {
+namespace {
+
+// The profiles of every column; with a page, also whether each text has its bytes in it.
+std::vector<ColumnProfile> Profiles(const ResultSet& result, const RowProgress& progress,
+                                    const std::optional<CodePage>& page, bool* fitsPage) {
   const auto& columns = result.Columns();
   std::vector<ColumnProfile> profiles(columns.size());
   for (size_t c = 0; c < columns.size(); ++c) {
@@ -68,12 +73,32 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgre
   }
   const int rows = result.RowCount();
   for (int row = 0; row < rows; ++row) {
-    for (size_t c = 0; c < columns.size(); ++c)
-      profiles[c].Observe(
-          CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), columns[c].type)));
+    for (size_t c = 0; c < columns.size(); ++c) {
+      const Value value =
+          CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), columns[c].type));
+      profiles[c].Observe(value);
+      if (const auto* text = std::get_if<QString>(&value);
+          text && page && fitsPage && *fitsPage && page->FirstUnencodable(*text)) {
+        *fitsPage = false;
+      }
+    }
     AskProgress(progress, row, 0);
   }
-  return ChooseCopyFields(ToTableKind(kind), profiles);
+  return profiles;
+}
+
+// A dBase table of texts no single page holds (Stanisław beside São José) is written in UTF-8:
+// its text fields are as wide as the longest text's bytes.
+std::vector<ColumnProfile> InUtf8(std::vector<ColumnProfile> profiles) {
+  for (ColumnProfile& profile : profiles)
+    profile.maxTextLength = profile.maxUtf8Length;
+  return profiles;
+}
+
+}  // namespace
+
+FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgress& progress) {
+  return ChooseCopyFields(ToTableKind(kind), Profiles(result, progress, std::nullopt, nullptr));
 }
 
 void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
@@ -106,7 +131,17 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
               .arg(QDir::toNativeSeparators(path)));
     }
   }
-  const FieldList fields = ExportFields(result, kind, progress);
+  // Paradox and text tables have one single-byte page, and refuse a text it cannot hold.
+  bool fitsPage = true;
+  std::optional<CodePage> page;
+  if (kind == ExportKind::DBase)
+    page = CodePage::ForNumber(codePage);
+  std::vector<ColumnProfile> profiles = Profiles(result, progress, page, &fitsPage);
+  if (!fitsPage) {
+    codePage = CodePage::Utf8;
+    profiles = InUtf8(std::move(profiles));
+  }
+  const FieldList fields = ChooseCopyFields(ToTableKind(kind), profiles);
   std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields, codePage);
   const int rows = result.RowCount();
   std::vector<Value> record(fields.size());

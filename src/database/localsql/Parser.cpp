@@ -1,20 +1,12 @@
 #include "database/localsql/Parser.h"
 
 #include "database/DatabaseError.h"
+#include "database/engine/SqlKeywords.h"
 #include "database/localsql/Lexer.h"
-
-#include <array>
 
 namespace qdl::db::sql {
 
 namespace {
-
-// Words that end an expression or a list, so they never stand as an alias without AS.
-constexpr std::array reservedWords = {
-    "SELECT", "DISTINCT", "ALL",   "FROM",  "WHERE", "GROUP",   "BY",    "HAVING", "ORDER",
-    "AS",     "AND",      "OR",    "NOT",   "IN",    "BETWEEN", "LIKE",  "ESCAPE", "IS",
-    "NULL",   "ON",       "JOIN",  "INNER", "LEFT",  "RIGHT",   "OUTER", "FULL",   "CROSS",
-    "ASC",    "DESC",     "UNION", "FOR",   "CASE",  "WHEN",    "THEN",  "ELSE",   "END"};
 
 // Nesting deeper than this is refused rather than risking the stack.
 constexpr int maxDepth = 200;
@@ -111,11 +103,8 @@ class Parser {
   static bool IsReserved(const Token& token) {
     if (token.kind != TokenKind::Name)
       return false;
-    for (const char* word : reservedWords) {
-      if (token.IsKeyword(word))
-        return true;
-    }
-    return false;
+    // Words that end an expression or a list, so they never stand as an alias without AS.
+    return IsKeyword(KeywordDialect::Local, token.text);
   }
   // A name that may stand as an alias or correlation name without AS.
   bool PeekAliasName() const {

@@ -1,0 +1,78 @@
+// The readers of the date and time texts a server writes: the plain forms become values, every
+// other text stays the server's (nothing here).
+#include "database/engine/ServerValues.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qdl::test {
+namespace {
+
+std::string Shown(const std::optional<QDate>& date) {
+  return date ? date->toString(Qt::ISODate).toStdString() : "none";
+}
+std::string Shown(const std::optional<QTime>& time) {
+  return time ? time->toString(QStringLiteral("HH:mm:ss.zzz")).toStdString() : "none";
+}
+std::string Shown(const std::optional<db::Timestamp>& stamp) {
+  return stamp ? Shown(std::optional<QDate>(stamp->date)) + " " +
+                     Shown(std::optional<QTime>(stamp->time))
+               : "none";
+}
+
+struct Case {
+  std::string_view text;
+  std::string value;
+};
+
+TEST(ServerTexts, Dates) {
+  const Case cases[] = {
+      {"2024-01-31", "2024-01-31"}, {"0001-01-01", "0001-01-01"}, {"2024-02-30", "none"},
+      {"2024-1-31", "none"},        {"10000-01-01", "none"},      {"0044-03-15 BC", "none"},
+      {"infinity", "none"},         {"2024-01-3x", "none"},       {"", "none"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Shown(db::ServerDate(c.text)), c.value) << c.text;
+}
+
+TEST(ServerTexts, Times) {
+  const Case cases[] = {
+      {"13:45:07", "13:45:07.000"},
+      {"13:45:07.25", "13:45:07.250"},
+      {"13:45:07.123456", "13:45:07.123"},  // to the millisecond, cut
+      {"13:45:07.999999", "13:45:07.999"},
+      {"13:45:07+02", "13:45:07.000"},
+      {"13:45:07.5-05:30", "13:45:07.500"},
+      {"00:00:00+05:45:30", "00:00:00.000"},
+      {"24:00:00", "none"},
+      {"13:45", "none"},
+      {"13:45:07.", "none"},
+      {"13:45:07 BC", "none"},
+      {"13:45:07+0a", "none"},
+      {"1a:45:07", "none"},
+      {"13:61:07", "none"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Shown(db::ServerTime(c.text)), c.value) << c.text;
+}
+
+TEST(ServerTexts, Timestamps) {
+  const Case cases[] = {
+      {"2024-01-31 13:45:07", "2024-01-31 13:45:07.000"},
+      {"2024-01-31 13:45:07.123456+01", "2024-01-31 13:45:07.123"},
+      {"2009-01-01 00:00:00", "2009-01-01 00:00:00.000"},
+      {"2024-01-31T13:45:07", "none"},
+      {"2024-01-31", "none"},
+      {"0044-03-15 12:00:00 BC", "none"},
+      {"10000-01-01 00:00:00", "none"},
+      {"2024-02-30 00:00:00", "none"},
+      {"infinity", "none"},
+      {"-infinity", "none"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Shown(db::ServerTimestamp(c.text)), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace qdl::test
