@@ -483,7 +483,20 @@ void TfrmQdlMain::ShowSqlText() {
 }
 
 void TfrmQdlMain::ShowStatus() {
-  labPage_->setText(session_.Status());
+  const QString text = session_.Status();
+  // A status wider than the label widens it and moves the buttons after it, never back, so
+  // that no status is cut ("Page 10000 of 18182") and the buttons stay put while paging.
+  const int needed = labPage_->fontMetrics().horizontalAdvance(text) + 8;
+  if (needed > labPage_->width()) {
+    const int shift = needed - labPage_->width();
+    labPage_->resize(needed, labPage_->height());
+    for (const char* name : {"cmdNext", "cmdLast", "cmdPrint", "cmdCancel"}) {
+      if (auto* widget = panTools_->findChild<QWidget*>(QString::fromLatin1(name)))
+        widget->move(widget->x() + shift, widget->y());
+    }
+    panTools_->resize(panTools_->width() + shift, panTools_->height());
+  }
+  labPage_->setText(text);
   labPage_->repaint();
 }
 

@@ -44,7 +44,7 @@ void PageDrawer::DrawGroupHeading(int level, int column) {
   y_ += hB2_;
   const int x = LeftEdge() + GroupIndent(level);
   const QString text = c_.database.ColumnLabel(column) + QStringLiteral(": ") + CellText(column);
-  SelectReportFont(canvas, BoldVariant(c_.settings.Get(SettingIndex::FontBody)), c_.printMode,
+  SelectReportFont(canvas, BoldVariant(c_.settings.Get(SettingIndex::FontBody)), true,
                    c_.fontResolution);
   canvas.TextRect({x, y_, std::max(x, RightEdge()), y_ + hB2_}, {x, y_}, text);
   SelectFont(SettingIndex::FontBody);

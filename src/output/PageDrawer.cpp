@@ -23,7 +23,8 @@ const QString& LineHeightSample() {
 PageDrawer::PageDrawer(PageContext context) : c_(context) {}
 
 int PageDrawer::SelectFont(SettingIndex index) {
-  return SelectReportFont(c_.canvas, c_.settings.Get(index), c_.printMode, c_.fontResolution);
+  // The preview's fonts are the printer's, so that its lines are the printed ones.
+  return SelectReportFont(c_.canvas, c_.settings.Get(index), true, c_.fontResolution);
 }
 
 int PageDrawer::LeftEdge() const {

@@ -28,7 +28,7 @@ struct PageContext {
   const PageSettings& page;
   const PageMeasures& measures;
   bool printMode = false;
-  int fontResolution = 96;  // what fonts are sized for before DeviceResolution
+  int fontResolution = 96;  // the screen's: what fonts are sized for before DeviceResolution
   QDate today;
 };
 

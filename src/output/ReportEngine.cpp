@@ -58,10 +58,10 @@ class PrintingControls {
 
 // Rows per page from the vertical budget of a page; below 1 when nothing fits.
 int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings& page,
-                const PageMeasures& measures, bool printMode, int fontResolution) {
+                const PageMeasures& measures, int fontResolution) {
   const QString t = QStringLiteral("T");
   auto select = [&](SettingIndex index) {
-    SelectReportFont(canvas, session.Setting(index), printMode, fontResolution);
+    SelectReportFont(canvas, session.Setting(index), true, fontResolution);
     return canvas.TextHeight(t);
   };
   const int d = measures.resolution;
@@ -116,9 +116,12 @@ RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString
     // writes it there.
     session_.RequestPreviewRepaint();
   } else {
+    // 20 screen pixels in from the page's corner, on a canvas of any resolution.
+    const int at =
+        RoundHalfEven(20.0 * canvas.Resolution() / std::max(environment_.screenResolution, 1));
     const int width = canvas.TextWidth(text);
     const int height = canvas.TextHeight(text);
-    canvas.TextRect({20, 20, 20 + width, 20 + height}, {20, 20}, text);
+    canvas.TextRect({at, at, at + width, at + height}, {at, at}, text);
   }
   return {RenderResult::Refused, text, false};
 }
@@ -217,12 +220,22 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
     }
   }
 
-  plan.fontResolution = printMode ? environment_.screenResolution : canvas.Resolution();
-  plan.measures = MeasurePage(canvas, plan.page, printMode ? printer : nullptr);
-  if (!printMode)
-    session_.SetPreviewSize(plan.measures.paintBox);
-  plan.rows =
-      RowsPerPage(canvas, session_, plan.page, plan.measures, printMode, plan.fontResolution);
+  // The preview lays the page out as it is printed: the printer's paper, fonts sized for the
+  // screen and scaled as on paper, and the printer's rows per page, so that its breaks are
+  // the printed ones whatever the rounding at the screen's resolution.
+  plan.fontResolution = environment_.screenResolution;
+  plan.measures = MeasurePage(canvas, plan.page, printer, printMode);
+  if (!printMode) {
+    session_.SetPreviewSize(
+        PreviewSheetAt(environment_.screenResolution, plan.measures.sheet).paintBox);
+  }
+  if (printMode || printer == nullptr) {
+    plan.rows = RowsPerPage(canvas, session_, plan.page, plan.measures, plan.fontResolution);
+  } else {
+    Canvas& paper = printer->PrinterCanvas();
+    plan.rows = RowsPerPage(paper, session_, plan.page,
+                            MeasurePage(paper, plan.page, printer, true), plan.fontResolution);
+  }
   if (plan.rows < 1) {
     const QString text =
         QStringLiteral("ERROR: The margins and fonts leave no room for a body row.");

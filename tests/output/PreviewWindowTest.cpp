@@ -21,7 +21,8 @@ class PreviewWindowTest : public QObject {
 
  private:
   // The main window over a fake result of n names in column "Name", showing Preview Report.
-  // 48 rows fit a preview page.
+  // The preview shows the test printer's page of 8 x 10.5 inches (768 x 1008 pixels, in a paint
+  // box of 816 x 1056) with its 57 rows.
   struct Window {
     test::FakeDatabase database;
     test::ScriptedPrompter prompter;
@@ -98,7 +99,7 @@ class PreviewWindowTest : public QObject {
     QVERIFY(w.WaitForFirstPage() >= 2);
     QCOMPARE(w.PageBox(), QStringLiteral("1"));
     QWidget* box = w.Find<QWidget>("pntCanvas");
-    QCOMPARE(box->size(), QSize(864, 1104));
+    QCOMPARE(box->size(), QSize(816, 1056));
     const QImage& page = w.preview->PageImage();
     QVERIFY(HasInk(page, QRect(29, 29, 80, 30)));     // the title
     QVERIFY(!HasInk(page, QRect(600, 29, 200, 30)));  // nothing right of it
@@ -178,7 +179,7 @@ class PreviewWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QWidget* box = w.Find<QWidget>("pntCanvas");
     QWidget* viewport = box->parentWidget();
-    const QSize page(864, 1104);
+    const QSize page(816, 1056);
     auto expectZoom = [&](double factor) {
       QTRY_COMPARE(box->size(), (QSizeF(page) * factor).toSize());
       // One image pixel per screen pixel, and never fewer than one per page pixel.
@@ -221,9 +222,9 @@ class PreviewWindowTest : public QObject {
     auto pixel = [&](int x, int y) {
       return image.pixelColor(qRound(x * scale), qRound(y * scale));
     };
-    QCOMPARE(pixel(400, 1080), PreviewDeskColor());  // below the sheet
-    QCOMPARE(pixel(840, 500), PreviewDeskColor());   // right of it
-    QCOMPARE(pixel(700, 1000), QColor(Qt::white));   // on it
+    QCOMPARE(pixel(400, 1040), PreviewDeskColor());  // below the sheet
+    QCOMPARE(pixel(790, 500), PreviewDeskColor());   // right of it
+    QCOMPARE(pixel(700, 900), QColor(Qt::white));    // on it
   }
 
   void changedSettingsShowAtTheNextPaint() {
@@ -242,8 +243,8 @@ class PreviewWindowTest : public QObject {
     QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 1")));
     w.session.Settings().Set(SettingIndex::PageOrient, QStringLiteral("L"));
     w.session.RequestPreviewRepaint();
-    QTRY_COMPARE(w.Find<QWidget>("pntCanvas")->size(), QSize(1104, 864));
-    QCOMPARE(w.preview->PageImage().size(), QSize(1104, 864));
+    QTRY_COMPARE(w.Find<QWidget>("pntCanvas")->size(), QSize(1056, 816));
+    QCOMPARE(w.preview->PageImage().size(), QSize(1056, 816));
   }
 
   void printAndItsCancelButton() {
@@ -338,7 +339,7 @@ class PreviewWindowTest : public QObject {
     w.session.SetStatus(QStringLiteral("SQL Error"));
     w.Click("cmdNext");
     QCOMPARE(w.Label(), QStringLiteral("SQL Error"));
-    QVERIFY(!HasInk(w.preview->PageImage(), QRect(0, 0, 864, 1104)));
+    QVERIFY(!HasInk(w.preview->PageImage(), QRect(0, 0, 816, 1056)));
     w.Click("cmdPrint");
     QVERIFY(w.prompter.Log().empty());
   }
