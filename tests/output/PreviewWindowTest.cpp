@@ -227,6 +227,59 @@ class PreviewWindowTest : public QObject {
     QCOMPARE(pixel(700, 900), QColor(Qt::white));    // on it
   }
 
+  // The picture on the screen shows the footer: its rule runs from margin to margin low on the
+  // sheet, with the footer line under it, inside the sheet, in portrait and in landscape (where
+  // the old preview cut it in half). Runs on the offscreen platform and under Xvfb.
+  void theShownPageHasItsFooter() {
+    for (const char* orientation : {"P", "L"}) {
+      Window w(100);
+      w.session.Settings().Set(SettingIndex::PageOrient, QString::fromLatin1(orientation));
+      w.session.Settings().Set(SettingIndex::Footer, QStringLiteral("Confidential"));
+      QVERIFY(w.WaitForFirstPage() >= 2);
+      QWidget* box = w.Find<QWidget>("pntCanvas");
+      QTRY_VERIFY(!w.preview->PageImage().isNull());
+      const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QSize sheet = w.session.PreviewSize() - QSize(48, 48);
+      const qreal ratio = shown.devicePixelRatio();
+      auto dark = [&](int x, int y) {
+        return qGray(shown.pixel(qRound(x * ratio), qRound(y * ratio))) < 100;
+      };
+      // The lowest row of the sheet that is dark over 90 % of the width between the margins.
+      const int left = 29 + 2;
+      const int right = sheet.width() - 29 - 2;
+      int rule = -1;
+      for (int y = sheet.height() - 1; y > sheet.height() / 2 && rule < 0; --y) {
+        int inked = 0;
+        for (int x = left; x < right; ++x)
+          inked += dark(x, y) ? 1 : 0;
+        if (inked > (right - left) * 9 / 10)
+          rule = y;
+      }
+      QVERIFY2(rule > 0, orientation);
+      // The footer text: ink below the rule at both ends of the line, above the sheet's edge.
+      bool leftText = false;
+      bool rightText = false;
+      for (int y = rule + 2; y < std::min(rule + 30, sheet.height()); ++y) {
+        for (int x = left; x < left + 60; ++x)
+          leftText = leftText || dark(x, y);
+        for (int x = right - 60; x < right; ++x)
+          rightText = rightText || dark(x, y);
+      }
+      QVERIFY2(leftText && rightText, orientation);
+      // Whole: a clean row between its last ink and the sheet's edge.
+      int lastInk = rule;
+      for (int y = rule + 2; y < sheet.height(); ++y) {
+        for (int x = left; x < right; ++x) {
+          if (dark(x, y)) {
+            lastInk = y;
+            break;
+          }
+        }
+      }
+      QVERIFY2(lastInk < sheet.height() - 1, orientation);
+    }
+  }
+
   void changedSettingsShowAtTheNextPaint() {
     Window w(10);
     QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 1")));
