@@ -39,11 +39,13 @@ int PageDrawer::GroupIndent(int level) const {
   return Wrap16(static_cast<long long>(unit_) * 2 * level);
 }
 
-void PageDrawer::DrawGroupHeading(int level, int column) {
+void PageDrawer::DrawGroupHeading(int level, int column, bool continued) {
   Canvas& canvas = c_.canvas;
   y_ += hB2_;
   const int x = LeftEdge() + GroupIndent(level);
-  const QString text = c_.database.ColumnLabel(column) + QStringLiteral(": ") + CellText(column);
+  QString text = c_.database.ColumnLabel(column) + QStringLiteral(": ") + CellText(column);
+  if (continued)
+    text += QStringLiteral(" (continued)");
   SelectReportFont(canvas, BoldVariant(c_.settings.Get(SettingIndex::FontBody)), true,
                    c_.fontResolution);
   canvas.TextRect({x, y_, std::max(x, RightEdge()), y_ + hB2_}, {x, y_}, text);

@@ -154,9 +154,12 @@ void PageDrawer::DrawColumnTotals() {
   }
   y_ += RoundHalfEven(hB2_ / 2.0);
   x = LeftEdge();
+  int firstSummed = -1;
   for (const DisplayedColumn& column : c_.columns) {
     const int width = ColumnWidth(column);
     if (IsNumericType(column.FieldType) && column.IsTotalled()) {
+      if (firstSummed < 0)
+        firstSummed = x;
       QString text;
       switch (column.FieldType) {
         case 7:
@@ -173,6 +176,11 @@ void PageDrawer::DrawColumnTotals() {
       DrawAligned(x, width, hB2_, column.Align, text);
     }
     x += width + gap_;
+  }
+  // The word of the subtotal lines, left of the first figure, where their labels stand.
+  const int x0 = LeftEdge();
+  if (firstSummed - gap_ > x0) {
+    c_.canvas.TextRect({x0, y_, firstSummed - gap_, y_ + hB2_}, {x0, y_}, QStringLiteral("Total"));
   }
 }
 

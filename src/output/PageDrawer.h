@@ -45,15 +45,16 @@ class PageDrawer {
   void DrawPageHeader(int page);
   // Draws the query's current record one row below the last.
   void DrawRecordRow();
-  // Draws the rules and the sums of the totalled numeric columns below the last row.
+  // Draws the rules and the sums of the totalled numeric columns below the last row, with the
+  // label "Total" left of the first sum when there is room.
   void DrawColumnTotals();
   // Draws the rule, the footer text and the date with the page number at the page bottom.
   void DrawPageFooter(int page);
 
   // Grouped reports (group columns stay empty in body rows). A group heading one row below the
   // last: the column's heading and the current record's value in the bold body font, indented
-  // by the group's level.
-  void DrawGroupHeading(int level, int column);
+  // by the group's level; "(continued)" after it at the top of a page the group runs onto.
+  void DrawGroupHeading(int level, int column, bool continued = false);
   // The subtotal line of a group that ended with the record before the current one, one row
   // below the last: "Total " and the group's value, a rule above each summed column and the sums
   // (one per displayed column, as the totals line formats them).

@@ -352,14 +352,22 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
                                    bool printMode) {
   db::DatabaseAccess& database = session_.Database();
   const GroupedPages& pages = *plan.grouped;
+  int current = pages.pageRecords.at(static_cast<size_t>(pageNumber - 1));
   database.FirstRecord();
-  database.MoveBy(pages.pageRecords.at(static_cast<size_t>(pageNumber - 1)));
+  database.MoveBy(current);
   const auto [first, last] = pages.PageLines(pageNumber);
   for (int at = first; at < last; ++at) {
     const ReportLine& line = pages.lines[static_cast<size_t>(at)];
     switch (line.kind) {
       case ReportLine::Kind::Heading:
-        drawer.DrawGroupHeading(line.level, line.column);
+        // A repeated heading shows the value of a record of its group before this page.
+        if (line.index != current) {
+          database.MoveBy(line.index - current);
+          drawer.DrawGroupHeading(line.level, line.column, line.continued);
+          database.MoveBy(current - line.index);
+        } else {
+          drawer.DrawGroupHeading(line.level, line.column, line.continued);
+        }
         break;
       case ReportLine::Kind::Subtotal:
         drawer.DrawGroupSubtotals(line.level, line.column,
@@ -382,6 +390,7 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
           return false;
         }
         database.NextRecord();
+        ++current;
         break;
     }
   }

@@ -64,6 +64,10 @@ QString SystemLocale::DateSeparator() {
   return QStringLiteral("/");
 }
 
+bool SystemLocale::MonthFirst() {
+  return FieldOrder(ShortDateFormat()).startsWith(QLatin1Char('m'));
+}
+
 std::optional<QDate> SystemLocale::ParseShortDate(const QString& text, QDate today) {
   const QString trimmed = text.trimmed();
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
@@ -79,7 +83,8 @@ std::optional<QDate> SystemLocale::ParseShortDate(const QString& text, QDate tod
   const auto match = parts.match(trimmed);
   if (!match.hasMatch())
     return std::nullopt;
-  const QString order = FieldOrder(ShortDateFormat());
+  const bool dotted = trimmed.count(QLatin1Char('.')) == 2;
+  const QString order = dotted ? QStringLiteral("dmy") : FieldOrder(ShortDateFormat());
   int day = 0, month = 0, year = 0, yearDigits = 0;
   for (int i = 0; i < 3; ++i) {
     const QString group = match.captured(i + 1);

@@ -113,8 +113,9 @@ TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
   };
 
   const std::vector<CanvasCall> texts = r.BodyTexts();
-  // The grand total follows: its rule 1.5 rows below the last line, the figures half a row on.
-  ASSERT_EQ(texts.size(), std::size(expected) + 2);
+  // The grand total follows: its rule 1.5 rows below the last line, the figures half a row on,
+  // labelled as the subtotals are.
+  ASSERT_EQ(texts.size(), std::size(expected) + 3);
   for (size_t i = 0; i < std::size(expected); ++i) {
     const Expected& e = expected[i];
     SCOPED_TRACE(std::string(e.text) + " on line " + std::to_string(e.line));
@@ -130,6 +131,9 @@ TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
   EXPECT_EQ(texts[std::size(expected)].text, QStringLiteral("10"));
   EXPECT_EQ(texts[std::size(expected) + 1].text, QStringLiteral("5.25"));
   EXPECT_EQ(texts[std::size(expected)].rect.top, RowTop(15) + 22 + 8);
+  EXPECT_EQ(texts[std::size(expected) + 2].text, QStringLiteral("Total"));
+  EXPECT_EQ(texts[std::size(expected) + 2].rect,
+            (CanvasRect{29, RowTop(15) + 30, 169, RowTop(15) + 45}));
 
   // A rule above the figures of each subtotal, then the grand total's.
   std::vector<CanvasRect> rules;
@@ -187,11 +191,16 @@ TEST(GroupedReportTest, AGroupRunsOnAcrossAPageBreak) {
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 2 of 2"));
   const std::vector<CanvasCall> texts = r.BodyTexts();
   ASSERT_GE(texts.size(), 1u);
-  // Page 1 holds the heading and 56 rows; page 2 goes on with row 57, then the subtotal.
-  EXPECT_EQ(texts[0].text, QStringLiteral("R57"));
+  // Page 1 holds the heading and 56 rows; page 2 repeats the heading, goes on with row 57,
+  // then the subtotal.
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, QStringLiteral("Region: G001 (continued)"));
   EXPECT_EQ(texts[0].rect.top, RowTop(1));
+  EXPECT_TRUE(texts[0].font.bold);
+  EXPECT_EQ(texts[1].text, QStringLiteral("R57"));
+  EXPECT_EQ(texts[1].rect.top, RowTop(2));
   const CanvasCall subtotal = r.preview.TextCall(QStringLiteral("1,830"));  // 1 + ... + 60
-  EXPECT_EQ(subtotal.rect.top, RowTop(5) + 2);
+  EXPECT_EQ(subtotal.rect.top, RowTop(6) + 2);
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("Total G001")));
 }
 
@@ -284,7 +293,10 @@ TEST(GroupedReportTest, PrintingLaysTheGroupsOutAsThePreviewShowsThem) {
   r.preview.Clear();
   r.Preview(2);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 2 of 2"));
-  EXPECT_EQ(r.BodyTexts().front().text, QStringLiteral("R54"));
+  const std::vector<CanvasCall> second = r.BodyTexts();
+  ASSERT_GE(second.size(), 2u);
+  EXPECT_EQ(second[0].text, QStringLiteral("Region: G002 (continued)"));
+  EXPECT_EQ(second[1].text, QStringLiteral("R54"));
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST(PageLayoutTest, AKnownReportIsDrawnToThePixel) {
       // totals half a row below the totals rules
       {QStringLiteral("1,234"), {89, 152, 119, 167}, {89, 152}},
       {QStringLiteral("3.75"), {129, 152, 169, 167}, {145, 152}},
+      // the word of the subtotal lines, left of the first sum
+      {QStringLiteral("Total"), {29, 152, 79, 167}, {29, 152}},
       // footer: rule at 1068 - 29 - 4 x 13, text half a line below
       {QString(), {29, 993, 35, 1006}, {29, 993}},
       {QStringLiteral("Monday, December 21, 2026, Page 1"), {541, 993, 739, 1006}, {541, 993}},
