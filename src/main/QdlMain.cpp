@@ -458,6 +458,12 @@ void TfrmQdlMain::ApplyZoom() {
 }
 
 bool TfrmQdlMain::eventFilter(QObject* watched, QEvent* event) {
+  // Qt takes a close of the window while its close event runs (the close box clicked while the
+  // save question is open) as agreed and ends the program unsaved: it waits for the answer.
+  if (event->type() == QEvent::Close && watched == windowHandle() && closeQuestionOpen_) {
+    event->ignore();
+    return true;
+  }
   if (watched == scrCanvas_->viewport()) {
     if (event->type() == QEvent::Wheel) {
       const auto* wheel = static_cast<QWheelEvent*>(event);
@@ -567,9 +573,23 @@ void TfrmQdlMain::OpenRecent(const QString& path) {
   });
 }
 
+void TfrmQdlMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (QWindow* window = windowHandle(); window != nullptr && window != filteredWindow_) {
+    window->installEventFilter(this);
+    filteredWindow_ = window;
+  }
+}
+
 void TfrmQdlMain::closeEvent(QCloseEvent* event) {
+  if (closeQuestionOpen_) {
+    event->ignore();
+    return;
+  }
   bool confirmed = false;
+  closeQuestionOpen_ = true;
   RunCommand([this, &confirmed] { confirmed = ConfirmClose(session_); });
+  closeQuestionOpen_ = false;
   if (!confirmed) {
     event->ignore();
     return;
