@@ -194,6 +194,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   if (const std::optional<Refusal> refusal = CheckResult(plan.columns, plan.records))
     return Refuse(canvas, printMode, refusal->status, refusal->text);
   const bool totalsFlag = HasTotals(plan.columns);
+  for (size_t j = 0; j < plan.columns.size(); ++j)
+    plan.columns[j].FieldType = session_.Database().ColumnType(static_cast<int>(j));
   plan.page = ReadPageSettings(session_.Settings());
 
   std::optional<PrintingControls> printingControls;
@@ -305,14 +307,46 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         session_.Ui().ProcessEvents();
       }
       ReportPage(pageNumber, plan.pageCount, printMode);
-      drawer.DrawPageHeader(pageNumber);
+      // The columns are fitted to what the page shows: its records and its sum lines.
+      std::vector<std::vector<double>> sums;
+      auto addTotals = [&] {
+        SumTotals(plan);
+        std::vector<double>& line = sums.emplace_back();
+        for (const DisplayedColumn& column : plan.columns)
+          line.push_back(column.Accumulator);
+      };
       if (plan.grouped != nullptr) {
+        const GroupedPages& pages = *plan.grouped;
+        int records = 0;
+        const auto [first, last] = pages.PageLines(pageNumber);
+        for (int at = first; at < last; ++at) {
+          const ReportLine& line = pages.lines[static_cast<size_t>(at)];
+          if (line.kind == ReportLine::Kind::Record)
+            ++records;
+          else if (line.kind == ReportLine::Kind::Subtotal)
+            sums.push_back(pages.subtotals[static_cast<size_t>(line.index)]);
+          else if (line.kind == ReportLine::Kind::Totals)
+            addTotals();
+        }
+        database.FirstRecord();
+        database.MoveBy(pages.pageRecords.at(static_cast<size_t>(pageNumber - 1)));
+        drawer.SetPageContent(records, std::move(sums));
+        drawer.DrawPageHeader(pageNumber);
         if (!DrawGroupedPage(drawer, plan, pageNumber, printMode))
           return {RenderResult::Canceled, {}, false};
         drawer.DrawPageFooter(pageNumber);
         continue;
       }
       const long long pageEnd = std::min<long long>(pageNumber * rows, plan.records);
+      if (pageNumber == plan.totalsPage) {
+        addTotals();  // walks the result: back to the page's first record
+        database.FirstRecord();
+        database.MoveBy(ClampToInt(std::min<long long>((pageNumber - 1) * rows, plan.records)));
+      }
+      drawer.SetPageContent(
+          static_cast<int>(std::max<long long>(0, pageEnd - (pageNumber - 1) * rows)),
+          std::move(sums));
+      drawer.DrawPageHeader(pageNumber);
       for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
         drawer.DrawRecordRow();
         if (printMode && session_.Status() == Canceling) {
@@ -323,10 +357,8 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         }
         database.NextRecord();
       }
-      if (pageNumber == plan.totalsPage) {
-        SumTotals(plan);
+      if (pageNumber == plan.totalsPage)
         drawer.DrawColumnTotals();
-      }
       drawer.DrawPageFooter(pageNumber);
     }
     if (printMode && printer->IsPrinting())
@@ -352,9 +384,8 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
                                    bool printMode) {
   db::DatabaseAccess& database = session_.Database();
   const GroupedPages& pages = *plan.grouped;
+  // The result stands at the page's first record (DrawPages put it there).
   int current = pages.pageRecords.at(static_cast<size_t>(pageNumber - 1));
-  database.FirstRecord();
-  database.MoveBy(current);
   const auto [first, last] = pages.PageLines(pageNumber);
   for (int at = first; at < last; ++at) {
     const ReportLine& line = pages.lines[static_cast<size_t>(at)];
@@ -377,8 +408,7 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
         drawer.SkipRow();
         break;
       case ReportLine::Kind::Totals:
-        SumTotals(plan);
-        drawer.DrawColumnTotals();
+        drawer.DrawColumnTotals();  // summed when the page was fitted
         break;
       case ReportLine::Kind::Record:
         drawer.DrawRecordRow();

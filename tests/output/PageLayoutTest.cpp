@@ -449,17 +449,18 @@ TEST(PageLayoutTest, APageCostsTheSameWhereverItIsAndTotalsAreSummedOnce) {
   const int second = r.database.MoveCount() - start;
   r.Preview(17);
   const int seventeenth = r.database.MoveCount() - start - second;
-  EXPECT_EQ(second, 1 + 57) << "one MoveBy, then one NextRecord per row";
+  EXPECT_EQ(second, 1 + 57 + 57) << "one MoveBy, the rows read to fit the columns, then drawn";
   EXPECT_EQ(seventeenth, second);
 
   int before = r.database.MoveCount();
   r.Preview(18);
-  EXPECT_EQ(r.database.MoveCount() - before, 1 + 31 + 1000) << "the totals walk the result once";
+  EXPECT_EQ(r.database.MoveCount() - before, 1 + 1000 + 1 + 31 + 31)
+      << "the totals walk the result once";
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("500,500")));
   before = r.database.MoveCount();
   r.preview.Clear();
   r.Preview(18);
-  EXPECT_EQ(r.database.MoveCount() - before, 1 + 31) << "and only once";
+  EXPECT_EQ(r.database.MoveCount() - before, 1 + 1 + 31 + 31) << "and only once";
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("500,500")));
 
   // A new result (the query ran again) is summed afresh.
@@ -470,7 +471,7 @@ TEST(PageLayoutTest, APageCostsTheSameWhereverItIsAndTotalsAreSummedOnce) {
   before = r.database.MoveCount();
   r.preview.Clear();
   r.Preview(18);
-  EXPECT_EQ(r.database.MoveCount() - before, 1 + 31 + 1000);
+  EXPECT_EQ(r.database.MoveCount() - before, 1 + 1000 + 1 + 31 + 31);
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("1,001,000")));
 }
 
