@@ -118,7 +118,7 @@ class PreviewWindowTest : public QObject {
     w.Click("cmdNext");
     QCOMPARE(w.Label(), w.PageOf(2, n));
     QCOMPARE(w.PageBox(), QStringLiteral("2"));
-    w.Click("cmdLast");  // page 10000 is the last
+    w.Click("cmdLast");
     QCOMPARE(w.Label(), w.PageOf(n, n));
     w.Click("cmdNext");  // on the last page: draws it again
     QCOMPARE(w.Label(), w.PageOf(n, n));
@@ -131,6 +131,28 @@ class PreviewWindowTest : public QObject {
     w.Click("cmdPrevious");  // on page 1: nothing
     QCOMPARE(w.preview->RenderCount(), drawn);
     QCOMPARE(w.Label(), w.PageOf(1, n));
+  }
+
+  // Last Page on a report of more than 10,000 pages shows the last page, and the page status is
+  // shown whole ("Page 12000 of 12000"), with the buttons after it moved along.
+  void lastPageOfMoreThanTenThousandPages() {
+    Window w(12000);
+    // Margins that leave one row on a page: 12,000 pages.
+    w.session.Settings().Set(SettingIndex::Title, QString());
+    w.session.Settings().Set(SettingIndex::SubTitle, QString());
+    w.session.Settings().Set(SettingIndex::PageTop, QStringLiteral("5.05"));
+    w.session.Settings().Set(SettingIndex::PageBottom, QStringLiteral("5.05"));
+    w.session.RequestPreviewRepaint();
+    QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 12000")));
+    auto* next = w.Find<QToolButton>("cmdNext");
+    auto* label = w.Find<QLabel>("labPage");
+    w.Click("cmdLast");
+    QCOMPARE(w.Label(), QStringLiteral("Page 12000 of 12000"));
+    QCOMPARE(w.PageBox(), QStringLiteral("12000"));
+    QVERIFY(label->fontMetrics().horizontalAdvance(w.Label()) <= label->contentsRect().width());
+    QVERIFY(next->x() >= label->geometry().right());
+    QVERIFY(w.Find<QToolButton>("cmdLast")->x() > next->x());
+    QVERIFY(w.Find<QToolButton>("cmdPrint")->x() > w.Find<QToolButton>("cmdLast")->x());
   }
 
   void theViewMenuItemsDoWhatTheButtonsDo() {
