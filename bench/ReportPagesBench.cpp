@@ -69,7 +69,7 @@ void BuildReport(ReportSession& session, const QString& directory, const QString
 
 // Milliseconds of one preview render of a page into a page image at 96 dpi.
 double RenderMilliseconds(ReportSession& session, ReportEngine& engine, int page, int* shownPage) {
-  const QSize size = PreviewPage(96, true).paintBox;
+  const QSize size = PreviewSheetAt(96, LocaleSheet(true)).paintBox;
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);

@@ -6,6 +6,9 @@
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qdl {
 
 namespace {
@@ -23,6 +26,25 @@ QString AlignmentWord(int typeCode) {
     default:
       return QStringLiteral("Left");
   }
+}
+
+// The width in report characters that shows a heading whole: a report character is 0.85 of a
+// "T", about an average lower-case letter, and capitals are about 1.4 of it ("SALEDATE" needs
+// 12, "Status" 7).
+int HeadingWidth(const QString& heading) {
+  double width = 0;
+  for (QChar c : heading)
+    width += c.isUpper() ? 1.4 : 1.0;
+  return static_cast<int>(std::ceil(width));
+}
+
+// The field's size as the column's width, widened to show its heading whole.
+QString DroppedWidth(const QString& size, const QString& heading) {
+  bool ok = false;
+  const int characters = size.trimmed().toInt(&ok);
+  if (!ok)
+    return size;
+  return QString::number(std::max(characters, HeadingWidth(heading)));
 }
 
 }  // namespace
@@ -56,7 +78,7 @@ void DropField(ReportSession& session, int x, int y) {
   grid.SetCell(column, FieldRow::Sort, QStringLiteral("None"));
   grid.SetCell(column, FieldRow::Location, location);
   grid.SetCell(column, FieldRow::Type, typeText);
-  grid.SetCell(column, FieldRow::Length, size);
+  grid.SetCell(column, FieldRow::Length, DroppedWidth(size, field));
   grid.SetCell(column, FieldRow::Align, AlignmentWord(TypeCodeOfCell(typeText)));
   grid.SetCell(column, FieldRow::Total, QStringLiteral("None"));
   session.Settings().MarkChanged();

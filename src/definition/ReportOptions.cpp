@@ -2,6 +2,7 @@
 
 #include "definition/GridLayout.h"
 #include "definition/StringGrid.h"
+#include "platform/SystemLocale.h"
 #include "platform/Text.h"
 
 namespace qdl {
@@ -14,6 +15,13 @@ const QLatin1String IsoValue("ISO");
 const QLatin1String SystemValue("System");
 
 }  // namespace
+
+ReportOptions NewReportOptions() {
+  ReportOptions options;
+  if (!SystemLocale::MonthFirst())
+    options.dates = DateForm::SystemShort;
+  return options;
+}
 
 QStringList ReportOptionLines(const ReportOptions& options) {
   QStringList lines;

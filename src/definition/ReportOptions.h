@@ -24,6 +24,11 @@ struct ReportOptions {
   bool operator==(const ReportOptions&) const = default;
 };
 
+// The options of a new report: the classic ones, except that where the system's short date is
+// not month first dates start as the system's short date, which no reader there takes for
+// another day. A report file read keeps the form it has (ReportOptions() before its lines).
+ReportOptions NewReportOptions();
+
 // The settings lines of a report file for the options that differ from their defaults:
 // "DatesAs=ISO", "DatesAs=System", "GroupPages=Y".
 QStringList ReportOptionLines(const ReportOptions& options);

@@ -121,7 +121,7 @@ void ClearDefinition(ReportSession& session) {
   session.Tables().Clear();
   session.ClearSql();
   ApplyDefaultSettings(session.Settings(), false);
-  session.Definition().options = ReportOptions();
+  session.Definition().options = NewReportOptions();
   session.SetCaption(session.Setting(SettingIndex::ProductName) + QStringLiteral(": Untitled"));
   session.SelectView(View::DefineSearch, true);
 }

@@ -2,6 +2,7 @@
 
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
+#include "editor/FilterValueForms.h"
 #include "platform/SystemLocale.h"
 #include "platform/Text.h"
 
@@ -68,7 +69,7 @@ std::variant<EncodedFilter, QString> EncodeFilterCells(FilterOperator op,
 
   FilterValues shown;
   for (size_t i = 0; i < values.size(); ++i)
-    shown[i] = presentation.boxShown[i] ? values[i] : QString();
+    shown[i] = presentation.boxShown[i] ? StoredFilterValue(values[i], type.typeClass) : QString();
   const QString record = FilterRecordText(op, shown);
   // The record is what the SQL reads, so it is never cut; the summary only shows it.
   if (record.size() > MaxTextLength) {

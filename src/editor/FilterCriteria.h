@@ -31,7 +31,9 @@ struct EncodedFilter {
   QString record;
 };
 
-// Validates and encodes the values of the shown boxes of an operator on a column of a type.
+// Validates and encodes the values of the shown boxes of an operator on a column of a type. The
+// summary shows the values as typed; the record holds numbers and dates in their stored form
+// (StoredFilterValue), so that the report runs in any locale.
 // Empty texts for both cells remove the filter; a message tells why the values are refused.
 // A summary past 255 characters is shortened; a record past 255 characters is refused.
 std::variant<EncodedFilter, QString> EncodeFilterCells(FilterOperator op,

@@ -4,6 +4,7 @@
 #include "definition/GridLayout.h"
 #include "definition/ReportOptions.h"
 #include "definition/ReportSession.h"
+#include "editor/FilterValueForms.h"
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 #include "widgets/SpinButton.h"
@@ -452,8 +453,10 @@ void TfrmQdlEdit::Load(bool switchPage) {
       const FilterOperator op =
           FilterOperatorOf(parsed.operatorNumber).value_or(FilterOperator::EqualTo);
       cmbCommands_->setCurrentIndex(NumberOf(op));
+      // Stored numbers and dates show in the user's form.
+      const TypeClass typeClass = FieldTypeFor(TypeCode()).typeClass;
       for (size_t i = 0; i < 5; ++i)
-        txtValue_[i]->setText(parsed.values[i]);
+        txtValue_[i]->setText(ShownFilterValue(parsed.values[i], typeClass));
     } catch (const ConversionError& error) {
       session_.Ui().ShowError(error.Message());
     }

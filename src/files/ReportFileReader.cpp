@@ -16,6 +16,8 @@ namespace {
 bool ApplyReportFile(ReportSession& session, const ParsedReportFile& parsed) {
   for (const auto& [index, value] : parsed.settings)
     session.Settings().Set(index, value);
+  // A file without an option line has the classic form, whatever a new report starts with.
+  session.Definition().options = ReportOptions();
   for (const auto& [key, value] : parsed.options)
     ReadReportOption(key, value, session.Definition().options);
   if (parsed.columnCount)

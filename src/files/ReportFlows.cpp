@@ -104,7 +104,10 @@ bool SaveReport(ReportSession& session, bool forceDialog) {
     dialog.selectedFilter = 0;
     if (!IsBlank(name)) {
       dialog.fileName = FileNamePart(name);
-      dialog.directory = DirectoryPart(name);
+      // "Untitled" has no directory: the dialog stays where the user last saved, rather than
+      // falling back to the working directory.
+      if (const QString directory = DirectoryPart(name); !directory.isEmpty())
+        dialog.directory = directory;
     }
     dialog.defaultExtension = extension;
     dialog.title = QStringLiteral("Save Report As");

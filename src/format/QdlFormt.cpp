@@ -116,7 +116,10 @@ void TfrmQdlFormat::CreateFormatTab() {
   imgLandscape_->setGeometry(110, 22, 40, 40);
   connect(optPortrait_, &QRadioButton::toggled, this, [this] { ShowOrientation(); });
 
-  grpMargins_ = new QGroupBox(QStringLiteral("Page &Margins"), this);
+  grpMargins_ = new QGroupBox(LocaleMarginUnit().name == QLatin1String("cm")
+                                  ? QStringLiteral("Page &Margins (cm)")
+                                  : QStringLiteral("Page &Margins"),
+                              this);
   grpMargins_->setObjectName(QStringLiteral("grpMargins"));
   grpMargins_->setGeometry(176, 4, 182, 120);
   const struct {
@@ -225,10 +228,11 @@ void TfrmQdlFormat::FormActivate() {
     optLandscape_->setChecked(true);
   }
   ShowOrientation();
-  txtTop_->setText(session_.Setting(SettingIndex::PageTop));
-  txtBottom_->setText(session_.Setting(SettingIndex::PageBottom));
-  txtLeft_->setText(session_.Setting(SettingIndex::PageLeft));
-  txtRight_->setText(session_.Setting(SettingIndex::PageRight));
+  // Shown in the locale's unit and decimal form; stored in inches.
+  txtTop_->setText(ShownMargin(session_.Setting(SettingIndex::PageTop)));
+  txtBottom_->setText(ShownMargin(session_.Setting(SettingIndex::PageBottom)));
+  txtLeft_->setText(ShownMargin(session_.Setting(SettingIndex::PageLeft)));
+  txtRight_->setText(ShownMargin(session_.Setting(SettingIndex::PageRight)));
   txtTitle_->setText(session_.Setting(SettingIndex::Title));
   txtSubTitle_->setText(session_.Setting(SettingIndex::SubTitle));
   txtFooter_->setText(session_.Setting(SettingIndex::Footer));
@@ -270,10 +274,16 @@ void TfrmQdlFormat::StoreAndClose() {
                           chkUnique_->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
   session_.Settings().Set(SettingIndex::PageOrient,
                           optPortrait_->isChecked() ? QStringLiteral("P") : QStringLiteral("L"));
-  session_.Settings().Set(SettingIndex::PageTop, txtTop_->text());
-  session_.Settings().Set(SettingIndex::PageBottom, txtBottom_->text());
-  session_.Settings().Set(SettingIndex::PageLeft, txtLeft_->text());
-  session_.Settings().Set(SettingIndex::PageRight, txtRight_->text());
+  const std::pair<SettingIndex, QLineEdit*> margins[] = {{SettingIndex::PageTop, txtTop_},
+                                                         {SettingIndex::PageBottom, txtBottom_},
+                                                         {SettingIndex::PageLeft, txtLeft_},
+                                                         {SettingIndex::PageRight, txtRight_}};
+  for (const auto& [index, box] : margins) {
+    // MarginProblem has read every text as a number.
+    session_.Settings().Set(
+        index,
+        StoredMargin(box->text(), session_.Setting(index)).value_or(session_.Setting(index)));
+  }
   session_.Settings().Set(SettingIndex::Title, txtTitle_->text());
   session_.Settings().Set(SettingIndex::SubTitle, txtSubTitle_->text());
   session_.Settings().Set(SettingIndex::Footer, txtFooter_->text());

@@ -3,6 +3,7 @@
 #include "definition/ReportSession.h"
 #include "main/QdlMain.h"
 #include "output/DataExport.h"
+#include "output/DeviceArithmetic.h"
 #include "output/PageMeasures.h"
 #include "output/PainterCanvas.h"
 #include "output/PrinterDevice.h"
@@ -20,8 +21,8 @@ namespace qdl {
 
 namespace {
 
-// The Last button asks for this page; the engine stops at the last one.
-constexpr int LastPageRequest = 10000;
+// The Last button asks for this page; the engine stops at the last one, however many there are.
+constexpr int LastPageRequest = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -95,9 +96,15 @@ void PreviewController::RenderPage(int page, Request request) {
     return;
   }
   const int resolution = box_->logicalDpiX();
-  const bool portrait = session_.Setting(SettingIndex::PageOrient) == QLatin1String("P");
-  const PageMeasures measures = PreviewPage(resolution, portrait);
-  const QSize size = measures.paintBox;
+  PageSettings orientation;
+  orientation.portrait = session_.Setting(SettingIndex::PageOrient) == QLatin1String("P");
+  PrinterDevice* const printer = engine_.Printer();
+  const PreviewSheet sheet = PreviewSheetAt(resolution, ReportSheet(orientation, printer));
+  const QSize size = sheet.paintBox;
+  // The page is laid out at the printer's resolution and shown reduced, so that every line,
+  // break and cut falls where the printer puts it.
+  const int layoutResolution = printer != nullptr ? printer->Resolution() : resolution;
+  const double reduction = static_cast<double>(resolution) / layoutResolution;
   // Drawn at the zoomed pixel density, in the coordinates of 100 %: sharp, same arithmetic.
   // Below one image pixel to a page pixel Qt would not scale the drawing, and past four the
   // image grows too large: there it is reduced or enlarged on the screen instead.
@@ -112,12 +119,14 @@ void PreviewController::RenderPage(int page, Request request) {
   std::optional<QString> error;
   {
     QPainter painter(&image);
+    painter.translate(sheet.origin);
+    painter.scale(reduction, reduction);
     const QFontInfo widgetFont(box_->font());
     CanvasFont font;
     font.face = widgetFont.family();
-    font.height = -widgetFont.pixelSize();
-    font.pixelsPerInch = resolution;
-    PainterCanvas canvas(image, resolution, font);
+    font.height = -RoundHalfEven(widgetFont.pixelSize() / reduction);
+    font.pixelsPerInch = layoutResolution;
+    PainterCanvas canvas(image, layoutResolution, font);
     canvas.Attach(&painter);
     // The box waits until the page is in place.
     error = RunCatchingErrors([&] {
@@ -126,7 +135,7 @@ void PreviewController::RenderPage(int page, Request request) {
         session_.SetStatus(status);
     });
   }
-  DrawDesk(image, QSize(measures.width, measures.height));
+  DrawDesk(image, sheet.paper);
   page_ = std::move(image);
   box_->update();
   if (error)

@@ -467,6 +467,12 @@ void TfrmQdlMain::ApplyZoom() {
 }
 
 bool TfrmQdlMain::eventFilter(QObject* watched, QEvent* event) {
+  // Qt takes a close of the window while its close event runs (the close box clicked while the
+  // save question is open) as agreed and ends the program unsaved: it waits for the answer.
+  if (event->type() == QEvent::Close && watched == windowHandle() && closeQuestionOpen_) {
+    event->ignore();
+    return true;
+  }
   if (watched == scrCanvas_->viewport()) {
     if (event->type() == QEvent::Wheel) {
       const auto* wheel = static_cast<QWheelEvent*>(event);
@@ -492,7 +498,20 @@ void TfrmQdlMain::ShowSqlText() {
 }
 
 void TfrmQdlMain::ShowStatus() {
-  labPage_->setText(session_.Status());
+  const QString text = session_.Status();
+  // A status wider than the label widens it and moves the buttons after it, never back, so
+  // that no status is cut ("Page 10000 of 18182") and the buttons stay put while paging.
+  const int needed = labPage_->fontMetrics().horizontalAdvance(text) + 8;
+  if (needed > labPage_->width()) {
+    const int shift = needed - labPage_->width();
+    labPage_->resize(needed, labPage_->height());
+    for (const char* name : {"cmdNext", "cmdLast", "cmdPrint", "cmdCancel"}) {
+      if (auto* widget = panTools_->findChild<QWidget*>(QString::fromLatin1(name)))
+        widget->move(widget->x() + shift, widget->y());
+    }
+    panTools_->resize(panTools_->width() + shift, panTools_->height());
+  }
+  labPage_->setText(text);
   labPage_->repaint();
 }
 
@@ -563,9 +582,23 @@ void TfrmQdlMain::OpenRecent(const QString& path) {
   });
 }
 
+void TfrmQdlMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (QWindow* window = windowHandle(); window != nullptr && window != filteredWindow_) {
+    window->installEventFilter(this);
+    filteredWindow_ = window;
+  }
+}
+
 void TfrmQdlMain::closeEvent(QCloseEvent* event) {
+  if (closeQuestionOpen_) {
+    event->ignore();
+    return;
+  }
   bool confirmed = false;
+  closeQuestionOpen_ = true;
   RunCommand([this, &confirmed] { confirmed = ConfirmClose(session_); });
+  closeQuestionOpen_ = false;
   if (!confirmed) {
     event->ignore();
     return;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -87,6 +88,7 @@ class TfrmQdlMain final : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateMenus();
@@ -140,6 +142,8 @@ class TfrmQdlMain final : public QMainWindow {
   std::unique_ptr<TfrmQdlFormat> formatDialog_;
   int outlineWidth_ = 160;
   bool syncing_ = false;
+  bool closeQuestionOpen_ = false;  // the close event is asking whether to save
+  QPointer<QWindow> filteredWindow_;
 };
 
 }  // namespace qdl

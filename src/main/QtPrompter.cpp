@@ -1,5 +1,7 @@
 #include "main/QtPrompter.h"
 
+#include "output/PageMeasures.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -109,8 +111,13 @@ bool QtPrompter::ContinueLongWork() {
 }
 
 QPrinter& QtPrompter::Printer() {
-  if (!printer_)
+  if (!printer_) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Without a printer installed Qt prints to PDF on A4 in every locale: the locale's paper,
+    // as --pdf uses.
+    if (printer_->outputFormat() == QPrinter::PdfFormat)
+      printer_->setPageSize(LocalePaper());
+  }
   return *printer_;
 }
 

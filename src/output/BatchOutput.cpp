@@ -2,8 +2,8 @@
 
 #include "database/DatabaseAccess.h"
 #include "definition/ReportSession.h"
+#include "output/PageMeasures.h"
 #include "output/pdf/PdfFileDevice.h"
-#include "platform/SystemLocale.h"
 
 #include <QGuiApplication>
 
@@ -22,9 +22,7 @@ bool PrintReportToPdf(ReportSession& session, const QString& pdfPath, int fromPa
     return false;
   }
   pdf::PdfPageSetup setup;
-  setup.paper = SystemLocale::Current().measurementSystem() == QLocale::ImperialUSSystem
-                    ? QPageSize(QPageSize::Letter)
-                    : QPageSize(QPageSize::A4);
+  setup.paper = LocalePaper();
   pdf::PdfFileDevice device(pdfPath, setup);
   environment.printer = &device;
   ReportEngine engine(session, std::move(environment));

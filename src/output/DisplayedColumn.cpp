@@ -28,6 +28,10 @@ int WidthOfCell(const QString& cell) {
 
 }  // namespace
 
+bool IsDateType(int fieldType) {
+  return fieldType == 9 || fieldType == 11;
+}
+
 bool IsNumericType(int fieldType) {
   return fieldType >= 0 && fieldType < db::TypeCodeCount &&
          db::IsNumeric(static_cast<db::TypeCode>(fieldType));

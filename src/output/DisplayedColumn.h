@@ -32,6 +32,9 @@ bool IsNumericType(int fieldType);
 // 1 counts as 1; widths keep the 16-bit range of the layout (70000 reads as 4464).
 std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid);
 
+// Date and DateTime columns: formatted dates, which may not be cut.
+bool IsDateType(int fieldType);
+
 // True when any column is totalled; the page count then reserves three rows for the totals.
 bool HasTotals(const std::vector<DisplayedColumn>& columns);
 

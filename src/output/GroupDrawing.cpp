@@ -20,31 +20,20 @@ QString BoldVariant(const QString& setting) {
   return QStringLiteral("%1\\%2\\%3").arg(font.pointSize).arg(font.face).arg(font.Italic() ? 4 : 2);
 }
 
-// A sum in the form of the totals line.
-QString SumText(int fieldType, double value) {
-  switch (fieldType) {
-    case 7:
-      return FormatCurrency(value);
-    case 6:
-    case 8:
-      return FormatNumber(value, 2);
-    default:
-      return FormatNumber(value, 0);
-  }
-}
-
 }  // namespace
 
 int PageDrawer::GroupIndent(int level) const {
   return Wrap16(static_cast<long long>(unit_) * 2 * level);
 }
 
-void PageDrawer::DrawGroupHeading(int level, int column) {
+void PageDrawer::DrawGroupHeading(int level, int column, bool continued) {
   Canvas& canvas = c_.canvas;
   y_ += hB2_;
   const int x = LeftEdge() + GroupIndent(level);
-  const QString text = c_.database.ColumnLabel(column) + QStringLiteral(": ") + CellText(column);
-  SelectReportFont(canvas, BoldVariant(c_.settings.Get(SettingIndex::FontBody)), c_.printMode,
+  QString text = c_.database.ColumnLabel(column) + QStringLiteral(": ") + CellText(column);
+  if (continued)
+    text += QStringLiteral(" (continued)");
+  SelectReportFont(canvas, BoldVariant(c_.settings.Get(SettingIndex::FontBody)), true,
                    c_.fontResolution);
   canvas.TextRect({x, y_, std::max(x, RightEdge()), y_ + hB2_}, {x, y_}, text);
   SelectFont(SettingIndex::FontBody);
@@ -60,14 +49,14 @@ void PageDrawer::DrawGroupSubtotals(int level, int column, const std::vector<dou
   int x = LeftEdge();
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& displayed = c_.columns[j];
-    const int width = ColumnWidth(displayed);
+    const int width = ColumnWidth(j);
     if (IsNumericType(displayed.FieldType) && displayed.IsTotalled()) {
       firstSummed = std::min(firstSummed, x);
       canvas.Rectangle({x, rule, x + width, rule + 1});
       const int saved = y_;
       y_ = textTop;
       DrawAligned(x, width, hB_, displayed.Align,
-                  SumText(displayed.FieldType, j < sums.size() ? sums[j] : 0.0));
+                  Fitted(j, SumText(displayed.FieldType, j < sums.size() ? sums[j] : 0.0)));
       y_ = saved;
     }
     x += width + gap_;

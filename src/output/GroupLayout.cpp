@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace qdl {
 
 namespace {
@@ -28,6 +30,9 @@ class Paginator {
     pages_.pageStarts.push_back(0);
     pages_.pageRecords.push_back(0);
   }
+  // The groups, outermost first, that hold the last placed record and go on after it: a page
+  // break repeats their headings.
+  void SetOpenGroups(std::vector<int> columns) { open_ = std::move(columns); }
   void NewPage() {
     if (used_ == 0)
       return;
@@ -36,10 +41,22 @@ class Paginator {
     used_ = 0;
   }
   bool AtPageTop() const { return used_ == 0; }
-  // Starts a new page unless the next rows fit on this one.
+  // Starts a new page unless the next rows fit on this one; the new page first repeats the
+  // headings of the open groups when they leave room for those rows.
   void Reserve(int rows) {
-    if (used_ + rows > rows_)
-      NewPage();
+    if (used_ + rows <= rows_)
+      return;
+    NewPage();
+    const int repeated = static_cast<int>(open_.size());
+    if (recordsPlaced_ == 0 || repeated + rows > rows_)
+      return;
+    for (int level = 0; level < repeated; ++level) {
+      ReportLine heading{ReportLine::Kind::Heading, static_cast<std::uint8_t>(level),
+                         open_[static_cast<size_t>(level)], recordsPlaced_ - 1};
+      heading.continued = true;
+      pages_.lines.push_back(heading);
+    }
+    used_ = repeated;
   }
   void Place(const ReportLine& line, int rows = 1) {
     Reserve(rows);
@@ -54,6 +71,7 @@ class Paginator {
   int rows_;
   int used_ = 0;
   int recordsPlaced_ = 0;
+  std::vector<int> open_;
 };
 
 }  // namespace
@@ -88,9 +106,14 @@ GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<Displa
   std::vector<int> starts(levels, 0);
   std::vector<std::vector<double>> running(levels, std::vector<double>(summed.size(), 0.0));
 
+  // Groups 0 to count - 1 hold the last placed record and go on.
+  auto setOpen = [&](size_t count) {
+    paginator.SetOpenGroups(std::vector<int>(groups.begin(), groups.begin() + count));
+  };
   auto closeGroup = [&](size_t level, int lastRecord) {
     if (summed.empty())
       return;
+    setOpen(level + 1);
     std::vector<double> sums(columns.size(), 0.0);
     for (size_t i = 0; i < summed.size(); ++i) {
       const int column = summed[i];
@@ -121,6 +144,7 @@ GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<Displa
       if (record > 0) {
         for (size_t level = levels; level-- > changed;)
           closeGroup(level, record - 1);
+        setOpen(changed);
         if (changed == 0 && pagePerGroup)
           paginator.NewPage();
       }
@@ -135,6 +159,7 @@ GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<Displa
         paginator.Place(
             {ReportLine::Kind::Heading, static_cast<std::uint8_t>(level), groups[level], record});
       }
+      setOpen(levels);
     }
     if (!engineSums) {
       for (size_t i = 0; i < summed.size(); ++i) {
@@ -148,6 +173,7 @@ GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<Displa
   }
   for (size_t level = levels; level-- > 0;)
     closeGroup(level, records - 1);
+  setOpen(0);
   if (totals)
     paginator.Place({ReportLine::Kind::Totals, 0, 0, 0}, TotalsRows);
   return pages;

@@ -19,7 +19,9 @@ struct ReportLine {
   Kind kind = Kind::Record;
   std::uint8_t level = 0;  // Heading, Subtotal: the group level, 0 the outermost
   int column = 0;          // Heading, Subtotal: the displayed column of the group
-  int index = 0;           // Record: the record; Subtotal: its entry in GroupedPages::subtotals
+  int index = 0;  // Record, Heading: the record (whose value a heading shows); Subtotal: its
+                  // entry in GroupedPages::subtotals
+  bool continued = false;  // Heading: repeated at the top of a page the group runs onto
 };
 
 // The lines of a grouped report split into pages.
@@ -42,7 +44,8 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns);
 // of a group column changes, the subtotal lines of the groups that end (innermost first), then,
 // after a new page when pagePerGroup and the outermost group changed, an empty row before a new
 // outermost group, and the headings of the groups that begin. A run of headings never ends a page:
-// it moves to the next page with its first record. Subtotal lines appear when a numeric column is
+// it moves to the next page with its first record. A page that begins inside groups repeats
+// their headings first, marked continued. Subtotal lines appear when a numeric column is
 // totalled ("Column"); the sums are the engine's (ColumnRangeSum), else walked here. The grand
 // totals line (three rows) follows when totals. Moves the current record.
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,

@@ -7,6 +7,8 @@
 #include "output/ReportFonts.h"
 #include "output/ValueFormat.h"
 
+#include <algorithm>
+
 namespace qdl {
 
 namespace {
@@ -23,7 +25,8 @@ const QString& LineHeightSample() {
 PageDrawer::PageDrawer(PageContext context) : c_(context) {}
 
 int PageDrawer::SelectFont(SettingIndex index) {
-  return SelectReportFont(c_.canvas, c_.settings.Get(index), c_.printMode, c_.fontResolution);
+  // The preview's fonts are the printer's, so that its lines are the printed ones.
+  return SelectReportFont(c_.canvas, c_.settings.Get(index), true, c_.fontResolution);
 }
 
 int PageDrawer::LeftEdge() const {
@@ -34,8 +37,78 @@ int PageDrawer::RightEdge() const {
   return c_.measures.width - MarginPixels(c_.measures.resolution, c_.page.right);
 }
 
-int PageDrawer::ColumnWidth(const DisplayedColumn& column) const {
-  return Clamp16(static_cast<long long>(unit_) * column.Width);
+int PageDrawer::ColumnWidth(size_t column) const {
+  if (column < widths_.size())
+    return widths_[column];
+  return Clamp16(static_cast<long long>(unit_) * c_.columns[column].Width);
+}
+
+void PageDrawer::SetPageContent(int records, std::vector<std::vector<double>> sums) {
+  pageRecords_ = records;
+  pageSums_ = std::move(sums);
+}
+
+QString PageDrawer::SumText(int fieldType, double value) {
+  switch (fieldType) {
+    case 7:
+      return FormatCurrency(value);
+    case 6:
+    case 8:
+      return FormatNumber(value, 2);
+    default:
+      return FormatNumber(value, 0);
+  }
+}
+
+void PageDrawer::FitColumns() {
+  const size_t count = c_.columns.size();
+  widths_.clear();
+  std::vector<int> own(count);
+  std::vector<int> widest(count, 0);
+  for (size_t j = 0; j < count; ++j)
+    own[j] = ColumnWidth(j);
+  bool anyMeasured = false;
+  for (const DisplayedColumn& column : c_.columns)
+    anyMeasured = anyMeasured || IsNumericType(column.FieldType) || IsDateType(column.FieldType);
+  auto measured = [](int fieldType) { return IsNumericType(fieldType) || IsDateType(fieldType); };
+  db::DatabaseAccess& database = c_.database;
+  for (int row = 0; anyMeasured && row < pageRecords_; ++row) {
+    if (row > 0)
+      database.NextRecord();
+    for (size_t j = 0; j < count; ++j) {
+      if (measured(c_.columns[j].FieldType) && !c_.columns[j].Group)
+        widest[j] = std::max(widest[j], c_.canvas.TextWidth(CellText(static_cast<int>(j))));
+    }
+  }
+  if (anyMeasured && pageRecords_ > 1)
+    database.MoveBy(1 - pageRecords_);
+  for (const std::vector<double>& sums : pageSums_) {
+    for (size_t j = 0; j < count && j < sums.size(); ++j) {
+      const DisplayedColumn& column = c_.columns[j];
+      if (IsNumericType(column.FieldType) && column.IsTotalled())
+        widest[j] = std::max(widest[j], c_.canvas.TextWidth(SumText(column.FieldType, sums[j])));
+    }
+  }
+  // The row's width with the columns as they are, and the room the margins leave.
+  long long row = 0;
+  for (size_t j = 0; j < count; ++j)
+    row += own[j] + (j > 0 ? gap_ : 0);
+  const long long room = std::max<long long>(RightEdge() - LeftEdge(), row);
+  widths_ = own;
+  for (size_t j = 0; j < count; ++j) {
+    const long long more = static_cast<long long>(widest[j]) - own[j];
+    if (more > 0 && row + more <= room) {
+      widths_[j] = Clamp16(widest[j]);
+      row += more;
+    }
+  }
+}
+
+QString PageDrawer::Fitted(size_t column, const QString& text) {
+  const int type = c_.columns[column].FieldType;
+  if ((IsNumericType(type) || IsDateType(type)) && c_.canvas.TextWidth(text) > ColumnWidth(column))
+    return QStringLiteral("###");
+  return text;
 }
 
 void PageDrawer::DrawPageHeader(int) {
@@ -64,21 +137,23 @@ void PageDrawer::DrawPageHeader(int) {
     y_ += hB_;
   gap_ = RoundHalfEven(hB_ * 0.75);
   hB2_ = hB_ + RoundHalfEven(hB_ / 6.0);
+  for (size_t j = 0; j < c_.columns.size(); ++j)
+    c_.columns[j].FieldType = c_.database.ColumnType(static_cast<int>(j));
+  widths_.clear();
+  FitColumns();
 
   // Headings are left-aligned whatever the column's alignment, cut at its right edge.
   int x = x0;
   for (size_t j = 0; j < c_.columns.size(); ++j) {
-    DisplayedColumn& column = c_.columns[j];
     const int index = static_cast<int>(j);
-    column.FieldType = c_.database.ColumnType(index);
-    const int width = ColumnWidth(column);
+    const int width = ColumnWidth(j);
     canvas.TextRect({x, y_, x + width, headingBottom}, {x, y_}, c_.database.ColumnLabel(index));
     x += width + gap_;
   }
   y_ += hB2_;
   x = x0;
-  for (const DisplayedColumn& column : c_.columns) {
-    const int width = ColumnWidth(column);
+  for (size_t j = 0; j < c_.columns.size(); ++j) {
+    const int width = ColumnWidth(j);
     canvas.Rectangle({x, y_, x + width, y_ + 1});
     x += width + gap_;
   }
@@ -134,10 +209,10 @@ void PageDrawer::DrawRecordRow() {
   int x = LeftEdge();
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& column = c_.columns[j];
-    const int width = ColumnWidth(column);
+    const int width = ColumnWidth(j);
     // A group's value is in its heading, not repeated on each row.
     if (!column.Group)
-      DrawAligned(x, width, hB2_, column.Align, CellText(static_cast<int>(j)));
+      DrawAligned(x, width, hB2_, column.Align, Fitted(j, CellText(static_cast<int>(j))));
     x += width + gap_;
   }
 }
@@ -145,33 +220,31 @@ void PageDrawer::DrawRecordRow() {
 void PageDrawer::DrawColumnTotals() {
   y_ += RoundHalfEven(hB2_ * 1.5);
   int x = LeftEdge();
-  for (const DisplayedColumn& column : c_.columns) {
-    const int width = ColumnWidth(column);
+  for (size_t j = 0; j < c_.columns.size(); ++j) {
+    const DisplayedColumn& column = c_.columns[j];
+    const int width = ColumnWidth(j);
     if (IsNumericType(column.FieldType) && column.IsTotalled())
       c_.canvas.Rectangle({x, y_, x + width, y_ + 1});
     x += width + gap_;
   }
   y_ += RoundHalfEven(hB2_ / 2.0);
   x = LeftEdge();
-  for (const DisplayedColumn& column : c_.columns) {
-    const int width = ColumnWidth(column);
+  int firstSummed = -1;
+  for (size_t j = 0; j < c_.columns.size(); ++j) {
+    const DisplayedColumn& column = c_.columns[j];
+    const int width = ColumnWidth(j);
     if (IsNumericType(column.FieldType) && column.IsTotalled()) {
-      QString text;
-      switch (column.FieldType) {
-        case 7:
-          text = FormatCurrency(column.Accumulator);
-          break;
-        case 6:
-        case 8:
-          text = FormatNumber(column.Accumulator, 2);
-          break;
-        default:
-          text = FormatNumber(column.Accumulator, 0);
-          break;
-      }
-      DrawAligned(x, width, hB2_, column.Align, text);
+      if (firstSummed < 0)
+        firstSummed = x;
+      DrawAligned(x, width, hB2_, column.Align,
+                  Fitted(j, SumText(column.FieldType, column.Accumulator)));
     }
     x += width + gap_;
+  }
+  // The word of the subtotal lines, left of the first figure, where their labels stand.
+  const int x0 = LeftEdge();
+  if (firstSummed - gap_ > x0) {
+    c_.canvas.TextRect({x0, y_, firstSummed - gap_, y_ + hB2_}, {x0, y_}, QStringLiteral("Total"));
   }
 }
 

@@ -28,7 +28,7 @@ struct PageContext {
   const PageSettings& page;
   const PageMeasures& measures;
   bool printMode = false;
-  int fontResolution = 96;  // what fonts are sized for before DeviceResolution
+  int fontResolution = 96;  // the screen's: what fonts are sized for before DeviceResolution
   QDate today;
 };
 
@@ -40,20 +40,24 @@ class PageDrawer {
  public:
   explicit PageDrawer(PageContext context);
 
-  // Starts page `page`: in preview mode clears it to white first; measures the body font and
-  // sets every column's FieldType from its result column.
+  // What the next page holds besides its headings: its records, from the query's current
+  // record on, and its sum lines (subtotals, the totals), one value per displayed column.
+  void SetPageContent(int records, std::vector<std::vector<double>> sums);
+  // Starts page `page`: in preview mode clears it to white first; measures the body font, sets
+  // every column's FieldType from its result column and fits the columns to the page's values.
   void DrawPageHeader(int page);
   // Draws the query's current record one row below the last.
   void DrawRecordRow();
-  // Draws the rules and the sums of the totalled numeric columns below the last row.
+  // Draws the rules and the sums of the totalled numeric columns below the last row, with the
+  // label "Total" left of the first sum when there is room.
   void DrawColumnTotals();
   // Draws the rule, the footer text and the date with the page number at the page bottom.
   void DrawPageFooter(int page);
 
   // Grouped reports (group columns stay empty in body rows). A group heading one row below the
   // last: the column's heading and the current record's value in the bold body font, indented
-  // by the group's level.
-  void DrawGroupHeading(int level, int column);
+  // by the group's level; "(continued)" after it at the top of a page the group runs onto.
+  void DrawGroupHeading(int level, int column, bool continued = false);
   // The subtotal line of a group that ended with the record before the current one, one row
   // below the last: "Total " and the group's value, a rule above each summed column and the sums
   // (one per displayed column, as the totals line formats them).
@@ -65,13 +69,25 @@ class PageDrawer {
   int SelectFont(SettingIndex index);
   int LeftEdge() const;
   int RightEdge() const;
-  int ColumnWidth(const DisplayedColumn& column) const;
+  int ColumnWidth(size_t column) const;
+  // Widens each number and date column to its widest text on the page (records and sums), the
+  // columns after it moving right, as long as the row stays within the right margin; a number
+  // or date cannot be cut, so one that still does not fit prints as "###".
+  void FitColumns();
+  // A cell's text as it fits its column: numbers and dates whole or "###", other texts as
+  // they are (cut by the cell).
+  QString Fitted(size_t column, const QString& text);
+  // A sum in the form of the totals line.
+  static QString SumText(int fieldType, double value);
   // Text drawn in a cell from x to x + width, y to y + height, placed by the column's alignment.
   void DrawAligned(int x, int width, int height, QChar align, const QString& text);
   QString CellText(int column);
   int GroupIndent(int level) const;
 
   PageContext c_;
+  int pageRecords_ = 0;
+  std::vector<std::vector<double>> pageSums_;
+  std::vector<int> widths_;  // of the columns on this page, in device pixels
   int y_ = 0;
   int hB_ = 0;    // body line height
   int hB2_ = 0;   // body row height

@@ -6,6 +6,10 @@
 #include "output/PrinterDevice.h"
 #include "output/ReportFonts.h"
 #include "platform/Conversion.h"
+#include "platform/SystemLocale.h"
+
+#include <QPageLayout>
+#include <QPageSize>
 
 #include <utility>
 
@@ -28,30 +32,49 @@ int MarginPixels(int resolution, double inches) {
   return RoundHalfEven(resolution * inches);
 }
 
-PageMeasures PreviewPage(int resolution, bool portrait) {
-  PageMeasures page;
-  page.resolution = resolution;
-  page.height = RoundHalfEven(resolution * 11.0);
-  page.width = RoundHalfEven(resolution * 8.5);
-  if (!portrait)
-    std::swap(page.width, page.height);
-  const int half = RoundHalfEven(resolution * 0.5);
-  page.paintBox = QSize(page.width + half, page.height + half);
-  page.layoutHeight = page.height + RoundHalfEven(page.height * 0.09);
-  return page;
+QPageSize LocalePaper() {
+  return SystemLocale::Current().measurementSystem() == QLocale::ImperialUSSystem
+             ? QPageSize(QPageSize::Letter)
+             : QPageSize(QPageSize::A4);
 }
 
-PageMeasures MeasurePage(Canvas& canvas, const PageSettings& settings, PrinterDevice* printer) {
-  const int resolution = DeviceResolution(canvas, printer != nullptr);
+SheetInches LocaleSheet(bool portrait) {
+  const QPageLayout layout(LocalePaper(), portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                           QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+  return SheetOfLayout(layout);
+}
+
+SheetInches ReportSheet(const PageSettings& settings, PrinterDevice* printer) {
   if (printer == nullptr)
-    return PreviewPage(resolution, settings.portrait);
+    return LocaleSheet(settings.portrait);
   printer->SetOrientation(settings.portrait ? PageOrientation::Portrait
                                             : PageOrientation::Landscape);
+  return printer->Sheet();
+}
+
+PreviewSheet PreviewSheetAt(int resolution, const SheetInches& sheet) {
+  auto pixels = [resolution](double inches) { return RoundHalfEven(resolution * inches); };
+  PreviewSheet preview;
+  preview.paper = QSize(pixels(sheet.paper.width()), pixels(sheet.paper.height()));
+  preview.origin = QPoint(pixels(sheet.printable.left()), pixels(sheet.printable.top()));
+  const int half = pixels(0.5);
+  preview.paintBox = preview.paper + QSize(half, half);
+  return preview;
+}
+
+PageMeasures MeasurePage(Canvas& canvas, const PageSettings& settings, PrinterDevice* printer,
+                         bool printMode) {
   PageMeasures page;
-  page.resolution = resolution;
-  const QSize size = printer->PageSize();
-  page.width = size.width();
-  page.height = size.height();
+  page.resolution = DeviceResolution(canvas, true);
+  page.sheet = ReportSheet(settings, printer);
+  if (printer != nullptr && (printMode || page.resolution == printer->Resolution())) {
+    const QSize size = printer->PageSize();
+    page.width = size.width();
+    page.height = size.height();
+  } else {
+    page.width = RoundHalfEven(page.resolution * page.sheet.printable.width());
+    page.height = RoundHalfEven(page.resolution * page.sheet.printable.height());
+  }
   page.layoutHeight = page.height + RoundHalfEven(page.height * 0.06);
   return page;
 }

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
 #include "platform/UserError.h"
+
+class QPageLayout;
 
 namespace qdl {
 
 class Canvas;
 
 enum class PageOrientation { Portrait, Landscape };
+
+// Where the printable page lies on the paper, in inches.
+struct SheetInches {
+  QSizeF paper;
+  QRectF printable;  // the page the report is laid out on, from the paper's top-left corner
+};
+
+// The sheet of a Qt page layout, from its points (its inches are rounded to hundredths).
+SheetInches SheetOfLayout(const QPageLayout& layout);
 
 // A printer that cannot do what a print job asks; the message is shown to the user.
 class PrinterError : public UserError {
@@ -34,6 +46,9 @@ class PrinterDevice {
   virtual QSize PageSize() const = 0;
   // Horizontal device pixels per inch.
   virtual int Resolution() const = 0;
+  // The paper and its printable page for the orientation set. Without a paper of its own the
+  // printer's page is the whole sheet.
+  virtual SheetInches Sheet() const;
 
   // Each throws PrinterError when the printer refuses.
   virtual void StartJob() = 0;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QUuid>
@@ -85,6 +86,10 @@ void QtPrinterDevice::SetDocumentName(const QString& name) {
 
 QSize QtPrinterDevice::PageSize() const {
   return QSize(printer_.width(), printer_.height());
+}
+
+SheetInches QtPrinterDevice::Sheet() const {
+  return SheetOfLayout(printer_.pageLayout());
 }
 
 int QtPrinterDevice::Resolution() const {

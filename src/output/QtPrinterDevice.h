@@ -28,6 +28,7 @@ class QtPrinterDevice final : public PrinterDevice {
   void SetDocumentName(const QString& name) override;
   QSize PageSize() const override;
   int Resolution() const override;
+  SheetInches Sheet() const override;
   void StartJob() override;
   void NewPage() override;
   void EndJob() override;

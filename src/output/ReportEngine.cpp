@@ -58,10 +58,10 @@ class PrintingControls {
 
 // Rows per page from the vertical budget of a page; below 1 when nothing fits.
 int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings& page,
-                const PageMeasures& measures, bool printMode, int fontResolution) {
+                const PageMeasures& measures, int fontResolution) {
   const QString t = QStringLiteral("T");
   auto select = [&](SettingIndex index) {
-    SelectReportFont(canvas, session.Setting(index), printMode, fontResolution);
+    SelectReportFont(canvas, session.Setting(index), true, fontResolution);
     return canvas.TextHeight(t);
   };
   const int d = measures.resolution;
@@ -116,9 +116,12 @@ RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString
     // writes it there.
     session_.RequestPreviewRepaint();
   } else {
+    // 20 screen pixels in from the page's corner, on a canvas of any resolution.
+    const int at =
+        RoundHalfEven(20.0 * canvas.Resolution() / std::max(environment_.screenResolution, 1));
     const int width = canvas.TextWidth(text);
     const int height = canvas.TextHeight(text);
-    canvas.TextRect({20, 20, 20 + width, 20 + height}, {20, 20}, text);
+    canvas.TextRect({at, at, at + width, at + height}, {at, at}, text);
   }
   return {RenderResult::Refused, text, false};
 }
@@ -191,6 +194,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   if (const std::optional<Refusal> refusal = CheckResult(plan.columns, plan.records))
     return Refuse(canvas, printMode, refusal->status, refusal->text);
   const bool totalsFlag = HasTotals(plan.columns);
+  for (size_t j = 0; j < plan.columns.size(); ++j)
+    plan.columns[j].FieldType = session_.Database().ColumnType(static_cast<int>(j));
   plan.page = ReadPageSettings(session_.Settings());
 
   std::optional<PrintingControls> printingControls;
@@ -217,12 +222,22 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
     }
   }
 
-  plan.fontResolution = printMode ? environment_.screenResolution : canvas.Resolution();
-  plan.measures = MeasurePage(canvas, plan.page, printMode ? printer : nullptr);
-  if (!printMode)
-    session_.SetPreviewSize(plan.measures.paintBox);
-  plan.rows =
-      RowsPerPage(canvas, session_, plan.page, plan.measures, printMode, plan.fontResolution);
+  // The preview lays the page out as it is printed: the printer's paper, fonts sized for the
+  // screen and scaled as on paper, and the printer's rows per page, so that its breaks are
+  // the printed ones whatever the rounding at the screen's resolution.
+  plan.fontResolution = environment_.screenResolution;
+  plan.measures = MeasurePage(canvas, plan.page, printer, printMode);
+  if (!printMode) {
+    session_.SetPreviewSize(
+        PreviewSheetAt(environment_.screenResolution, plan.measures.sheet).paintBox);
+  }
+  if (printMode || printer == nullptr) {
+    plan.rows = RowsPerPage(canvas, session_, plan.page, plan.measures, plan.fontResolution);
+  } else {
+    Canvas& paper = printer->PrinterCanvas();
+    plan.rows = RowsPerPage(paper, session_, plan.page,
+                            MeasurePage(paper, plan.page, printer, true), plan.fontResolution);
+  }
   if (plan.rows < 1) {
     const QString text =
         QStringLiteral("ERROR: The margins and fonts leave no room for a body row.");
@@ -292,14 +307,46 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         session_.Ui().ProcessEvents();
       }
       ReportPage(pageNumber, plan.pageCount, printMode);
-      drawer.DrawPageHeader(pageNumber);
+      // The columns are fitted to what the page shows: its records and its sum lines.
+      std::vector<std::vector<double>> sums;
+      auto addTotals = [&] {
+        SumTotals(plan);
+        std::vector<double>& line = sums.emplace_back();
+        for (const DisplayedColumn& column : plan.columns)
+          line.push_back(column.Accumulator);
+      };
       if (plan.grouped != nullptr) {
+        const GroupedPages& pages = *plan.grouped;
+        int records = 0;
+        const auto [first, last] = pages.PageLines(pageNumber);
+        for (int at = first; at < last; ++at) {
+          const ReportLine& line = pages.lines[static_cast<size_t>(at)];
+          if (line.kind == ReportLine::Kind::Record)
+            ++records;
+          else if (line.kind == ReportLine::Kind::Subtotal)
+            sums.push_back(pages.subtotals[static_cast<size_t>(line.index)]);
+          else if (line.kind == ReportLine::Kind::Totals)
+            addTotals();
+        }
+        database.FirstRecord();
+        database.MoveBy(pages.pageRecords.at(static_cast<size_t>(pageNumber - 1)));
+        drawer.SetPageContent(records, std::move(sums));
+        drawer.DrawPageHeader(pageNumber);
         if (!DrawGroupedPage(drawer, plan, pageNumber, printMode))
           return {RenderResult::Canceled, {}, false};
         drawer.DrawPageFooter(pageNumber);
         continue;
       }
       const long long pageEnd = std::min<long long>(pageNumber * rows, plan.records);
+      if (pageNumber == plan.totalsPage) {
+        addTotals();  // walks the result: back to the page's first record
+        database.FirstRecord();
+        database.MoveBy(ClampToInt(std::min<long long>((pageNumber - 1) * rows, plan.records)));
+      }
+      drawer.SetPageContent(
+          static_cast<int>(std::max<long long>(0, pageEnd - (pageNumber - 1) * rows)),
+          std::move(sums));
+      drawer.DrawPageHeader(pageNumber);
       for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
         drawer.DrawRecordRow();
         if (printMode && session_.Status() == Canceling) {
@@ -310,10 +357,8 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         }
         database.NextRecord();
       }
-      if (pageNumber == plan.totalsPage) {
-        SumTotals(plan);
+      if (pageNumber == plan.totalsPage)
         drawer.DrawColumnTotals();
-      }
       drawer.DrawPageFooter(pageNumber);
     }
     if (printMode && printer->IsPrinting())
@@ -339,14 +384,21 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
                                    bool printMode) {
   db::DatabaseAccess& database = session_.Database();
   const GroupedPages& pages = *plan.grouped;
-  database.FirstRecord();
-  database.MoveBy(pages.pageRecords.at(static_cast<size_t>(pageNumber - 1)));
+  // The result stands at the page's first record (DrawPages put it there).
+  int current = pages.pageRecords.at(static_cast<size_t>(pageNumber - 1));
   const auto [first, last] = pages.PageLines(pageNumber);
   for (int at = first; at < last; ++at) {
     const ReportLine& line = pages.lines[static_cast<size_t>(at)];
     switch (line.kind) {
       case ReportLine::Kind::Heading:
-        drawer.DrawGroupHeading(line.level, line.column);
+        // A repeated heading shows the value of a record of its group before this page.
+        if (line.index != current) {
+          database.MoveBy(line.index - current);
+          drawer.DrawGroupHeading(line.level, line.column, line.continued);
+          database.MoveBy(current - line.index);
+        } else {
+          drawer.DrawGroupHeading(line.level, line.column, line.continued);
+        }
         break;
       case ReportLine::Kind::Subtotal:
         drawer.DrawGroupSubtotals(line.level, line.column,
@@ -356,8 +408,7 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
         drawer.SkipRow();
         break;
       case ReportLine::Kind::Totals:
-        SumTotals(plan);
-        drawer.DrawColumnTotals();
+        drawer.DrawColumnTotals();  // summed when the page was fitted
         break;
       case ReportLine::Kind::Record:
         drawer.DrawRecordRow();
@@ -369,6 +420,7 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
           return false;
         }
         database.NextRecord();
+        ++current;
         break;
     }
   }

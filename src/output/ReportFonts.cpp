@@ -27,7 +27,7 @@ int DeviceResolution(Canvas& canvas, bool printMode) {
   if (printMode) {
     CanvasFont font = canvas.Font();
     // Already sized for this device: a second call leaves it as it is.
-    if (font.pixelsPerInch != resolution && font.pixelsPerInch > 0) {
+    if ((font.pixelsPerInch != resolution || font.height < 0) && font.pixelsPerInch > 0) {
       font.height = RoundHalfEven(std::abs(font.height) * static_cast<double>(resolution) /
                                   font.pixelsPerInch);
       font.pixelsPerInch = resolution;

@@ -12,10 +12,11 @@ namespace qdl {
 // any other code regular. Throws ConversionError when the size or style is not an integer.
 void ApplyFontSetting(Canvas& canvas, const QString& setting, int resolution);
 
-// The pixels per inch of the canvas. On the printer's canvas (printMode) the font selected last
+// The pixels per inch of the canvas. On a canvas laid out as printed (printMode: the printer's,
+// and the preview's, which shows the printed page) the font selected last
 // is re-scaled from the resolution it was sized for to the printer's, as a positive cell height:
 // 10 points sized for 96 pixels per inch (13 pixels) become a cell of round(13 x 600 / 96) = 81
-// pixels on a 600 dpi printer. Elsewhere nothing changes.
+// pixels on a 600 dpi printer, and to a cell of 13 pixels at 96. Elsewhere nothing changes.
 int DeviceResolution(Canvas& canvas, bool printMode);
 
 }  // namespace qdl

@@ -200,7 +200,10 @@ QString FormatCurrency(double value) {
 }
 
 QString FormatReportDate(QDate date) {
-  const QString separator = SystemLocale::DateSeparator();
+  // Where dates are not written month first, the locale's separator would dress the American
+  // order as the local one (7 December as "12.07.97"): the slash keeps it recognisably American.
+  const QString separator =
+      SystemLocale::MonthFirst() ? SystemLocale::DateSeparator() : QStringLiteral("/");
   auto two = [](int number) {
     return QStringLiteral("%1").arg(number % 100, 2, 10, QLatin1Char('0'));
   };
@@ -225,7 +228,7 @@ QString FormatReportDate(QDate date, DateForm form) {
 }
 
 QString FormatFooterDate(QDate date) {
-  return SystemLocale::Current().toString(date, QStringLiteral("dddd, MMMM d, yyyy"));
+  return SystemLocale::Current().toString(date, QLocale::LongFormat);
 }
 
 }  // namespace qdl

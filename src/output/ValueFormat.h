@@ -20,8 +20,8 @@ QString FormatNumber(double value, int decimals);
 // "$1,234.50", "($3.00)" in English.
 QString FormatCurrency(double value);
 
-// Two-digit month, day and year in this order, separated by the system's date separator:
-// 21 December 2026 gives "12/21/26".
+// Two-digit month, day and year in this order, separated by the system's date separator where
+// the short date is month first, else by "/": 21 December 2026 gives "12/21/26".
 QString FormatReportDate(QDate date);
 
 // A report cell's date in the form the report asks for: the classic form above, the system's
@@ -29,8 +29,8 @@ QString FormatReportDate(QDate date);
 // "2026-12-21".
 QString FormatReportDate(QDate date, DateForm form);
 
-// The footer's date: full weekday and month names in the system's language, the day without
-// a leading zero, the four-digit year: "Monday, December 21, 2026".
+// The footer's date: the system's long date, "Monday, December 21, 2026" in English and
+// "Montag, 21. Dezember 2026" in German.
 QString FormatFooterDate(QDate date);
 
 }  // namespace qdl

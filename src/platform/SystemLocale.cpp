@@ -64,6 +64,10 @@ QString SystemLocale::DateSeparator() {
   return QStringLiteral("/");
 }
 
+bool SystemLocale::MonthFirst() {
+  return FieldOrder(ShortDateFormat()).startsWith(QLatin1Char('m'));
+}
+
 std::optional<QDate> SystemLocale::ParseShortDate(const QString& text, QDate today) {
   const QString trimmed = text.trimmed();
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
@@ -79,28 +83,36 @@ std::optional<QDate> SystemLocale::ParseShortDate(const QString& text, QDate tod
   const auto match = parts.match(trimmed);
   if (!match.hasMatch())
     return std::nullopt;
-  const QString order = FieldOrder(ShortDateFormat());
-  int day = 0, month = 0, year = 0, yearDigits = 0;
-  for (int i = 0; i < 3; ++i) {
-    const QString group = match.captured(i + 1);
-    const int number = group.toInt();
-    switch (order.at(i).toLatin1()) {
-      case 'd':
-        day = number;
-        break;
-      case 'm':
-        month = number;
-        break;
-      default:
-        year = number;
-        yearDigits = static_cast<int>(group.size());
-        break;
+  // Dots are read day first in every locale; slashes that give no date in the locale's order
+  // are read month first, as the classic "MM/DD/YY" wrote them ("12/31/1999" in Germany).
+  const QString localeOrder = FieldOrder(ShortDateFormat());
+  const bool dotted = trimmed.count(QLatin1Char('.')) == 2;
+  const bool slashed = trimmed.count(QLatin1Char('/')) == 2;
+  const QString first = dotted ? QStringLiteral("dmy") : localeOrder;
+  const QString second = dotted ? localeOrder : (slashed ? QStringLiteral("mdy") : localeOrder);
+  for (const QString& order : {first, second}) {
+    int day = 0, month = 0, year = 0, yearDigits = 0;
+    for (int i = 0; i < 3; ++i) {
+      const QString group = match.captured(i + 1);
+      const int number = group.toInt();
+      switch (order.at(i).toLatin1()) {
+        case 'd':
+          day = number;
+          break;
+        case 'm':
+          month = number;
+          break;
+        default:
+          year = number;
+          yearDigits = static_cast<int>(group.size());
+          break;
+      }
     }
+    const QDate date(WindowedYear(year, yearDigits, today.year()), month, day);
+    if (date.isValid())
+      return date;
   }
-  const QDate date(WindowedYear(year, yearDigits, today.year()), month, day);
-  if (!date.isValid())
-    return std::nullopt;
-  return date;
+  return std::nullopt;
 }
 
 QString SystemLocale::FormatShortDate(QDate date) {

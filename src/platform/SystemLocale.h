@@ -23,9 +23,12 @@ class SystemLocale {
   static QString ShortDateFormat();
   // The date separator of the short date format ("/" in English).
   static QString DateSeparator();
+  // Whether the short date puts the month first ("M/d/yy"), as in the United States.
+  static bool MonthFirst();
 
   // Reads a date in the short date format (with two- or four-digit years, leading zeros
-  // optional) or in ISO 8601 (YYYY-MM-DD). Two-digit years fall within 50 years before this year
+  // optional), in ISO 8601 (YYYY-MM-DD) or, in every locale, day first with dots ("31.12.1999",
+  // which no locale writes month first). Two-digit years fall within 50 years before this year
   // and 49 after it. Nothing when the text is no valid date.
   static std::optional<QDate> ParseShortDate(const QString& text,
                                              QDate today = QDate::currentDate());

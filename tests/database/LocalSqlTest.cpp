@@ -243,8 +243,13 @@ TEST_F(LocalSql, DateLiteralsFollowTheSystemShortDateFormat) {
     SystemLocale::Set(test.locale);
     EXPECT_EQ(fixture_->Rows(where.arg(test.literal)).size(), 1u) << test.literal.toStdString();
   }
+  // Reports carry dates from other locales: the classic "MM/DD/YY" reads in Germany where it can
+  // only be month first, a dotted date day first in the United States; no date is an error.
   SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));
-  EXPECT_NE(fixture_->ErrorOf(where.arg(QStringLiteral("12/31/96"))), QString());
+  EXPECT_EQ(fixture_->Rows(where.arg(QStringLiteral("12/31/96"))).size(), 1u);
+  EXPECT_NE(fixture_->ErrorOf(where.arg(QStringLiteral("31/31/96"))), QString());
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(fixture_->Rows(where.arg(QStringLiteral("31.12.96"))).size(), 1u);
   SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
   // Today's date as the filter writes TODAY: a date in the short date format.
   EXPECT_EQ(fixture_

@@ -47,10 +47,12 @@ TEST_F(FieldColumnsTest, AlignmentAndWidthComeFromTheType) {
     const char* length;
     const char* align;
   };
+  // A width narrower than the heading is widened to show it: "FirstContact" (a date, 8
+  // characters) gets 12 + 2 x 0.4 capitals, rounded up.
   const Case cases[] = {{"Notes", "50", "Left"},
                         {"CustNo", "10", "Right"},
                         {"Logo", "10", "Center"},
-                        {"FirstContact", "8", "Right"}};
+                        {"FirstContact", "13", "Right"}};
   int column = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));

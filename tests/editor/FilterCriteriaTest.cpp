@@ -1,6 +1,7 @@
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "editor/FilterCriteria.h"
+#include "editor/FilterValueForms.h"
 #include "platform/SystemLocale.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_F(FilterCriteriaTest, SummariesAndRecordsOfTheExamples) {
       {String, 0, Values({"abc", "def"}), "Equals 'abc' OR 'def'", "0|0|abc|def||||"},
       {Integer, 2, Values({"10"}), ">  10", "0|2|10|||||"},
       {Date, 1, Values({"01/01/96", "today"}), "Between  '01/01/96' AND today",
-       "0|1|01/01/96|today||||"},
+       "0|1|1996-01-01|today||||"},  // dates stored as ISO, shown as typed
       {String, 9, Values({"%NW%"}), "Not Contains  '%NW%'", "0|9|%NW%|||||"},
       {Integer, 1, Values({"1", "5"}), "Between  1 AND 5", "0|1|1|5||||"},
       {Integer, 3, Values({"10"}), ">=  10", "0|3|10|||||"},
@@ -60,7 +61,7 @@ TEST_F(FilterCriteriaTest, SummariesAndRecordsOfTheExamples) {
       {String, 6, Values({"%NW%", "%SE%"}), "Contains  '%NW%' OR '%SE%'", "0|6|%NW%|%SE%||||"},
       {String, 7, Values({"a", "BLANK"}), "Not Equals  'a' OR BLANK", "0|7|a|BLANK||||"},
       {Date, 8, Values({"01/01/96", "12/31/96"}), "Not Between  '01/01/96' AND '12/31/96'",
-       "0|8|01/01/96|12/31/96||||"},
+       "0|8|1996-01-01|1996-12-31||||"},
       // A gap in the boxes closes up in the summary and stays in the record.
       {String, 0, Values({"a", "", "c"}), "Equals 'a' OR 'c'", "0|0|a||c|||"},
       // Only the boxes the operator shows count: box 1 of Greater Than.
@@ -161,6 +162,51 @@ TEST_F(EncodeFilterTest, WritesBothCellsOrLeavesThemWithAMessage) {
   ASSERT_TRUE(EncodeFilter(session, 2, 3, FilterOperator::EqualTo, {}, String));
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterSummary(3)), QString());
   EXPECT_EQ(Fields().Cell(2, FieldRow::FilterRecord(3)), QString());
+}
+
+// Numbers and dates typed in the user's form are stored in one form for every locale, and shown
+// back in the user's.
+TEST(FilterValueFormsTest, TypedFormsAreStoredTheSameInEveryLocale) {
+  const struct {
+    QLocale locale;
+    const char* typed;
+    TypeClass typeClass;
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), "1234,5", TypeClass::Numeric, "1234.5",
+       "1234,5"},
+      {QLocale(QLocale::German, QLocale::Germany), "1.234,5", TypeClass::Numeric, "1234.5",
+       "1234,5"},
+      {QLocale(QLocale::German, QLocale::Germany), "1.234", TypeClass::Numeric, "1234", "1234"},
+      {QLocale(QLocale::German, QLocale::Germany), "1.5", TypeClass::Numeric, "1.5", "1,5"},
+      {QLocale(QLocale::German, QLocale::Germany), "-7", TypeClass::Numeric, "-7", "-7"},
+      {QLocale(QLocale::French, QLocale::France), "1234,5", TypeClass::Numeric, "1234.5", "1234,5"},
+      {QLocale(QLocale::French, QLocale::France), "1 234,5", TypeClass::Numeric, "1234.5",
+       "1234,5"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "1,234.5", TypeClass::Numeric, "1234.5",
+       "1234.5"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "abc", TypeClass::Numeric, "abc", "abc"},
+      {QLocale(QLocale::German, QLocale::Germany), "31.12.1999", TypeClass::Date, "1999-12-31",
+       "31.12.1999"},
+      {QLocale(QLocale::French, QLocale::France), "31/12/1999", TypeClass::Date, "1999-12-31",
+       "31/12/1999"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "12/31/1999", TypeClass::Date,
+       "1999-12-31", "12/31/1999"},
+      // Dotted dates are day first in every locale; keywords and texts stay as typed.
+      {QLocale(QLocale::English, QLocale::UnitedStates), "31.12.1999", TypeClass::Date,
+       "1999-12-31", "12/31/1999"},
+      {QLocale(QLocale::German, QLocale::Germany), "today", TypeClass::Date, "today", "today"},
+      {QLocale(QLocale::German, QLocale::Germany), "1234,5", TypeClass::Text, "1234,5", "1234,5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+    SystemLocale::Set(c.locale);
+    const QString stored = StoredFilterValue(QString::fromUtf8(c.typed), c.typeClass);
+    EXPECT_EQ(stored, QString::fromUtf8(c.stored));
+    EXPECT_EQ(ShownFilterValue(stored, c.typeClass), QString::fromUtf8(c.shown));
+  }
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 }  // namespace

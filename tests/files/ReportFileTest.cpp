@@ -92,6 +92,7 @@ class ReportFileTest : public ::testing::Test, public test::SessionFixture {
 
 TEST_F(ReportFileTest, WritesTheExampleByteForByte) {
   BuildExample();
+  session.Definition().options = ReportOptions();  // the example's dates are the classic ones
   EXPECT_EQ(ReportFileBytes(session.Definition()), QByteArray(ExampleFile));
 }
 

@@ -2,6 +2,7 @@
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
 #include "files/ReportFile.h"
+#include "platform/SystemLocale.h"
 #include "support/SampleEngine.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
@@ -71,9 +72,10 @@ TEST_F(ReportOptionsFileTest, OptionsAndGroupMarksSurviveSaveAndOpen) {
     EXPECT_FALSE(StartsGroup(session.FieldGrid(), 2));
     EXPECT_EQ(ReportFileBytes(session.Definition()), bytes);
   }
-  // A clear forgets them; unknown values read as the default.
+  // A clear forgets them (a new report's dates follow the locale); unknown values read as the
+  // default.
   ClearDefinition(session);
-  EXPECT_EQ(session.Definition().options, ReportOptions());
+  EXPECT_EQ(session.Definition().options, NewReportOptions());
   ReportOptions options;
   EXPECT_TRUE(ReadReportOption(QStringLiteral("DatesAs"), QStringLiteral("iso"), options));
   EXPECT_EQ(options.dates, DateForm::Classic);
@@ -94,6 +96,33 @@ TEST_F(ReportOptionsFileTest, AGroupMarkCountsOnlyOnASortedColumn) {
     grid.SetCell(1, FieldRow::Sort, QString::fromLatin1(c.sort));
     EXPECT_EQ(StartsGroup(grid, 1), c.starts);
   }
+}
+
+// A new report in a locale that writes the day first starts with the system's short date, so
+// that its dates read right there; a file read keeps its own form whatever the locale.
+TEST_F(ReportOptionsFileTest, ANewReportsDatesFollowTheLocale) {
+  const QString sales = QStringLiteral(QDL_SOURCE_DIR "/data/reports/SALES.QDL");
+  const struct {
+    QLocale locale;
+    DateForm newReport;
+  } cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), DateForm::Classic},
+      {QLocale(QLocale::German, QLocale::Germany), DateForm::SystemShort},
+      {QLocale(QLocale::French, QLocale::France), DateForm::SystemShort},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    SystemLocale::Set(c.locale);
+    ClearDefinition(session);
+    EXPECT_EQ(session.Definition().options.dates, c.newReport);
+    EXPECT_EQ(ReportFileBytes(session.Definition()).contains("DatesAs=System\r\n"),
+              c.newReport == DateForm::SystemShort)
+        << "written since it is not the default";
+    Read(sales);
+    EXPECT_EQ(session.Definition().options.dates, DateForm::Classic);
+    EXPECT_EQ(ReportFileBytes(session.Definition()), Bytes(sales));
+  }
+  SystemLocale::Set(SystemLocale::FromEnvironment());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "definition/SessionFixture.h"
 #include "format/QdlFormt.h"
+#include "platform/SystemLocale.h"
 #include "support/FormDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,7 +20,8 @@ class FormatDialogTest : public QObject {
   struct Dialog : test::SessionFixture, test::FormDriver {
     std::unique_ptr<TfrmQdlFormat> form;
     int repaints = 0;
-    Dialog() {
+    explicit Dialog(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
+      SystemLocale::Set(locale);
       form = std::make_unique<TfrmQdlFormat>(session);
       Drive(*form);
       QObject::connect(&session, &ReportSession::PreviewRepaintRequested, [this] { ++repaints; });
@@ -73,6 +76,30 @@ class FormatDialogTest : public QObject {
     d.Type("txtRight", QStringLiteral("wide"));
     d.Click("spnRightUp");
     QCOMPARE(d.Edit("txtRight")->text(), QStringLiteral("0.35"));
+  }
+
+  // In a metric locale margins are shown and typed in centimetres with a decimal comma, and
+  // stored in inches; margins left as they are stay as they were.
+  void marginsInCentimetresWithADecimalComma() {
+    Dialog d(QLocale(QLocale::German, QLocale::Germany));
+    d.Open();
+    QCOMPARE(d.Find<QGroupBox>("grpMargins")->title(), QStringLiteral("Page &Margins (cm)"));
+    QCOMPARE(d.Edit("txtTop")->text(), QStringLiteral("0,76"));  // 0.30 inch
+    d.Click("spnTopUp");
+    QCOMPARE(d.Edit("txtTop")->text(), QStringLiteral("0,86"));
+    d.Type("txtLeft", QStringLiteral("2,54"));
+    d.Type("txtRight", QStringLiteral("8"));
+    d.Click("cmdOk");
+    QCOMPARE(d.prompter.Messages(),
+             QStringList{"The page margins must be numbers from 0,00 to 7,62 cm"});
+    d.Type("txtRight", QStringLiteral("1.27"));  // a point is read too
+    d.Click("cmdOk");
+    QVERIFY(!d.form->isVisible());
+    QCOMPARE(d.session.Setting(SettingIndex::PageTop), QStringLiteral("0.34"));
+    QCOMPARE(d.session.Setting(SettingIndex::PageLeft), QStringLiteral("1.00"));
+    QCOMPARE(d.session.Setting(SettingIndex::PageRight), QStringLiteral("0.50"));
+    QCOMPARE(d.session.Setting(SettingIndex::PageBottom), QStringLiteral("0.30"));
+    SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
   }
 
   void okStoresAsTypedAndRedrawsOnlyThePreview() {

@@ -1,4 +1,5 @@
 #include "format/MarginSpin.h"
+#include "platform/SystemLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@ namespace qdl {
 namespace {
 
 TEST(MarginSpinTest, StepsOfFiveHundredthsNeverBelowZero) {
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
   struct Case {
     const char* text;
     int direction;
@@ -23,6 +25,7 @@ TEST(MarginSpinTest, StepsOfFiveHundredthsNeverBelowZero) {
 }
 
 TEST(MarginSpinTest, MarginsOutsideTheSpinRangeAreRefused) {
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
   const QString message =
       QStringLiteral("The page margins must be numbers from 0.00 to 3.00 inches");
   struct Case {
@@ -42,6 +45,34 @@ TEST(MarginSpinTest, MarginsOutsideTheSpinRangeAreRefused) {
       EXPECT_EQ(*problem, message);
     }
   }
+}
+
+// Shown and typed in the locale's unit and decimal form, stored in inches with a point.
+TEST(MarginSpinTest, MarginsShowInTheLocalesUnit) {
+  const struct {
+    QLocale locale;
+    const char* stored;
+    const char* shown;
+    const char* up;
+  } cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), "0.30", "0.30", "0.35"},
+      {QLocale(QLocale::German, QLocale::Germany), "0.30", "0,76", "0,86"},
+      {QLocale(QLocale::French, QLocale::France), "1.00", "2,54", "2,64"},
+      {QLocale(QLocale::German, QLocale::Germany), "3.00", "7,62", "7,62"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString() + " " + c.stored);
+    SystemLocale::Set(c.locale);
+    const QString stored = QString::fromLatin1(c.stored);
+    EXPECT_EQ(ShownMargin(stored), QString::fromUtf8(c.shown));
+    EXPECT_EQ(SpinMargin(QString::fromUtf8(c.shown), 1), QString::fromUtf8(c.up));
+    EXPECT_EQ(StoredMargin(QString::fromUtf8(c.shown), stored), stored) << "unchanged";
+    EXPECT_FALSE(MarginProblem({ShownMargin(stored)}).has_value());
+  }
+  SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(StoredMargin(QStringLiteral("1,27"), QStringLiteral("0.30")), QStringLiteral("0.50"));
+  EXPECT_EQ(StoredMargin(QStringLiteral("zwei"), QStringLiteral("0.30")), std::nullopt);
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 }  // namespace

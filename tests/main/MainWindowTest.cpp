@@ -17,7 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +60,12 @@ class MainWindowTest : public QObject {
     }
     QWidget* Widget(const char* name) { return Find<QWidget>(name); }
   };
+
+  // What the window system sends the window when its close box is clicked.
+  static void ClickCloseBox(QWidget& form) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(form.windowHandle(), &close);
+  }
 
  private Q_SLOTS:
   void startsWithAnEmptyUntitledReport() {
@@ -245,6 +254,38 @@ class MainWindowTest : public QObject {
     w.Action("mnuFileRecent1")->trigger();
     QVERIFY(!w.prompter.Messages().isEmpty());
     QCOMPARE(memory.RecentReports(), QStringList());
+  }
+
+  // After a restart Save As of a new report and Open start in the folders last used for
+  // reports, not in the working directory.
+  void fileDialogsStartWhereTheUserLastWas() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("saved")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("opened")));
+    const QString ini = home.filePath(QStringLiteral("quendel.ini"));
+    const QString saved = home.filePath(QStringLiteral("saved/FIRST.QDL"));
+    {
+      ProgramMemory memory(ini);
+      Window w;
+      w.form.UseMemory(memory);
+      w.prompter.AnswerFile(saved);
+      w.Action("mnuFileSaveAs")->trigger();
+      QVERIFY(QFileInfo::exists(saved));
+      w.session.OpenDialog().directory = home.filePath(QStringLiteral("opened"));
+      w.form.close();
+    }
+    ProgramMemory memory(ini);
+    Window w;
+    w.form.UseMemory(memory);
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Quendel: Untitled"));
+    w.prompter.AnswerFile(std::nullopt);
+    w.Action("mnuFileSaveAs")->trigger();
+    QCOMPARE(w.prompter.LastFileRequest().directory, home.filePath(QStringLiteral("saved")));
+    w.session.Settings().Set(SettingIndex::ChangedFlag, QStringLiteral("N"));
+    w.prompter.AnswerFile(std::nullopt);
+    w.Action("mnuFileOpen")->trigger();
+    QCOMPARE(w.prompter.LastFileRequest().directory, home.filePath(QStringLiteral("opened")));
   }
 
   void resizingKeepsTheNotebookMargins() {
@@ -448,6 +489,38 @@ class MainWindowTest : public QObject {
     w.Action("mnuFileClose")->trigger();
     QVERIFY(!w.form.isVisible());
     QVERIFY(w.prompter.Log().empty());
+  }
+
+  // Ctrl+Q, then the window's close box while the save question is open: one question, and the
+  // window stays until it is answered.
+  void theCloseBoxWaitsForTheOpenSaveQuestion() {
+    for (const bool closeBoxFirst : {false, true}) {
+      QTest::qWait(0);
+      Window w;
+      w.Activate();
+      w.session.Settings().MarkChanged();
+      w.prompter.AnswerYesNoCancel(Answer::Cancel);
+      bool visibleDuringQuestion = false;
+      w.prompter.OnQuestion([&w, &visibleDuringQuestion] {
+        ClickCloseBox(w.form);
+        QCoreApplication::processEvents();
+        visibleDuringQuestion = w.form.isVisible();
+      });
+      if (closeBoxFirst) {
+        ClickCloseBox(w.form);
+      } else {
+        QTest::keyClick(&w.form, Qt::Key_Q, Qt::ControlModifier);
+      }
+      QVERIFY(visibleDuringQuestion);
+      QVERIFY(w.form.isVisible());
+      QCOMPARE(w.prompter.Log().size(), size_t{1});
+      QVERIFY(w.session.Settings().Get(SettingIndex::ChangedFlag) == QLatin1String("Y"));
+      // Answered, the next close asks again and then ends.
+      w.prompter.AnswerYesNoCancel(Answer::No);
+      QTest::keyClick(&w.form, Qt::Key_Q, Qt::ControlModifier);
+      QVERIFY(!w.form.isVisible());
+      QVERIFY(w.prompter.ScriptDone());
+    }
   }
 
   // Every name of the command table is a control; a button and its menu item are one action,

@@ -21,19 +21,21 @@ using test::ReportColumn;
 using test::ReportFixture;
 using Kind = CanvasCall::Kind;
 
-// The geometry of the layout tests at 96 pixels per inch (PageLayoutTest): rows of 19 pixels,
-// 48 to a page, the first row at 126; characters 7 pixels wide, U = 6, G = 12, left edge 29.
-constexpr int FirstRow = 126;
-constexpr int Row = 19;
-constexpr int RowsPerPage = 48;
+// The geometry of the layout tests at 96 pixels per inch (PageLayoutTest): rows of 15 pixels,
+// 57 to a page, the first row at 107; characters 6 pixels wide, U = 5, G = 10, left edge 29;
+// the footer rule at 987.
+constexpr int FirstRow = 107;
+constexpr int Row = 15;
+constexpr int RowsPerPage = 57;
+constexpr int FooterRule = 987;
 
 int RowTop(int line) {
   return FirstRow + (line - 1) * Row;
 }
 
 // A report grouped by Region and, inside it, City, listing Name with the totalled Qty
-// (Integer) and Price (Float): columns Region 29-65, City 77-125, Name 137-197, Qty 209-245,
-// Price 257-305.
+// (Integer) and Price (Float): columns Region 29-59, City 69-109, Name 119-169, Qty 179-209,
+// Price 219-259.
 struct GroupedReport : ReportFixture {
   struct Record {
     QString region;
@@ -64,12 +66,12 @@ struct GroupedReport : ReportFixture {
     session.FieldGrid().SetCell(column, FieldRow::Sort, QStringLiteral("A-Z"));
     session.FieldGrid().SetCell(column, FieldRow::Spare, QStringLiteral("Group"));
   }
-  // The texts drawn between the column rules and the footer (at 1058), in drawing order; empty
+  // The texts drawn between the column rules and the footer, in drawing order; empty
   // cells left out.
   std::vector<CanvasCall> BodyTexts() const {
     std::vector<CanvasCall> texts;
     for (const CanvasCall& call : preview.CallsOf(Kind::Text)) {
-      if (call.rect.top >= FirstRow && call.rect.top < 1058 && !call.text.isEmpty())
+      if (call.rect.top >= FirstRow && call.rect.top < FooterRule && !call.text.isEmpty())
         texts.push_back(call);
     }
     return texts;
@@ -95,29 +97,31 @@ TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
     bool bold;
     int dy;  // the text below its row's top
   };
-  // Subtotal figures sit 3 pixels below the rule at their row's top (hB2 - hB); an empty row
+  // Subtotal figures sit 2 pixels below the rule at their row's top (hB2 - hB); an empty row
   // (10) sets the second outer group off.
   const Expected expected[] = {
-      {"Region: East", 1, 29, 29, true, 0},   {"City: Albany", 2, 41, 41, true, 0},
-      {"a", 3, 137, 137, false, 0},           {"1", 3, 209, 238, false, 0},
-      {"1.50", 3, 257, 277, false, 0},        {"b", 4, 137, 137, false, 0},
-      {"2", 4, 209, 238, false, 0},           {"2.25", 4, 257, 277, false, 0},
-      {"3", 5, 209, 238, false, 3},           {"3.75", 5, 257, 277, false, 3},
-      {"Total Albany", 5, 41, 41, false, 3},  {"City: Boston", 6, 41, 41, true, 0},
-      {"c", 7, 137, 137, false, 0},           {"3", 7, 209, 238, false, 0},
-      {"0.50", 7, 257, 277, false, 0},        {"3", 8, 209, 238, false, 3},
-      {"0.50", 8, 257, 277, false, 3},        {"Total Boston", 8, 41, 41, false, 3},
-      {"6", 9, 209, 238, false, 3},           {"4.25", 9, 257, 277, false, 3},
-      {"Total East", 9, 29, 29, false, 3},    {"Region: West", 11, 29, 29, true, 0},
-      {"City: Denver", 12, 41, 41, true, 0},  {"d", 13, 137, 137, false, 0},
-      {"4", 13, 209, 238, false, 0},          {"1.00", 13, 257, 277, false, 0},
-      {"4", 14, 209, 238, false, 3},          {"1.00", 14, 257, 277, false, 3},
-      {"Total Denver", 14, 41, 41, false, 3}, {"4", 15, 209, 238, false, 3},
-      {"1.00", 15, 257, 277, false, 3},       {"Total West", 15, 29, 29, false, 3},
+      {"Region: East", 1, 29, 29, true, 0},   {"City: Albany", 2, 39, 39, true, 0},
+      {"a", 3, 119, 119, false, 0},           {"1", 3, 179, 203, false, 0},
+      {"1.50", 3, 219, 235, false, 0},        {"b", 4, 119, 119, false, 0},
+      {"2", 4, 179, 203, false, 0},           {"2.25", 4, 219, 235, false, 0},
+      {"3", 5, 179, 203, false, 2},           {"3.75", 5, 219, 235, false, 2},
+      {"Total Albany", 5, 39, 39, false, 2},  {"City: Boston", 6, 39, 39, true, 0},
+      {"c", 7, 119, 119, false, 0},           {"3", 7, 179, 203, false, 0},
+      {"0.50", 7, 219, 235, false, 0},        {"3", 8, 179, 203, false, 2},
+      {"0.50", 8, 219, 235, false, 2},        {"Total Boston", 8, 39, 39, false, 2},
+      {"6", 9, 179, 203, false, 2},           {"4.25", 9, 219, 235, false, 2},
+      {"Total East", 9, 29, 29, false, 2},    {"Region: West", 11, 29, 29, true, 0},
+      {"City: Denver", 12, 39, 39, true, 0},  {"d", 13, 119, 119, false, 0},
+      {"4", 13, 179, 203, false, 0},          {"1.00", 13, 219, 235, false, 0},
+      {"4", 14, 179, 203, false, 2},          {"1.00", 14, 219, 235, false, 2},
+      {"Total Denver", 14, 39, 39, false, 2}, {"4", 15, 179, 203, false, 2},
+      {"1.00", 15, 219, 235, false, 2},       {"Total West", 15, 29, 29, false, 2},
   };
+
   const std::vector<CanvasCall> texts = r.BodyTexts();
-  // The grand total follows: its rule 1.5 rows below the last line, the figures half a row on.
-  ASSERT_EQ(texts.size(), std::size(expected) + 2);
+  // The grand total follows: its rule 1.5 rows below the last line, the figures half a row on,
+  // labelled as the subtotals are.
+  ASSERT_EQ(texts.size(), std::size(expected) + 3);
   for (size_t i = 0; i < std::size(expected); ++i) {
     const Expected& e = expected[i];
     SCOPED_TRACE(std::string(e.text) + " on line " + std::to_string(e.line));
@@ -129,24 +133,27 @@ TEST(GroupedReportTest, NestedGroupsHaveHeadingsRowsAndSubtotalsInPlace) {
   }
   // Group values are not repeated in the rows: nothing is drawn in the two group columns.
   for (const CanvasCall& text : texts)
-    EXPECT_FALSE(text.rect.left == 77 || (text.rect.left == 29 && text.rect.right == 65));
+    EXPECT_FALSE(text.rect.left == 69 || (text.rect.left == 29 && text.rect.right == 59));
   EXPECT_EQ(texts[std::size(expected)].text, QStringLiteral("10"));
   EXPECT_EQ(texts[std::size(expected) + 1].text, QStringLiteral("5.25"));
-  EXPECT_EQ(texts[std::size(expected)].rect.top, RowTop(15) + 28 + 10);
+  EXPECT_EQ(texts[std::size(expected)].rect.top, RowTop(15) + 22 + 8);
+  EXPECT_EQ(texts[std::size(expected) + 2].text, QStringLiteral("Total"));
+  EXPECT_EQ(texts[std::size(expected) + 2].rect,
+            (CanvasRect{29, RowTop(15) + 30, 169, RowTop(15) + 45}));
 
   // A rule above the figures of each subtotal, then the grand total's.
   std::vector<CanvasRect> rules;
   for (const CanvasCall& call : r.preview.CallsOf(Kind::Rectangle)) {
-    if (call.rect.top >= FirstRow && call.rect.top < 1058)
+    if (call.rect.top >= FirstRow && call.rect.top < FooterRule)
       rules.push_back(call.rect);
   }
   std::vector<CanvasRect> expectedRules;
   for (int line : {5, 8, 9, 14, 15}) {
-    expectedRules.push_back({209, RowTop(line), 245, RowTop(line) + 1});
-    expectedRules.push_back({257, RowTop(line), 305, RowTop(line) + 1});
+    expectedRules.push_back({179, RowTop(line), 209, RowTop(line) + 1});
+    expectedRules.push_back({219, RowTop(line), 259, RowTop(line) + 1});
   }
-  expectedRules.push_back({209, RowTop(15) + 28, 245, RowTop(15) + 29});
-  expectedRules.push_back({257, RowTop(15) + 28, 305, RowTop(15) + 29});
+  expectedRules.push_back({179, RowTop(15) + 22, 209, RowTop(15) + 23});
+  expectedRules.push_back({219, RowTop(15) + 22, 259, RowTop(15) + 23});
   EXPECT_EQ(rules, expectedRules);
 }
 
@@ -165,22 +172,22 @@ std::vector<GroupedReport::Record> Groups(const std::vector<int>& sizes) {
 }
 
 TEST(GroupedReportTest, AHeadingNeverEndsAPage) {
-  // Heading, 45 rows and the subtotal fill 47 rows: the next heading would be the last line of
+  // Heading, 54 rows and the subtotal fill 56 rows: the next heading would be the last line of
   // the page and moves to the next with its first row.
-  GroupedReport r(Groups({45, 10}), false);
+  GroupedReport r(Groups({54, 10}), false);
   r.Preview(1);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 2"));
   std::vector<CanvasCall> texts = r.BodyTexts();
   EXPECT_FALSE(r.preview.HasText(QStringLiteral("Region: G002")));
   EXPECT_EQ(texts.back().text, QStringLiteral("Total G001"));
-  EXPECT_EQ(texts.back().rect.top, RowTop(47) + 3);
+  EXPECT_EQ(texts.back().rect.top, RowTop(56) + 2);
   r.preview.Clear();
   r.Preview(2);
   texts = r.BodyTexts();
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, QStringLiteral("Region: G002"));
   EXPECT_EQ(texts[0].rect.top, RowTop(1));
-  EXPECT_EQ(texts[1].text, QStringLiteral("R46"));
+  EXPECT_EQ(texts[1].text, QStringLiteral("R55"));
   EXPECT_EQ(texts[1].rect.top, RowTop(2));
 }
 
@@ -190,11 +197,16 @@ TEST(GroupedReportTest, AGroupRunsOnAcrossAPageBreak) {
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 2 of 2"));
   const std::vector<CanvasCall> texts = r.BodyTexts();
   ASSERT_GE(texts.size(), 1u);
-  // Page 1 holds the heading and 47 rows; page 2 goes on with row 48, then the subtotal.
-  EXPECT_EQ(texts[0].text, QStringLiteral("R48"));
+  // Page 1 holds the heading and 56 rows; page 2 repeats the heading, goes on with row 57,
+  // then the subtotal.
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, QStringLiteral("Region: G001 (continued)"));
   EXPECT_EQ(texts[0].rect.top, RowTop(1));
+  EXPECT_TRUE(texts[0].font.bold);
+  EXPECT_EQ(texts[1].text, QStringLiteral("R57"));
+  EXPECT_EQ(texts[1].rect.top, RowTop(2));
   const CanvasCall subtotal = r.preview.TextCall(QStringLiteral("1,830"));  // 1 + ... + 60
-  EXPECT_EQ(subtotal.rect.top, RowTop(14) + 3);
+  EXPECT_EQ(subtotal.rect.top, RowTop(6) + 2);
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("Total G001")));
 }
 
@@ -249,7 +261,7 @@ TEST(GroupedReportTest, EveryPageIsDrawnDirectlyAndTheSumsAreTheRows) {
         order << text;
       if (text.startsWith(QStringLiteral("Total G")) && i >= 2)
         subtotals[text.mid(6)] = QString(texts[i - 2].text).remove(QLatin1Char(',')).toInt();
-      EXPECT_LE(texts[i].rect.top, RowTop(RowsPerPage) + 3) << text.toStdString();
+      EXPECT_LE(texts[i].rect.top, RowTop(RowsPerPage) + 2) << text.toStdString();
     }
   }
   ASSERT_EQ(order.size(), static_cast<qsizetype>(r.records.size()));
@@ -261,20 +273,36 @@ TEST(GroupedReportTest, EveryPageIsDrawnDirectlyAndTheSumsAreTheRows) {
   EXPECT_TRUE(r.preview.HasText(FormatNumber(n * (n + 1) / 2.0, 0)));
 }
 
-TEST(GroupedReportTest, PrintingLaysTheGroupsOutForThePrintersPage) {
+// The preview's pages are the printed ones: the page that ends with R53 on paper ends with it
+// on the screen.
+TEST(GroupedReportTest, PrintingLaysTheGroupsOutAsThePreviewShowsThem) {
   GroupedReport r(Groups({45, 10, 30}), false);
   r.Preview(1);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 2"));
+  EXPECT_TRUE(r.preview.HasText(QStringLiteral("R53")));
+  EXPECT_FALSE(r.preview.HasText(QStringLiteral("R54")));
   ASSERT_EQ(r.engine.PrintRange({PrintRangeKind::All, 0, 0}).result, RenderResult::Drawn);
   const test::RecordingCanvas& printed = r.printer.Recorder();
   for (const char* text : {"Region: G001", "Region: G002", "Region: G003", "Total G003", "R85"})
     EXPECT_TRUE(printed.HasText(QLatin1String(text))) << text;
   EXPECT_TRUE(printed.TextCall(QStringLiteral("Region: G003")).font.bold);
-  // The preview's layout is kept apart: its pages are as before.
+  const std::vector<CanvasCall>& calls = printed.Calls();
+  auto at = [&calls](const QString& text, CanvasCall::Kind kind) {
+    return std::find_if(
+               calls.begin(), calls.end(),
+               [&](const CanvasCall& call) { return call.kind == kind && call.text == text; }) -
+           calls.begin();
+  };
+  const auto pageBreak = at(QStringLiteral("NewPage"), Kind::Mark);
+  EXPECT_LT(at(QStringLiteral("R53"), Kind::Text), pageBreak);
+  EXPECT_GT(at(QStringLiteral("R54"), Kind::Text), pageBreak);
   r.preview.Clear();
   r.Preview(2);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 2 of 2"));
-  EXPECT_EQ(r.BodyTexts().front().text, QStringLiteral("Region: G002"));
+  const std::vector<CanvasCall> second = r.BodyTexts();
+  ASSERT_GE(second.size(), 2u);
+  EXPECT_EQ(second[0].text, QStringLiteral("Region: G002 (continued)"));
+  EXPECT_EQ(second[1].text, QStringLiteral("R54"));
 }
 
 // Values that print alike yet sort apart are groups of their own: the break follows the

@@ -39,11 +39,15 @@ std::vector<CanvasRect> RulesOf(const test::RecordingCanvas& canvas) {
 }
 
 // The report of the layout tests at 96 pixels per inch, with the default settings (margins 0.3
-// inch = 29 pixels, title and subtitle, no footer text). In the recording canvas's text model:
-//   title 20 pt: line 33, characters 14; subtitle 12 pt: line 20, characters 8;
-//   body and footer 10 pt: line hB = 16, characters 7, so U = round(5.95) = 6, G = 12,
-//   row height hB2 = 16 + round(2.67) = 19.
-// Rows per page: 1151 - 58 - 33 - 20 - (16 + 40) - 19 - 19 - round(28.5) = 918, 918 / 19 -> 48.
+// inch = 29 pixels, title and subtitle, no footer text), previewing the test printer's page of
+// 8 x 10.5 inches: 768 x 1008, layout height 1008 + round(60.48) = 1068. Fonts are those of the
+// printed page, sized for 96 pixels per inch and made cell heights. In the recording canvas's
+// text model:
+//   title 20 pt: line 27, characters 11; subtitle 12 pt: line 16, characters 7;
+//   body and footer 10 pt: line hB = 13, characters 6, so U = round(5.1) = 5, G = 10,
+//   row height hB2 = 13 + round(2.17) = 15.
+// Rows per page are the printer's (300 pixels per inch, fonts 84, 50, 41 and 41 high, rows 48):
+//   3339 - 180 - 84 - 50 - (41 + 102) - 48 - 48 - 72 = 2714, 2714 / 48 -> 57.
 struct KnownReport : ReportFixture {
   KnownReport() {
     AddColumn({QStringLiteral("Name"), 1, QStringLiteral("10"), QStringLiteral("Left"),
@@ -60,57 +64,60 @@ TEST(PageLayoutTest, AKnownReportIsDrawnToThePixel) {
   KnownReport r;
   const RenderOutcome outcome = r.Preview(1);
   EXPECT_EQ(outcome.result, RenderResult::Drawn);
-  EXPECT_EQ(r.session.PreviewSize(), QSize(864, 1104));
+  EXPECT_EQ(r.session.PreviewSize(), QSize(816, 1056));
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 1"));
   EXPECT_EQ(r.session.PageBox(), QStringLiteral("1"));
 
   const std::vector<CanvasCall> fills = r.preview.CallsOf(Kind::Fill);
   ASSERT_EQ(fills.size(), 1u);
-  EXPECT_EQ(fills[0].rect, (CanvasRect{0, 0, 816, 1151}));
+  EXPECT_EQ(fills[0].rect, (CanvasRect{0, 0, 768, 1068}));
   EXPECT_EQ(r.preview.Calls().front().kind, Kind::Font) << "the budget selects its fonts first";
 
   const std::vector<DrawnText> expected = {
-      {QStringLiteral("Title"), {29, 29, 99, 62}, {29, 29}},
-      {QStringLiteral("Sub Title"), {29, 62, 101, 82}, {29, 62}},
-      // headings one body line below the titles, reaching down two lines from y = 82
-      {QStringLiteral("Name"), {29, 98, 89, 114}, {29, 98}},
-      {QStringLiteral("Qty"), {101, 98, 137, 114}, {101, 98}},
-      {QStringLiteral("Price"), {149, 98, 197, 114}, {149, 98}},
-      // rows from 107 + 19; the database's text for integers, two decimals for floats
-      {QStringLiteral("Alpha"), {29, 126, 89, 145}, {29, 126}},
-      {QStringLiteral("1200"), {101, 126, 137, 145}, {109, 126}},
-      {QStringLiteral("1.50"), {149, 126, 197, 145}, {169, 126}},
-      {QStringLiteral("Beta"), {29, 145, 89, 164}, {29, 145}},
-      {QStringLiteral("34"), {101, 145, 137, 164}, {123, 145}},
-      {QStringLiteral("2.25"), {149, 145, 197, 164}, {169, 145}},
+      {QStringLiteral("Title"), {29, 29, 84, 56}, {29, 29}},
+      {QStringLiteral("Sub Title"), {29, 56, 92, 72}, {29, 56}},
+      // headings one body line below the titles, reaching down two lines from y = 72
+      {QStringLiteral("Name"), {29, 85, 79, 98}, {29, 85}},
+      {QStringLiteral("Qty"), {89, 85, 119, 98}, {89, 85}},
+      {QStringLiteral("Price"), {129, 85, 169, 98}, {129, 85}},
+      // rows from 92 + 15; the database's text for integers, two decimals for floats
+      {QStringLiteral("Alpha"), {29, 107, 79, 122}, {29, 107}},
+      {QStringLiteral("1200"), {89, 107, 119, 122}, {95, 107}},
+      {QStringLiteral("1.50"), {129, 107, 169, 122}, {145, 107}},
+      {QStringLiteral("Beta"), {29, 122, 79, 137}, {29, 122}},
+      {QStringLiteral("34"), {89, 122, 119, 137}, {107, 122}},
+      {QStringLiteral("2.25"), {129, 122, 169, 137}, {145, 122}},
       // totals half a row below the totals rules
-      {QStringLiteral("1,234"), {101, 183, 137, 202}, {102, 183}},
-      {QStringLiteral("3.75"), {149, 183, 197, 202}, {169, 183}},
-      // footer: rule at 1151 - 29 - 4 x 16, text half a line below
-      {QString(), {29, 1066, 36, 1082}, {29, 1066}},
-      {QStringLiteral("Monday, December 21, 2026, Page 1"), {556, 1066, 787, 1082}, {556, 1066}},
+      {QStringLiteral("1,234"), {89, 152, 119, 167}, {89, 152}},
+      {QStringLiteral("3.75"), {129, 152, 169, 167}, {145, 152}},
+      // the word of the subtotal lines, left of the first sum
+      {QStringLiteral("Total"), {29, 152, 79, 167}, {29, 152}},
+      // footer: rule at 1068 - 29 - 4 x 13, text half a line below
+      {QString(), {29, 993, 35, 1006}, {29, 993}},
+      {QStringLiteral("Monday, December 21, 2026, Page 1"), {541, 993, 739, 1006}, {541, 993}},
   };
   EXPECT_EQ(TextsOf(r.preview), expected);
   const std::vector<CanvasRect> rules = {
-      {29, 117, 89, 118},    {101, 117, 137, 118}, {149, 117, 197, 118},  // under every heading
-      {101, 173, 137, 174},  {149, 173, 197, 174},                        // over the totals
-      {29, 1058, 787, 1059},                                              // footer rule
+      {29, 100, 79, 101},  {89, 100, 119, 101},  {129, 100, 169, 101},  // under every heading
+      {89, 144, 119, 145}, {129, 144, 169, 145},                        // over the totals
+      {29, 987, 739, 988},                                              // footer rule
   };
   EXPECT_EQ(RulesOf(r.preview), rules);
   EXPECT_TRUE(r.prompter.Log().empty());
 }
 
+// The fonts of the printed page: the character height at 96 pixels per inch made the cell height.
 TEST(PageLayoutTest, TextsAreDrawnInTheirFonts) {
   KnownReport r;
   r.Preview(1);
   EXPECT_EQ(r.preview.TextCall(QStringLiteral("Title")).font,
-            (CanvasFont{QStringLiteral("Arial Narrow"), -27, 96, true, true}));
+            (CanvasFont{QStringLiteral("Arial Narrow"), 27, 96, true, true}));
   EXPECT_EQ(r.preview.TextCall(QStringLiteral("Sub Title")).font,
-            (CanvasFont{QStringLiteral("Arial Narrow"), -16, 96, false, false}));
+            (CanvasFont{QStringLiteral("Arial Narrow"), 16, 96, false, false}));
   EXPECT_EQ(r.preview.TextCall(QStringLiteral("Alpha")).font,
-            (CanvasFont{QStringLiteral("Times New Roman"), -13, 96, false, false}));
+            (CanvasFont{QStringLiteral("Times New Roman"), 13, 96, false, false}));
   EXPECT_EQ(r.preview.TextCall(QStringLiteral("Monday, December 21, 2026, Page 1")).font,
-            (CanvasFont{QStringLiteral("Arial Narrow"), -13, 96, false, false}));
+            (CanvasFont{QStringLiteral("Arial Narrow"), 13, 96, false, false}));
 }
 
 TEST(PageLayoutTest, WithoutTitlesTheHeadingsStartAtTheTopMargin) {
@@ -121,18 +128,18 @@ TEST(PageLayoutTest, WithoutTitlesTheHeadingsStartAtTheTopMargin) {
   r.Preview(1);
   const std::vector<DrawnText> texts = TextsOf(r.preview);
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[0], (DrawnText{QStringLiteral("Name"), {29, 29, 89, 61}, {29, 29}}));
+  EXPECT_EQ(texts[0], (DrawnText{QStringLiteral("Name"), {29, 29, 79, 55}, {29, 29}}));
   EXPECT_EQ(r.preview.TextCall(QStringLiteral("Alpha")).rect,
-            (CanvasRect{29, 57, 89, 76}));  // 29 + 19 - 10 + 19
-  EXPECT_EQ(RulesOf(r.preview).front(), (CanvasRect{29, 48, 89, 49}));
-  // The footer text sets the footer line's measures: 12 characters of 7 pixels.
+            (CanvasRect{29, 51, 79, 66}));  // 29 + 15 - 8 + 15
+  EXPECT_EQ(RulesOf(r.preview).front(), (CanvasRect{29, 44, 79, 45}));
+  // The footer text sets the footer line's measures: 12 characters of 6 pixels.
   EXPECT_EQ(r.preview.TextCall(QStringLiteral("Confidential")).rect,
-            (CanvasRect{29, 1066, 113, 1082}));
+            (CanvasRect{29, 993, 101, 1006}));
 }
 
 TEST(PageLayoutTest, WideValuesAreAlignedAndCutAtTheColumnEdges) {
   ReportFixture r;
-  // 14 characters (98 pixels) in columns of 10 (60 pixels) and a heading wider than its column.
+  // 14 characters (84 pixels) in columns of 10 (50 pixels) and a heading wider than its column.
   for (const char* align : {"Left", "Right", "Center"}) {
     r.AddColumn({QString::fromLatin1(align), 1, QStringLiteral("10"), QString::fromLatin1(align)});
   }
@@ -149,22 +156,20 @@ TEST(PageLayoutTest, WideValuesAreAlignedAndCutAtTheColumnEdges) {
     }
   }
   const std::vector<DrawnText> expected = {
-      {QStringLiteral("Description"), {245, 98, 275, 114}, {245, 98}},    // cut at 30 pixels
-      {QStringLiteral("ABCDEFGHIJKLMN"), {29, 126, 89, 145}, {29, 126}},  // loses its right part
-      {QStringLiteral("ABCDEFGHIJKLMN"),
-       {101, 126, 161, 145},
-       {63, 126}},  // 60 - 98: its left part
-      {QStringLiteral("ABCDEFGHIJKLMN"), {173, 126, 233, 145}, {154, 126}},  // -38 / 2: both ends
-      {QStringLiteral("OK"), {245, 126, 275, 145}, {261, 126}},
+      {QStringLiteral("Description"), {209, 85, 234, 98}, {209, 85}},      // cut at 25 pixels
+      {QStringLiteral("ABCDEFGHIJKLMN"), {29, 107, 79, 122}, {29, 107}},   // loses its right part
+      {QStringLiteral("ABCDEFGHIJKLMN"), {89, 107, 139, 122}, {55, 107}},  // 50 - 84: its left part
+      {QStringLiteral("ABCDEFGHIJKLMN"), {149, 107, 199, 122}, {132, 107}},  // -34 / 2: both ends
+      {QStringLiteral("OK"), {209, 107, 234, 122}, {222, 107}},
   };
   EXPECT_EQ(cells, expected);
 }
 
-// 6000 characters of 6 pixels are 36000 pixels: held at 32767 instead of wrapping round to a
+// 7000 characters of 5 pixels are 35000 pixels: held at 32767 instead of wrapping round to a
 // negative width that would hide the column and pull the next one over it.
 TEST(PageLayoutTest, AColumnWiderThanSixteenBitsKeepsItsPlace) {
   ReportFixture r;
-  r.AddColumn({QStringLiteral("Wide"), 1, QStringLiteral("6000"), QStringLiteral("Right")});
+  r.AddColumn({QStringLiteral("Wide"), 1, QStringLiteral("7000"), QStringLiteral("Right")});
   r.AddColumn({QStringLiteral("Next"), 1, QStringLiteral("5"), QStringLiteral("Left")});
   r.Open({{QStringLiteral("wide value"), QStringLiteral("next")}});
   r.Preview(1);
@@ -172,8 +177,8 @@ TEST(PageLayoutTest, AColumnWiderThanSixteenBitsKeepsItsPlace) {
   const CanvasCall next = r.preview.TextCall(QStringLiteral("next"));
   EXPECT_EQ(wide.rect.left, 29);
   EXPECT_EQ(wide.rect.right, 29 + 32767);
-  EXPECT_EQ(wide.point.x(), 29 + 32767 - 70);  // right-aligned: 10 characters of 7 pixels
-  EXPECT_EQ(next.rect.left, 29 + 32767 + 12);
+  EXPECT_EQ(wide.point.x(), 29 + 32767 - 60);  // right-aligned: 10 characters of 6 pixels
+  EXPECT_EQ(next.rect.left, 29 + 32767 + 10);
 }
 
 TEST(PageLayoutTest, CellsAreFormattedByTheirType) {
@@ -225,14 +230,14 @@ TEST(PageLayoutTest, OnlyNumericColumnsWithTotalColumnAreTotalled) {
 }
 
 TEST(PageLayoutTest, PageCountsReserveThreeRowsForTheTotals) {
-  // 48 rows per page with the default settings.
+  // 57 rows per page with the default settings.
   const struct {
     int records;
     const char* total;
     int pages;
   } cases[] = {
-      {10, "Column", 1}, {45, "Column", 1}, {46, "Column", 2}, {48, "Column", 2}, {48, "None", 1},
-      {49, "None", 2},   {96, "None", 2},   {97, "None", 3},   {46, "column", 1},
+      {10, "Column", 1}, {54, "Column", 1}, {55, "Column", 2}, {57, "Column", 2}, {57, "None", 1},
+      {58, "None", 2},   {114, "None", 2},  {115, "None", 3},  {55, "column", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - std::data(cases)));
@@ -242,7 +247,7 @@ TEST(PageLayoutTest, PageCountsReserveThreeRowsForTheTotals) {
     r.Preview(1);
     EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of %1").arg(c.pages))
         << c.records << " " << c.total;
-    EXPECT_EQ(r.preview.Texts().count(QStringLiteral("Row 48")), c.records >= 48 ? 1 : 0);
+    EXPECT_EQ(r.preview.Texts().count(QStringLiteral("Row 57")), c.records >= 57 ? 1 : 0);
   }
 }
 
@@ -277,48 +282,48 @@ TEST(PageLayoutTest, TheTotalsLineSumsOnlyTheColumnsTotalled) {
 }
 
 TEST(PageLayoutTest, TotalsThatDoNotFitUnderTheLastRowGetThePageTheCountAdds) {
-  NumberedReport r(46);  // 46 + 3 slots: two pages, the records all on the first
+  NumberedReport r(55);  // 55 + 3 slots: two pages, the records all on the first
   r.Preview(1);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 2"));
-  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 46")));
-  EXPECT_FALSE(r.preview.HasText(QStringLiteral("1,081")));
+  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 55")));
+  EXPECT_FALSE(r.preview.HasText(QStringLiteral("1,540")));
   r.preview.Clear();
   r.Preview(2);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 2 of 2"));
-  EXPECT_FALSE(r.preview.HasText(QStringLiteral("Row 46")));
+  EXPECT_FALSE(r.preview.HasText(QStringLiteral("Row 55")));
   // Header, then the totals where the first row would be followed by the rule.
-  const test::CanvasCall total = r.preview.TextCall(QStringLiteral("1,081"));
-  EXPECT_EQ(total.rect.top, 107 + 28 + 10);
+  const test::CanvasCall total = r.preview.TextCall(QStringLiteral("1,540"));
+  EXPECT_EQ(total.rect.top, 92 + 22 + 8);
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("Monday, December 21, 2026, Page 2")));
 
-  NumberedReport fits(45);
+  NumberedReport fits(54);
   fits.Preview(1);
   EXPECT_EQ(fits.session.Status(), QStringLiteral("Page 1 of 1"));
-  const int lastRowTop = 107 + 45 * 19;
-  EXPECT_EQ(fits.preview.TextCall(QStringLiteral("1,035")).rect.top, lastRowTop + 28 + 10);
+  const int lastRowTop = 92 + 54 * 15;
+  EXPECT_EQ(fits.preview.TextCall(QStringLiteral("1,485")).rect.top, lastRowTop + 22 + 8);
 }
 
 TEST(PageLayoutTest, TheFooterNamesThePageAndPagesBeyondTheLastShowTheLast) {
   ReportFixture r;
-  r.OpenNames(100);  // 48 rows per page: 3 pages
+  r.OpenNames(120);  // 57 rows per page: 3 pages
   r.Preview(3);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 3 of 3"));
   const test::CanvasCall footer =
       r.preview.TextCall(QStringLiteral("Monday, December 21, 2026, Page 3"));
-  EXPECT_EQ(footer.rect.right, 787) << "right-aligned to the right margin";
-  EXPECT_EQ(footer.point.x(), 787 - 33 * 7);
-  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 97")));
-  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 100")));
-  EXPECT_FALSE(r.preview.HasText(QStringLiteral("Row 96")));
+  EXPECT_EQ(footer.rect.right, 739) << "right-aligned to the right margin";
+  EXPECT_EQ(footer.point.x(), 739 - 33 * 6);
+  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 115")));
+  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 120")));
+  EXPECT_FALSE(r.preview.HasText(QStringLiteral("Row 114")));
   r.preview.Clear();
   r.Preview(10000);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 3 of 3"));
   EXPECT_EQ(r.session.PageBox(), QStringLiteral("3"));
-  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 100")));
+  EXPECT_TRUE(r.preview.HasText(QStringLiteral("Row 120")));
   r.preview.Clear();
   r.Preview(2);
-  EXPECT_EQ(r.preview.Texts().filter(QStringLiteral("Row ")).size(), 48);
-  EXPECT_EQ(r.preview.Texts().filter(QStringLiteral("Row ")).front(), QStringLiteral("Row 49"));
+  EXPECT_EQ(r.preview.Texts().filter(QStringLiteral("Row ")).size(), 57);
+  EXPECT_EQ(r.preview.Texts().filter(QStringLiteral("Row ")).front(), QStringLiteral("Row 58"));
 }
 
 TEST(PageLayoutTest, ChecksWriteTheirMessageAtTwentyTwenty) {
@@ -371,7 +376,7 @@ TEST(PageLayoutTest, FiftyColumnsRender) {
   EXPECT_EQ(r.Preview(1).result, RenderResult::Drawn);
   EXPECT_EQ(r.session.Status(), QStringLiteral("Page 1 of 1"));
   EXPECT_EQ(r.preview.Texts().count(QStringLiteral("v")), 50);
-  EXPECT_EQ(r.preview.TextCall(QStringLiteral("C49")).rect.left, 29 + 49 * (6 + 12));
+  EXPECT_EQ(r.preview.TextCall(QStringLiteral("C49")).rect.left, 29 + 49 * (5 + 10));
 }
 
 TEST(PageLayoutTest, HiddenColumnsHaveNoResultColumnAndNoPlace) {
@@ -382,7 +387,7 @@ TEST(PageLayoutTest, HiddenColumnsHaveNoResultColumnAndNoPlace) {
   r.AddColumn({QStringLiteral("B")});
   r.Open({{QStringLiteral("a"), QStringLiteral("b")}});
   r.Preview(1);
-  EXPECT_EQ(r.preview.TextCall(QStringLiteral("B")).rect.left, 29 + 60 + 12);
+  EXPECT_EQ(r.preview.TextCall(QStringLiteral("B")).rect.left, 29 + 50 + 10);
   EXPECT_FALSE(r.preview.HasText(QStringLiteral("Secret")));
 }
 
@@ -455,23 +460,24 @@ TEST(PageLayoutTest, AClosedQueryDrawsNothing) {
 }
 
 TEST(PageLayoutTest, APageCostsTheSameWhereverItIsAndTotalsAreSummedOnce) {
-  NumberedReport r(1000);  // 48 rows per page: 21 pages, the last with 40 rows and the totals
+  NumberedReport r(1000);  // 57 rows per page: 18 pages, the last with 31 rows and the totals
   const int start = r.database.MoveCount();
   r.Preview(2);
   const int second = r.database.MoveCount() - start;
-  r.Preview(20);
-  const int twentieth = r.database.MoveCount() - start - second;
-  EXPECT_EQ(second, 1 + 48) << "one MoveBy, then one NextRecord per row";
-  EXPECT_EQ(twentieth, second);
+  r.Preview(17);
+  const int seventeenth = r.database.MoveCount() - start - second;
+  EXPECT_EQ(second, 1 + 57 + 57) << "one MoveBy, the rows read to fit the columns, then drawn";
+  EXPECT_EQ(seventeenth, second);
 
   int before = r.database.MoveCount();
-  r.Preview(21);
-  EXPECT_EQ(r.database.MoveCount() - before, 1 + 40 + 1000) << "the totals walk the result once";
+  r.Preview(18);
+  EXPECT_EQ(r.database.MoveCount() - before, 1 + 1000 + 1 + 31 + 31)
+      << "the totals walk the result once";
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("500,500")));
   before = r.database.MoveCount();
   r.preview.Clear();
-  r.Preview(21);
-  EXPECT_EQ(r.database.MoveCount() - before, 1 + 40) << "and only once";
+  r.Preview(18);
+  EXPECT_EQ(r.database.MoveCount() - before, 1 + 1 + 31 + 31) << "and only once";
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("500,500")));
 
   // A new result (the query ran again) is summed afresh.
@@ -481,8 +487,8 @@ TEST(PageLayoutTest, APageCostsTheSameWhereverItIsAndTotalsAreSummedOnce) {
   r.Open(std::move(rows));
   before = r.database.MoveCount();
   r.preview.Clear();
-  r.Preview(21);
-  EXPECT_EQ(r.database.MoveCount() - before, 1 + 40 + 1000);
+  r.Preview(18);
+  EXPECT_EQ(r.database.MoveCount() - before, 1 + 1000 + 1 + 31 + 31);
   EXPECT_TRUE(r.preview.HasText(QStringLiteral("1,001,000")));
 }
 

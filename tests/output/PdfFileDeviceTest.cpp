@@ -333,10 +333,11 @@ TEST(PdfFileDeviceTest, ValuesWiderThanTheirCellsAreCutAtTheCellEdges) {
     GTEST_SKIP() << missing->toStdString();
   PdfDeviceFixture f;
   f.AddColumn({QStringLiteral("L"), 1, QStringLiteral("4")});
-  f.AddColumn({QStringLiteral("R"), 6, QStringLiteral("4"), QStringLiteral("Right")});
+  // Texts: a number or date column would be widened to its value instead.
+  f.AddColumn({QStringLiteral("R"), 1, QStringLiteral("4"), QStringLiteral("Right")});
   f.AddColumn({QStringLiteral("C"), 1, QStringLiteral("4"), QStringLiteral("Center")});
   const QString wide = QStringLiteral("WWWWWWWWWWWW");
-  f.Open({{wide, 123456789012.0, wide}});
+  f.Open({{wide, QStringLiteral("123,456,789,012.00"), wide}});
   ASSERT_EQ(f.Print().result, RenderResult::Drawn);
   constexpr int Dpi = 100;
   const QImage image = Poppler::Render(f.path, 1, Dpi);

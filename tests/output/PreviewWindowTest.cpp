@@ -21,7 +21,8 @@ class PreviewWindowTest : public QObject {
 
  private:
   // The main window over a fake result of n names in column "Name", showing Preview Report.
-  // 48 rows fit a preview page.
+  // The preview shows the test printer's page of 8 x 10.5 inches (768 x 1008 pixels, in a paint
+  // box of 816 x 1056) with its 57 rows.
   struct Window {
     test::FakeDatabase database;
     test::ScriptedPrompter prompter;
@@ -98,7 +99,7 @@ class PreviewWindowTest : public QObject {
     QVERIFY(w.WaitForFirstPage() >= 2);
     QCOMPARE(w.PageBox(), QStringLiteral("1"));
     QWidget* box = w.Find<QWidget>("pntCanvas");
-    QCOMPARE(box->size(), QSize(864, 1104));
+    QCOMPARE(box->size(), QSize(816, 1056));
     const QImage& page = w.preview->PageImage();
     QVERIFY(HasInk(page, QRect(29, 29, 80, 30)));     // the title
     QVERIFY(!HasInk(page, QRect(600, 29, 200, 30)));  // nothing right of it
@@ -117,7 +118,7 @@ class PreviewWindowTest : public QObject {
     w.Click("cmdNext");
     QCOMPARE(w.Label(), w.PageOf(2, n));
     QCOMPARE(w.PageBox(), QStringLiteral("2"));
-    w.Click("cmdLast");  // page 10000 is the last
+    w.Click("cmdLast");
     QCOMPARE(w.Label(), w.PageOf(n, n));
     w.Click("cmdNext");  // on the last page: draws it again
     QCOMPARE(w.Label(), w.PageOf(n, n));
@@ -130,6 +131,28 @@ class PreviewWindowTest : public QObject {
     w.Click("cmdPrevious");  // on page 1: nothing
     QCOMPARE(w.preview->RenderCount(), drawn);
     QCOMPARE(w.Label(), w.PageOf(1, n));
+  }
+
+  // Last Page on a report of more than 10,000 pages shows the last page, and the page status is
+  // shown whole ("Page 12000 of 12000"), with the buttons after it moved along.
+  void lastPageOfMoreThanTenThousandPages() {
+    Window w(12000);
+    // Margins that leave one row on a page: 12,000 pages.
+    w.session.Settings().Set(SettingIndex::Title, QString());
+    w.session.Settings().Set(SettingIndex::SubTitle, QString());
+    w.session.Settings().Set(SettingIndex::PageTop, QStringLiteral("5.05"));
+    w.session.Settings().Set(SettingIndex::PageBottom, QStringLiteral("5.05"));
+    w.session.RequestPreviewRepaint();
+    QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 12000")));
+    auto* next = w.Find<QToolButton>("cmdNext");
+    auto* label = w.Find<QLabel>("labPage");
+    w.Click("cmdLast");
+    QCOMPARE(w.Label(), QStringLiteral("Page 12000 of 12000"));
+    QCOMPARE(w.PageBox(), QStringLiteral("12000"));
+    QVERIFY(label->fontMetrics().horizontalAdvance(w.Label()) <= label->contentsRect().width());
+    QVERIFY(next->x() >= label->geometry().right());
+    QVERIFY(w.Find<QToolButton>("cmdLast")->x() > next->x());
+    QVERIFY(w.Find<QToolButton>("cmdPrint")->x() > w.Find<QToolButton>("cmdLast")->x());
   }
 
   void theViewMenuItemsDoWhatTheButtonsDo() {
@@ -178,7 +201,7 @@ class PreviewWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QWidget* box = w.Find<QWidget>("pntCanvas");
     QWidget* viewport = box->parentWidget();
-    const QSize page(864, 1104);
+    const QSize page(816, 1056);
     auto expectZoom = [&](double factor) {
       QTRY_COMPARE(box->size(), (QSizeF(page) * factor).toSize());
       // One image pixel per screen pixel, and never fewer than one per page pixel.
@@ -221,9 +244,62 @@ class PreviewWindowTest : public QObject {
     auto pixel = [&](int x, int y) {
       return image.pixelColor(qRound(x * scale), qRound(y * scale));
     };
-    QCOMPARE(pixel(400, 1080), PreviewDeskColor());  // below the sheet
-    QCOMPARE(pixel(840, 500), PreviewDeskColor());   // right of it
-    QCOMPARE(pixel(700, 1000), QColor(Qt::white));   // on it
+    QCOMPARE(pixel(400, 1040), PreviewDeskColor());  // below the sheet
+    QCOMPARE(pixel(790, 500), PreviewDeskColor());   // right of it
+    QCOMPARE(pixel(700, 900), QColor(Qt::white));    // on it
+  }
+
+  // The picture on the screen shows the footer: its rule runs from margin to margin low on the
+  // sheet, with the footer line under it, inside the sheet, in portrait and in landscape (where
+  // the old preview cut it in half). Runs on the offscreen platform and under Xvfb.
+  void theShownPageHasItsFooter() {
+    for (const char* orientation : {"P", "L"}) {
+      Window w(100);
+      w.session.Settings().Set(SettingIndex::PageOrient, QString::fromLatin1(orientation));
+      w.session.Settings().Set(SettingIndex::Footer, QStringLiteral("Confidential"));
+      QVERIFY(w.WaitForFirstPage() >= 2);
+      QWidget* box = w.Find<QWidget>("pntCanvas");
+      QTRY_VERIFY(!w.preview->PageImage().isNull());
+      const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QSize sheet = w.session.PreviewSize() - QSize(48, 48);
+      const qreal ratio = shown.devicePixelRatio();
+      auto dark = [&](int x, int y) {
+        return qGray(shown.pixel(qRound(x * ratio), qRound(y * ratio))) < 100;
+      };
+      // The lowest row of the sheet that is dark over 90 % of the width between the margins.
+      const int left = 29 + 2;
+      const int right = sheet.width() - 29 - 2;
+      int rule = -1;
+      for (int y = sheet.height() - 1; y > sheet.height() / 2 && rule < 0; --y) {
+        int inked = 0;
+        for (int x = left; x < right; ++x)
+          inked += dark(x, y) ? 1 : 0;
+        if (inked > (right - left) * 9 / 10)
+          rule = y;
+      }
+      QVERIFY2(rule > 0, orientation);
+      // The footer text: ink below the rule at both ends of the line, above the sheet's edge.
+      bool leftText = false;
+      bool rightText = false;
+      for (int y = rule + 2; y < std::min(rule + 30, sheet.height()); ++y) {
+        for (int x = left; x < left + 60; ++x)
+          leftText = leftText || dark(x, y);
+        for (int x = right - 60; x < right; ++x)
+          rightText = rightText || dark(x, y);
+      }
+      QVERIFY2(leftText && rightText, orientation);
+      // Whole: a clean row between its last ink and the sheet's edge.
+      int lastInk = rule;
+      for (int y = rule + 2; y < sheet.height(); ++y) {
+        for (int x = left; x < right; ++x) {
+          if (dark(x, y)) {
+            lastInk = y;
+            break;
+          }
+        }
+      }
+      QVERIFY2(lastInk < sheet.height() - 1, orientation);
+    }
   }
 
   void changedSettingsShowAtTheNextPaint() {
@@ -242,8 +318,8 @@ class PreviewWindowTest : public QObject {
     QVERIFY(w.WaitForPage(QStringLiteral("Page 1 of 1")));
     w.session.Settings().Set(SettingIndex::PageOrient, QStringLiteral("L"));
     w.session.RequestPreviewRepaint();
-    QTRY_COMPARE(w.Find<QWidget>("pntCanvas")->size(), QSize(1104, 864));
-    QCOMPARE(w.preview->PageImage().size(), QSize(1104, 864));
+    QTRY_COMPARE(w.Find<QWidget>("pntCanvas")->size(), QSize(1056, 816));
+    QCOMPARE(w.preview->PageImage().size(), QSize(1056, 816));
   }
 
   void printAndItsCancelButton() {
@@ -338,7 +414,7 @@ class PreviewWindowTest : public QObject {
     w.session.SetStatus(QStringLiteral("SQL Error"));
     w.Click("cmdNext");
     QCOMPARE(w.Label(), QStringLiteral("SQL Error"));
-    QVERIFY(!HasInk(w.preview->PageImage(), QRect(0, 0, 864, 1104)));
+    QVERIFY(!HasInk(w.preview->PageImage(), QRect(0, 0, 816, 1056)));
     w.Click("cmdPrint");
     QVERIFY(w.prompter.Log().empty());
   }

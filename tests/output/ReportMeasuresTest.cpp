@@ -5,6 +5,7 @@
 #include "output/PageMeasures.h"
 #include "output/ReportFonts.h"
 #include "platform/Conversion.h"
+#include "platform/SystemLocale.h"
 #include "support/PrintValues.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingPrinter.h"
@@ -100,9 +101,12 @@ TEST(ReportFontsTest, FontsAreSizedForTheirResolution) {
   EXPECT_EQ(canvas.Font(), (CanvasFont{QStringLiteral("Courier New"), -12, 96, false, true}));
   ApplyFontSetting(canvas, QStringLiteral("12\\Arial\\7"), 96);  // an unknown style is regular
   EXPECT_FALSE(canvas.Font().bold || canvas.Font().italic);
-  // The preview's resolution is the screen's; it changes nothing.
+  // Outside print mode nothing changes.
   EXPECT_EQ(DeviceResolution(canvas, false), 96);
   EXPECT_EQ(canvas.Font().height, -16);
+  // As printed, the character height becomes the cell height also at the same resolution.
+  EXPECT_EQ(DeviceResolution(canvas, true), 96);
+  EXPECT_EQ(canvas.Font().height, 16);
 }
 
 TEST(ReportFontsTest, ThePrinterRescalesTheLastFontToACellHeight) {
@@ -130,36 +134,90 @@ TEST(ReportFontsTest, ASizeOrStyleThatIsNoNumberIsAConversionError) {
   EXPECT_THROW(ApplyFontSetting(canvas, QStringLiteral("10\\Arial\\bold"), 96), ConversionError);
 }
 
-TEST(PageMeasuresTest, ThePreviewPageIsLetterSizedAtTheScreenResolution) {
-  const PageMeasures portrait = PreviewPage(96, true);
-  EXPECT_EQ(portrait.width, 816);
-  EXPECT_EQ(portrait.height, 1056);
-  EXPECT_EQ(portrait.paintBox, QSize(864, 1104));
-  EXPECT_EQ(portrait.layoutHeight, 1151);
-  const PageMeasures landscape = PreviewPage(96, false);
-  EXPECT_EQ(landscape.width, 1056);
-  EXPECT_EQ(landscape.height, 816);
-  EXPECT_EQ(landscape.paintBox, QSize(1104, 864));
-  EXPECT_EQ(landscape.layoutHeight, 816 + 73);  // 73.44
-  const PageMeasures large = PreviewPage(120, true);
-  EXPECT_EQ(large.width, 1020);
-  EXPECT_EQ(large.height, 1320);
-  EXPECT_EQ(large.paintBox, QSize(1080, 1380));
-  EXPECT_EQ(large.layoutHeight, 1320 + 119);  // 118.8
+// The preview shows the paper that is printed: the locale's when no printer is set up, Letter
+// in the United States, A4 in Germany, each with Qt's 10-point border as the printable page.
+TEST(PageMeasuresTest, ThePreviewPageIsThePrintedPaperAtTheScreenResolution) {
+  struct Case {
+    QLocale locale;
+    bool portrait;
+    QSize paper;
+    QPoint origin;
+    QSize page;
+    int layoutHeight;
+  };
+  const Case cases[] = {
+      // Letter: 816 x 1056; 10 points are 13.33 pixels; page 8.22 x 10.72 inches
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       true,
+       {816, 1056},
+       {13, 13},
+       {789, 1029},
+       1029 + 62},
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       false,
+       {1056, 816},
+       {13, 13},
+       {1029, 789},
+       789 + 47},
+      // A4: 210 x 297 mm
+      {QLocale(QLocale::German, QLocale::Germany),
+       true,
+       {793, 1123},
+       {13, 13},
+       {767, 1096},
+       1096 + 66},
+      {QLocale(QLocale::German, QLocale::Germany),
+       false,
+       {1123, 793},
+       {13, 13},
+       {1096, 767},
+       767 + 46},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString() + (c.portrait ? " portrait" : " landscape"));
+    SystemLocale::Set(c.locale);
+    PageSettings settings;
+    settings.portrait = c.portrait;
+    const PreviewSheet sheet = PreviewSheetAt(96, LocaleSheet(c.portrait));
+    EXPECT_EQ(sheet.paper, c.paper);
+    EXPECT_EQ(sheet.origin, c.origin);
+    EXPECT_EQ(sheet.paintBox, c.paper + QSize(48, 48));
+    RecordingCanvas screen(96);
+    const PageMeasures page = MeasurePage(screen, settings, nullptr, false);
+    EXPECT_EQ(QSize(page.width, page.height), c.page);
+    EXPECT_EQ(page.layoutHeight, c.layoutHeight) << "6 % taller, as printed";
+  }
+  SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// With a printer the preview measures the printer's page, at the printer's own pixels when it
+// is drawn at the printer's resolution.
+TEST(PageMeasuresTest, ThePreviewTakesThePrintersPage) {
+  test::RecordingPrinter printer(300, QSize(2400, 3150));
+  PageSettings settings;
+  settings.portrait = false;
+  RecordingCanvas atPrinterResolution(300);
+  const PageMeasures same = MeasurePage(atPrinterResolution, settings, &printer, false);
+  EXPECT_EQ(printer.Orientation(), PageOrientation::Landscape);
+  EXPECT_EQ(QSize(same.width, same.height), QSize(3150, 2400));
+  RecordingCanvas screen(96);
+  const PageMeasures reduced = MeasurePage(screen, settings, &printer, false);
+  EXPECT_EQ(QSize(reduced.width, reduced.height), QSize(1008, 768));  // 10.5 x 8 inches
+  EXPECT_EQ(reduced.layoutHeight, 768 + 46);
 }
 
 TEST(PageMeasuresTest, ThePrinterPageTakesTheReportsOrientation) {
   test::RecordingPrinter printer(300, QSize(2400, 3150));
   PageSettings settings;
   settings.portrait = false;
-  const PageMeasures landscape = MeasurePage(printer.PrinterCanvas(), settings, &printer);
+  const PageMeasures landscape = MeasurePage(printer.PrinterCanvas(), settings, &printer, true);
   EXPECT_EQ(printer.Orientation(), PageOrientation::Landscape);
   EXPECT_EQ(landscape.resolution, 300);
   EXPECT_EQ(landscape.width, 3150);
   EXPECT_EQ(landscape.height, 2400);
   EXPECT_EQ(landscape.layoutHeight, 2544);
   settings.portrait = true;
-  const PageMeasures portrait = MeasurePage(printer.PrinterCanvas(), settings, &printer);
+  const PageMeasures portrait = MeasurePage(printer.PrinterCanvas(), settings, &printer, true);
   EXPECT_EQ(printer.Orientation(), PageOrientation::Portrait);
   EXPECT_EQ(portrait.height, 3150);
   EXPECT_EQ(portrait.layoutHeight, 3339);

@@ -20,10 +20,10 @@ struct SessionForms {
 // Written out from each locale's conventions; the footer date is Monday 21 December 2026.
 const SessionForms Forms[] = {
     {"en_US", u"$1,234.50", u"5,000", u"Monday, December 21, 2026, Page 1"},
-    {"de_DE", u"1.234,50\u00A0\u20AC", u"5.000", u"Montag, Dezember 21, 2026, Page 1"},
-    {"fr_FR", u"1\u202F234,50\u00A0\u20AC", u"5\u202F000", u"lundi, décembre 21, 2026, Page 1"},
+    {"de_DE", u"1.234,50\u00A0\u20AC", u"5.000", u"Montag, 21. Dezember 2026, Page 1"},
+    {"fr_FR", u"1\u202F234,50\u00A0\u20AC", u"5\u202F000", u"lundi 21 décembre 2026, Page 1"},
     {"ru_RU", u"1\u00A0234,50\u00A0\u20BD", u"5\u00A0000",
-     u"понедельник, декабря 21, 2026, Page 1"},
+     u"понедельник, 21 декабря 2026 г., Page 1"},
 };
 
 TEST(SessionLocaleTest, PreviewAndPrinterShowTheEnvironmentsForms) {

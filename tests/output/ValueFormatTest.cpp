@@ -108,9 +108,14 @@ TEST_F(ValueFormatTest, DatesAreMonthDayYearWithTheSystemSeparator) {
   EXPECT_EQ(FormatFooterDate(QDate(2026, 12, 21)), QStringLiteral("Monday, December 21, 2026"));
   EXPECT_EQ(FormatFooterDate(QDate(2027, 1, 5)), QStringLiteral("Tuesday, January 5, 2027"));
   SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));
-  // The order stays month, day, year; only the separator is the system's.
-  EXPECT_EQ(FormatReportDate(QDate(2026, 12, 21)), QStringLiteral("12.21.26"));
-  EXPECT_EQ(FormatFooterDate(QDate(2026, 12, 21)), QStringLiteral("Montag, Dezember 21, 2026"));
+  // The order stays month, day, year; where the locale writes the day first, with slashes, so
+  // that 7 December is not read as 12 July.
+  EXPECT_EQ(FormatReportDate(QDate(1997, 12, 7)), QStringLiteral("12/07/97"));
+  // The footer is the locale's own long date.
+  EXPECT_EQ(FormatFooterDate(QDate(2027, 1, 2)), QStringLiteral("Samstag, 2. Januar 2027"));
+  SystemLocale::Set(QLocale(QLocale::French, QLocale::France));
+  EXPECT_EQ(FormatReportDate(QDate(1997, 12, 7)), QStringLiteral("12/07/97"));
+  EXPECT_EQ(FormatFooterDate(QDate(2027, 1, 2)), QStringLiteral("samedi 2 janvier 2027"));
 }
 
 TEST_F(ValueFormatTest, DateFormsTellCenturiesApart) {

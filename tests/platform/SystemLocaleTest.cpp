@@ -36,6 +36,21 @@ TEST_F(SystemLocaleTest, FollowsADayFirstLocale) {
   SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(SystemLocale::ParseShortDate(QStringLiteral("31.12.96"), today), QDate(1996, 12, 31));
   EXPECT_EQ(SystemLocale::DateSeparator(), QStringLiteral("."));
+  // A date typed in the classic American form reads where it can only be month first; one that
+  // can be either is the locale's.
+  EXPECT_EQ(SystemLocale::ParseShortDate(QStringLiteral("12/31/1999"), today), QDate(1999, 12, 31));
+  EXPECT_EQ(SystemLocale::ParseShortDate(QStringLiteral("01/02/1999"), today), QDate(1999, 2, 1));
+  EXPECT_FALSE(SystemLocale::ParseShortDate(QStringLiteral("13/31/1999"), today));
+}
+
+// Dotted dates are day first in every locale, so a report typed in Germany runs in the United
+// States; a dotted date that is no date day first is the locale's.
+TEST_F(SystemLocaleTest, DottedDatesAreDayFirstEverywhere) {
+  EXPECT_EQ(SystemLocale::ParseShortDate(QStringLiteral("31.12.1999"), today), QDate(1999, 12, 31));
+  EXPECT_EQ(SystemLocale::ParseShortDate(QStringLiteral("01.02.1999"), today), QDate(1999, 2, 1));
+  EXPECT_EQ(SystemLocale::ParseShortDate(QStringLiteral("12.31.1999"), today), QDate(1999, 12, 31));
+  SystemLocale::Set(QLocale(QLocale::French, QLocale::France));
+  EXPECT_EQ(SystemLocale::ParseShortDate(QStringLiteral("31.12.1999"), today), QDate(1999, 12, 31));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompter.h"
 
+#include <utility>
+
 namespace qdl::test {
 
 namespace {
@@ -54,6 +56,8 @@ bool ScriptedPrompter::AskYesNo(const QString& text) {
 Answer ScriptedPrompter::AskYesNoCancel(const QString& text, Answer defaultAnswer) {
   log_.push_back({QStringLiteral("yesnocancel"), text});
   lastDefault_ = defaultAnswer;
+  if (onQuestion_)
+    std::exchange(onQuestion_, nullptr)();
   if (yesNoCancel_.empty())
     Unscripted(QStringLiteral("Yes/No/Cancel question"), text);
   const Answer answer = yesNoCancel_.front();

@@ -51,6 +51,8 @@ class ScriptedPrompter final : public Prompter {
   int ProcessEventsCount() const { return processEvents_; }
   // Runs during ProcessEvents, standing in for user input handled while a job runs.
   void OnProcessEvents(std::function<void()> action) { onProcessEvents_ = std::move(action); }
+  // Runs while a Yes/No/Cancel question is open, standing in for what the user does meanwhile.
+  void OnQuestion(std::function<void()> action) { onQuestion_ = std::move(action); }
   // Runs during OpenHelp, standing in for a help viewer that fails.
   void OnOpenHelp(std::function<void()> action) { onOpenHelp_ = std::move(action); }
   // True when every scripted answer was used.
@@ -97,6 +99,7 @@ class ScriptedPrompter final : public Prompter {
   int busyCount_ = 0;
   int processEvents_ = 0;
   std::function<void()> onProcessEvents_;
+  std::function<void()> onQuestion_;
   std::function<void()> onOpenHelp_;
 };
 

@@ -36,6 +36,11 @@ QSize PdfFileDevice::PageSize() const {
   return Layout(setup_, orientation_).paintRectPixels(setup_.resolution).size();
 }
 
+SheetInches PdfFileDevice::Sheet() const {
+  const QPageLayout layout = Layout(setup_, orientation_);
+  return SheetOfLayout(layout);
+}
+
 PageGeometry PdfFileDevice::Geometry() const {
   const QPageLayout layout = Layout(setup_, orientation_);
   const QRectF sheet = layout.fullRectPoints();

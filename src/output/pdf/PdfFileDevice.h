@@ -40,6 +40,7 @@ class PdfFileDevice final : public PrinterDevice {
   void SetDocumentName(const QString& name) override { documentName_ = name; }
   QSize PageSize() const override;
   int Resolution() const override { return setup_.resolution; }
+  SheetInches Sheet() const override;
   // Throws PrinterError ("The file /x/out.pdf cannot be written.") when the file cannot be made.
   void StartJob() override;
   void NewPage() override;
