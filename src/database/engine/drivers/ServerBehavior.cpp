@@ -6,6 +6,7 @@ const ServerBehavior& PostgresBehavior() {
   static const ServerBehavior behavior = [] {
     ServerBehavior b;
     b.name = QStringLiteral("PostgreSQL");
+    b.keywords = KeywordDialect::PostgreSql;
     b.folding = NameFolding::Lower;
     b.readOnlySession = {QStringLiteral("SET default_transaction_read_only = on"),
                          QStringLiteral("SET standard_conforming_strings = on")};
@@ -34,6 +35,7 @@ const ServerBehavior& MariaDbBehavior() {
   static const ServerBehavior behavior = [] {
     ServerBehavior b;
     b.name = QStringLiteral("MariaDB");
+    b.keywords = KeywordDialect::MariaDb;
     b.likeIsCaseSensitive = false;
     // Again before every statement: a statement before may have asked otherwise.
     b.readOnlyTransaction = QStringLiteral("SET SESSION TRANSACTION READ ONLY");
@@ -65,6 +67,7 @@ const ServerBehavior& SqliteBehavior() {
   static const ServerBehavior behavior = [] {
     ServerBehavior b;
     b.name = QStringLiteral("SQLite");
+    b.keywords = KeywordDialect::Sqlite;
     b.likeIsCaseSensitive = false;
     // The file is opened read-only as well; this holds attached files too.
     b.readOnlySession = {QStringLiteral("PRAGMA query_only = 1")};

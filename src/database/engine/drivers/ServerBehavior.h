@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/engine/ServerStatement.h"
+#include "database/engine/SqlKeywords.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,8 +43,8 @@ struct ServerBehavior {
     QString grants;   // one GRANT statement a row
     QStringList privileged;
   } roleCheck;
-  // Words the server reserves, for quoting aliases; filled from the dialect's keyword list.
-  const QStringList* keywords = nullptr;
+  // The words the server reserves (SqlKeywords), which a heading must be quoted to be.
+  KeywordDialect keywords = KeywordDialect::AnyServer;
 };
 
 const ServerBehavior& PostgresBehavior();
