@@ -6,6 +6,8 @@
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 namespace {
@@ -78,7 +80,8 @@ void InsertColumn(ReportSession& session) {
 }
 
 void DeleteColumn(ReportSession& session, bool confirm) {
-  if (confirm && !session.Ui().AskYesNo(QStringLiteral("Delete current field?")))
+  if (confirm && !session.Ui().AskYesNo(
+                     QCoreApplication::translate("qdl::FieldColumns", "Delete current field?")))
     return;
   StringGrid& grid = session.FieldGrid();
   // With only the label column left there is nothing to delete.

@@ -89,6 +89,8 @@ class TfrmQdlMain final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static QStringList TabCaptions();
+  QString TakenAccessLetters() const;
   void CreateMenus();
   void CreateToolbar();
   void CreateViews();

@@ -7,6 +7,8 @@
 #include "platform/DosPath.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -116,11 +118,13 @@ void RunStoppableExport(ReportSession& session, const ExportTarget& target) {
     progress = [&](qint64 rows) {
       if (!total)
         total = database.RecordCount();
-      session.SetStatus(rows == 0 ? QStringLiteral("Preparing %1...").arg(target.tableName)
-                                  : QStringLiteral("Exporting %1: %2 of %3")
-                                        .arg(target.tableName)
-                                        .arg(rows)
-                                        .arg(*total));
+      session.SetStatus(
+          rows == 0 ? QCoreApplication::translate("qdl::DataExport", "Preparing %1...")
+                          .arg(target.tableName)
+                    : QCoreApplication::translate("qdl::DataExport", "Exporting %1: %2 of %3")
+                          .arg(target.tableName)
+                          .arg(rows)
+                          .arg(*total));
       return ui.ContinueLongWork();
     };
   }
@@ -181,7 +185,7 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
     RunStoppableExport(session, *target);
   } catch (const db::CanceledError&) {
     busy.Release();
-    session.SetStatus(QStringLiteral("Export Canceled"));
+    session.SetStatus(QCoreApplication::translate("qdl::DataExport", "Export Canceled"));
     return false;
   } catch (const std::exception& error) {
     busy.Release();
@@ -191,7 +195,8 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
   }
   busy.Release();
   session.SetStatus(status);
-  ui.ShowMessage(target->tableName + QStringLiteral(" has been successfully created."));
+  ui.ShowMessage(QCoreApplication::translate("qdl::DataExport", "%1 has been successfully created.")
+                     .arg(target->tableName));
   return true;
 }
 
@@ -199,7 +204,7 @@ void ExportQueryResult(ReportSession& session) {
   FileDialogRequest& dialog = session.SaveDialog();
   dialog.filter = ExportFilter();
   dialog.selectedFilter = 0;
-  dialog.title = QStringLiteral("Export");
+  dialog.title = QCoreApplication::translate("qdl::DataExport", "Export");
   dialog.defaultExtension = QLatin1String(Types[0].extension).mid(1);
   dialog.fileName =
       ProposedExportName(session.Setting(SettingIndex::ReportFile), dialog.fileName, Types[0]);
@@ -222,8 +227,10 @@ void ExportQueryResult(ReportSession& session) {
     return;
   }
   if (overwritePrompt && QFileInfo::exists(path) &&
-      !session.Ui().AskYesNo(path.mid(folder) +
-                             QStringLiteral(" already exists.\nDo you want to replace it?")))
+      !session.Ui().AskYesNo(
+          QCoreApplication::translate("qdl::DataExport",
+                                      "%1 already exists.\nDo you want to replace it?")
+              .arg(path.mid(folder))))
     return;
   ExportQueryResultTo(session, path);
 }

@@ -8,6 +8,8 @@
 #include "output/ReportFonts.h"
 #include "output/ValueFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace qdl {
@@ -74,7 +76,8 @@ void PageDrawer::DrawGroupSubtotals(int level, int column, const std::vector<dou
   }
   // The group's value is that of its last record, the one before the current record.
   c_.database.MoveBy(-1);
-  const QString label = QStringLiteral("Total ") + CellText(column);
+  const QString label =
+      QCoreApplication::translate("qdl::ReportPage", "Total %1").arg(CellText(column));
   c_.database.MoveBy(1);
   const int labelX = LeftEdge() + GroupIndent(level);
   const int labelRight = std::max(labelX, firstSummed - gap_);

@@ -7,6 +7,8 @@
 #include "output/ReportFonts.h"
 #include "output/ValueFormat.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 namespace {
@@ -124,6 +126,8 @@ QString PageDrawer::CellText(int column) {
         memo.truncate(zero);
       return memo;
     }
+    case 5:
+      return ShownBoolean(database.ColumnText(column));
     default:
       return database.ColumnText(column);
   }
@@ -189,8 +193,9 @@ void PageDrawer::DrawPageFooter(int page) {
   canvas.Rectangle({x0, yR, xR, yR + 1});
   const int yT = yR + RoundHalfEven(hF / 2.0);
   canvas.TextRect({x0, yT, x0 + wF, yT + hF}, {x0, yT}, footer);
-  const QString datePage =
-      FormatFooterDate(c_.today) + QStringLiteral(", Page ") + QString::number(page);
+  const QString datePage = QCoreApplication::translate("qdl::ReportPage", "%1, Page %2")
+                               .arg(FormatFooterDate(c_.today))
+                               .arg(page);
   const int width = canvas.TextWidth(datePage);
   canvas.TextRect({xR - width, yT, xR, yT + hF}, {xR - width, yT}, datePage);
 }

@@ -228,4 +228,9 @@ void StringGridView::mouseDoubleClickEvent(QMouseEvent* event) {
   Q_EMIT CellDoubleClicked();
 }
 
+void StringGridView::SetCellPresenter(
+    std::function<QString(int column, int row, const QString& text)> shown) {
+  model_->SetPresenter(std::move(shown));
+}
+
 }  // namespace qdl
