@@ -441,6 +441,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1: Untitled</source>
         <translation>%1: Unbenannt</translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportSql</name>

@@ -441,6 +441,10 @@ Voulez-vous le remplacer ?</translation>
         <source>%1: Untitled</source>
         <translation>%1 : Sans titre</translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportSql</name>
@@ -869,7 +873,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Report &amp;Options</source>
-        <translation>Opti&amp;ons du rapport</translation>
+        <translation>Optio&amp;ns du rapport</translation>
     </message>
     <message>
         <source>&amp;Dates as:</source>
