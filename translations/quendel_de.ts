@@ -123,11 +123,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation>Oder</translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>And</source>
-        <translation>Und</translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>Use BLANK for empty fields</source>
@@ -686,7 +686,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation>Oder</translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>Custom Field Expression</source>

@@ -123,11 +123,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation>Ou</translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>And</source>
-        <translation>Et</translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>Use BLANK for empty fields</source>
@@ -686,7 +686,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation>Ou</translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>Custom Field Expression</source>

@@ -200,11 +200,18 @@ void TfrmQdlEdit::CreateSettingsPage() {
       {QT_TR_NOOP("&Align"), cmbAlign_},    {QT_TR_NOOP("&Sort"), cmbSort_},
       {QT_TR_NOOP("&Total"), cmbTotal_}};
   int top = 24;
+  int widest = 0;
   for (const auto& [caption, buddy] : labels) {
     QLabel* label = Label(grpSettings_, tr(caption), 8, top, buddy);
     PlainText(label);
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text().remove(u'&')));
     top += 24;
   }
+  // Longer translated labels push the boxes right; they give up that much of their width.
+  const int shift = std::max(0, 8 + widest + 3 - 56);
+  for (const auto& [caption, buddy] : labels)
+    buddy->setGeometry(buddy->geometry().adjusted(shift, 0, 0, 0));
+  spnWidth_->raise();
 }
 
 void TfrmQdlEdit::CreateValuesGroup() {
@@ -229,7 +236,7 @@ void TfrmQdlEdit::CreateValuesGroup() {
     auto* label = new QLabel(tr("Or"), grpValues_);
     label->setObjectName(QStringLiteral("labOper%1").arg(i + 1));
     PlainText(label);
-    label->setGeometry(134, 58 + 24 * i, 28, 16);
+    label->setGeometry(134, 58 + 24 * i, 30, 16);  // room for a translated "Or"
     labOper_[static_cast<size_t>(i)] = label;
   }
   labHint_ = new QLabel(grpValues_);

@@ -259,6 +259,8 @@ void TfrmQdlMain::CreateToolbar() {
   };
   // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
   const QString takenLetters = TakenAccessLetters();
+  std::vector<QToolButton*> captioned;
+  bool cutShort = false;
   for (const ButtonSpec& button : buttons) {
     const QString caption = *button.caption != 0 ? tr(button.caption) : QString();
     QToolButton* widget = AddButton(QString::fromLatin1(button.name), caption, tr(button.hint),
@@ -266,6 +268,19 @@ void TfrmQdlMain::CreateToolbar() {
     const qsizetype amp = caption.indexOf(QLatin1Char('&'));
     if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper()))
       widget->setShortcut(QKeySequence());
+    if (!caption.isEmpty()) {
+      captioned.push_back(widget);
+      // The icon, the words and the button's margins, as the style lays them out.
+      const int needed = widget->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) +
+                         widget->iconSize().width() + 10;
+      cutShort = cutShort || needed > button.width;
+    }
+  }
+  // A translation too long for the classic buttons would be cut in the middle: then the whole
+  // row shows its icons alone, the words stay in the tips and the keys still work.
+  if (cutShort) {
+    for (QToolButton* widget : captioned)
+      widget->setToolButtonStyle(Qt::ToolButtonIconOnly);
   }
   labPage_ = new QLabel(tr("Page"), panTools_);
   labPage_->setObjectName(QStringLiteral("labPage"));

@@ -29,10 +29,9 @@ class StringGridModel final : public QAbstractTableModel {
   // the report file holds, the user reads them in the program's language.
   using Presenter = std::function<QString(int column, int row, const QString& text)>;
   void SetPresenter(Presenter presenter);
-
- private:
   QString Shown(int column, int row) const;
 
+ private:
   StringGrid& grid_;
   Presenter presenter_;
 };

@@ -55,6 +55,7 @@ class StringGridView final : public QTableView {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
+  int LabelColumnWidth() const;
   void ApplyShape();
   void ShowCurrent();
   void SyncScroll();
