@@ -813,7 +813,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Suppress Duplicates</source>
-        <translation>Doppelte unterdrücken</translation>
+        <translation>Keine Duplikate</translation>
     </message>
     <message>
         <source>Page &amp;Orientation</source>

@@ -813,7 +813,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Suppress Duplicates</source>
-        <translation>Supprimer les doublons</translation>
+        <translation>Sans doublons</translation>
     </message>
     <message>
         <source>Page &amp;Orientation</source>
