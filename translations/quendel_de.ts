@@ -36,6 +36,26 @@ Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>Paradox Tables</source>
+        <translation>Paradox-Tabellen</translation>
+    </message>
+    <message>
+        <source>dBase Tables</source>
+        <translation>dBase-Tabellen</translation>
+    </message>
+    <message>
+        <source>Fixed ASCII files</source>
+        <translation>ASCII-Dateien mit fester Breite</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks</source>
+        <translation>Excel-Arbeitsmappen</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>
@@ -304,6 +324,33 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::QtPrinterDevice</name>
+    <message>
+        <source>A print job is running already.</source>
+        <translation>Es läuft bereits ein Druckauftrag.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, and no file to print to was chosen.</source>
+        <translation>Es ist kein Drucker installiert, und es wurde keine Datei zum Drucken gewählt.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot start the print job.</source>
+        <translation>Der Drucker %1 kann den Druckauftrag nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot start a new page.</source>
+        <translation>Der Drucker %1 kann keine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>The print job on %1 could not be finished.</source>
+        <translation>Der Druckauftrag auf %1 konnte nicht abgeschlossen werden.</translation>
+    </message>
+</context>
+<context>
     <name>qdl::QtPrompter</name>
     <message>
         <source>The help file %1 could not be opened.</source>
@@ -383,6 +430,49 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Preview Error</source>
         <translation>Vorschaufehler</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportFile</name>
+    <message>
+        <source>The report file is damaged: %1</source>
+        <translation>Die Berichtsdatei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>line %1 holds a NUL byte.</source>
+        <translation>Zeile %1 enthält ein NUL-Byte.</translation>
+    </message>
+    <message>
+        <source>The report file is damaged: it ends before its %1 section.</source>
+        <translation>Die Berichtsdatei ist beschädigt: Sie endet vor ihrem Abschnitt %1.</translation>
+    </message>
+    <message>
+        <source>The report file is damaged: ColumnCount %1 is out of range.</source>
+        <translation>Die Berichtsdatei ist beschädigt: ColumnCount %1 liegt außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>The file you have selected is not a valid report file.</source>
+        <translation>Die ausgewählte Datei ist keine gültige Berichtsdatei.</translation>
+    </message>
+    <message>
+        <source>line 2 should give the file format version (FileVersion=1.0), but reads &quot;%1&quot;.</source>
+        <translation>Zeile 2 sollte die Version des Dateiformats angeben (FileVersion=1.0), lautet aber „%1“.</translation>
+    </message>
+    <message>
+        <source>ERROR: This is a version %1 report file format.  You need this version or later of Quendel to open this file.</source>
+        <translation>FEHLER: Diese Berichtsdatei hat das Format der Version %1. Zum Öffnen brauchen Sie diese oder eine neuere Version von Quendel.</translation>
+    </message>
+    <message>
+        <source>The SETTINGS section is invalid or not found.</source>
+        <translation>Der Abschnitt SETTINGS ist ungültig oder fehlt.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,26 @@ Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>Paradox Tables</source>
+        <translation>Tables Paradox</translation>
+    </message>
+    <message>
+        <source>dBase Tables</source>
+        <translation>Tables dBase</translation>
+    </message>
+    <message>
+        <source>Fixed ASCII files</source>
+        <translation>Fichiers ASCII à largeur fixe</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks</source>
+        <translation>Classeurs Excel</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>
@@ -304,6 +324,33 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::QtPrinterDevice</name>
+    <message>
+        <source>A print job is running already.</source>
+        <translation>Une impression est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, and no file to print to was chosen.</source>
+        <translation>Aucune imprimante n&apos;est installée et aucun fichier d&apos;impression n&apos;a été choisi.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot start the print job.</source>
+        <translation>L&apos;imprimante %1 ne peut pas commencer l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot start a new page.</source>
+        <translation>L&apos;imprimante %1 ne peut pas commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The print job on %1 could not be finished.</source>
+        <translation>L&apos;impression sur %1 n&apos;a pas pu être terminée.</translation>
+    </message>
+</context>
+<context>
     <name>qdl::QtPrompter</name>
     <message>
         <source>The help file %1 could not be opened.</source>
@@ -383,6 +430,49 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Preview Error</source>
         <translation>Erreur d&apos;aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportFile</name>
+    <message>
+        <source>The report file is damaged: %1</source>
+        <translation>Le fichier de rapport est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>line %1 holds a NUL byte.</source>
+        <translation>la ligne %1 contient un octet NUL.</translation>
+    </message>
+    <message>
+        <source>The report file is damaged: it ends before its %1 section.</source>
+        <translation>Le fichier de rapport est endommagé : il se termine avant sa section %1.</translation>
+    </message>
+    <message>
+        <source>The report file is damaged: ColumnCount %1 is out of range.</source>
+        <translation>Le fichier de rapport est endommagé : ColumnCount %1 est hors limites.</translation>
+    </message>
+    <message>
+        <source>The file you have selected is not a valid report file.</source>
+        <translation>Le fichier sélectionné n&apos;est pas un fichier de rapport valide.</translation>
+    </message>
+    <message>
+        <source>line 2 should give the file format version (FileVersion=1.0), but reads &quot;%1&quot;.</source>
+        <translation>la ligne 2 devrait donner la version du format de fichier (FileVersion=1.0), mais contient « %1 ».</translation>
+    </message>
+    <message>
+        <source>ERROR: This is a version %1 report file format.  You need this version or later of Quendel to open this file.</source>
+        <translation>ERREUR : ce fichier de rapport est au format de la version %1. Il faut cette version de Quendel ou une plus récente pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>The SETTINGS section is invalid or not found.</source>
+        <translation>La section SETTINGS est invalide ou introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>

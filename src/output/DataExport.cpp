@@ -21,11 +21,11 @@ namespace qdl {
 namespace {
 
 constexpr ExportType Types[] = {
-    {db::ExportKind::Paradox, "Paradox Tables", ".DB"},
-    {db::ExportKind::DBase, "dBase Tables", ".DBF"},
-    {db::ExportKind::Text, "Fixed ASCII files", ".TXT"},
-    {db::ExportKind::Csv, "CSV Files", ".CSV"},
-    {db::ExportKind::Xlsx, "Excel Workbooks", ".XLSX"},
+    {db::ExportKind::Paradox, QT_TRANSLATE_NOOP("qdl::DataExport", "Paradox Tables"), ".DB"},
+    {db::ExportKind::DBase, QT_TRANSLATE_NOOP("qdl::DataExport", "dBase Tables"), ".DBF"},
+    {db::ExportKind::Text, QT_TRANSLATE_NOOP("qdl::DataExport", "Fixed ASCII files"), ".TXT"},
+    {db::ExportKind::Csv, QT_TRANSLATE_NOOP("qdl::DataExport", "CSV Files"), ".CSV"},
+    {db::ExportKind::Xlsx, QT_TRANSLATE_NOOP("qdl::DataExport", "Excel Workbooks"), ".XLSX"},
 };
 
 // "Paradox Tables (*.DB)|*.DB|...": a description and a pattern for each type.
@@ -33,7 +33,8 @@ QString ExportFilter() {
   QStringList parts;
   for (const ExportType& type : Types) {
     const QString pattern = QLatin1Char('*') + QLatin1String(type.extension);
-    parts << QLatin1String(type.description) + QStringLiteral(" (") + pattern + QLatin1Char(')')
+    parts << QCoreApplication::translate("qdl::DataExport", type.description) +
+                 QStringLiteral(" (") + pattern + QLatin1Char(')')
           << pattern;
   }
   return parts.join(QLatin1Char('|'));

@@ -2,6 +2,8 @@
 
 #include "platform/WriteFailure.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +95,8 @@ int QtPrinterDevice::Resolution() const {
 
 void QtPrinterDevice::StartJob() {
   if (painter_.isActive())
-    throw PrinterError(QStringLiteral("A print job is running already."));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "A print job is running already."));
   if (ToFile()) {
     target_ = printer_.outputFileName();
     const QFileInfo info(target_);
@@ -105,25 +108,30 @@ void QtPrinterDevice::StartJob() {
   if (!painter_.begin(&printer_)) {
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
       if (printer_.outputFileName().isEmpty()) {
-        throw PrinterError(
-            QStringLiteral("No printer is installed, and no file to print to was chosen."));
+        throw PrinterError(QCoreApplication::translate(
+            "qdl::QtPrinterDevice",
+            "No printer is installed, and no file to print to was chosen."));
       }
       const QFile file(printer_.outputFileName());
       const QString reason = OpenFailureReason(file.fileName(), file);
       const QString name = PrinterName();
       DropPending();
-      throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
+      throw PrinterError(
+          QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written: %2.")
+              .arg(name, reason));
     }
-    throw PrinterError(
-        QStringLiteral("The printer %1 cannot start the print job.").arg(PrinterName()));
+    throw PrinterError(QCoreApplication::translate("qdl::QtPrinterDevice",
+                                                   "The printer %1 cannot start the print job.")
+                           .arg(PrinterName()));
   }
   canvas_.Attach(&painter_);
 }
 
 void QtPrinterDevice::NewPage() {
   if (!printer_.newPage())
-    throw PrinterError(
-        QStringLiteral("The printer %1 cannot start a new page.").arg(PrinterName()));
+    throw PrinterError(QCoreApplication::translate("qdl::QtPrinterDevice",
+                                                   "The printer %1 cannot start a new page.")
+                           .arg(PrinterName()));
 }
 
 void QtPrinterDevice::EndJob() {
@@ -131,20 +139,26 @@ void QtPrinterDevice::EndJob() {
   const QString name = PrinterName();
   if (!painter_.end()) {
     DropPending();
-    throw PrinterError(QStringLiteral("The print job on %1 could not be finished.").arg(name));
+    throw PrinterError(QCoreApplication::translate("qdl::QtPrinterDevice",
+                                                   "The print job on %1 could not be finished.")
+                           .arg(name));
   }
   if (pending_.isEmpty())
     return;
   if (!IsWholePdf(pending_)) {
     const QString reason = CutShortReason(pending_);
     DropPending();
-    throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written: %2.")
+            .arg(name, reason));
   }
   if (std::rename(QFile::encodeName(pending_).constData(),
                   QFile::encodeName(target_).constData()) != 0) {
     const QString reason = qt_error_string(errno);
     DropPending();
-    throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written: %2.")
+            .arg(name, reason));
   }
   pending_.clear();
   printer_.setOutputFileName(target_);
