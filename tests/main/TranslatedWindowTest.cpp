@@ -53,6 +53,7 @@ struct Captions {
   const char* blankHeading;
   const char* gridShow;  // the field grid's cell for the stored "Sum"
   const char* gridLabel;
+  const char* gridFilter;  // the field grid's cell for the stored "Contains  'C%'"
   const char* formatTitle;
   const char* titlesTab;
   const char* orientation;
@@ -62,15 +63,15 @@ struct Captions {
 
 const Captions AllCaptions[] = {
     {"", "&File", "&Define Search", "Page", "Edit CUSTOMER.State", "Field Settings", "Sum",
-     "The Heading field cannot be blank", "Sum", " SHOW", "Format Report", "Titles",
-     "Page &Orientation", "Delete current field?", "&Yes"},
+     "The Heading field cannot be blank", "Sum", " SHOW", "Contains  'C%'", "Format Report",
+     "Titles", "Page &Orientation", "Delete current field?", "&Yes"},
     {"de", "&Datei", "&Suche festlegen", "Seite", "CUSTOMER.State bearbeiten", "Feldeinstellungen",
-     "Summe", "Die Überschrift darf nicht leer sein", "Summe", " ANZEIGE", "Bericht formatieren",
-     "Titel", "Seiten&ausrichtung", "Aktuelles Feld löschen?", "&Ja"},
+     "Summe", "Die Überschrift darf nicht leer sein", "Summe", " ANZEIGE", "Enthält  'C%'",
+     "Bericht formatieren", "Titel", "Seiten&ausrichtung", "Aktuelles Feld löschen?", "&Ja"},
     {"fr", "&Fichier", "Définir la &recherche", "Page", "Modifier CUSTOMER.State",
      "Paramètres du champ", "Somme", "L'en-tête ne peut pas être vide", "Somme", " AFFICHAGE",
-     "Mise en forme du rapport", "Titres", "Or&ientation de la page", "Supprimer le champ actuel ?",
-     "&Oui"},
+     "Contient  'C%'", "Mise en forme du rapport", "Titres", "Or&ientation de la page",
+     "Supprimer le champ actuel ?", "&Oui"},
 };
 
 QString Text(const char* text) {
@@ -261,6 +262,8 @@ class TranslatedWindowTest : public QObject {
     QCOMPARE(grid.Cell(2, FieldRow::Total), QStringLiteral("Column"));
     const QAbstractItemModel* model = Find<StringGridView>(form.get(), "grdQuery")->model();
     QCOMPARE(model->index(FieldRow::Show - 1, 1).data().toString(), Text(expected->gridShow));
+    QCOMPARE(model->index(FieldRow::FilterSummary(1) - 1, 0).data().toString(),
+             Text(expected->gridFilter));
   }
 
   void theFormatDialogIsTranslated() {
