@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace qdl {
 
@@ -100,7 +101,8 @@ void InsertColumn(ReportSession& session) {
 }
 
 void DeleteColumn(ReportSession& session, bool confirm) {
-  if (confirm && !session.Ui().AskYesNo(QStringLiteral("Delete current field?")))
+  if (confirm && !session.Ui().AskYesNo(
+                     QCoreApplication::translate("qdl::FieldColumns", "Delete current field?")))
     return;
   StringGrid& grid = session.FieldGrid();
   // With only the label column left there is nothing to delete.

@@ -8,6 +8,7 @@
 #include "platform/DosPath.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -28,7 +29,7 @@ constexpr int DirectoryModeWidth = 561;
 constexpr int DialogHeight = 241;
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  auto* button = new QPushButton(QCoreApplication::translate("qdl::TfrmQdlTable", caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(geometry);
   button->setAutoDefault(false);
@@ -36,7 +37,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRec
 }
 
 QLabel* Label(QWidget* parent, const char* caption, QPoint at, QWidget* buddy = nullptr) {
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  auto* label = new QLabel(QCoreApplication::translate("qdl::TfrmQdlTable", caption), parent);
   label->move(at);
   label->adjustSize();
   if (buddy != nullptr)
@@ -53,7 +54,7 @@ QString DriveRoot(QChar letter) {
 TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlTable"));
-  setWindowTitle(QStringLiteral("Add Tables"));
+  setWindowTitle(tr("Add Tables"));
   QFont bold = font();
   bold.setBold(true);
 
@@ -64,11 +65,11 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   cmbDatabase_->setFont(bold);
   cmbDatabase_->setGeometry(8, 27, 137, 22);
   cmbDatabase_->lineEdit()->installEventFilter(this);
-  Label(this, "&Database", QPoint(8, 8), cmbDatabase_);
+  Label(this, QT_TR_NOOP("&Database"), QPoint(8, 8), cmbDatabase_);
   cmdPath_ = new QToolButton(this);
   cmdPath_->setObjectName(QStringLiteral("cmdPath"));
   cmdPath_->setText(QStringLiteral("..."));
-  cmdPath_->setToolTip(QStringLiteral("Find Directory"));
+  cmdPath_->setToolTip(tr("Find Directory"));
   cmdPath_->setGeometry(152, 27, 25, 22);
 
   lstTables_ = new QListWidget(this);
@@ -77,18 +78,18 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   lstTables_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstTables_->setFont(bold);
   lstTables_->setGeometry(8, 72, 169, 132);
-  Label(this, "&Tables", QPoint(8, 56), lstTables_);
-  cmdAdd_ = Button(this, "cmdAdd", "&Add", QRect(8, 211, 81, 22));
-  cmdClose_ = Button(this, "cmdClose", "&Close", QRect(96, 211, 81, 22));
+  Label(this, QT_TR_NOOP("&Tables"), QPoint(8, 56), lstTables_);
+  cmdAdd_ = Button(this, "cmdAdd", QT_TR_NOOP("&Add"), QRect(8, 211, 81, 22));
+  cmdClose_ = Button(this, "cmdClose", QT_TR_NOOP("&Close"), QRect(96, 211, 81, 22));
 
-  grpDirectory_ = new QGroupBox(QStringLiteral("Select Database Directory"), this);
+  grpDirectory_ = new QGroupBox(tr("Select Database Directory"), this);
   grpDirectory_->setObjectName(QStringLiteral("grpDirectory"));
   grpDirectory_->setGeometry(192, 8, 361, 225);
   sysFiles_ = new QListWidget(grpDirectory_);
   sysFiles_->setObjectName(QStringLiteral("sysFiles"));
   sysFiles_->setGeometry(8, 40, 129, 137);
-  Label(grpDirectory_, "Tables", QPoint(8, 24));
-  labDir_ = new QLabel(QStringLiteral("Directory"), grpDirectory_);
+  Label(grpDirectory_, QT_TR_NOOP("Tables"), QPoint(8, 24));
+  labDir_ = new QLabel(tr("Directory"), grpDirectory_);
   labDir_->setObjectName(QStringLiteral("labDir"));
   labDir_->setGeometry(146, 22, 130, 16);
   sysDir_ = new QListWidget(grpDirectory_);
@@ -97,16 +98,16 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   cmbTypes_ = new QComboBox(grpDirectory_);
   cmbTypes_->setObjectName(QStringLiteral("cmbTypes"));
   cmbTypes_->addItems({QStringLiteral("Paradox"), QStringLiteral("Dbase"), QStringLiteral("Text"),
-                       QStringLiteral("All Files")});
+                       tr("All Files")});
   cmbTypes_->setGeometry(8, 198, 129, 22);
-  Label(grpDirectory_, "Table Type", QPoint(10, 182));
+  Label(grpDirectory_, QT_TR_NOOP("Table Type"), QPoint(10, 182));
   sysDrives_ = new QComboBox(grpDirectory_);
   sysDrives_->setObjectName(QStringLiteral("sysDrives"));
   sysDrives_->setGeometry(144, 198, 129, 22);
-  Label(grpDirectory_, "Drives", QPoint(146, 182));
-  cmdOk_ = Button(grpDirectory_, "cmdOk", "&Ok", QRect(280, 16, 73, 25));
-  cmdCancel_ = Button(grpDirectory_, "cmdCancel", "&Cancel", QRect(280, 48, 73, 25));
-  cmdHelp_ = Button(grpDirectory_, "cmdHelp", "&Help", QRect(280, 80, 73, 25));
+  Label(grpDirectory_, QT_TR_NOOP("Drives"), QPoint(146, 182));
+  cmdOk_ = Button(grpDirectory_, "cmdOk", QT_TR_NOOP("&Ok"), QRect(280, 16, 73, 25));
+  cmdCancel_ = Button(grpDirectory_, "cmdCancel", QT_TR_NOOP("&Cancel"), QRect(280, 48, 73, 25));
+  cmdHelp_ = Button(grpDirectory_, "cmdHelp", QT_TR_NOOP("&Help"), QRect(280, 80, 73, 25));
 
   const DriveMap drives = session_.Database().Drives();
   for (QChar letter : drives.Letters()) {
@@ -173,7 +174,7 @@ void TfrmQdlTable::ListDatabaseTables(const QString& database) {
 
 void TfrmQdlTable::SetDirectoryMode(bool on) {
   directoryMode_ = on;
-  setWindowTitle(on ? QStringLiteral("Select Database Directory") : QStringLiteral("Add Table"));
+  setWindowTitle(on ? tr("Select Database Directory") : tr("Add Table"));
   setFixedSize(on ? DirectoryModeWidth : TableModeWidth, DialogHeight);
   for (QWidget* control : {static_cast<QWidget*>(cmdPath_), static_cast<QWidget*>(cmbDatabase_),
                            static_cast<QWidget*>(lstTables_), static_cast<QWidget*>(cmdAdd_),
@@ -261,7 +262,7 @@ void TfrmQdlTable::AddSelectedTable() {
       tables.append(lstTables_->item(row)->text());
   }
   if (tables.isEmpty()) {
-    session_.Ui().ShowError(QStringLiteral("List index out of bounds"));
+    session_.Ui().ShowError(tr("List index out of bounds"));
     return;
   }
   // In list order; a table that cannot be added clears the report and stops the rest.

@@ -74,7 +74,7 @@ void ReportSession::SetPreviewSize(QSize size) {
 }
 
 QString PrintCaptionFor(bool printing) {
-  return printing ? QStringLiteral("&Cancel") : QStringLiteral("&Print");
+  return printing ? ReportSession::tr("&Cancel") : ReportSession::tr("&Print");
 }
 
 void ReportSession::SetPrinting(bool printing) {
@@ -122,7 +122,8 @@ void ClearDefinition(ReportSession& session) {
   session.ClearSql();
   ApplyDefaultSettings(session.Settings(), false);
   session.Definition().options = NewReportOptions();
-  session.SetCaption(session.Setting(SettingIndex::ProductName) + QStringLiteral(": Untitled"));
+  session.SetCaption(
+      ReportSession::tr("%1: Untitled").arg(session.Setting(SettingIndex::ProductName)));
   session.SelectView(View::DefineSearch, true);
 }
 

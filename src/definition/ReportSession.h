@@ -117,7 +117,7 @@ class ReportSession : public QObject {
   Prompter& prompter_;
   QStringList sqlLines_;
   bool sqlModified_ = false;
-  QString status_ = QStringLiteral("Page");
+  QString status_ = tr("Page");
   QString pageBox_;
   QString caption_;
   View laidOutView_ = View::DefineSearch;

@@ -5,6 +5,8 @@
 #include "definition/ReportSession.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 namespace {
@@ -48,8 +50,8 @@ void DropLink(ReportSession& session, int x, int y) {
   const QString& other = grid.Cell(otherType, cell->row);
   if (!IsBlank(other) && FieldTypeFor(TypeCodeOfCell(typeText)).typeClass !=
                              FieldTypeFor(TypeCodeOfCell(other)).typeClass) {
-    session.Ui().ShowMessage(
-        QStringLiteral("The selected fields do not have compatible data types."));
+    session.Ui().ShowMessage(QCoreApplication::translate(
+        "qdl::TableLinks", "The selected fields do not have compatible data types."));
     return;
   }
   grid.SetCell(fieldColumn, cell->row, alias + QLatin1Char('.') + field);
@@ -63,13 +65,14 @@ void InsertLink(ReportSession& session) {
   StringGrid& grid = session.LinkGrid();
   const int row = CurrentLinkRow(grid);
   if (row == MaxLinks) {
-    session.Ui().ShowMessage(QStringLiteral("Select Links 1 through 19 to insert a new link."));
+    session.Ui().ShowMessage(QCoreApplication::translate(
+        "qdl::TableLinks", "Select Links 1 through 19 to insert a new link."));
     return;
   }
   if (!IsBlank(grid.Cell(LinkColumn::LeftField, MaxLinks)) ||
       !IsBlank(grid.Cell(LinkColumn::RightField, MaxLinks))) {
-    session.Ui().ShowMessage(
-        QStringLiteral("Cannot insert additional Links while Link 20 is in use."));
+    session.Ui().ShowMessage(QCoreApplication::translate(
+        "qdl::TableLinks", "Cannot insert additional Links while Link 20 is in use."));
     return;
   }
   BusyCursor busy(session.Ui());
@@ -80,7 +83,8 @@ void InsertLink(ReportSession& session) {
 }
 
 void DeleteLink(ReportSession& session, bool confirm) {
-  if (confirm && !session.Ui().AskYesNo(QStringLiteral("Delete current Link?")))
+  if (confirm && !session.Ui().AskYesNo(
+                     QCoreApplication::translate("qdl::TableLinks", "Delete current Link?")))
     return;
   StringGrid& grid = session.LinkGrid();
   BusyCursor busy(session.Ui());

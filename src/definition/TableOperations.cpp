@@ -11,6 +11,8 @@
 #include "platform/DosPath.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 #include <set>
 
 namespace qdl {
@@ -84,9 +86,13 @@ bool AddTable(ReportSession& session, const QString& database, const QString& ta
   if (locationTooLong || alias.size() > MaxTextLength) {
     const QString& text = locationTooLong ? stored : alias;
     session.Ui().ShowError(
-        QStringLiteral("The table %1 %2 is %3 characters long; a report holds at most %4. Move "
-                       "the table to a shorter path or give it a shorter name.")
-            .arg(locationTooLong ? QStringLiteral("location") : QStringLiteral("alias"), text)
+        QCoreApplication::translate("qdl::TableOperations",
+                                    "The table %1 %2 is %3 characters long; a report holds at "
+                                    "most %4. Move the table to a shorter path or give it a "
+                                    "shorter name.")
+            .arg(locationTooLong ? QCoreApplication::translate("qdl::TableOperations", "location")
+                                 : QCoreApplication::translate("qdl::TableOperations", "alias"),
+                 text)
             .arg(text.size())
             .arg(MaxTextLength));
     ClearDefinition(session);
@@ -103,8 +109,9 @@ bool AddTable(ReportSession& session, const QString& database, const QString& ta
   for (const db::FieldDefinition& field : fields) {
     if (field.name.size() > MaxTextLength) {
       session.Ui().ShowError(
-          QStringLiteral("The table %1 cannot be added: its field %2... has a name of %3 "
-                         "characters, and a report holds at most %4.")
+          QCoreApplication::translate("qdl::TableOperations",
+                                      "The table %1 cannot be added: its field %2... has a name "
+                                      "of %3 characters, and a report holds at most %4.")
               .arg(stored, field.name.left(40))
               .arg(field.name.size())
               .arg(MaxTextLength));
@@ -127,13 +134,15 @@ bool AddTable(ReportSession& session, const QString& database, const QString& ta
 void DropTable(ReportSession& session) {
   TablesOutline& outline = session.Tables();
   if (outline.IsEmpty()) {
-    session.Ui().ShowMessage(QStringLiteral("ERROR: There are no tables to drop."));
+    session.Ui().ShowMessage(
+        QCoreApplication::translate("qdl::TableOperations", "ERROR: There are no tables to drop."));
     return;
   }
   const int table = outline.TableItemOf(outline.Selected());
   const QString alias = outline.Text(table);
-  if (!session.Ui().AskYesNo(QStringLiteral("Remove the ") + alias +
-                             QStringLiteral(" table from your report?"))) {
+  if (!session.Ui().AskYesNo(QCoreApplication::translate("qdl::TableOperations",
+                                                         "Remove the %1 table from your report?")
+                                 .arg(alias))) {
     return;
   }
   outline.RemoveTable(table);

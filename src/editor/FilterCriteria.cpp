@@ -6,9 +6,35 @@
 #include "platform/SystemLocale.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 namespace {
+
+// The operator table's words as the user sees them: for the translation tools, which cannot
+// read them from the table itself.
+[[maybe_unused]] constexpr const char* OperatorWords[] = {
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Is Equal To"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Is Between"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Is Greater Than"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Is Greater or Equal To"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Is Less Than"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Is Less or Equal To"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Contains"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Is Not Equal To"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Is Not Between"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Does Not Contain"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Or"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "And"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Use BLANK for empty fields"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Use TODAY for today's date"),
+    QT_TRANSLATE_NOOP("qdl::FilterOperators", "Use % as wildcard (ex: street address %NW%)"),
+};
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate("qdl::FilterOperators", text);
+}
 
 bool IsKeyword(const QString& text) {
   const QString upper = text.toUpper();
@@ -24,13 +50,14 @@ OperatorPresentation PresentOperator(FilterOperator op, TypeClass typeClass) {
   presentation.shownBoxes = n;
   presentation.boxShown = {true, n >= 2, n == 5, n == 5, n == 5};
   presentation.labelShown = {n != 1, n > 2, n == 5, n == 5};
-  presentation.labelWord = QString::fromLatin1(info.labelWord);
-  QString hint = QString::fromLatin1(info.hint);
+  presentation.labelWord = Translated(info.labelWord);
+  QString hint = *info.hint != 0 ? Translated(info.hint) : QString();
   if (hint.isEmpty()) {
-    hint = typeClass == TypeClass::Numeric ? QStringLiteral("Enter a valid number")
-                                           : QStringLiteral("Enter an alpha-numeric value");
+    hint = typeClass == TypeClass::Numeric
+               ? QCoreApplication::translate("qdl::FilterCriteria", "Enter a valid number")
+               : QCoreApplication::translate("qdl::FilterCriteria", "Enter an alpha-numeric value");
   }
-  presentation.hint = QStringLiteral("Hint: ") + hint;
+  presentation.hint = QCoreApplication::translate("qdl::FilterCriteria", "Hint: %1").arg(hint);
   return presentation;
 }
 
@@ -48,21 +75,26 @@ std::variant<EncodedFilter, QString> EncodeFilterCells(FilterOperator op,
     if (!presentation.boxShown[i] || text.isEmpty())
       continue;
     if (text.contains(QLatin1Char('|')))
-      return QStringLiteral("The | character cannot be used in search values.");
+      return QCoreApplication::translate("qdl::FilterCriteria",
+                                         "The | character cannot be used in search values.");
     if (text.contains(QLatin1Char('~')))
-      return QStringLiteral("The ~ character cannot be used in search values.");
+      return QCoreApplication::translate("qdl::FilterCriteria",
+                                         "The ~ character cannot be used in search values.");
     if (text.contains(QLatin1Char('\'')))
-      return QStringLiteral("The ' character cannot be used in search values.");
+      return QCoreApplication::translate("qdl::FilterCriteria",
+                                         "The ' character cannot be used in search values.");
     if (type.typeClass == TypeClass::Date && !IsKeyword(text) &&
         !SystemLocale::ParseShortDate(text)) {
-      return QStringLiteral("The ") + text + QStringLiteral(" value is an invalid Date.");
+      return QCoreApplication::translate("qdl::FilterCriteria", "The %1 value is an invalid Date.")
+          .arg(text);
     }
     if (!list.isEmpty())
       list += separator;
     list += IsKeyword(text) ? text : quote + text + quote;
   }
   if (IsBetween(op) && IsBlank(values[0]) != IsBlank(values[1])) {
-    return QStringLiteral("Is Between requires two search values.");
+    return QCoreApplication::translate("qdl::FilterCriteria",
+                                       "Is Between requires two search values.");
   }
   if (list.isEmpty())
     return EncodedFilter{};

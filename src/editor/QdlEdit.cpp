@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,18 +63,24 @@ QLabel* Label(QWidget* parent, const QString& caption, int x, int y, QWidget* bu
   return label;
 }
 
+// The words a drop-down stores stay English; the user sees them translated.
+void AddItems(QComboBox* box, std::initializer_list<const char*> items) {
+  for (const char* item : items)
+    box->addItem(QCoreApplication::translate("qdl::TfrmQdlEdit", item), QString::fromLatin1(item));
+}
+
 QComboBox* DropDown(QWidget* parent, const char* name, QRect geometry,
-                    const QStringList& items = {}) {
+                    std::initializer_list<const char*> items = {}) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
-  box->addItems(items);
+  AddItems(box, items);
   return box;
 }
 
-// Selects the item with this text, or the first item when none has it.
+// Selects the item with this stored text, or the first item when none has it.
 void SelectText(QComboBox* box, const QString& text) {
-  const int index = box->findText(text);
+  const int index = box->findData(text);
   box->setCurrentIndex(index >= 0 ? index : 0);
 }
 
@@ -118,8 +125,8 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
   CreateButtons();
   tabField_ = new QTabBar(this);
   tabField_->setObjectName(QStringLiteral("tabField"));
-  tabField_->addTab(QStringLiteral("Settings"));
-  tabField_->addTab(QStringLiteral("Custom"));
+  tabField_->addTab(tr("Settings"));
+  tabField_->addTab(tr("Custom"));
   tabField_->setShape(QTabBar::RoundedSouth);
   tabField_->setDrawBase(false);
   tabField_->setGeometry(8, 235, 361, 21);
@@ -128,7 +135,7 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
   for (const FieldTypeInfo& type : FieldTypes)
     cmbType_->addItem(type.Name());
   for (const FilterOperatorInfo& op : FilterOperators)
-    cmbCommands_->addItem(QString::fromLatin1(op.listText));
+    cmbCommands_->addItem(QCoreApplication::translate("qdl::FilterOperators", op.listText));
   cmbType_->setCurrentIndex(0);
   cmbShow_->setCurrentIndex(0);
   cmbSort_->setCurrentIndex(0);
@@ -138,7 +145,7 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
 }
 
 void TfrmQdlEdit::CreateSettingsPage() {
-  grpSettings_ = new QGroupBox(QStringLiteral("Field Settings"), this);
+  grpSettings_ = new QGroupBox(tr("Field Settings"), this);
   grpSettings_->setObjectName(QStringLiteral("grpSettings"));
   grpSettings_->setFont(BoldFont(grpSettings_));
   grpSettings_->setGeometry(8, 8, 193, 206);
@@ -156,8 +163,10 @@ void TfrmQdlEdit::CreateSettingsPage() {
   cmbType_ = DropDown(grpSettings_, "cmbType", QRect(0, 0, 129, 21));
   cmbType_->setEnabled(false);
   place(cmbType_, 48);
-  cmbShow_ = DropDown(grpSettings_, "cmbShow", QRect(0, 0, 129, 21),
-                      {"Show", "Group", "Hide", "Sum", "Count", "Average", "Minimum", "Maximum"});
+  cmbShow_ = DropDown(
+      grpSettings_, "cmbShow", QRect(0, 0, 129, 21),
+      {QT_TR_NOOP("Show"), QT_TR_NOOP("Group"), QT_TR_NOOP("Hide"), QT_TR_NOOP("Sum"),
+       QT_TR_NOOP("Count"), QT_TR_NOOP("Average"), QT_TR_NOOP("Minimum"), QT_TR_NOOP("Maximum")});
   place(cmbShow_, 72);
   txtWidth_ = new QLineEdit(grpSettings_);
   txtWidth_->setObjectName(QStringLiteral("txtWidth"));
@@ -167,14 +176,17 @@ void TfrmQdlEdit::CreateSettingsPage() {
   spnWidth_->setGeometry(56 + 113, 96 - 3, 17, 21);
   connect(spnWidth_, &SpinButton::UpClicked, this, [this] { SpinWidth(1); });
   connect(spnWidth_, &SpinButton::DownClicked, this, [this] { SpinWidth(-1); });
-  cmbAlign_ = DropDown(grpSettings_, "cmbAlign", QRect(0, 0, 129, 21), {"Left", "Center", "Right"});
+  cmbAlign_ = DropDown(grpSettings_, "cmbAlign", QRect(0, 0, 129, 21),
+                       {QT_TR_NOOP("Left"), QT_TR_NOOP("Center"), QT_TR_NOOP("Right")});
   place(cmbAlign_, 120);
-  cmbSort_ = DropDown(grpSettings_, "cmbSort", QRect(0, 0, 129, 21), {"None", "A-Z", "Z-A"});
+  cmbSort_ =
+      DropDown(grpSettings_, "cmbSort", QRect(0, 0, 129, 21), {QT_TR_NOOP("None"), "A-Z", "Z-A"});
   place(cmbSort_, 144);
-  cmbTotal_ = DropDown(grpSettings_, "cmbTotal", QRect(0, 0, 129, 21), {"None", "Column"});
+  cmbTotal_ = DropDown(grpSettings_, "cmbTotal", QRect(0, 0, 129, 21),
+                       {QT_TR_NOOP("None"), QT_TR_NOOP("Column")});
   place(cmbTotal_, 168);
   // Groups follow the sort order, so only a sorted column can start them.
-  chkGroup_ = new QCheckBox(QStringLiteral("Start a &group at each new value"), this);
+  chkGroup_ = new QCheckBox(tr("Start a &group at each new value"), this);
   chkGroup_->setObjectName(QStringLiteral("chkGroup"));
   chkGroup_->setFont(plain);
   chkGroup_->setGeometry(16, 216, 353, 18);
@@ -184,18 +196,27 @@ void TfrmQdlEdit::CreateSettingsPage() {
       chkGroup_->setChecked(false);
   });
   const std::pair<const char*, QWidget*> labels[] = {
-      {"&Header", txtHeading_}, {"&Type", cmbType_}, {"&Show", cmbShow_},  {"&Width", txtWidth_},
-      {"&Align", cmbAlign_},    {"&Sort", cmbSort_}, {"&Total", cmbTotal_}};
+      {QT_TR_NOOP("&Header"), txtHeading_}, {QT_TR_NOOP("&Type"), cmbType_},
+      {QT_TR_NOOP("&Show"), cmbShow_},      {QT_TR_NOOP("&Width"), txtWidth_},
+      {QT_TR_NOOP("&Align"), cmbAlign_},    {QT_TR_NOOP("&Sort"), cmbSort_},
+      {QT_TR_NOOP("&Total"), cmbTotal_}};
   int top = 24;
+  int widest = 0;
   for (const auto& [caption, buddy] : labels) {
-    QLabel* label = Label(grpSettings_, QString::fromLatin1(caption), 8, top, buddy);
+    QLabel* label = Label(grpSettings_, tr(caption), 8, top, buddy);
     PlainText(label);
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text().remove(u'&')));
     top += 24;
   }
+  // Longer translated labels push the boxes right; they give up that much of their width.
+  const int shift = std::max(0, 8 + widest + 3 - 56);
+  for (const auto& [caption, buddy] : labels)
+    buddy->setGeometry(buddy->geometry().adjusted(shift, 0, 0, 0));
+  spnWidth_->raise();
 }
 
 void TfrmQdlEdit::CreateValuesGroup() {
-  grpValues_ = new QGroupBox(QStringLiteral("Filter 1 of 5"), this);
+  grpValues_ = new QGroupBox(tr("Filter 1 of 5"), this);
   grpValues_->setObjectName(QStringLiteral("grpValues"));
   grpValues_->setFont(BoldFont(grpValues_));
   grpValues_->setGeometry(204, 8, 165, 200);
@@ -213,10 +234,10 @@ void TfrmQdlEdit::CreateValuesGroup() {
     txtValue_[static_cast<size_t>(i)] = box;
   }
   for (int i = 0; i < 4; ++i) {
-    auto* label = new QLabel(QStringLiteral("Or"), grpValues_);
+    auto* label = new QLabel(tr("Or"), grpValues_);
     label->setObjectName(QStringLiteral("labOper%1").arg(i + 1));
     PlainText(label);
-    label->setGeometry(134, 58 + 24 * i, 28, 16);
+    label->setGeometry(134, 58 + 24 * i, 30, 16);  // room for a translated "Or"
     labOper_[static_cast<size_t>(i)] = label;
   }
   labHint_ = new QLabel(grpValues_);
@@ -230,7 +251,7 @@ void TfrmQdlEdit::CreateValuesGroup() {
 }
 
 void TfrmQdlEdit::CreateExpressionPage() {
-  grpExpr_ = new QGroupBox(QStringLiteral("Custom Field Expression"), this);
+  grpExpr_ = new QGroupBox(tr("Custom Field Expression"), this);
   grpExpr_->setObjectName(QStringLiteral("grpExpr"));
   grpExpr_->setFont(BoldFont(grpExpr_));
   grpExpr_->setGeometry(8, 8, 361, 206);
@@ -252,10 +273,11 @@ void TfrmQdlEdit::CreateExpressionPage() {
   txtExpr_->setFont(plain);
   txtExpr_->setGeometry(8, 180, 345, 21);
   for (auto [caption, x, y, buddy] :
-       {std::tuple{"&Tables/Fields", 10, 22, static_cast<QWidget*>(outTables_)},
-        std::tuple{"&Operators/Functions", 184, 22, static_cast<QWidget*>(lstFunctions_)},
-        std::tuple{"&Custom Expression", 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
-    QLabel* label = Label(grpExpr_, QString::fromLatin1(caption), x, y, buddy);
+       {std::tuple{QT_TR_NOOP("&Tables/Fields"), 10, 22, static_cast<QWidget*>(outTables_)},
+        std::tuple{QT_TR_NOOP("&Operators/Functions"), 184, 22,
+                   static_cast<QWidget*>(lstFunctions_)},
+        std::tuple{QT_TR_NOOP("&Custom Expression"), 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
+    QLabel* label = Label(grpExpr_, tr(caption), x, y, buddy);
     PlainText(label);
   }
   connect(outTables_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
@@ -278,24 +300,28 @@ void TfrmQdlEdit::CreateButtons() {
     button->setGeometry(x, y, 41, 25);
     return button;
   };
-  cmdPrevField_ = picture("cmdPrevField", "Move to previous field", QStyle::SP_ArrowLeft, 376, 13);
-  cmdNextField_ = picture("cmdNextField", "Move to next field", QStyle::SP_ArrowRight, 424, 13);
-  cmdNextFilter_ = picture("cmdNextFilter", "Move to next Filter", QStyle::SP_ArrowDown, 376, 43);
-  cmdPrevFilter_ = picture("cmdPrevFilter", "Move to previous filter", QStyle::SP_ArrowUp, 424, 43);
+  cmdPrevField_ =
+      picture("cmdPrevField", QT_TR_NOOP("Move to previous field"), QStyle::SP_ArrowLeft, 376, 13);
+  cmdNextField_ =
+      picture("cmdNextField", QT_TR_NOOP("Move to next field"), QStyle::SP_ArrowRight, 424, 13);
+  cmdNextFilter_ =
+      picture("cmdNextFilter", QT_TR_NOOP("Move to next Filter"), QStyle::SP_ArrowDown, 376, 43);
+  cmdPrevFilter_ =
+      picture("cmdPrevFilter", QT_TR_NOOP("Move to previous filter"), QStyle::SP_ArrowUp, 424, 43);
   auto button = [this](const char* name, const char* caption, QStyle::StandardPixmap icon,
                        int top) {
-    auto* b = new QPushButton(style()->standardIcon(icon), QString::fromLatin1(caption), this);
+    auto* b = new QPushButton(style()->standardIcon(icon), tr(caption), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(BoldFont(b));
     b->setGeometry(376, top, 89, 25);
     b->setAutoDefault(false);
     return b;
   };
-  cmdClear_ = button("cmdClear", "  Clear   ", QStyle::SP_DialogResetButton, 112);
-  cmdOk_ = button("cmdOk", " &Ok      ", QStyle::SP_DialogOkButton, 142);
+  cmdClear_ = button("cmdClear", QT_TR_NOOP("  Clear   "), QStyle::SP_DialogResetButton, 112);
+  cmdOk_ = button("cmdOk", QT_TR_NOOP(" &Ok      "), QStyle::SP_DialogOkButton, 142);
   cmdOk_->setDefault(true);
-  cmdCancel_ = button("cmdCancel", "&Cancel  ", QStyle::SP_DialogCancelButton, 172);
-  cmdHelp_ = button("cmdHelp", "&Help     ", QStyle::SP_DialogHelpButton, 202);
+  cmdCancel_ = button("cmdCancel", QT_TR_NOOP("&Cancel  "), QStyle::SP_DialogCancelButton, 172);
+  cmdHelp_ = button("cmdHelp", QT_TR_NOOP("&Help     "), QStyle::SP_DialogHelpButton, 202);
 
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
     if (Commit())
@@ -328,8 +354,8 @@ void TfrmQdlEdit::ShowPage(int page) {
   grpValues_->setVisible(settings);
   chkGroup_->setVisible(settings);
   grpExpr_->setVisible(!settings);
-  cmdClear_->setToolTip(settings ? QStringLiteral("Erase current filter values")
-                                 : QStringLiteral("Erase custom field expression"));
+  cmdClear_->setToolTip(settings ? tr("Erase current filter values")
+                                 : tr("Erase custom field expression"));
   if (tabField_ != nullptr && tabField_->currentIndex() != page) {
     const QSignalBlocker blocker(tabField_);
     tabField_->setCurrentIndex(page);
@@ -343,7 +369,7 @@ void TfrmQdlEdit::ApplyOperatorPresentation() {
     txtValue_[i]->setVisible(presentation.boxShown[i]);
   for (size_t i = 0; i < 4; ++i) {
     labOper_[i]->setVisible(presentation.labelShown[i]);
-    labOper_[i]->setText(i == 0 ? presentation.labelWord : QStringLiteral("Or"));
+    labOper_[i]->setText(i == 0 ? presentation.labelWord : tr("Or"));
   }
   labHint_->setText(presentation.hint);
 }
@@ -384,7 +410,7 @@ void TfrmQdlEdit::Load(bool switchPage) {
   const QString& table = grid.Cell(c, FieldRow::Table);
   const QString& field = grid.Cell(c, FieldRow::Field);
   if (IsBlank(table)) {
-    setWindowTitle(QStringLiteral("Edit Custom Field"));
+    setWindowTitle(tr("Edit Custom Field"));
     if (switchPage) {
       ShowPage(CustomPage);
       txtExpr_->setFocus();
@@ -392,7 +418,7 @@ void TfrmQdlEdit::Load(bool switchPage) {
     if (!IsBlank(field))
       txtExpr_->setText(field);
   } else {
-    setWindowTitle(QStringLiteral("Edit ") + table + QLatin1Char('.') + field);
+    setWindowTitle(tr("Edit %1.%2").arg(table, field));
     if (switchPage)
       ShowPage(SettingsPage);
   }
@@ -408,9 +434,9 @@ void TfrmQdlEdit::Load(bool switchPage) {
   cmbType_->setCurrentIndex(type >= 0 && type < cmbType_->count() ? type : 0);
   cmbSort_->clear();
   if (FieldTypeFor(type).typeClass == TypeClass::Numeric) {
-    cmbSort_->addItems({QStringLiteral("None"), QStringLiteral("1-9"), QStringLiteral("9-1")});
+    AddItems(cmbSort_, {QT_TR_NOOP("None"), "1-9", "9-1"});
   } else {
-    cmbSort_->addItems({QStringLiteral("None"), QStringLiteral("A-Z"), QStringLiteral("Z-A")});
+    AddItems(cmbSort_, {QT_TR_NOOP("None"), "A-Z", "Z-A"});
   }
   const QString& width = grid.Cell(c, FieldRow::Length);
   txtWidth_->setText(IsBlank(width) ? QStringLiteral("10") : width);
@@ -438,7 +464,7 @@ void TfrmQdlEdit::Load(bool switchPage) {
     row = FieldRow::FilterSummary(1);
     grid.SetCurrent(c, row);
   }
-  grpValues_->setTitle(QStringLiteral("Filter %1 of 5").arg(row - 4));
+  grpValues_->setTitle(tr("Filter %1 of 5").arg(row - 4));
   cmdPrevField_->setEnabled(c != 1);
   cmdNextField_->setEnabled(c != grid.ColumnCount() - 1);
   cmdPrevFilter_->setEnabled(row != FieldRow::FilterSummary(1));
@@ -497,18 +523,17 @@ bool TfrmQdlEdit::Commit() {
       return true;
   }
   if (IsBlank(txtHeading_->text())) {
-    session_.Ui().ShowMessage(QStringLiteral("The Heading field cannot be blank"));
+    session_.Ui().ShowMessage(tr("The Heading field cannot be blank"));
     return false;
   }
   if (txtWidth_->text() == QLatin1String("0") || IsBlank(txtWidth_->text()))
     txtWidth_->setText(QStringLiteral("10"));
   if (!WidthFits(txtWidth_->text())) {
-    session_.Ui().ShowMessage(QStringLiteral("The Width must be a whole number from 1 to 255"));
+    session_.Ui().ShowMessage(tr("The Width must be a whole number from 1 to 255"));
     return false;
   }
   if (expression.contains(QLatin1Char('~'))) {
-    session_.Ui().ShowMessage(
-        QStringLiteral("The ~ character cannot be used in custom field expressions."));
+    session_.Ui().ShowMessage(tr("The ~ character cannot be used in custom field expressions."));
     return false;
   }
   if (!IsBlank(expression)) {
@@ -524,10 +549,10 @@ bool TfrmQdlEdit::Commit() {
   }
   grid.SetCell(c, FieldRow::Header, txtHeading_->text());
   grid.SetCell(c, FieldRow::Length, txtWidth_->text());
-  grid.SetCell(c, FieldRow::Show, cmbShow_->currentText());
-  grid.SetCell(c, FieldRow::Sort, cmbSort_->currentText());
-  grid.SetCell(c, FieldRow::Align, cmbAlign_->currentText());
-  grid.SetCell(c, FieldRow::Total, cmbTotal_->currentText());
+  grid.SetCell(c, FieldRow::Show, cmbShow_->currentData().toString());
+  grid.SetCell(c, FieldRow::Sort, cmbSort_->currentData().toString());
+  grid.SetCell(c, FieldRow::Align, cmbAlign_->currentData().toString());
+  grid.SetCell(c, FieldRow::Total, cmbTotal_->currentData().toString());
   grid.SetCell(c, FieldRow::Type, QString::number(TypeCode()));
   // Row 10 changes only when the mark does, so an untouched column is stored as it was.
   const bool marked = grid.Cell(c, FieldRow::Spare) == QLatin1String(GroupMark);
@@ -575,11 +600,11 @@ void TfrmQdlEdit::MoveFilter(int step) {
 
 void TfrmQdlEdit::Clear() {
   if (tabField_->currentIndex() == SettingsPage) {
-    if (session_.Ui().AskYesNo(QStringLiteral("Clear current Filter Values?"))) {
+    if (session_.Ui().AskYesNo(tr("Clear current Filter Values?"))) {
       for (QLineEdit* box : txtValue_)
         box->clear();
     }
-  } else if (session_.Ui().AskYesNo(QStringLiteral("Erase custom field expression?"))) {
+  } else if (session_.Ui().AskYesNo(tr("Erase custom field expression?"))) {
     txtExpr_->clear();
   }
 }

@@ -7,6 +7,8 @@
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 namespace {
@@ -15,8 +17,9 @@ namespace {
 constexpr int MaxColumnCount = 10000;
 
 [[noreturn]] void Damaged(const QString& what) {
-  throw ReportFileError(QStringLiteral("The report file is damaged: %1").arg(what),
-                        ReportFileError::Box::Error);
+  throw ReportFileError(
+      QCoreApplication::translate("qdl::ReportFile", "The report file is damaged: %1").arg(what),
+      ReportFileError::Box::Error);
 }
 
 // The lines of a file, read whole whatever their length, with their numbers for messages.
@@ -39,7 +42,8 @@ class LineReader {
     const QString& line = lines_.at(next_++);
     // A text file holds no NUL: a title or cell with one would be cut wherever it is shown.
     if (line.contains(QChar(0)))
-      Damaged(QStringLiteral("line %1 holds a NUL byte.").arg(next_));
+      Damaged(
+          QCoreApplication::translate("qdl::ReportFile", "line %1 holds a NUL byte.").arg(next_));
     return line;
   }
   // The number of the line Next returned last, from 1.
@@ -62,7 +66,8 @@ std::vector<NumberedLine> SectionLines(LineReader& reader, const QString& endHea
   while (true) {
     if (reader.AtEnd()) {
       throw ReportFileError(
-          QStringLiteral("The report file is damaged: it ends before its %1 section.")
+          QCoreApplication::translate("qdl::ReportFile",
+                                      "The report file is damaged: it ends before its %1 section.")
               .arg(endHeader),
           ReportFileError::Box::Plain);
     }
@@ -151,7 +156,9 @@ void ParseSetting(ParsedReportFile& parsed, const QString& line) {
   const int count = StrToInt(value);
   if (count < 1 || count > MaxColumnCount) {
     throw ReportFileError(
-        QStringLiteral("The report file is damaged: ColumnCount %1 is out of range.").arg(value),
+        QCoreApplication::translate("qdl::ReportFile",
+                                    "The report file is damaged: ColumnCount %1 is out of range.")
+            .arg(value),
         ReportFileError::Box::Error);
   }
   parsed.columnCount = count;
@@ -190,8 +197,10 @@ bool FileVersionAccepted(const QString& version) {
 ParsedReportFile ParseReportFile(const QByteArray& bytes) {
   LineReader reader(DecodeReportFileText(bytes));
   if (reader.Next() != QLatin1String("[QUENDEL]")) {
-    throw ReportFileError(QStringLiteral("The file you have selected is not a valid report file."),
-                          ReportFileError::Box::Information);
+    throw ReportFileError(
+        QCoreApplication::translate("qdl::ReportFile",
+                                    "The file you have selected is not a valid report file."),
+        ReportFileError::Box::Information);
   }
   const QString versionLine = reader.Next();
   const qsizetype equals = versionLine.indexOf(QLatin1Char('='));
@@ -199,20 +208,24 @@ ParsedReportFile ParseReportFile(const QByteArray& bytes) {
   // Only a line that gives a version can say that the file is newer; another text in its place
   // (the program's version line when the format line is lost) means the file is damaged.
   if (!LooksLikeVersion(version) || versionLine.startsWith(QLatin1String("QdlVersion="))) {
-    Damaged(QStringLiteral("line 2 should give the file format version (FileVersion=1.0), but "
-                           "reads \"%1\".")
-                .arg(versionLine.left(80)));
+    Damaged(
+        QCoreApplication::translate("qdl::ReportFile",
+                                    "line 2 should give the file format version (FileVersion=1.0), "
+                                    "but reads \"%1\".")
+            .arg(versionLine.left(80)));
   }
   if (!FileVersionAccepted(version)) {
     throw ReportFileError(
-        QStringLiteral("ERROR: This is a version ") + version +
-            QStringLiteral(" report file format.") +
-            QStringLiteral("  You need this version or later of Quendel to open this file."),
+        QCoreApplication::translate("qdl::ReportFile",
+                                    "ERROR: This is a version %1 report file format.  You need "
+                                    "this version or later of Quendel to open this file.")
+            .arg(version),
         ReportFileError::Box::Plain);
   }
   reader.Next();  // the program version that wrote the file
   if (reader.Next() != QLatin1String("[SETTINGS]")) {
-    throw ReportFileError(QStringLiteral("The SETTINGS section is invalid or not found."),
+    throw ReportFileError(QCoreApplication::translate(
+                              "qdl::ReportFile", "The SETTINGS section is invalid or not found."),
                           ReportFileError::Box::Information);
   }
 

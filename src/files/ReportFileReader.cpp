@@ -6,6 +6,8 @@
 #include "files/ReportFileParser.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 
 namespace qdl {
@@ -49,17 +51,20 @@ bool ApplyReportFile(ReportSession& session, const ParsedReportFile& parsed) {
 
 bool ReadReportFile(ReportSession& session, const QString& path) {
   if (const QString problem = NotARegularFile(path); !problem.isEmpty()) {
-    throw ReportFileError(QStringLiteral("Cannot open %1: %2").arg(path, problem),
-                          ReportFileError::Box::Error);
+    throw ReportFileError(
+        QCoreApplication::translate("qdl::ReportFile", "Cannot open %1: %2").arg(path, problem),
+        ReportFileError::Box::Error);
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw ReportFileError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()),
+    throw ReportFileError(QCoreApplication::translate("qdl::ReportFile", "Cannot open %1: %2")
+                              .arg(path, file.errorString()),
                           ReportFileError::Box::Error);
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    throw ReportFileError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
+    throw ReportFileError(QCoreApplication::translate("qdl::ReportFile", "Cannot read %1: %2")
+                              .arg(path, file.errorString()),
                           ReportFileError::Box::Error);
   }
   file.close();

@@ -5,6 +5,8 @@
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,7 +20,8 @@ QString Extension(const ReportSession& session) {
 }
 
 QString ReportFilter(const QString& extension) {
-  return QStringLiteral("Report Files (*.") + extension + QStringLiteral(")|*.") + extension;
+  return QCoreApplication::translate("qdl::ReportFlows", "Report Files (*.%1)").arg(extension) +
+         QStringLiteral("|*.") + extension;
 }
 
 // The file name part of a path, after its last "/" or "\".
@@ -92,7 +95,8 @@ void ClearReport(ReportSession& session, bool ask) {
 }
 
 bool ConfirmClose(ReportSession& session) {
-  return OfferToSave(session, QStringLiteral("Save changes to report before continuing?"));
+  return OfferToSave(session, QCoreApplication::translate(
+                                  "qdl::ReportFlows", "Save changes to report before continuing?"));
 }
 
 bool SaveReport(ReportSession& session, bool forceDialog) {
@@ -110,7 +114,7 @@ bool SaveReport(ReportSession& session, bool forceDialog) {
         dialog.directory = directory;
     }
     dialog.defaultExtension = extension;
-    dialog.title = QStringLiteral("Save Report As");
+    dialog.title = QCoreApplication::translate("qdl::ReportFlows", "Save Report As");
     dialog.overwritePrompt = true;
     dialog.showHelp = true;
     dialog.pathMustExist = true;
@@ -136,15 +140,16 @@ bool SaveReport(ReportSession& session, bool forceDialog) {
 }
 
 void OpenReport(ReportSession& session) {
-  if (!OfferToSave(session,
-                   QStringLiteral("Save changes to current report before opening another?")))
+  if (!OfferToSave(session, QCoreApplication::translate(
+                                "qdl::ReportFlows",
+                                "Save changes to current report before opening another?")))
     return;
   const QString extension = Extension(session);
   FileDialogRequest& dialog = session.OpenDialog();
   dialog.filter = ReportFilter(extension);
   dialog.selectedFilter = 0;
   dialog.defaultExtension = extension;
-  dialog.title = QStringLiteral("Open Report");
+  dialog.title = QCoreApplication::translate("qdl::ReportFlows", "Open Report");
   dialog.overwritePrompt = false;
   dialog.showHelp = true;
   dialog.pathMustExist = true;
@@ -158,8 +163,9 @@ void OpenReport(ReportSession& session) {
 }
 
 bool OpenRecentReport(ReportSession& session, const QString& path) {
-  if (!OfferToSave(session,
-                   QStringLiteral("Save changes to current report before opening another?")))
+  if (!OfferToSave(session, QCoreApplication::translate(
+                                "qdl::ReportFlows",
+                                "Save changes to current report before opening another?")))
     return false;
   return OpenReportFile(session, path);
 }

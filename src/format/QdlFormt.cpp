@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,7 +47,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, QRect geometry) {
 }
 
 QLabel* Label(QWidget* parent, const char* caption, QPoint at, QWidget* buddy) {
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  auto* label = new QLabel(QCoreApplication::translate("qdl::TfrmQdlFormat", caption), parent);
   label->move(at);
   label->adjustSize();
   label->setBuddy(buddy);
@@ -54,14 +55,15 @@ QLabel* Label(QWidget* parent, const char* caption, QPoint at, QWidget* buddy) {
 }
 
 // The items of "Dates as", in the order of DateForm.
-const char* const DateFormItems[] = {"MM/DD/YY", "the system's short date", "YYYY-MM-DD"};
+const char* const DateFormItems[] = {
+    "MM/DD/YY", QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "the system's short date"), "YYYY-MM-DD"};
 
 }  // namespace
 
 TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlFormat"));
-  setWindowTitle(QStringLiteral("Format Report"));
+  setWindowTitle(tr("Format Report"));
   setFixedSize(449, 156);
   CreateFormatTab();
   CreateTitlesTab();
@@ -70,17 +72,17 @@ TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent)
   tabMain_->setObjectName(QStringLiteral("tabMain"));
   tabMain_->setShape(QTabBar::RoundedSouth);
   tabMain_->setDrawBase(false);
-  tabMain_->addTab(QStringLiteral("Format"));
-  tabMain_->addTab(QStringLiteral("Titles"));
-  tabMain_->addTab(QStringLiteral("Options"));
+  tabMain_->addTab(tr("Format"));
+  tabMain_->addTab(tr("Titles"));
+  tabMain_->addTab(tr("Options"));
   tabMain_->setGeometry(8, 128, 240, 22);
   connect(tabMain_, &QTabBar::currentChanged, this, [this](int tab) { ShowTab(tab); });
 
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+  auto* ok = new QPushButton(tr("&Ok"), this);
   ok->setObjectName(QStringLiteral("cmdOk"));
   ok->setGeometry(366, 8, 75, 25);
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  auto* cancel = new QPushButton(tr("&Cancel"), this);
   cancel->setObjectName(QStringLiteral("cmdCancel"));
   cancel->setGeometry(366, 40, 75, 25);
   cancel->setAutoDefault(false);
@@ -90,20 +92,20 @@ TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent)
 }
 
 void TfrmQdlFormat::CreateFormatTab() {
-  grpQuery_ = new QGroupBox(QStringLiteral("Query Options"), this);
+  grpQuery_ = new QGroupBox(tr("Query Options"), this);
   grpQuery_->setObjectName(QStringLiteral("grpQuery"));
   grpQuery_->setGeometry(8, 4, 160, 44);
-  chkUnique_ = new QCheckBox(QStringLiteral("Suppress Duplicates"), grpQuery_);
+  chkUnique_ = new QCheckBox(tr("Suppress Duplicates"), grpQuery_);
   chkUnique_->setObjectName(QStringLiteral("chkUnique"));
   chkUnique_->setGeometry(8, 18, 148, 20);
 
-  grpOrientation_ = new QGroupBox(QStringLiteral("Page &Orientation"), this);
+  grpOrientation_ = new QGroupBox(tr("Page &Orientation"), this);
   grpOrientation_->setObjectName(QStringLiteral("grpOrientation"));
   grpOrientation_->setGeometry(8, 52, 160, 72);
-  optPortrait_ = new QRadioButton(QStringLiteral("Portrait"), grpOrientation_);
+  optPortrait_ = new QRadioButton(tr("Portrait"), grpOrientation_);
   optPortrait_->setObjectName(QStringLiteral("optPortrait"));
   optPortrait_->setGeometry(8, 20, 90, 20);
-  optLandscape_ = new QRadioButton(QStringLiteral("Landscape"), grpOrientation_);
+  optLandscape_ = new QRadioButton(tr("Landscape"), grpOrientation_);
   optLandscape_->setObjectName(QStringLiteral("optLandscape"));
   optLandscape_->setGeometry(8, 44, 90, 20);
   imgPortrait_ = new QLabel(grpOrientation_);
@@ -116,10 +118,10 @@ void TfrmQdlFormat::CreateFormatTab() {
   imgLandscape_->setGeometry(110, 22, 40, 40);
   connect(optPortrait_, &QRadioButton::toggled, this, [this] { ShowOrientation(); });
 
-  grpMargins_ = new QGroupBox(LocaleMarginUnit().name == QLatin1String("cm")
-                                  ? QStringLiteral("Page &Margins (cm)")
-                                  : QStringLiteral("Page &Margins"),
-                              this);
+  grpMargins_ =
+      new QGroupBox(LocaleMarginUnit().name == QLatin1String("cm") ? tr("Page &Margins (cm)")
+                                                                   : tr("Page &Margins"),
+                    this);
   grpMargins_->setObjectName(QStringLiteral("grpMargins"));
   grpMargins_->setGeometry(176, 4, 182, 120);
   const struct {
@@ -127,10 +129,10 @@ void TfrmQdlFormat::CreateFormatTab() {
     const char* edit;
     const char* spin;
     QLineEdit** box;
-  } margins[] = {{"&Top:", "txtTop", "spnTop", &txtTop_},
-                 {"&Bottom:", "txtBottom", "spnBottom", &txtBottom_},
-                 {"&Left:", "txtLeft", "spnLeft", &txtLeft_},
-                 {"&Right:", "txtRight", "spnRight", &txtRight_}};
+  } margins[] = {{QT_TR_NOOP("&Top:"), "txtTop", "spnTop", &txtTop_},
+                 {QT_TR_NOOP("&Bottom:"), "txtBottom", "spnBottom", &txtBottom_},
+                 {QT_TR_NOOP("&Left:"), "txtLeft", "spnLeft", &txtLeft_},
+                 {QT_TR_NOOP("&Right:"), "txtRight", "spnRight", &txtRight_}};
   int top = 20;
   for (const auto& margin : margins) {
     QLineEdit* box = Edit(grpMargins_, margin.edit, QRect(70, top, 80, 21));
@@ -147,7 +149,7 @@ void TfrmQdlFormat::CreateFormatTab() {
 }
 
 void TfrmQdlFormat::CreateTitlesTab() {
-  grpHeadings_ = new QGroupBox(QStringLiteral("&Report Headings"), this);
+  grpHeadings_ = new QGroupBox(tr("&Report Headings"), this);
   grpHeadings_->setObjectName(QStringLiteral("grpHeadings"));
   grpHeadings_->setGeometry(8, 4, 350, 120);
   const struct {
@@ -157,9 +159,10 @@ void TfrmQdlFormat::CreateTitlesTab() {
     SettingIndex font;
     QLineEdit** box;
   } rows[] = {
-      {"&Title", "txtTitle", "cmdTitle", SettingIndex::FontTitle, &txtTitle_},
-      {"&Sub Title", "txtSubTitle", "cmdSubTitle", SettingIndex::FontSubTitle, &txtSubTitle_},
-      {"&Footer", "txtFooter", "cmdFooter", SettingIndex::FontFooter, &txtFooter_}};
+      {QT_TR_NOOP("&Title"), "txtTitle", "cmdTitle", SettingIndex::FontTitle, &txtTitle_},
+      {QT_TR_NOOP("&Sub Title"), "txtSubTitle", "cmdSubTitle", SettingIndex::FontSubTitle,
+       &txtSubTitle_},
+      {QT_TR_NOOP("&Footer"), "txtFooter", "cmdFooter", SettingIndex::FontFooter, &txtFooter_}};
   int top = 20;
   for (const auto& row : rows) {
     QLineEdit* box = Edit(grpHeadings_, row.edit, QRect(76, top, 230, 21));
@@ -167,19 +170,19 @@ void TfrmQdlFormat::CreateTitlesTab() {
     Label(grpHeadings_, row.label, QPoint(10, top + 3), box);
     auto* button = new QPushButton(QStringLiteral(" ..."), grpHeadings_);
     button->setObjectName(QString::fromLatin1(row.button));
-    button->setToolTip(QStringLiteral("Font"));
+    button->setToolTip(tr("Font"));
     button->setAutoDefault(false);
     button->setGeometry(310, top, 30, 21);
     const SettingIndex font = row.font;
     connect(button, &QPushButton::clicked, this, [this, font] { EditFontSetting(font); });
     top += 24;
   }
-  auto* records = new QLabel(QStringLiteral("Font Settings for Report &Records"), grpHeadings_);
+  auto* records = new QLabel(tr("Font Settings for Report &Records"), grpHeadings_);
   records->move(76, top + 3);
   records->adjustSize();
   auto* body = new QPushButton(QStringLiteral(" ..."), grpHeadings_);
   body->setObjectName(QStringLiteral("cmdBody"));
-  body->setToolTip(QStringLiteral("Font"));
+  body->setToolTip(tr("Font"));
   body->setAutoDefault(false);
   body->setGeometry(310, top, 30, 21);
   records->setBuddy(body);
@@ -187,16 +190,16 @@ void TfrmQdlFormat::CreateTitlesTab() {
 }
 
 void TfrmQdlFormat::CreateOptionsTab() {
-  grpOptions_ = new QGroupBox(QStringLiteral("Report &Options"), this);
+  grpOptions_ = new QGroupBox(tr("Report &Options"), this);
   grpOptions_->setObjectName(QStringLiteral("grpOptions"));
   grpOptions_->setGeometry(8, 4, 350, 120);
   cmbDates_ = new QComboBox(grpOptions_);
   cmbDates_->setObjectName(QStringLiteral("cmbDates"));
   for (const char* item : DateFormItems)
-    cmbDates_->addItem(QString::fromLatin1(item));
+    cmbDates_->addItem(tr(item));
   cmbDates_->setGeometry(90, 20, 200, 22);
-  Label(grpOptions_, "&Dates as:", QPoint(10, 23), cmbDates_);
-  chkGroupPages_ = new QCheckBox(QStringLiteral("New &page for each outer group"), grpOptions_);
+  Label(grpOptions_, QT_TR_NOOP("&Dates as:"), QPoint(10, 23), cmbDates_);
+  chkGroupPages_ = new QCheckBox(tr("New &page for each outer group"), grpOptions_);
   chkGroupPages_->setObjectName(QStringLiteral("chkGroupPages"));
   chkGroupPages_->setGeometry(10, 50, 300, 20);
 }

@@ -13,7 +13,7 @@ class QTabBar;
 namespace qdl {
 
 class ReportSession;
-enum class SettingIndex : int;
+enum class SettingIndex;  // int, as every scoped enumeration
 
 // The Format Report dialog: duplicate suppression, page orientation, margins, the title,
 // subtitle and footer texts, the fonts of the title, subtitle, footer and records, and (tab

@@ -16,9 +16,12 @@
 #include "main/QtPrompter.h"
 #include "main/ReportingApplication.h"
 #include "main/SecretServiceKeyring.h"
+#include "main/Translations.h"
 #include "output/QtPrinterDevice.h"
 #include "output/ReportEngine.h"
 #include "reportsql/RegenerateSql.h"
+
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -99,6 +102,7 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   }
   ReportingApplication app(argc, argv);
   NameApplication();
+  InstallTranslations(app);
 
   std::unique_ptr<db::EngineAccess> engineAccess;
   try {
@@ -114,7 +118,9 @@ int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   prompter.SetHelpHandler(
       [&help, &prompter](const QString& file, int context, const QString& keyword) {
         if (!help.Present(LocateDataFile(file), context, keyword))
-          prompter.ShowError(QStringLiteral("The help file %1 could not be opened.").arg(file));
+          prompter.ShowError(QCoreApplication::translate("qdl::QtPrompter",
+                                                         "The help file %1 could not be opened.")
+                                 .arg(file));
       });
   SecretServiceKeyring keyring;
   WindowLoginPrompt loginPrompt;

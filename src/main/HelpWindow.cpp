@@ -24,17 +24,17 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   tabs_ = new QTabWidget(splitter);
   contents_ = new QListWidget;
   contents_->setObjectName(QStringLiteral("lstHelpContents"));
-  tabs_->addTab(contents_, QStringLiteral("&Contents"));
+  tabs_->addTab(contents_, tr("&Contents"));
   auto* searchPage = new QWidget;
   auto* searchLayout = new QVBoxLayout(searchPage);
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("txtHelpSearch"));
-  search_->setPlaceholderText(QStringLiteral("Type a word to look for"));
+  search_->setPlaceholderText(tr("Type a word to look for"));
   results_ = new QListWidget;
   results_->setObjectName(QStringLiteral("lstHelpResults"));
   searchLayout->addWidget(search_);
   searchLayout->addWidget(results_);
-  tabs_->addTab(searchPage, QStringLiteral("&Search"));
+  tabs_->addTab(searchPage, tr("&Search"));
   text_ = new QTextBrowser(splitter);
   text_->setObjectName(QStringLiteral("txtHelpTopic"));
   text_->setOpenLinks(false);
@@ -67,7 +67,7 @@ bool HelpWindow::Open(const QString& path) {
     return false;
   file_ = std::move(*loaded);
   path_ = path;
-  setWindowTitle(file_.Title().isEmpty() ? QStringLiteral("Help") : file_.Title());
+  setWindowTitle(file_.Title().isEmpty() ? tr("Help") : file_.Title());
   contents_->clear();
   for (const HelpTopic& topic : file_.Topics()) {
     auto* item = new QListWidgetItem(topic.title, contents_);

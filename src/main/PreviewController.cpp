@@ -178,7 +178,7 @@ void PreviewController::LastPage() {
 
 void PreviewController::PrintOrCancel() {
   if (session_.Printing()) {
-    session_.SetStatus(QStringLiteral("Canceling..."));
+    session_.SetStatus(tr("Canceling..."));
     return;
   }
   PrinterDevice* printer = engine_.Printer();

@@ -14,20 +14,20 @@ TfrmQdlLogin::TfrmQdlLogin(const db::ServerLogin& login, bool refused, bool offe
                            QWidget* parent)
     : QDialog(parent),
       txtPassword_(new QLineEdit(this)),
-      chkRemember_(new QCheckBox(QStringLiteral("&Remember in the keyring"), this)) {
+      chkRemember_(new QCheckBox(tr("&Remember in the keyring"), this)) {
   setObjectName(QStringLiteral("frmQdlLogin"));
-  setWindowTitle(QStringLiteral("Server Login"));
+  setWindowTitle(tr("Server Login"));
   auto* layout = new QVBoxLayout(this);
-  const QString host = login.host.isEmpty() ? QStringLiteral("the local server") : login.host;
-  auto* labLogin = new QLabel(
-      QStringLiteral("Password for %1 on %2 (alias %3):")
-          .arg(login.user.isEmpty() ? QStringLiteral("you") : login.user, host, login.alias),
-      this);
+  const QString host = login.host.isEmpty() ? tr("the local server") : login.host;
+  auto* labLogin =
+      new QLabel(tr("Password for %1 on %2 (alias %3):")
+                     .arg(login.user.isEmpty() ? tr("you") : login.user, host, login.alias),
+                 this);
   labLogin->setObjectName(QStringLiteral("labLogin"));
   labLogin->setTextFormat(Qt::PlainText);
   layout->addWidget(labLogin);
   if (refused) {
-    auto* labRefused = new QLabel(QStringLiteral("The server refused the password."), this);
+    auto* labRefused = new QLabel(tr("The server refused the password."), this);
     labRefused->setObjectName(QStringLiteral("labRefused"));
     layout->addWidget(labRefused);
   }

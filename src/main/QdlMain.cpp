@@ -8,6 +8,7 @@
 #include "main/ProgramMemory.h"
 #include "main/ToolbarIcons.h"
 #include "reportsql/RegenerateSql.h"
+#include "widgets/GridWords.h"
 #include "widgets/PreviewPaintBox.h"
 #include "widgets/SplitterBar.h"
 #include "widgets/StringGridView.h"
@@ -118,80 +119,95 @@ QAction* TfrmQdlMain::AddAction(QMenu* menu, const QString& name, const QString&
   return action;
 }
 
+QStringList TfrmQdlMain::TabCaptions() {
+  return {tr("&Define Search"), tr("&Link Tables"), tr("View S&QL"), tr("&Preview Report")};
+}
+
+QString TfrmQdlMain::TakenAccessLetters() const {
+  QString letters;
+  QStringList captions = TabCaptions();
+  for (const QAction* menu : menuBar()->actions())
+    captions.append(menu->text());
+  for (const QString& caption : captions) {
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp >= 0 && amp + 1 < caption.size())
+      letters.append(caption.at(amp + 1).toUpper());
+  }
+  return letters;
+}
+
 void TfrmQdlMain::CreateMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("mnuMain"));
 
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(tr("&File"));
   fileMenu_ = file;
   file->setObjectName(QStringLiteral("mnuFile"));
-  AddAction(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"))
-      ->setShortcut(QKeySequence::New);
-  AddAction(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"))
-      ->setShortcut(QKeySequence::Open);
-  AddAction(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"))
-      ->setShortcut(QKeySequence::Save);
-  AddAction(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("&Save As"));
+  AddAction(file, QStringLiteral("mnuFileNew"), tr("&New"))->setShortcut(QKeySequence::New);
+  AddAction(file, QStringLiteral("mnuFileOpen"), tr("&Open"))->setShortcut(QKeySequence::Open);
+  AddAction(file, QStringLiteral("mnuFileSave"), tr("&Save"))->setShortcut(QKeySequence::Save);
+  AddAction(file, QStringLiteral("mnuFileSaveAs"), tr("&Save As"));
   file->addSeparator();
-  AddAction(file, QStringLiteral("mnuFileExport"), QStringLiteral("Export"));
+  AddAction(file, QStringLiteral("mnuFileExport"), tr("Export"));
   file->addSeparator();
-  AddAction(file, QStringLiteral("mnuFilePrintReport"), QStringLiteral("Print Report"))
+  AddAction(file, QStringLiteral("mnuFilePrintReport"), tr("Print Report"))
       ->setShortcut(QKeySequence::Print);
-  AddAction(file, QStringLiteral("mnuFilePrinterSetup"), QStringLiteral("Printer Setup"));
+  AddAction(file, QStringLiteral("mnuFilePrinterSetup"), tr("Printer Setup"));
   file->addSeparator();
-  AddAction(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close Report"))
+  AddAction(file, QStringLiteral("mnuFileClose"), tr("&Close Report"))
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // not every platform binds Quit
 
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = bar->addMenu(tr("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  AddAction(edit, QStringLiteral("mnuEditCut"), QStringLiteral("&Cut"))
+  AddAction(edit, QStringLiteral("mnuEditCut"), tr("&Cut"))
       ->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-  AddAction(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copy"))
+  AddAction(edit, QStringLiteral("mnuEditCopy"), tr("&Copy"))
       ->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-  AddAction(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"))
+  AddAction(edit, QStringLiteral("mnuEditPaste"), tr("&Paste"))
       ->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
   edit->addSeparator();
-  AddAction(edit, QStringLiteral("mnuEditFormat"), QStringLiteral("&Format Report"));
-  AddAction(edit, QStringLiteral("mnuEditProperties"), QStringLiteral("Edit &Field"));
+  AddAction(edit, QStringLiteral("mnuEditFormat"), tr("&Format Report"));
+  AddAction(edit, QStringLiteral("mnuEditProperties"), tr("Edit &Field"));
   edit->addSeparator();
-  AddAction(edit, QStringLiteral("mnuEditAddTable"), QStringLiteral("&Add Table"));
-  AddAction(edit, QStringLiteral("mnuEditDropTable"), QStringLiteral("&Drop Table"));
+  AddAction(edit, QStringLiteral("mnuEditAddTable"), tr("&Add Table"));
+  AddAction(edit, QStringLiteral("mnuEditDropTable"), tr("&Drop Table"));
   edit->addSeparator();
-  AddAction(edit, QStringLiteral("mnuEditInsertCol"), QStringLiteral("&Insert Column"));
-  AddAction(edit, QStringLiteral("mnuEditDeleteCol"), QStringLiteral("&Delete Column"));
+  AddAction(edit, QStringLiteral("mnuEditInsertCol"), tr("&Insert Column"));
+  AddAction(edit, QStringLiteral("mnuEditDeleteCol"), tr("&Delete Column"));
 
-  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  QMenu* view = bar->addMenu(tr("&View"));
   view->setObjectName(QStringLiteral("mnuView"));
-  const std::pair<const char*, const char*> views[] = {{"mnuViewDefine", "&Define Search"},
-                                                       {"mnuViewLink", "&Link Tables"},
-                                                       {"mnuViewSql", "View &SQL"},
-                                                       {"mnuViewPreview", "&Preview Report"}};
+  const std::pair<const char*, const char*> views[] = {
+      {"mnuViewDefine", QT_TR_NOOP("&Define Search")},
+      {"mnuViewLink", QT_TR_NOOP("&Link Tables")},
+      {"mnuViewSql", QT_TR_NOOP("View &SQL")},
+      {"mnuViewPreview", QT_TR_NOOP("&Preview Report")}};
   for (const auto& [name, caption] : views)
-    AddAction(view, QString::fromLatin1(name), QString::fromLatin1(caption));
+    AddAction(view, QString::fromLatin1(name), tr(caption));
   view->addSeparator();
-  AddAction(view, QStringLiteral("mnuViewFirst"), QStringLiteral("&First Page"))
+  AddAction(view, QStringLiteral("mnuViewFirst"), tr("&First Page"))
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
-  AddAction(view, QStringLiteral("mnuViewNext"), QStringLiteral("&Next Page"))
+  AddAction(view, QStringLiteral("mnuViewNext"), tr("&Next Page"))
       ->setShortcut(QKeySequence(Qt::Key_PageDown));
-  AddAction(view, QStringLiteral("mnuViewPrevious"), QStringLiteral("&Previous Page"))
+  AddAction(view, QStringLiteral("mnuViewPrevious"), tr("&Previous Page"))
       ->setShortcut(QKeySequence(Qt::Key_PageUp));
-  AddAction(view, QStringLiteral("mnuViewLast"), QStringLiteral("&Last Page"))
+  AddAction(view, QStringLiteral("mnuViewLast"), tr("&Last Page"))
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
   view->addSeparator();
-  AddAction(view, QStringLiteral("mnuViewZoomIn"), QStringLiteral("Zoom &In"))
+  AddAction(view, QStringLiteral("mnuViewZoomIn"), tr("Zoom &In"))
       ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  AddAction(view, QStringLiteral("mnuViewZoomOut"), QStringLiteral("Zoom &Out"))
+  AddAction(view, QStringLiteral("mnuViewZoomOut"), tr("Zoom &Out"))
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  AddAction(view, QStringLiteral("mnuViewFitPage"), QStringLiteral("Fit &Page"));
-  AddAction(view, QStringLiteral("mnuViewFitWidth"), QStringLiteral("Fit &Width"));
+  AddAction(view, QStringLiteral("mnuViewFitPage"), tr("Fit &Page"));
+  AddAction(view, QStringLiteral("mnuViewFitWidth"), tr("Fit &Width"));
 
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  AddAction(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"))
+  AddAction(help, QStringLiteral("mnuHelpContents"), tr("&Contents"))
       ->setShortcut(QKeySequence::HelpContents);
-  AddAction(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search Help"));
+  AddAction(help, QStringLiteral("mnuHelpSearch"), tr("&Search Help"));
   help->addSeparator();
-  AddAction(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+  AddAction(help, QStringLiteral("mnuHelpAbout"), tr("&About"));
 }
 
 QToolButton* TfrmQdlMain::AddButton(const QString& name, const QString& caption,
@@ -227,34 +243,55 @@ void TfrmQdlMain::CreateToolbar() {
     ToolbarIcon icon;
   };
   const ButtonSpec buttons[] = {
-      {"cmdNew", "&New", "Clear current report", 0, 65, ToolbarIcon::New},
-      {"cmdOpen", "&Open", "Load a saved report", 64, 65, ToolbarIcon::Open},
-      {"cmdSave", "&Save", "Store current report in a file", 128, 65, ToolbarIcon::Save},
-      {"cmdFormat", "&Format", "Change report settings", 192, 65, ToolbarIcon::Format},
-      {"cmdAddTable", "&Add", "Select tables included in report", 256, 65, ToolbarIcon::AddTable},
-      {"cmdDropTable", "&Drop", "Remove highlighted table from report", 320, 65,
-       ToolbarIcon::DropTable},
-      {"cmdEditCol", "&Edit", "Edit current field's properties", 384, 65, ToolbarIcon::Edit},
-      {"cmdInsertCol", "&Insert", "Add a blank field", 448, 65, ToolbarIcon::Insert},
-      {"cmdDeleteCol", "&Delete", "Remove the current field", 512, 65, ToolbarIcon::Delete},
-      {"cmdFirst", "", "View first page", 256, 33, ToolbarIcon::First},
-      {"cmdPrevious", "", "View previous page", 288, 33, ToolbarIcon::Previous},
-      {"cmdNext", "", "View next page", 448, 33, ToolbarIcon::Next},
-      {"cmdLast", "", "View last page", 480, 33, ToolbarIcon::Last},
-      {"cmdPrint", "&Print", "Print report", 512, 65, ToolbarIcon::Print},
+      {"cmdNew", QT_TR_NOOP("&New"), QT_TR_NOOP("Clear current report"), 0, 65, ToolbarIcon::New},
+      {"cmdOpen", QT_TR_NOOP("&Open"), QT_TR_NOOP("Load a saved report"), 64, 65,
+       ToolbarIcon::Open},
+      {"cmdSave", QT_TR_NOOP("&Save"), QT_TR_NOOP("Store current report in a file"), 128, 65,
+       ToolbarIcon::Save},
+      {"cmdFormat", QT_TR_NOOP("&Format"), QT_TR_NOOP("Change report settings"), 192, 65,
+       ToolbarIcon::Format},
+      {"cmdAddTable", QT_TR_NOOP("&Add"), QT_TR_NOOP("Select tables included in report"), 256, 65,
+       ToolbarIcon::AddTable},
+      {"cmdDropTable", QT_TR_NOOP("&Drop"), QT_TR_NOOP("Remove highlighted table from report"), 320,
+       65, ToolbarIcon::DropTable},
+      {"cmdEditCol", QT_TR_NOOP("&Edit"), QT_TR_NOOP("Edit current field's properties"), 384, 65,
+       ToolbarIcon::Edit},
+      {"cmdInsertCol", QT_TR_NOOP("&Insert"), QT_TR_NOOP("Add a blank field"), 448, 65,
+       ToolbarIcon::Insert},
+      {"cmdDeleteCol", QT_TR_NOOP("&Delete"), QT_TR_NOOP("Remove the current field"), 512, 65,
+       ToolbarIcon::Delete},
+      {"cmdFirst", "", QT_TR_NOOP("View first page"), 256, 33, ToolbarIcon::First},
+      {"cmdPrevious", "", QT_TR_NOOP("View previous page"), 288, 33, ToolbarIcon::Previous},
+      {"cmdNext", "", QT_TR_NOOP("View next page"), 448, 33, ToolbarIcon::Next},
+      {"cmdLast", "", QT_TR_NOOP("View last page"), 480, 33, ToolbarIcon::Last},
+      {"cmdPrint", QT_TR_NOOP("&Print"), QT_TR_NOOP("Print report"), 512, 65, ToolbarIcon::Print},
   };
   // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
-  const QString takenLetters = QStringLiteral("FEVHDLQP");
+  const QString takenLetters = TakenAccessLetters();
+  std::vector<QToolButton*> captioned;
+  bool cutShort = false;
   for (const ButtonSpec& button : buttons) {
-    QToolButton* widget = AddButton(
-        QString::fromLatin1(button.name), QString::fromLatin1(button.caption),
-        QString::fromLatin1(button.hint), button.x, button.width, MakeToolbarIcon(button.icon));
-    const QString caption = QString::fromLatin1(button.caption);
+    const QString caption = *button.caption != 0 ? tr(button.caption) : QString();
+    QToolButton* widget = AddButton(QString::fromLatin1(button.name), caption, tr(button.hint),
+                                    button.x, button.width, MakeToolbarIcon(button.icon));
     const qsizetype amp = caption.indexOf(QLatin1Char('&'));
     if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper()))
       widget->setShortcut(QKeySequence());
+    if (!caption.isEmpty()) {
+      captioned.push_back(widget);
+      // The icon, the words and the button's margins, as the style lays them out.
+      const int needed = widget->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) +
+                         widget->iconSize().width() + 10;
+      cutShort = cutShort || needed > button.width;
+    }
   }
-  labPage_ = new QLabel(QStringLiteral("Page"), panTools_);
+  // A translation too long for the classic buttons would be cut in the middle: then the whole
+  // row shows its icons alone, the words stay in the tips and the keys still work.
+  if (cutShort) {
+    for (QToolButton* widget : captioned)
+      widget->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
+  labPage_ = new QLabel(tr("Page"), panTools_);
   labPage_->setObjectName(QStringLiteral("labPage"));
   labPage_->setAlignment(Qt::AlignCenter);
   QFont bold = labPage_->font();
@@ -262,9 +299,9 @@ void TfrmQdlMain::CreateToolbar() {
   labPage_->setFont(bold);
   labPage_->setGeometry(328, 0, 113, 25);
   // Stops a long query or export; shown only while one runs, over the print button.
-  cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), panTools_);
+  cmdCancel_ = new QPushButton(tr("Cancel"), panTools_);
   cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel_->setToolTip(QStringLiteral("Stop the query or export (Esc)"));
+  cmdCancel_->setToolTip(tr("Stop the query or export (Esc)"));
   cmdCancel_->setGeometry(512, 0, 65, 25);
   cmdCancel_->setVisible(false);
   txtPage_ = new QLineEdit(panTools_);
@@ -276,10 +313,10 @@ void TfrmQdlMain::CreateToolbar() {
 void TfrmQdlMain::CreateViews() {
   tabMain_ = new QTabWidget(centralWidget());
   tabMain_->setObjectName(QStringLiteral("tabMain"));
-  for (const char* caption : {"&Define Search", "&Link Tables", "View S&QL", "&Preview Report"}) {
+  for (const QString& caption : TabCaptions()) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tabPage%1").arg(tabMain_->count()));
-    tabMain_->addTab(page, QString::fromLatin1(caption));
+    tabMain_->addTab(page, caption);
   }
   connect(tabMain_, &QTabWidget::currentChanged, this, [this](int page) {
     if (!syncing_)
@@ -299,9 +336,11 @@ void TfrmQdlMain::CreateViews() {
   grdQuery_ = new StringGridView(session_.FieldGrid(), StringGridView::Moving::Columns, panTab_);
   grdQuery_->setObjectName(QStringLiteral("grdQuery"));
   grdQuery_->SetDragSource(outTables_);
+  grdQuery_->SetCellPresenter(ShownFieldGridText);
   grdLink_ = new StringGridView(session_.LinkGrid(), StringGridView::Moving::Rows, panTab_);
   grdLink_->setObjectName(QStringLiteral("grdLink"));
   grdLink_->SetDragSource(outTables_);
+  grdLink_->SetCellPresenter(ShownLinkGridText);
 
   memViewCode_ = new QPlainTextEdit(panTab_);
   memViewCode_->setObjectName(QStringLiteral("memViewCode"));
@@ -444,8 +483,7 @@ void TfrmQdlMain::Zoom(ZoomChange change) {
       break;
   }
   ApplyZoom();
-  statusBar()->showMessage(QStringLiteral("Zoom %1 %").arg(qRound(PreviewZoomFactor() * 100)),
-                           2000);
+  statusBar()->showMessage(tr("Zoom %1 %").arg(qRound(PreviewZoomFactor() * 100)), 2000);
 }
 
 void TfrmQdlMain::ApplyZoom() {

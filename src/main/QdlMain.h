@@ -91,6 +91,8 @@ class TfrmQdlMain final : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  static QStringList TabCaptions();
+  QString TakenAccessLetters() const;
   void CreateMenus();
   void CreateToolbar();
   void CreateViews();

@@ -43,7 +43,7 @@ AboutLogoColors LogoColorsFor(const QColor& window) {
 TfrmQdlAbout::TfrmQdlAbout(const QString& version, std::function<void()> steps, QWidget* parent)
     : QDialog(parent), steps_(std::move(steps)) {
   setObjectName(QStringLiteral("frmQdlAbout"));
-  setWindowTitle(QStringLiteral("About QDL"));
+  setWindowTitle(tr("About QDL"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(505, 257);
@@ -59,26 +59,26 @@ TfrmQdlAbout::TfrmQdlAbout(const QString& version, std::function<void()> steps, 
   trademark->setFont(small);
   trademark->move(name->geometry().right() + 4, 8);
 
-  auto* versionLabel = new QLabel(QStringLiteral("Version ") + version, this);
+  auto* versionLabel = new QLabel(tr("Version %1").arg(version), this);
   versionLabel->setObjectName(QStringLiteral("labVersion"));
   versionLabel->setAlignment(Qt::AlignHCenter);
   versionLabel->setGeometry(0, 56, 497, 16);
 
-  auto* notice = new QLabel(
-      QStringLiteral("Reports from Paradox, dBase, text, SQLite and PostgreSQL tables"), this);
+  auto* notice =
+      new QLabel(tr("Reports from Paradox, dBase, text, SQLite and PostgreSQL tables"), this);
   notice->setObjectName(QStringLiteral("labNotice"));
   notice->setAlignment(Qt::AlignHCenter);
   notice->setGeometry(0, 72, 497, 16);
 
-  auto* heading = new QLabel(QStringLiteral("Disclaimer"), this);
+  auto* heading = new QLabel(tr("Disclaimer"), this);
   heading->setObjectName(QStringLiteral("labDisclaimerHeading"));
   heading->setAlignment(Qt::AlignCenter);
   heading->setStyleSheet(QStringLiteral("color: white; background: #000080; font-weight: bold;"));
   heading->setGeometry(176, 96, 153, 18);
-  auto* disclaimer = new QLabel(
-      QStringLiteral("Quendel is provided as is.  Check every report against its tables before "
-                     "you rely on it; no warranty of any kind is given."),
-      this);
+  auto* disclaimer =
+      new QLabel(tr("Quendel is provided as is.  Check every report against its tables before "
+                    "you rely on it; no warranty of any kind is given."),
+                 this);
   disclaimer->setObjectName(QStringLiteral("labDisclaimer"));
   disclaimer->setWordWrap(true);
   disclaimer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -86,14 +86,14 @@ TfrmQdlAbout::TfrmQdlAbout(const QString& version, std::function<void()> steps, 
   VerticalLine(this, 170);
   VerticalLine(this, 333);
 
-  auto* stepsButton = new QPushButton(QStringLiteral("7 Steps to &Fabulous Reports"), this);
+  auto* stepsButton = new QPushButton(tr("7 Steps to &Fabulous Reports"), this);
   stepsButton->setObjectName(QStringLiteral("cmdSteps"));
   stepsButton->setGeometry(32, 224, 209, 25);
   connect(stepsButton, &QPushButton::clicked, this, [this] {
     if (steps_)
       steps_();
   });
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName(QStringLiteral("cmdClose"));
   close->setGeometry(256, 224, 209, 25);
   close->setDefault(true);

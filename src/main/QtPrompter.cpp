@@ -1,6 +1,7 @@
 #include "main/QtPrompter.h"
 
 #include "output/PageMeasures.h"
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -246,7 +247,8 @@ std::optional<FontChoice> QtPrompter::ChooseFont(const FontChoice& preset) {
   initial.setBold(preset.bold);
   initial.setItalic(preset.italic);
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, initial, parent_, QStringLiteral("Font"),
+  const QFont chosen = QFontDialog::getFont(&ok, initial, parent_,
+                                            QCoreApplication::translate("qdl::QtPrompter", "Font"),
                                             QFontDialog::ScalableFonts);
   if (!ok)
     return std::nullopt;
@@ -296,7 +298,9 @@ void QtPrompter::OpenHelp(const QString& helpFile, int context) {
   if (helpHandler_) {
     helpHandler_(helpFile, context, QString());
   } else {
-    ShowError(QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+    ShowError(
+        QCoreApplication::translate("qdl::QtPrompter", "The help file %1 could not be opened.")
+            .arg(helpFile));
   }
 }
 
@@ -304,7 +308,9 @@ void QtPrompter::SearchHelp(const QString& helpFile, const QString& keyword) {
   if (helpHandler_) {
     helpHandler_(helpFile, 0, keyword);
   } else {
-    ShowError(QStringLiteral("The help file %1 could not be opened.").arg(helpFile));
+    ShowError(
+        QCoreApplication::translate("qdl::QtPrompter", "The help file %1 could not be opened.")
+            .arg(helpFile));
   }
 }
 

@@ -5,6 +5,8 @@
 #include "output/PageMeasures.h"
 #include "output/pdf/PdfFileDevice.h"
 
+#include <QCoreApplication>
+
 #include <QGuiApplication>
 
 namespace qdl {
@@ -18,7 +20,8 @@ bool PrintReportToPdf(ReportSession& session, const QString& pdfPath, int fromPa
     return false;
   }
   if (!session.Database().QueryIsOpen()) {
-    ui.ShowMessage(QStringLiteral("The report has no open query result to print."));
+    ui.ShowMessage(QCoreApplication::translate("qdl::BatchOutput",
+                                               "The report has no open query result to print."));
     return false;
   }
   pdf::PdfPageSetup setup;

@@ -7,6 +7,8 @@
 #include "platform/DosPath.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -19,11 +21,11 @@ namespace qdl {
 namespace {
 
 constexpr ExportType Types[] = {
-    {db::ExportKind::Paradox, "Paradox Tables", ".DB"},
-    {db::ExportKind::DBase, "dBase Tables", ".DBF"},
-    {db::ExportKind::Text, "Fixed ASCII files", ".TXT"},
-    {db::ExportKind::Csv, "CSV Files", ".CSV"},
-    {db::ExportKind::Xlsx, "Excel Workbooks", ".XLSX"},
+    {db::ExportKind::Paradox, QT_TRANSLATE_NOOP("qdl::DataExport", "Paradox Tables"), ".DB"},
+    {db::ExportKind::DBase, QT_TRANSLATE_NOOP("qdl::DataExport", "dBase Tables"), ".DBF"},
+    {db::ExportKind::Text, QT_TRANSLATE_NOOP("qdl::DataExport", "Fixed ASCII files"), ".TXT"},
+    {db::ExportKind::Csv, QT_TRANSLATE_NOOP("qdl::DataExport", "CSV Files"), ".CSV"},
+    {db::ExportKind::Xlsx, QT_TRANSLATE_NOOP("qdl::DataExport", "Excel Workbooks"), ".XLSX"},
 };
 
 // "Paradox Tables (*.DB)|*.DB|...": a description and a pattern for each type.
@@ -31,7 +33,8 @@ QString ExportFilter() {
   QStringList parts;
   for (const ExportType& type : Types) {
     const QString pattern = QLatin1Char('*') + QLatin1String(type.extension);
-    parts << QLatin1String(type.description) + QStringLiteral(" (") + pattern + QLatin1Char(')')
+    parts << QCoreApplication::translate("qdl::DataExport", type.description) +
+                 QStringLiteral(" (") + pattern + QLatin1Char(')')
           << pattern;
   }
   return parts.join(QLatin1Char('|'));
@@ -132,11 +135,13 @@ QString RunStoppableExport(ReportSession& session, const ExportTarget& target) {
     progress = [&](qint64 rows) {
       if (!total)
         total = database.RecordCount();
-      session.SetStatus(rows == 0 ? QStringLiteral("Preparing %1...").arg(target.tableName)
-                                  : QStringLiteral("Exporting %1: %2 of %3")
-                                        .arg(target.tableName)
-                                        .arg(rows)
-                                        .arg(*total));
+      session.SetStatus(
+          rows == 0 ? QCoreApplication::translate("qdl::DataExport", "Preparing %1...")
+                          .arg(target.tableName)
+                    : QCoreApplication::translate("qdl::DataExport", "Exporting %1: %2 of %3")
+                          .arg(target.tableName)
+                          .arg(rows)
+                          .arg(*total));
       return ui.ContinueLongWork();
     };
   }
@@ -198,7 +203,7 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
     warning = RunStoppableExport(session, *target);
   } catch (const db::CanceledError&) {
     busy.Release();
-    session.SetStatus(QStringLiteral("Export Canceled"));
+    session.SetStatus(QCoreApplication::translate("qdl::DataExport", "Export Canceled"));
     return false;
   } catch (const std::exception& error) {
     busy.Release();
@@ -208,7 +213,9 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
   }
   busy.Release();
   session.SetStatus(status);
-  const QString done = target->tableName + QStringLiteral(" has been successfully created.");
+  const QString done =
+      QCoreApplication::translate("qdl::DataExport", "%1 has been successfully created.")
+          .arg(target->tableName);
   if (warning.isEmpty())
     ui.ShowMessage(done);
   else
@@ -220,7 +227,7 @@ void ExportQueryResult(ReportSession& session) {
   FileDialogRequest& dialog = session.SaveDialog();
   dialog.filter = ExportFilter();
   dialog.selectedFilter = 0;
-  dialog.title = QStringLiteral("Export");
+  dialog.title = QCoreApplication::translate("qdl::DataExport", "Export");
   dialog.defaultExtension = QLatin1String(Types[0].extension).mid(1);
   dialog.fileName =
       ProposedExportName(session.Setting(SettingIndex::ReportFile), dialog.fileName, Types[0]);
@@ -243,8 +250,10 @@ void ExportQueryResult(ReportSession& session) {
     return;
   }
   if (overwritePrompt && QFileInfo::exists(path) &&
-      !session.Ui().AskYesNo(path.mid(folder) +
-                             QStringLiteral(" already exists.\nDo you want to replace it?")))
+      !session.Ui().AskYesNo(
+          QCoreApplication::translate("qdl::DataExport",
+                                      "%1 already exists.\nDo you want to replace it?")
+              .arg(path.mid(folder))))
     return;
   ExportQueryResultTo(session, path);
 }

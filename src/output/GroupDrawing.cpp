@@ -8,6 +8,8 @@
 #include "output/ReportFonts.h"
 #include "output/ValueFormat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace qdl {
@@ -32,7 +34,7 @@ void PageDrawer::DrawGroupHeading(int level, int column, bool continued) {
   const int x = LeftEdge() + GroupIndent(level);
   QString text = c_.database.ColumnLabel(column) + QStringLiteral(": ") + CellText(column);
   if (continued)
-    text += QStringLiteral(" (continued)");
+    text += QLatin1Char(' ') + QCoreApplication::translate("qdl::ReportPage", "(continued)");
   SelectReportFont(canvas, BoldVariant(c_.settings.Get(SettingIndex::FontBody)), true,
                    c_.fontResolution);
   canvas.TextRect({x, y_, std::max(x, RightEdge()), y_ + hB2_}, {x, y_}, text);
@@ -63,7 +65,8 @@ void PageDrawer::DrawGroupSubtotals(int level, int column, const std::vector<dou
   }
   // The group's value is that of its last record, the one before the current record.
   c_.database.MoveBy(-1);
-  const QString label = QStringLiteral("Total ") + CellText(column);
+  const QString label =
+      QCoreApplication::translate("qdl::ReportPage", "Total %1").arg(CellText(column));
   c_.database.MoveBy(1);
   const int labelX = LeftEdge() + GroupIndent(level);
   const int labelRight = std::max(labelX, firstSummed - gap_);

@@ -7,6 +7,7 @@
 #include "output/ReportFonts.h"
 #include "output/ValueFormat.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace qdl {
@@ -199,6 +200,8 @@ QString PageDrawer::CellText(int column) {
         memo.truncate(zero);
       return memo;
     }
+    case 5:
+      return ShownBoolean(database.ColumnText(column));
     default:
       return database.ColumnText(column);
   }
@@ -244,7 +247,8 @@ void PageDrawer::DrawColumnTotals() {
   // The word of the subtotal lines, left of the first figure, where their labels stand.
   const int x0 = LeftEdge();
   if (firstSummed - gap_ > x0) {
-    c_.canvas.TextRect({x0, y_, firstSummed - gap_, y_ + hB2_}, {x0, y_}, QStringLiteral("Total"));
+    c_.canvas.TextRect({x0, y_, firstSummed - gap_, y_ + hB2_}, {x0, y_},
+                       QCoreApplication::translate("qdl::ReportPage", "Total"));
   }
 }
 
@@ -262,8 +266,9 @@ void PageDrawer::DrawPageFooter(int page) {
   canvas.Rectangle({x0, yR, xR, yR + 1});
   const int yT = yR + RoundHalfEven(hF / 2.0);
   canvas.TextRect({x0, yT, x0 + wF, yT + hF}, {x0, yT}, footer);
-  const QString datePage =
-      FormatFooterDate(c_.today) + QStringLiteral(", Page ") + QString::number(page);
+  const QString datePage = QCoreApplication::translate("qdl::ReportPage", "%1, Page %2")
+                               .arg(FormatFooterDate(c_.today))
+                               .arg(page);
   const int width = canvas.TextWidth(datePage);
   canvas.TextRect({xR - width, yT, xR, yT + hF}, {xR - width, yT}, datePage);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/WriteFailure.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,7 +100,8 @@ int QtPrinterDevice::Resolution() const {
 
 void QtPrinterDevice::StartJob() {
   if (painter_.isActive())
-    throw PrinterError(QStringLiteral("A print job is running already."));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "A print job is running already."));
   if (ToFile()) {
     target_ = printer_.outputFileName();
     output_ = std::make_unique<OutputFile>(target_);
@@ -115,25 +118,30 @@ void QtPrinterDevice::StartJob() {
   if (!painter_.begin(&printer_)) {
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
       if (printer_.outputFileName().isEmpty()) {
-        throw PrinterError(
-            QStringLiteral("No printer is installed, and no file to print to was chosen."));
+        throw PrinterError(QCoreApplication::translate(
+            "qdl::QtPrinterDevice",
+            "No printer is installed, and no file to print to was chosen."));
       }
       const QFile file(printer_.outputFileName());
       const QString reason = OpenFailureReason(file.fileName(), file);
       const QString name = PrinterName();
       DropPending();
-      throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
+      throw PrinterError(
+          QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written: %2.")
+              .arg(name, reason));
     }
-    throw PrinterError(
-        QStringLiteral("The printer %1 cannot start the print job.").arg(PrinterName()));
+    throw PrinterError(QCoreApplication::translate("qdl::QtPrinterDevice",
+                                                   "The printer %1 cannot start the print job.")
+                           .arg(PrinterName()));
   }
   canvas_.Attach(&painter_);
 }
 
 void QtPrinterDevice::NewPage() {
   if (!printer_.newPage())
-    throw PrinterError(
-        QStringLiteral("The printer %1 cannot start a new page.").arg(PrinterName()));
+    throw PrinterError(QCoreApplication::translate("qdl::QtPrinterDevice",
+                                                   "The printer %1 cannot start a new page.")
+                           .arg(PrinterName()));
 }
 
 void QtPrinterDevice::EndJob() {
@@ -141,18 +149,24 @@ void QtPrinterDevice::EndJob() {
   const QString name = PrinterName();
   if (!painter_.end()) {
     DropPending();
-    throw PrinterError(QStringLiteral("The print job on %1 could not be finished.").arg(name));
+    throw PrinterError(QCoreApplication::translate("qdl::QtPrinterDevice",
+                                                   "The print job on %1 could not be finished.")
+                           .arg(name));
   }
   if (pending_.isEmpty())
     return;
   if (!IsWholePdf(pending_)) {
     const QString reason = CutShortReason(pending_);
     DropPending();
-    throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written: %2.")
+            .arg(name, reason));
   }
   if (const QString reason = output_->Commit(); !reason.isEmpty()) {
     DropPending();
-    throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.").arg(name, reason));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written: %2.")
+            .arg(name, reason));
   }
   pending_.clear();
   output_.reset();

@@ -10,6 +10,8 @@
 #include "output/PrinterDevice.h"
 #include "output/ReportFonts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -18,7 +20,7 @@ namespace qdl {
 
 namespace {
 
-const QString Canceling = QStringLiteral("Canceling...");
+const QString Canceling = QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
 
 // Marks the engine busy for one render and, when a preview render had to wait, asks for the
 // preview again once the render is over.
@@ -104,7 +106,7 @@ RenderOutcome ReportEngine::RenderReport(Canvas& canvas, int fromPage, int toPag
 
 RenderOutcome ReportEngine::PrintRange(const PrintChoice& range) {
   if (environment_.printer == nullptr)
-    throw PrinterError(QStringLiteral("No printer is set up."));
+    throw PrinterError(QCoreApplication::translate("qdl::ReportEngine", "No printer is set up."));
   return Render(environment_.printer->PrinterCanvas(), 0, 0, range);
 }
 
@@ -129,10 +131,12 @@ RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString
 void ReportEngine::ReportPage(int page, int pageCount, bool printMode) {
   if (printMode) {
     if (session_.Status() != Canceling)
-      session_.SetStatus(QStringLiteral("Printing Page ") + QString::number(page));
+      session_.SetStatus(
+          QCoreApplication::translate("qdl::ReportEngine", "Printing Page %1").arg(page));
   } else {
     session_.SetPageBox(QString::number(page));
-    session_.SetStatus(QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+    session_.SetStatus(
+        QCoreApplication::translate("qdl::ReportEngine", "Page %1 of %2").arg(page).arg(pageCount));
   }
 }
 
@@ -156,18 +160,23 @@ std::optional<ReportEngine::Refusal> ReportEngine::CheckResult(
   db::DatabaseAccess& database = session_.Database();
   const int columnCount = static_cast<int>(columns.size());
   if (database.ResultColumnCount() != columnCount) {
-    return Refusal{QStringLiteral("Column Error"),
-                   QStringLiteral("ERROR: The number of displayed columns from Define Search and "
-                                  "View SQL do not match.")};
+    return Refusal{QCoreApplication::translate("qdl::ReportEngine", "Column Error"),
+                   QCoreApplication::translate("qdl::ReportEngine",
+                                               "ERROR: The number of displayed columns from Define "
+                                               "Search and View SQL do not match.")};
   }
   if (columnCount > MaxDisplayedColumns) {
-    return Refusal{QStringLiteral("Column Error"),
-                   QStringLiteral("ERROR: The maximum of 50 displayed columns has been exceeded.")};
+    return Refusal{
+        QCoreApplication::translate("qdl::ReportEngine", "Column Error"),
+        QCoreApplication::translate(
+            "qdl::ReportEngine", "ERROR: The maximum of 50 displayed columns has been exceeded.")};
   }
   records = database.RecordCount();
   if (records <= 0) {
-    return Refusal{QStringLiteral("0 Records"),
-                   QStringLiteral("ERROR: No records were found that match your search criteria.")};
+    return Refusal{
+        QCoreApplication::translate("qdl::ReportEngine", "0 Records"),
+        QCoreApplication::translate(
+            "qdl::ReportEngine", "ERROR: No records were found that match your search criteria.")};
   }
   return std::nullopt;
 }
@@ -239,11 +248,12 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
                             MeasurePage(paper, plan.page, printer, true), plan.fontResolution);
   }
   if (plan.rows < 1) {
-    const QString text =
-        QStringLiteral("ERROR: The margins and fonts leave no room for a body row.");
+    const QString text = QCoreApplication::translate(
+        "qdl::ReportEngine", "ERROR: The margins and fonts leave no room for a body row.");
     if (!printMode)
-      return Refuse(canvas, false, QStringLiteral("Layout Error"), text);
-    session_.SetStatus(QStringLiteral("Layout Error"));
+      return Refuse(canvas, false, QCoreApplication::translate("qdl::ReportEngine", "Layout Error"),
+                    text);
+    session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Layout Error"));
     session_.Ui().ShowMessage(text);
     return {RenderResult::Refused, text, true};
   }
@@ -262,7 +272,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   }
   if (refusePastEnd && fromPage > plan.pageCount) {
     const QString text =
-        QStringLiteral("ERROR: Page %1 is past the end: the report has %2.")
+        QCoreApplication::translate("qdl::ReportEngine",
+                                    "ERROR: Page %1 is past the end: the report has %2.")
             .arg(fromPage)
             .arg(plan.pageCount == 1 ? QStringLiteral("1 page")
                                      : QStringLiteral("%1 pages").arg(plan.pageCount));
@@ -279,7 +290,7 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   busy.reset();
   printingControls.reset();
   if (printMode && outcome.result == RenderResult::Drawn)
-    session_.SetStatus(QStringLiteral("Report Printed"));
+    session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Report Printed"));
   return outcome;
 }
 
@@ -290,7 +301,9 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
   try {
     if (printMode) {
       const QString title = session_.Settings().Get(SettingIndex::Title).trimmed();
-      printer->SetDocumentName(title.isEmpty() ? QStringLiteral("Quendel report") : title);
+      printer->SetDocumentName(
+          title.isEmpty() ? QCoreApplication::translate("qdl::ReportEngine", "Quendel report")
+                          : title);
       printer->StartJob();
     }
     canvas.MoveTo({0, 0});
@@ -352,7 +365,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         if (printMode && session_.Status() == Canceling) {
           if (printer->IsPrinting())
             printer->AbortJob();
-          session_.SetStatus(QStringLiteral("Printing Canceled"));
+          session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
           return {RenderResult::Canceled, {}, false};
         }
         database.NextRecord();
@@ -366,15 +379,16 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
     return {RenderResult::Drawn, {}, false};
   } catch (const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
-    session_.SetStatus(printMode ? QStringLiteral("Printing Error")
-                                 : QStringLiteral("Preview Error"));
+    session_.SetStatus(printMode
+                           ? QCoreApplication::translate("qdl::ReportEngine", "Printing Error")
+                           : QCoreApplication::translate("qdl::ReportEngine", "Preview Error"));
     busy.reset();
     session_.Ui().ShowError(message);
     if (printMode && printer->IsPrinting()) {
       BusyCursor aborting(session_.Ui());
       session_.SetStatus(Canceling);
       printer->AbortJob();
-      session_.SetStatus(QStringLiteral("Printing Canceled"));
+      session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
     }
     return {RenderResult::Failed, message, true};
   }
@@ -416,7 +430,7 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
           PrinterDevice* const printer = environment_.printer;
           if (printer->IsPrinting())
             printer->AbortJob();
-          session_.SetStatus(QStringLiteral("Printing Canceled"));
+          session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
           return false;
         }
         database.NextRecord();

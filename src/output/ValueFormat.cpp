@@ -2,6 +2,7 @@
 
 #include "platform/SystemLocale.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -229,6 +230,14 @@ QString FormatReportDate(QDate date, DateForm form) {
 
 QString FormatFooterDate(QDate date) {
   return SystemLocale::Current().toString(date, QLocale::LongFormat);
+}
+
+QString ShownBoolean(const QString& engineText) {
+  if (engineText == QLatin1String("True"))
+    return QCoreApplication::translate("qdl::ReportPage", "True");
+  if (engineText == QLatin1String("False"))
+    return QCoreApplication::translate("qdl::ReportPage", "False");
+  return engineText;
 }
 
 }  // namespace qdl

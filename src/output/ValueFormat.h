@@ -33,4 +33,8 @@ QString FormatReportDate(QDate date, DateForm form);
 // "Montag, 21. Dezember 2026" in German.
 QString FormatFooterDate(QDate date);
 
+// A Boolean value as the report prints it, in the user's language; the engine's text
+// ("True", "False") stays what exports and SQL see.
+QString ShownBoolean(const QString& engineText);
+
 }  // namespace qdl

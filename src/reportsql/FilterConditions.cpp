@@ -6,6 +6,8 @@
 #include "reportsql/FilterCondition.h"
 #include "reportsql/SqlText.h"
 
+#include <QCoreApplication>
+
 #include <QDate>
 
 namespace qdl {
@@ -16,8 +18,8 @@ bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int fi
   const QString& record = grid.Cell(column, FieldRow::FilterRecord(filter));
   const FieldTypeInfo& type = FieldTypeFor(TypeCodeOfCell(grid.Cell(column, FieldRow::Type)));
   if (type.typeClass == TypeClass::LargeObject) {
-    session.Ui().ShowMessage(
-        QStringLiteral("ERROR: Data types of Unknown, Blob and Graphic cannot be queried."));
+    session.Ui().ShowMessage(QCoreApplication::translate(
+        "qdl::ReportSql", "ERROR: Data types of Unknown, Blob and Graphic cannot be queried."));
     return false;
   }
   const FilterRecord parsed = ParseFilterRecord(record);
@@ -29,8 +31,10 @@ bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int fi
   }
   const std::optional<FilterOperator> op = FilterOperatorOf(parsed.operatorNumber);
   if (!op) {
-    session.Ui().ShowMessage(QStringLiteral("ERROR: The filter record ") + record +
-                             QStringLiteral(" holds an unknown operator."));
+    session.Ui().ShowMessage(
+        QCoreApplication::translate("qdl::ReportSql",
+                                    "ERROR: The filter record %1 holds an unknown operator.")
+            .arg(record));
     return false;
   }
   condition.op = *op;

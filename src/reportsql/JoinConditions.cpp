@@ -4,6 +4,8 @@
 #include "reportsql/SqlBuilders.h"
 #include "reportsql/SqlText.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace qdl {
@@ -46,8 +48,8 @@ JoinResult BuildJoinConditions(ReportSession& session, JoinMode mode) {
   for (int item : session.Tables().TableItems())
     tables.push_back({session.Tables().Text(item), false});
   if (tables.size() > MaxTables) {
-    session.Ui().ShowMessage(
-        QStringLiteral("ERROR: The maximum of 20 tables has been exceeded in this report."));
+    session.Ui().ShowMessage(QCoreApplication::translate(
+        "qdl::ReportSql", "ERROR: The maximum of 20 tables has been exceeded in this report."));
     return JoinResult::Error;
   }
   QString prefix =
@@ -59,22 +61,25 @@ JoinResult BuildJoinConditions(ReportSession& session, JoinMode mode) {
     const QString& word = links.Cell(LinkColumn::Word, row);
     const QString& right = links.Cell(LinkColumn::RightField, row);
     if (!IsBlank(left) && IsBlank(right)) {
-      session.Ui().ShowMessage(QStringLiteral("ERROR: ") + left +
-                               QStringLiteral(" is missing its Right Table Link."));
+      session.Ui().ShowMessage(QCoreApplication::translate(
+                                   "qdl::ReportSql", "ERROR: %1 is missing its Right Table Link.")
+                                   .arg(left));
       return JoinResult::Error;
     }
     if (IsBlank(left) && !IsBlank(right)) {
-      session.Ui().ShowMessage(QStringLiteral("ERROR: ") + right +
-                               QStringLiteral(" is missing its left Table Link."));
+      session.Ui().ShowMessage(
+          QCoreApplication::translate("qdl::ReportSql", "ERROR: %1 is missing its left Table Link.")
+              .arg(right));
       return JoinResult::Error;
     }
     if (IsBlank(left))
       continue;
     const bool equals = word.toUpper() == QLatin1String("EQUALS");
     if (!equals && !IsComparisonWord(word)) {
-      session.Ui().ShowMessage(QStringLiteral("ERROR: The link word ") + word +
-                               QStringLiteral(" of ") + left +
-                               QStringLiteral(" is not a comparison."));
+      session.Ui().ShowMessage(
+          QCoreApplication::translate("qdl::ReportSql",
+                                      "ERROR: The link word %1 of %2 is not a comparison.")
+              .arg(word, left));
       return JoinResult::Error;
     }
     const QString leftField = LinkingField(left, tables);
@@ -92,8 +97,10 @@ JoinResult BuildJoinConditions(ReportSession& session, JoinMode mode) {
     for (const NotedTable& table : tables) {
       if (!table.linked) {
         session.Ui().ShowMessage(
-            QStringLiteral("ERROR: The table ") + table.alias +
-            QStringLiteral(" must be linked to another Table, or dropped from the report."));
+            QCoreApplication::translate(
+                "qdl::ReportSql",
+                "ERROR: The table %1 must be linked to another Table, or dropped from the report.")
+                .arg(table.alias));
         return JoinResult::Error;
       }
     }

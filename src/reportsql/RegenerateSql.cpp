@@ -9,6 +9,8 @@
 #include "platform/Text.h"
 #include "reportsql/SqlBuilders.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 bool BuildSqlText(ReportSession& session) {
@@ -44,8 +46,10 @@ void RunStoppableQuery(ReportSession& session) {
     ~ClearHandler() { database.SetProgressHandler(nullptr); }
   } clear{database};
   database.SetProgressHandler([&session](const QString& table, qint64 rows) {
-    session.SetStatus(table.isEmpty() ? QStringLiteral("Searching...")
-                                      : QStringLiteral("Reading %1: %2").arg(table).arg(rows));
+    session.SetStatus(
+        table.isEmpty()
+            ? QCoreApplication::translate("qdl::ReportSql", "Searching...")
+            : QCoreApplication::translate("qdl::ReportSql", "Reading %1: %2").arg(table).arg(rows));
     return session.Ui().ContinueLongWork();
   });
   database.OpenQuery();
@@ -72,7 +76,7 @@ void RegenerateSql(ReportSession& session, bool run) {
   if (rebuild) {
     session.Database().CloseQuery();
     session.ClearSql();
-    session.SetStatus(QStringLiteral("Compiling SQL..."));
+    session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Compiling SQL..."));
     bool built = false;
     try {
       built = BuildSqlText(session);
@@ -93,7 +97,7 @@ void RegenerateSql(ReportSession& session, bool run) {
   BusyCursor busy(session.Ui());
   session.SetPageBox(QStringLiteral("1"));
   session.ResetPreviewScroll();
-  session.SetStatus(QStringLiteral("Searching..."));
+  session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Searching..."));
   db::DatabaseAccess& database = session.Database();
   try {
     database.CloseQuery();
@@ -102,13 +106,13 @@ void RegenerateSql(ReportSession& session, bool run) {
   } catch (const db::CanceledError&) {
     database.CloseQuery();
     busy.Release();
-    session.SetStatus(QStringLiteral("Query Canceled"));
+    session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Query Canceled"));
     session.RequestPreviewRepaint();
     return;
   } catch (const db::DatabaseError& error) {
     database.CloseQuery();
     busy.Release();
-    session.SetStatus(QStringLiteral("Query Error"));
+    session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Query Error"));
     if (const auto& place = error.Place())
       session.PlaceSqlCaret(place->offset);
     session.Ui().ShowError(error.Message());

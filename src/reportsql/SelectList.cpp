@@ -4,6 +4,8 @@
 #include "reportsql/SqlBuilders.h"
 #include "reportsql/SqlText.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 bool BuildSelectList(ReportSession& session) {
@@ -42,8 +44,11 @@ bool BuildSelectList(ReportSession& session) {
             }
           }
           if (owner.isEmpty()) {
-            session.Ui().ShowMessage(QStringLiteral("ERROR: The field expression ") + field +
-                                     QStringLiteral(" does not contain a valid table name."));
+            session.Ui().ShowMessage(
+                QCoreApplication::translate(
+                    "qdl::ReportSql",
+                    "ERROR: The field expression %1 does not contain a valid table name.")
+                    .arg(field));
             return false;
           }
           alias = owner + QLatin1Char('.') + heading;
@@ -62,7 +67,8 @@ bool BuildSelectList(ReportSession& session) {
     buffer = ItemIndent;
   }
   if (session.SqlLines().isEmpty()) {
-    session.Ui().ShowMessage(QStringLiteral("ERROR: No database fields have been selected."));
+    session.Ui().ShowMessage(QCoreApplication::translate(
+        "qdl::ReportSql", "ERROR: No database fields have been selected."));
     return false;
   }
   return true;

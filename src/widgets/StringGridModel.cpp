@@ -37,18 +37,29 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid())
     return {};
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-    return grid_.Cell(index.column() + 1, index.row() + 1);
+    return Shown(index.column() + 1, index.row() + 1);
   }
   return {};
+}
+
+void StringGridModel::SetPresenter(Presenter presenter) {
+  beginResetModel();
+  presenter_ = std::move(presenter);
+  endResetModel();
+}
+
+QString StringGridModel::Shown(int column, int row) const {
+  const QString& text = grid_.Cell(column, row);
+  return presenter_ ? presenter_(column, row, text) : text;
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || grid_.RowCount() == 0 || grid_.ColumnCount() == 0)
     return {};
   if (orientation == Qt::Horizontal) {
-    return section + 1 < grid_.ColumnCount() ? QVariant(grid_.Cell(section + 1, 0)) : QVariant();
+    return section + 1 < grid_.ColumnCount() ? QVariant(Shown(section + 1, 0)) : QVariant();
   }
-  return section + 1 < grid_.RowCount() ? QVariant(grid_.Cell(0, section + 1)) : QVariant();
+  return section + 1 < grid_.RowCount() ? QVariant(Shown(0, section + 1)) : QVariant();
 }
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {

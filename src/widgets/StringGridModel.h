@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+
 namespace qdl {
 
 // Shows a StringGrid through Qt's model interface: the fixed first row becomes the horizontal
@@ -23,8 +25,15 @@ class StringGridModel final : public QAbstractTableModel {
 
   StringGrid& Grid() { return grid_; }
 
+  // What a cell (grid column, grid row) shows for the text it stores: the grid keeps the words
+  // the report file holds, the user reads them in the program's language.
+  using Presenter = std::function<QString(int column, int row, const QString& text)>;
+  void SetPresenter(Presenter presenter);
+  QString Shown(int column, int row) const;
+
  private:
   StringGrid& grid_;
+  Presenter presenter_;
 };
 
 }  // namespace qdl

@@ -85,12 +85,24 @@ StringGridView::StringGridView(StringGrid& grid, Moving moving, QWidget* parent)
 
 StringGridView::~StringGridView() = default;
 
+// The grid's width for its labels, wider when their translation needs it.
+int StringGridView::LabelColumnWidth() const {
+  int width = grid_.ColumnWidth(0);
+  const QFontMetrics metrics(verticalHeader()->font());
+  for (int row = 0; row < grid_.RowCount(); ++row) {
+    const QString shown = model_->Shown(0, row);
+    if (shown != grid_.Cell(0, row))
+      width = std::max(width, metrics.horizontalAdvance(shown) + 8);
+  }
+  return width;
+}
+
 void StringGridView::ApplyShape() {
   if (grid_.RowCount() == 0 || grid_.ColumnCount() == 0)
     return;
   applying_ = true;
   horizontalHeader()->setFixedHeight(std::max(grid_.RowHeight(0), 1));
-  verticalHeader()->setFixedWidth(std::max(grid_.ColumnWidth(0), 1));
+  verticalHeader()->setFixedWidth(std::max(LabelColumnWidth(), 1));
   verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
   for (int column = 1; column < grid_.ColumnCount(); ++column) {
     const int width = grid_.ColumnWidth(column);
@@ -128,12 +140,13 @@ void StringGridView::SyncScroll() {
   grid_.SetScrollPosition(horizontalScrollBar()->value() + 1, verticalScrollBar()->value() + 1);
 }
 
+// In the grid's own measure: a label column widened for its translation counts as stored.
 QPoint StringGridView::GridPoint(const QPoint& viewportPoint) const {
-  return viewportPoint + QPoint(verticalHeader()->width(), horizontalHeader()->height());
+  return viewportPoint + QPoint(grid_.ColumnWidth(0), horizontalHeader()->height());
 }
 
 QPoint StringGridView::ViewportPoint(const QPoint& gridPoint) const {
-  return gridPoint - QPoint(verticalHeader()->width(), horizontalHeader()->height());
+  return gridPoint - QPoint(grid_.ColumnWidth(0), horizontalHeader()->height());
 }
 
 std::optional<QPoint> StringGridView::CellCentre(int column, int row) const {
@@ -186,7 +199,7 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
     option.rect = corner->rect();
     option.state |= QStyle::State_Enabled;
     option.palette.setCurrentColorGroup(QPalette::Active);
-    option.text = grid_.RowCount() > 0 && grid_.ColumnCount() > 0 ? grid_.Cell(0, 0) : QString();
+    option.text = grid_.RowCount() > 0 && grid_.ColumnCount() > 0 ? model_->Shown(0, 0) : QString();
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.position = QStyleOptionHeader::OnlyOneSection;
     QPainter painter(corner);
@@ -226,6 +239,11 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
 void StringGridView::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
   Q_EMIT CellDoubleClicked();
+}
+
+void StringGridView::SetCellPresenter(
+    std::function<QString(int column, int row, const QString& text)> shown) {
+  model_->SetPresenter(std::move(shown));
 }
 
 }  // namespace qdl

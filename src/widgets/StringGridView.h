@@ -31,6 +31,8 @@ class StringGridView final : public QTableView {
   }
   // Called after the user moved a column or row.
   void SetMovedHandler(std::function<void()> handler) { movedHandler_ = std::move(handler); }
+  // How the cells show the words they store (see StringGridModel::SetPresenter).
+  void SetCellPresenter(std::function<QString(int column, int row, const QString& text)> shown);
 
   // Grid coordinates of a point of the viewport, and back.
   QPoint GridPoint(const QPoint& viewportPoint) const;
@@ -53,6 +55,7 @@ class StringGridView final : public QTableView {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
+  int LabelColumnWidth() const;
   void ApplyShape();
   void ShowCurrent();
   void SyncScroll();

@@ -1,0 +1,333 @@
+// The window in the session's language, as a desktop session starts it (LANG set): the
+// translations load, the main window, the field editor, the Format dialog and a message box
+// show their captions in that language, no two controls of a menu or a dialog share an access
+// key, and a report built through the translated controls is saved byte for byte as in English.
+#include "database/engine/EngineAccess.h"
+#include "definition/FieldColumns.h"
+#include "definition/GridLayout.h"
+#include "definition/QdlTable.h"
+#include "editor/QdlEdit.h"
+#include "format/QdlFormt.h"
+#include "main/HelpWindow.h"
+#include "main/QdlLogin.h"
+#include "main/QdlMain.h"
+#include "main/Qdlabout.h"
+#include "main/QtPrompter.h"
+#include "main/Translations.h"
+#include "support/SampleEngine.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+#include "widgets/StringGridView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace qdl {
+
+namespace {
+
+// What each language shows; "" is the English of the sources.
+struct Captions {
+  const char* language;
+  const char* fileMenu;
+  const char* defineTab;
+  const char* pageLabel;
+  const char* editorTitle;
+  const char* settingsGroup;
+  const char* showItem;  // the drop-down's text for the stored "Sum"
+  const char* blankHeading;
+  const char* gridShow;  // the field grid's cell for the stored "Sum"
+  const char* gridLabel;
+  const char* gridFilter;  // the field grid's cell for the stored "Contains  'C%'"
+  const char* formatTitle;
+  const char* titlesTab;
+  const char* orientation;
+  const char* question;
+  const char* yesButton;
+};
+
+const Captions AllCaptions[] = {
+    {"", "&File", "&Define Search", "Page", "Edit CUSTOMER.State", "Field Settings", "Sum",
+     "The Heading field cannot be blank", "Sum", " SHOW", "Contains  'C%'", "Format Report",
+     "Titles", "Page &Orientation", "Delete current field?", "&Yes"},
+    {"de", "&Datei", "&Suche festlegen", "Seite", "CUSTOMER.State bearbeiten", "Feldeinstellungen",
+     "Summe", "Die Überschrift darf nicht leer sein", "Summe", " ANZEIGE", "Enthält  'C%'",
+     "Bericht formatieren", "Titel", "Seiten&ausrichtung", "Aktuelles Feld löschen?", "&Ja"},
+    {"fr", "&Fichier", "Définir la &recherche", "Page", "Modifier CUSTOMER.State",
+     "Paramètres du champ", "Somme", "L'en-tête ne peut pas être vide", "Somme", " AFFICHAGE",
+     "Contient  'C%'", "Mise en forme du rapport", "Titres", "Or&ientation de la page",
+     "Supprimer le champ actuel ?", "&Oui"},
+};
+
+QString Text(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+// The letter after the single '&' of a caption, upper case; none for "&&" or no '&'.
+std::optional<QChar> AccessKey(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption.at(i) != u'&')
+      continue;
+    if (caption.at(i + 1) == u'&') {
+      ++i;
+      continue;
+    }
+    return caption.at(i + 1).toUpper();
+  }
+  return std::nullopt;
+}
+
+// The captions of a scope that claim an access key, by key.
+using KeyOwners = std::map<QChar, QStringList>;
+
+void Claim(KeyOwners& owners, const QString& caption) {
+  if (const auto key = AccessKey(caption))
+    owners[*key].append(caption);
+}
+
+// Every control of a dialog, shown or on a page not shown, that takes Alt plus a letter.
+KeyOwners DialogKeys(const QWidget& dialog) {
+  KeyOwners owners;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->buddy() != nullptr)
+      Claim(owners, label->text());
+  }
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    if (!button->shortcut().isEmpty())
+      Claim(owners, button->text());
+  }
+  for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+    Claim(owners, group->title());
+  for (const QTabBar* tabs : dialog.findChildren<QTabBar*>()) {
+    for (int i = 0; i < tabs->count(); ++i)
+      Claim(owners, tabs->tabText(i));
+  }
+  return owners;
+}
+
+KeyOwners MenuKeys(const QMenu& menu) {
+  KeyOwners owners;
+  for (const QAction* action : menu.actions()) {
+    if (!action->isSeparator())
+      Claim(owners, action->text());
+  }
+  return owners;
+}
+
+// The main window's own keys: the menu titles, the tabs and the toolbar buttons that kept one.
+KeyOwners WindowKeys(const TfrmQdlMain& window) {
+  KeyOwners owners;
+  for (const QAction* menu : window.menuBar()->actions())
+    Claim(owners, menu->text());
+  const auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabMain"));
+  for (int i = 0; i < tabs->count(); ++i)
+    Claim(owners, tabs->tabText(i));
+  for (const QToolButton* button : window.findChildren<QToolButton*>()) {
+    if (!button->shortcut().isEmpty())
+      Claim(owners, button->text());
+  }
+  return owners;
+}
+
+QStringList Collisions(const QString& scope, const KeyOwners& owners) {
+  QStringList found;
+  for (const auto& [key, captions] : owners) {
+    if (captions.size() > 1)
+      found.append(scope + QStringLiteral(": Alt+%1 for ").arg(key) + captions.join(u'|'));
+  }
+  return found;
+}
+
+}  // namespace
+
+class TranslatedWindowTest : public QObject {
+  Q_OBJECT
+
+  test::TempDir dir;
+  std::unique_ptr<db::EngineAccess> engine;
+  test::ScriptedPrompter prompter;
+  std::unique_ptr<ReportSession> session;
+  std::unique_ptr<TfrmQdlMain> form;
+  const Captions* expected = nullptr;
+
+  template <typename T>
+  T* Find(QWidget* parent, const char* name) {
+    T* widget = parent->findChild<T*>(QString::fromLatin1(name));
+    if (widget == nullptr)
+      qFatal("no control named %s", name);
+    return widget;
+  }
+  int FieldItem(const QString& alias, const QString& field) {
+    const TablesOutline& outline = session->Tables();
+    for (int n = 1; n <= outline.ItemCount(); ++n) {
+      if (outline.FullPath(n) == alias + QLatin1Char(':') + field)
+        return n;
+    }
+    qFatal("no field item");
+  }
+  void DropField(const QString& alias, const QString& field, int column) {
+    session->Tables().Select(FieldItem(alias, field));
+    auto* view = Find<StringGridView>(form.get(), "grdQuery");
+    view->DropAt(*view->CellCentre(column, 1));
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    const QString language = InstallTranslations(*qApp);
+    for (const Captions& captions : AllCaptions) {
+      if (language == QLatin1String(captions.language))
+        expected = &captions;
+    }
+    QVERIFY2(expected != nullptr, qPrintable(QStringLiteral("no captions for ") + language));
+    const QByteArray lang = qgetenv("LANG");
+    if (lang.startsWith("de_DE"))
+      QCOMPARE(language, QStringLiteral("de"));
+    if (lang.startsWith("fr_FR"))
+      QCOMPARE(language, QStringLiteral("fr"));
+    engine = test::SampleEngine(dir);
+    session = std::make_unique<ReportSession>(*engine, prompter);
+    form = std::make_unique<TfrmQdlMain>(*session);
+    form->resize(900, 600);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  void theMainWindowIsTranslated() {
+    QCOMPARE(form->menuBar()->actions().first()->text(), Text(expected->fileMenu));
+    QCOMPARE(Find<QTabWidget>(form.get(), "tabMain")->tabText(0), Text(expected->defineTab));
+    QCOMPARE(Find<QLabel>(form.get(), "labPage")->text(), Text(expected->pageLabel));
+    QCOMPARE(session->FieldGrid().Cell(0, FieldRow::Show), QStringLiteral(" SHOW"));
+    const QAbstractItemModel* model = Find<StringGridView>(form.get(), "grdQuery")->model();
+    QCOMPARE(model->headerData(FieldRow::Show - 1, Qt::Vertical, Qt::DisplayRole).toString(),
+             Text(expected->gridLabel));
+  }
+
+  void theFieldEditorIsTranslatedAndStoresEnglish() {
+    TfrmQdlTable& tables = form->AddTablesDialog();
+    tables.show();
+    auto* database = Find<QComboBox>(&tables, "cmbDatabase");
+    database->setCurrentIndex(0);
+    Q_EMIT database->activated(0);
+    auto* list = Find<QListWidget>(&tables, "lstTables");
+    list->setCurrentItem(list->findItems(QStringLiteral("CUSTOMER.DB"), Qt::MatchExactly).first());
+    QTest::mouseClick(Find<QPushButton>(&tables, "cmdAdd"), Qt::LeftButton);
+    tables.close();
+    DropField(QStringLiteral("CUSTOMER"), QStringLiteral("State"), 1);
+    DropField(QStringLiteral("CUSTOMER"), QStringLiteral("CustNo"), 2);
+
+    TfrmQdlEdit& editor = form->FieldEditor();
+    session->FieldGrid().SetCurrent(1, 5);
+    editor.show();
+    QCOMPARE(editor.windowTitle(), Text(expected->editorTitle));
+    QCOMPARE(Find<QGroupBox>(&editor, "grpSettings")->title(), Text(expected->settingsGroup));
+    auto* show = Find<QComboBox>(&editor, "cmbShow");
+    show->setCurrentIndex(1);                                     // Group
+    Find<QComboBox>(&editor, "cmbSort")->setCurrentIndex(1);      // A-Z
+    Find<QComboBox>(&editor, "cmbCommands")->setCurrentIndex(6);  // Contains
+    QTest::keyClicks(Find<QLineEdit>(&editor, "txtValue1"), QStringLiteral("C%"));
+    QTest::mouseClick(Find<QToolButton>(&editor, "cmdNextField"), Qt::LeftButton);
+    show->setCurrentIndex(3);  // Sum
+    QCOMPARE(show->currentText(), Text(expected->showItem));
+    Find<QComboBox>(&editor, "cmbAlign")->setCurrentIndex(2);  // Right
+    Find<QComboBox>(&editor, "cmbTotal")->setCurrentIndex(1);  // Column
+    auto* heading = Find<QLineEdit>(&editor, "txtHeading");
+    heading->clear();
+    QTest::mouseClick(Find<QPushButton>(&editor, "cmdOk"), Qt::LeftButton);
+    QCOMPARE(prompter.Messages().value(0), Text(expected->blankHeading));
+    prompter.ClearLog();
+    QTest::keyClicks(heading, QStringLiteral("Orders"));
+    QTest::mouseClick(Find<QPushButton>(&editor, "cmdOk"), Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+
+    const StringGrid& grid = session->FieldGrid();
+    QCOMPARE(grid.Cell(1, FieldRow::Show), QStringLiteral("Group"));
+    QCOMPARE(grid.Cell(1, FieldRow::FilterSummary(1)), QStringLiteral("Contains  'C%'"));
+    QCOMPARE(grid.Cell(2, FieldRow::Show), QStringLiteral("Sum"));
+    QCOMPARE(grid.Cell(2, FieldRow::Align), QStringLiteral("Right"));
+    QCOMPARE(grid.Cell(2, FieldRow::Total), QStringLiteral("Column"));
+    const QAbstractItemModel* model = Find<StringGridView>(form.get(), "grdQuery")->model();
+    QCOMPARE(model->index(FieldRow::Show - 1, 1).data().toString(), Text(expected->gridShow));
+    QCOMPARE(model->index(FieldRow::FilterSummary(1) - 1, 0).data().toString(),
+             Text(expected->gridFilter));
+  }
+
+  void theFormatDialogIsTranslated() {
+    TfrmQdlFormat& format = form->FormatDialog();
+    format.show();
+    QCOMPARE(format.windowTitle(), Text(expected->formatTitle));
+    QCOMPARE(Find<QTabBar>(&format, "tabMain")->tabText(1), Text(expected->titlesTab));
+    QCOMPARE(Find<QGroupBox>(&format, "grpOrientation")->title(), Text(expected->orientation));
+    format.close();
+  }
+
+  void aMessageBoxIsTranslated() {
+    QtPrompter boxes;
+    ReportSession asking(*engine, boxes);
+    QString question;
+    QString yes;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr)
+        return;
+      question = box->text();
+      yes = box->button(QMessageBox::Yes)->text();
+      box->button(QMessageBox::No)->click();
+    });
+    DeleteColumn(asking, true);
+    QCOMPARE(question, Text(expected->question));
+    QCOMPARE(yes, Text(expected->yesButton));
+  }
+
+  // The English source texts are the classic program's own, collisions and all.
+  void noTwoControlsShareAnAccessKey() {
+    if (*expected->language == 0)
+      QSKIP("the source texts are not checked");
+    QStringList found = Collisions(QStringLiteral("main window"), WindowKeys(*form));
+    for (const QMenu* menu : form->menuBar()->findChildren<QMenu*>())
+      found += Collisions(menu->title(), MenuKeys(*menu));
+    found += Collisions(QStringLiteral("field editor"), DialogKeys(form->FieldEditor()));
+    found += Collisions(QStringLiteral("format"), DialogKeys(form->FormatDialog()));
+    found += Collisions(QStringLiteral("add tables"), DialogKeys(form->AddTablesDialog()));
+    const TfrmQdlAbout about(QStringLiteral("1.0"), [] {});
+    found += Collisions(QStringLiteral("about"), DialogKeys(about));
+    const TfrmQdlLogin login(db::ServerLogin{}, true, true);
+    found += Collisions(QStringLiteral("login"), DialogKeys(login));
+    const HelpWindow help;
+    found += Collisions(QStringLiteral("help"), DialogKeys(help));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+  }
+
+  // The saved report holds the stored English words whatever the language showed.
+  void theSavedReportIsTheEnglishOne() {
+    const QString path = dir.File(QStringLiteral("ORDERS.QDL"));
+    prompter.AnswerFile(path);
+    QTest::mouseClick(Find<QToolButton>(form.get(), "cmdSave"), Qt::LeftButton);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QFile english(QStringLiteral(QDL_FIXTURE_DIR "/translated-window-report.QDL"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    // The fixture leaves the program's version open.
+    const QByteArray version = session->Setting(SettingIndex::Version).toLatin1();
+    QCOMPARE(saved.readAll(), english.readAll().replace("@VERSION@", version));
+  }
+};
+
+}  // namespace qdl
+
+QTEST_MAIN(qdl::TranslatedWindowTest)
+#include "TranslatedWindowTest.moc"

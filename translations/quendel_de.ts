@@ -1,0 +1,1322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>qdl::BatchOutput</name>
+    <message>
+        <source>The report has no open query result to print.</source>
+        <translation>Der Bericht hat kein Abfrageergebnis, das gedruckt werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::DataExport</name>
+    <message>
+        <source>Preparing %1...</source>
+        <translation>%1 wird vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Exporting %1: %2 of %3</source>
+        <translation>%1 wird exportiert: %2 von %3</translation>
+    </message>
+    <message>
+        <source>Export Canceled</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 has been successfully created.</source>
+        <translation>%1 wurde erfolgreich erstellt.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Paradox Tables</source>
+        <translation>Paradox-Tabellen</translation>
+    </message>
+    <message>
+        <source>dBase Tables</source>
+        <translation>dBase-Tabellen</translation>
+    </message>
+    <message>
+        <source>Fixed ASCII files</source>
+        <translation>ASCII-Dateien mit fester Breite</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks</source>
+        <translation>Excel-Arbeitsmappen</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FieldColumns</name>
+    <message>
+        <source>Delete current field?</source>
+        <translation>Aktuelles Feld löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FilterCriteria</name>
+    <message>
+        <source>Enter a valid number</source>
+        <translation>Geben Sie eine gültige Zahl ein</translation>
+    </message>
+    <message>
+        <source>Enter an alpha-numeric value</source>
+        <translation>Geben Sie einen alphanumerischen Wert ein</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>The | character cannot be used in search values.</source>
+        <translation>Das Zeichen | kann in Suchwerten nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The ~ character cannot be used in search values.</source>
+        <translation>Das Zeichen ~ kann in Suchwerten nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The &apos; character cannot be used in search values.</source>
+        <translation>Das Zeichen &apos; kann in Suchwerten nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The %1 value is an invalid Date.</source>
+        <translation>Der Wert %1 ist kein gültiges Datum.</translation>
+    </message>
+    <message>
+        <source>Is Between requires two search values.</source>
+        <translation>„Liegt zwischen“ benötigt zwei Suchwerte.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FilterOperators</name>
+    <message>
+        <source>Is Equal To</source>
+        <translation>Ist gleich</translation>
+    </message>
+    <message>
+        <source>Is Between</source>
+        <translation>Liegt zwischen</translation>
+    </message>
+    <message>
+        <source>Is Greater Than</source>
+        <translation>Ist größer als</translation>
+    </message>
+    <message>
+        <source>Is Greater or Equal To</source>
+        <translation>Ist größer oder gleich</translation>
+    </message>
+    <message>
+        <source>Is Less Than</source>
+        <translation>Ist kleiner als</translation>
+    </message>
+    <message>
+        <source>Is Less or Equal To</source>
+        <translation>Ist kleiner oder gleich</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>Is Not Equal To</source>
+        <translation>Ist ungleich</translation>
+    </message>
+    <message>
+        <source>Is Not Between</source>
+        <translation>Liegt nicht zwischen</translation>
+    </message>
+    <message>
+        <source>Does Not Contain</source>
+        <translation>Enthält nicht</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>Use BLANK for empty fields</source>
+        <translation>BLANK steht für leere Felder</translation>
+    </message>
+    <message>
+        <source>Use TODAY for today&apos;s date</source>
+        <translation>TODAY steht für das heutige Datum</translation>
+    </message>
+    <message>
+        <source>Use % as wildcard (ex: street address %NW%)</source>
+        <translation>% ist der Platzhalter (z. B. Straße %NW%)</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::GridWords</name>
+    <message>
+        <source>HEADER</source>
+        <translation>ÜBERSCHRIFT</translation>
+    </message>
+    <message>
+        <source>TABLE</source>
+        <translation>TABELLE</translation>
+    </message>
+    <message>
+        <source>FIELD</source>
+        <translation>FELD</translation>
+    </message>
+    <message>
+        <source>SHOW</source>
+        <translation>ANZEIGE</translation>
+    </message>
+    <message>
+        <source>SORT</source>
+        <translation>SORTIERUNG</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYP</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>LÄNGE</translation>
+    </message>
+    <message>
+        <source>ALIGN</source>
+        <translation>AUSRICHTUNG</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>SUMME</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>VERKNÜPFUNG</translation>
+    </message>
+    <message>
+        <source>LINKING FIELD</source>
+        <translation>VERKNÜPFUNGSFELD</translation>
+    </message>
+    <message>
+        <source>TYPE1</source>
+        <translation>TYP1</translation>
+    </message>
+    <message>
+        <source>TYPE2</source>
+        <translation>TYP2</translation>
+    </message>
+    <message>
+        <source>FILTER %1</source>
+        <translation>FILTER %1</translation>
+    </message>
+    <message>
+        <source>Not Equals</source>
+        <translation>Ungleich</translation>
+    </message>
+    <message>
+        <source>Not Between</source>
+        <translation>Nicht zwischen</translation>
+    </message>
+    <message>
+        <source>Not Contains</source>
+        <translation>Enthält nicht</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Zwischen</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppieren</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::HelpWindow</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Type a word to look for</source>
+        <translation>Geben Sie ein Suchwort ein</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::PreviewController</name>
+    <message>
+        <source>Canceling...</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::QtPrinterDevice</name>
+    <message>
+        <source>A print job is running already.</source>
+        <translation>Es läuft bereits ein Druckauftrag.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, and no file to print to was chosen.</source>
+        <translation>Es ist kein Drucker installiert, und es wurde keine Datei zum Drucken gewählt.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot start the print job.</source>
+        <translation>Der Drucker %1 kann den Druckauftrag nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot start a new page.</source>
+        <translation>Der Drucker %1 kann keine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>The print job on %1 could not be finished.</source>
+        <translation>Der Druckauftrag auf %1 konnte nicht abgeschlossen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::QtPrompter</name>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Die Hilfedatei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportEngine</name>
+    <message>
+        <source>Canceling...</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Printing Page %1</source>
+        <translation>Seite %1 wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Column Error</source>
+        <translation>Spaltenfehler</translation>
+    </message>
+    <message>
+        <source>ERROR: The number of displayed columns from Define Search and View SQL do not match.</source>
+        <translation>FEHLER: Die Zahl der angezeigten Spalten unter „Suche festlegen“ und „SQL anzeigen“ stimmt nicht überein.</translation>
+    </message>
+    <message>
+        <source>ERROR: The maximum of 50 displayed columns has been exceeded.</source>
+        <translation>FEHLER: Es können höchstens 50 Spalten angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>0 Records</source>
+        <translation>0 Datensätze</translation>
+    </message>
+    <message>
+        <source>ERROR: No records were found that match your search criteria.</source>
+        <translation>FEHLER: Es wurden keine Datensätze gefunden, die Ihren Suchkriterien entsprechen.</translation>
+    </message>
+    <message>
+        <source>ERROR: The margins and fonts leave no room for a body row.</source>
+        <translation>FEHLER: Ränder und Schriftarten lassen keinen Platz für eine Zeile.</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation>Layoutfehler</translation>
+    </message>
+    <message>
+        <source>ERROR: Page %1 is past the end: the report has %2.</source>
+        <translation>FEHLER: Seite %1 liegt hinter dem Ende: Der Bericht hat %2.</translation>
+    </message>
+    <message>
+        <source>Report Printed</source>
+        <translation>Bericht gedruckt</translation>
+    </message>
+    <message>
+        <source>Quendel report</source>
+        <translation>Quendel-Bericht</translation>
+    </message>
+    <message>
+        <source>Printing Canceled</source>
+        <translation>Drucken abgebrochen</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Druckfehler</translation>
+    </message>
+    <message>
+        <source>Preview Error</source>
+        <translation>Vorschaufehler</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportFile</name>
+    <message>
+        <source>The report file is damaged: %1</source>
+        <translation>Die Berichtsdatei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>line %1 holds a NUL byte.</source>
+        <translation>Zeile %1 enthält ein NUL-Byte.</translation>
+    </message>
+    <message>
+        <source>The report file is damaged: it ends before its %1 section.</source>
+        <translation>Die Berichtsdatei ist beschädigt: Sie endet vor ihrem Abschnitt %1.</translation>
+    </message>
+    <message>
+        <source>The report file is damaged: ColumnCount %1 is out of range.</source>
+        <translation>Die Berichtsdatei ist beschädigt: ColumnCount %1 liegt außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>The file you have selected is not a valid report file.</source>
+        <translation>Die ausgewählte Datei ist keine gültige Berichtsdatei.</translation>
+    </message>
+    <message>
+        <source>line 2 should give the file format version (FileVersion=1.0), but reads &quot;%1&quot;.</source>
+        <translation>Zeile 2 sollte die Version des Dateiformats angeben (FileVersion=1.0), lautet aber „%1“.</translation>
+    </message>
+    <message>
+        <source>ERROR: This is a version %1 report file format.  You need this version or later of Quendel to open this file.</source>
+        <translation>FEHLER: Diese Berichtsdatei hat das Format der Version %1. Zum Öffnen brauchen Sie diese oder eine neuere Version von Quendel.</translation>
+    </message>
+    <message>
+        <source>The SETTINGS section is invalid or not found.</source>
+        <translation>Der Abschnitt SETTINGS ist ungültig oder fehlt.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportFlows</name>
+    <message>
+        <source>Report Files (*.%1)</source>
+        <translation>Berichtsdateien (*.%1)</translation>
+    </message>
+    <message>
+        <source>Save changes to report before continuing?</source>
+        <translation>Änderungen am Bericht vor dem Fortfahren speichern?</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Bericht speichern unter</translation>
+    </message>
+    <message>
+        <source>Save changes to current report before opening another?</source>
+        <translation>Änderungen am aktuellen Bericht speichern, bevor ein anderer geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportPage</name>
+    <message>
+        <source>Total %1</source>
+        <translation>Summe %1</translation>
+    </message>
+    <message>
+        <source>%1, Page %2</source>
+        <translation>%1, Seite %2</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Wahr</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportSession</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>%1: Untitled</source>
+        <translation>%1: Unbenannt</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportSql</name>
+    <message>
+        <source>ERROR: Data types of Unknown, Blob and Graphic cannot be queried.</source>
+        <translation>FEHLER: Felder der Typen Unbekannt, Blob und Grafik können nicht abgefragt werden.</translation>
+    </message>
+    <message>
+        <source>ERROR: The filter record %1 holds an unknown operator.</source>
+        <translation>FEHLER: Der Filtereintrag %1 enthält einen unbekannten Operator.</translation>
+    </message>
+    <message>
+        <source>ERROR: The maximum of 20 tables has been exceeded in this report.</source>
+        <translation>FEHLER: Dieser Bericht enthält mehr als die höchstens erlaubten 20 Tabellen.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is missing its Right Table Link.</source>
+        <translation>FEHLER: Bei %1 fehlt die rechte Tabellenverknüpfung.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is missing its left Table Link.</source>
+        <translation>FEHLER: Bei %1 fehlt die linke Tabellenverknüpfung.</translation>
+    </message>
+    <message>
+        <source>ERROR: The link word %1 of %2 is not a comparison.</source>
+        <translation>FEHLER: Das Verknüpfungswort %1 von %2 ist kein Vergleich.</translation>
+    </message>
+    <message>
+        <source>ERROR: The table %1 must be linked to another Table, or dropped from the report.</source>
+        <translation>FEHLER: Die Tabelle %1 muss mit einer anderen Tabelle verknüpft oder aus dem Bericht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2</source>
+        <translation>%1 wird gelesen: %2</translation>
+    </message>
+    <message>
+        <source>Compiling SQL...</source>
+        <translation>SQL wird übersetzt …</translation>
+    </message>
+    <message>
+        <source>Query Canceled</source>
+        <translation>Abfrage abgebrochen</translation>
+    </message>
+    <message>
+        <source>Query Error</source>
+        <translation>Abfragefehler</translation>
+    </message>
+    <message>
+        <source>ERROR: The field expression %1 does not contain a valid table name.</source>
+        <translation>FEHLER: Der Feldausdruck %1 enthält keinen gültigen Tabellennamen.</translation>
+    </message>
+    <message>
+        <source>ERROR: No database fields have been selected.</source>
+        <translation>FEHLER: Es wurden keine Datenbankfelder ausgewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TableLinks</name>
+    <message>
+        <source>The selected fields do not have compatible data types.</source>
+        <translation>Die ausgewählten Felder haben keine verträglichen Datentypen.</translation>
+    </message>
+    <message>
+        <source>Select Links 1 through 19 to insert a new link.</source>
+        <translation>Wählen Sie eine der Verknüpfungen 1 bis 19, um eine neue Verknüpfung einzufügen.</translation>
+    </message>
+    <message>
+        <source>Cannot insert additional Links while Link 20 is in use.</source>
+        <translation>Solange Verknüpfung 20 belegt ist, können keine weiteren Verknüpfungen eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>Delete current Link?</source>
+        <translation>Aktuelle Verknüpfung löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TableOperations</name>
+    <message>
+        <source>The table %1 %2 is %3 characters long; a report holds at most %4. Move the table to a shorter path or give it a shorter name.</source>
+        <translation>Die Tabelle %1 %2 ist %3 Zeichen lang; ein Bericht fasst höchstens %4. Verschieben Sie die Tabelle in einen kürzeren Pfad oder geben Sie ihr einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <translation>(Ort)</translation>
+    </message>
+    <message>
+        <source>alias</source>
+        <translation>(Alias)</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be added: its field %2... has a name of %3 characters, and a report holds at most %4.</source>
+        <translation>Die Tabelle %1 kann nicht hinzugefügt werden: Ihr Feld %2… hat einen Namen aus %3 Zeichen, ein Bericht fasst höchstens %4.</translation>
+    </message>
+    <message>
+        <source>ERROR: There are no tables to drop.</source>
+        <translation>FEHLER: Es gibt keine Tabellen zum Entfernen.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 table from your report?</source>
+        <translation>Die Tabelle %1 aus dem Bericht entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlAbout</name>
+    <message>
+        <source>About QDL</source>
+        <translation>Über Quendel</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Reports from Paradox, dBase, text, SQLite and PostgreSQL tables</source>
+        <translation>Berichte aus Paradox-, dBase-, Text-, SQLite- und PostgreSQL-Tabellen</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>Quendel is provided as is.  Check every report against its tables before you rely on it; no warranty of any kind is given.</source>
+        <translation>Quendel wird ohne Gewähr bereitgestellt. Prüfen Sie jeden Bericht anhand seiner Tabellen, bevor Sie sich darauf verlassen; es wird keinerlei Garantie übernommen.</translation>
+    </message>
+    <message>
+        <source>7 Steps to &amp;Fabulous Reports</source>
+        <translation>In 7 Schritten zu &amp;großartigen Berichten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlEdit</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Field Settings</source>
+        <translation>Feldeinstellungen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppieren</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Start a &amp;group at each new value</source>
+        <translation>Bei jedem neuen Wert eine &amp;Gruppe beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Header</source>
+        <translation>Ü&amp;berschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeige</translation>
+    </message>
+    <message>
+        <source>&amp;Width</source>
+        <translation>B&amp;reite</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>A&amp;usrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortierung</translation>
+    </message>
+    <message>
+        <source>&amp;Total</source>
+        <translation>Su&amp;mme</translation>
+    </message>
+    <message>
+        <source>Filter 1 of 5</source>
+        <translation>Filter 1 von 5</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>Custom Field Expression</source>
+        <translation>Benutzerdefinierter Feldausdruck</translation>
+    </message>
+    <message>
+        <source>&amp;Tables/Fields</source>
+        <translation>Tabe&amp;llen/Felder</translation>
+    </message>
+    <message>
+        <source>&amp;Operators/Functions</source>
+        <translation>O&amp;peratoren/Funktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Expression</source>
+        <translation>&amp;Eigener Ausdruck</translation>
+    </message>
+    <message>
+        <source>Move to previous field</source>
+        <translation>Zum vorherigen Feld</translation>
+    </message>
+    <message>
+        <source>Move to next field</source>
+        <translation>Zum nächsten Feld</translation>
+    </message>
+    <message>
+        <source>Move to next Filter</source>
+        <translation>Zum nächsten Filter</translation>
+    </message>
+    <message>
+        <source>Move to previous filter</source>
+        <translation>Zum vorherigen Filter</translation>
+    </message>
+    <message>
+        <source>  Clear   </source>
+        <translation>  Leeren  </translation>
+    </message>
+    <message>
+        <source> &amp;Ok      </source>
+        <translation> &amp;OK      </translation>
+    </message>
+    <message>
+        <source>&amp;Cancel  </source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Help     </source>
+        <translation>&amp;Hilfe    </translation>
+    </message>
+    <message>
+        <source>Erase current filter values</source>
+        <translation>Werte des aktuellen Filters leeren</translation>
+    </message>
+    <message>
+        <source>Erase custom field expression</source>
+        <translation>Benutzerdefinierten Feldausdruck leeren</translation>
+    </message>
+    <message>
+        <source>Edit Custom Field</source>
+        <translation>Benutzerdefiniertes Feld bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit %1.%2</source>
+        <translation>%1.%2 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Filter %1 of 5</source>
+        <translation>Filter %1 von 5</translation>
+    </message>
+    <message>
+        <source>The Heading field cannot be blank</source>
+        <translation>Die Überschrift darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>The Width must be a whole number from 1 to 255</source>
+        <translation>Die Breite muss eine ganze Zahl von 1 bis 255 sein</translation>
+    </message>
+    <message>
+        <source>The ~ character cannot be used in custom field expressions.</source>
+        <translation>Das Zeichen ~ kann in benutzerdefinierten Feldausdrücken nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Clear current Filter Values?</source>
+        <translation>Werte des aktuellen Filters leeren?</translation>
+    </message>
+    <message>
+        <source>Erase custom field expression?</source>
+        <translation>Benutzerdefinierten Feldausdruck leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlFormat</name>
+    <message>
+        <source>the system&apos;s short date</source>
+        <translation>kurzes Datum des Systems</translation>
+    </message>
+    <message>
+        <source>Format Report</source>
+        <translation>Bericht formatieren</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Titles</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Query Options</source>
+        <translation>Abfrageoptionen</translation>
+    </message>
+    <message>
+        <source>Suppress Duplicates</source>
+        <translation>Keine Duplikate</translation>
+    </message>
+    <message>
+        <source>Page &amp;Orientation</source>
+        <translation>Seiten&amp;ausrichtung</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Page &amp;Margins</source>
+        <translation>Seiten&amp;ränder</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>Ob&amp;en:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Unten:</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Links:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>Rec&amp;hts:</translation>
+    </message>
+    <message>
+        <source>&amp;Report Headings</source>
+        <translation>Berichts&amp;überschriften</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Sub Title</source>
+        <translation>Untert&amp;itel</translation>
+    </message>
+    <message>
+        <source>&amp;Footer</source>
+        <translation>&amp;Fußzeile</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font Settings for Report &amp;Records</source>
+        <translation>Schriftart für die &amp;Datensätze</translation>
+    </message>
+    <message>
+        <source>Report &amp;Options</source>
+        <translation>Berichtsoptio&amp;nen</translation>
+    </message>
+    <message>
+        <source>&amp;Dates as:</source>
+        <translation>Datum&amp;sformat:</translation>
+    </message>
+    <message>
+        <source>New &amp;page for each outer group</source>
+        <translation>Neue Seite für jede äußere &amp;Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlLogin</name>
+    <message>
+        <source>&amp;Remember in the keyring</source>
+        <translation>Im Schlüsselbund &amp;merken</translation>
+    </message>
+    <message>
+        <source>Server Login</source>
+        <translation>Anmeldung am Server</translation>
+    </message>
+    <message>
+        <source>the local server</source>
+        <translation>dem lokalen Server</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2 (alias %3):</source>
+        <translation>Passwort für %1 auf %2 (Alias %3):</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>The server refused the password.</source>
+        <translation>Der Server hat das Passwort abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlMain</name>
+    <message>
+        <source>&amp;Define Search</source>
+        <translation>&amp;Suche festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Link Tables</source>
+        <translation>Tabellen &amp;verknüpfen</translation>
+    </message>
+    <message>
+        <source>View S&amp;QL</source>
+        <translation>S&amp;QL anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Preview Report</source>
+        <translation>Be&amp;richtsvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Bericht &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Close Report</source>
+        <translation>Bericht schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Format Report</source>
+        <translation>Bericht f&amp;ormatieren</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Field</source>
+        <translation>&amp;Feld bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add Table</source>
+        <translation>&amp;Tabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Table</source>
+        <translation>Tabe&amp;lle entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Column</source>
+        <translation>Spalte e&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Column</source>
+        <translation>Spalte lö&amp;schen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>View &amp;SQL</source>
+        <translation>SQL an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;First Page</source>
+        <translation>&amp;Erste Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page</source>
+        <translation>V&amp;orherige Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Last Page</source>
+        <translation>&amp;Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Page</source>
+        <translation>Ganze Sei&amp;te</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation>Seiten&amp;breite</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search Help</source>
+        <translation>&amp;Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Quendel</translation>
+    </message>
+    <message>
+        <source>Clear current report</source>
+        <translation>Aktuellen Bericht leeren</translation>
+    </message>
+    <message>
+        <source>Load a saved report</source>
+        <translation>Einen gespeicherten Bericht laden</translation>
+    </message>
+    <message>
+        <source>Store current report in a file</source>
+        <translation>Aktuellen Bericht in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>Forma&amp;t</translation>
+    </message>
+    <message>
+        <source>Change report settings</source>
+        <translation>Berichtseinstellungen ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source>Select tables included in report</source>
+        <translation>Tabellen für den Bericht auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Drop</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove highlighted table from report</source>
+        <translation>Markierte Tabelle aus dem Bericht entfernen</translation>
+    </message>
+    <message>
+        <source>Edit current field&apos;s properties</source>
+        <translation>Eigenschaften des aktuellen Felds bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Add a blank field</source>
+        <translation>Ein leeres Feld hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Remove the current field</source>
+        <translation>Das aktuelle Feld entfernen</translation>
+    </message>
+    <message>
+        <source>View first page</source>
+        <translation>Erste Seite anzeigen</translation>
+    </message>
+    <message>
+        <source>View previous page</source>
+        <translation>Vorherige Seite anzeigen</translation>
+    </message>
+    <message>
+        <source>View next page</source>
+        <translation>Nächste Seite anzeigen</translation>
+    </message>
+    <message>
+        <source>View last page</source>
+        <translation>Letzte Seite anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the query or export (Esc)</source>
+        <translation>Abfrage oder Export anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlTable</name>
+    <message>
+        <source>Add Tables</source>
+        <translation>Tabellen hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Database</source>
+        <translation>&amp;Datenbank</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Verzeichnis suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <translation>&amp;Tabellen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Select Database Directory</source>
+        <translation>Datenbankverzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Table Type</source>
+        <translation>Tabellentyp</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Add Table</source>
+        <translation>Tabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>List index out of bounds</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>qdl::BatchOutput</name>
+    <message>
+        <source>The report has no open query result to print.</source>
+        <translation>Le rapport n&apos;a aucun résultat de requête à imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::DataExport</name>
+    <message>
+        <source>Preparing %1...</source>
+        <translation>Préparation de %1…</translation>
+    </message>
+    <message>
+        <source>Exporting %1: %2 of %3</source>
+        <translation>Exportation de %1 : %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Export Canceled</source>
+        <translation>Exportation annulée</translation>
+    </message>
+    <message>
+        <source>%1 has been successfully created.</source>
+        <translation>%1 a été créé avec succès.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Paradox Tables</source>
+        <translation>Tables Paradox</translation>
+    </message>
+    <message>
+        <source>dBase Tables</source>
+        <translation>Tables dBase</translation>
+    </message>
+    <message>
+        <source>Fixed ASCII files</source>
+        <translation>Fichiers ASCII à largeur fixe</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks</source>
+        <translation>Classeurs Excel</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FieldColumns</name>
+    <message>
+        <source>Delete current field?</source>
+        <translation>Supprimer le champ actuel ?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FilterCriteria</name>
+    <message>
+        <source>Enter a valid number</source>
+        <translation>Saisissez un nombre valide</translation>
+    </message>
+    <message>
+        <source>Enter an alpha-numeric value</source>
+        <translation>Saisissez une valeur alphanumérique</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Astuce : %1</translation>
+    </message>
+    <message>
+        <source>The | character cannot be used in search values.</source>
+        <translation>Le caractère | ne peut pas être utilisé dans les valeurs recherchées.</translation>
+    </message>
+    <message>
+        <source>The ~ character cannot be used in search values.</source>
+        <translation>Le caractère ~ ne peut pas être utilisé dans les valeurs recherchées.</translation>
+    </message>
+    <message>
+        <source>The &apos; character cannot be used in search values.</source>
+        <translation>Le caractère &apos; ne peut pas être utilisé dans les valeurs recherchées.</translation>
+    </message>
+    <message>
+        <source>The %1 value is an invalid Date.</source>
+        <translation>La valeur %1 n&apos;est pas une date valide.</translation>
+    </message>
+    <message>
+        <source>Is Between requires two search values.</source>
+        <translation>« Est compris entre » nécessite deux valeurs recherchées.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FilterOperators</name>
+    <message>
+        <source>Is Equal To</source>
+        <translation>Est égal à</translation>
+    </message>
+    <message>
+        <source>Is Between</source>
+        <translation>Est compris entre</translation>
+    </message>
+    <message>
+        <source>Is Greater Than</source>
+        <translation>Est supérieur à</translation>
+    </message>
+    <message>
+        <source>Is Greater or Equal To</source>
+        <translation>Est supérieur ou égal à</translation>
+    </message>
+    <message>
+        <source>Is Less Than</source>
+        <translation>Est inférieur à</translation>
+    </message>
+    <message>
+        <source>Is Less or Equal To</source>
+        <translation>Est inférieur ou égal à</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Contient</translation>
+    </message>
+    <message>
+        <source>Is Not Equal To</source>
+        <translation>N&apos;est pas égal à</translation>
+    </message>
+    <message>
+        <source>Is Not Between</source>
+        <translation>N&apos;est pas compris entre</translation>
+    </message>
+    <message>
+        <source>Does Not Contain</source>
+        <translation>Ne contient pas</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>Use BLANK for empty fields</source>
+        <translation>BLANK désigne les champs vides</translation>
+    </message>
+    <message>
+        <source>Use TODAY for today&apos;s date</source>
+        <translation>TODAY désigne la date d&apos;aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Use % as wildcard (ex: street address %NW%)</source>
+        <translation>% sert de joker (ex. : adresse %NW%)</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::GridWords</name>
+    <message>
+        <source>HEADER</source>
+        <translation>EN-TÊTE</translation>
+    </message>
+    <message>
+        <source>TABLE</source>
+        <translation>TABLE</translation>
+    </message>
+    <message>
+        <source>FIELD</source>
+        <translation>CHAMP</translation>
+    </message>
+    <message>
+        <source>SHOW</source>
+        <translation>AFFICHAGE</translation>
+    </message>
+    <message>
+        <source>SORT</source>
+        <translation>TRI</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>LONGUEUR</translation>
+    </message>
+    <message>
+        <source>ALIGN</source>
+        <translation>ALIGNEMENT</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>LIEN</translation>
+    </message>
+    <message>
+        <source>LINKING FIELD</source>
+        <translation>CHAMP DE LIEN</translation>
+    </message>
+    <message>
+        <source>TYPE1</source>
+        <translation>TYPE1</translation>
+    </message>
+    <message>
+        <source>TYPE2</source>
+        <translation>TYPE2</translation>
+    </message>
+    <message>
+        <source>FILTER %1</source>
+        <translation>FILTRE %1</translation>
+    </message>
+    <message>
+        <source>Not Equals</source>
+        <translation>Différent</translation>
+    </message>
+    <message>
+        <source>Not Between</source>
+        <translation>Pas entre</translation>
+    </message>
+    <message>
+        <source>Not Contains</source>
+        <translation>Ne contient pas</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Between</source>
+        <translation>Entre</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation>Contient</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grouper</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::HelpWindow</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Type a word to look for</source>
+        <translation>Saisissez un mot à rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::PreviewController</name>
+    <message>
+        <source>Canceling...</source>
+        <translation>Annulation…</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::QtPrinterDevice</name>
+    <message>
+        <source>A print job is running already.</source>
+        <translation>Une impression est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, and no file to print to was chosen.</source>
+        <translation>Aucune imprimante n&apos;est installée et aucun fichier d&apos;impression n&apos;a été choisi.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2.</source>
+        <translation>Le fichier %1 ne peut pas être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot start the print job.</source>
+        <translation>L&apos;imprimante %1 ne peut pas commencer l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot start a new page.</source>
+        <translation>L&apos;imprimante %1 ne peut pas commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The print job on %1 could not be finished.</source>
+        <translation>L&apos;impression sur %1 n&apos;a pas pu être terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::QtPrompter</name>
+    <message>
+        <source>The help file %1 could not be opened.</source>
+        <translation>Le fichier d&apos;aide %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportEngine</name>
+    <message>
+        <source>Canceling...</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Aucune imprimante n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>Printing Page %1</source>
+        <translation>Impression de la page %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Column Error</source>
+        <translation>Erreur de colonne</translation>
+    </message>
+    <message>
+        <source>ERROR: The number of displayed columns from Define Search and View SQL do not match.</source>
+        <translation>ERREUR : le nombre de colonnes affichées dans « Définir la recherche » et « Voir le SQL » ne concorde pas.</translation>
+    </message>
+    <message>
+        <source>ERROR: The maximum of 50 displayed columns has been exceeded.</source>
+        <translation>ERREUR : le maximum de 50 colonnes affichées est dépassé.</translation>
+    </message>
+    <message>
+        <source>0 Records</source>
+        <translation>0 enregistrement</translation>
+    </message>
+    <message>
+        <source>ERROR: No records were found that match your search criteria.</source>
+        <translation>ERREUR : aucun enregistrement ne correspond à vos critères de recherche.</translation>
+    </message>
+    <message>
+        <source>ERROR: The margins and fonts leave no room for a body row.</source>
+        <translation>ERREUR : les marges et les polices ne laissent aucune place pour une ligne.</translation>
+    </message>
+    <message>
+        <source>Layout Error</source>
+        <translation>Erreur de mise en page</translation>
+    </message>
+    <message>
+        <source>ERROR: Page %1 is past the end: the report has %2.</source>
+        <translation>ERREUR : la page %1 est au-delà de la fin : le rapport en compte %2.</translation>
+    </message>
+    <message>
+        <source>Report Printed</source>
+        <translation>Rapport imprimé</translation>
+    </message>
+    <message>
+        <source>Quendel report</source>
+        <translation>Rapport Quendel</translation>
+    </message>
+    <message>
+        <source>Printing Canceled</source>
+        <translation>Impression annulée</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Erreur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Preview Error</source>
+        <translation>Erreur d&apos;aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportFile</name>
+    <message>
+        <source>The report file is damaged: %1</source>
+        <translation>Le fichier de rapport est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>line %1 holds a NUL byte.</source>
+        <translation>la ligne %1 contient un octet NUL.</translation>
+    </message>
+    <message>
+        <source>The report file is damaged: it ends before its %1 section.</source>
+        <translation>Le fichier de rapport est endommagé : il se termine avant sa section %1.</translation>
+    </message>
+    <message>
+        <source>The report file is damaged: ColumnCount %1 is out of range.</source>
+        <translation>Le fichier de rapport est endommagé : ColumnCount %1 est hors limites.</translation>
+    </message>
+    <message>
+        <source>The file you have selected is not a valid report file.</source>
+        <translation>Le fichier sélectionné n&apos;est pas un fichier de rapport valide.</translation>
+    </message>
+    <message>
+        <source>line 2 should give the file format version (FileVersion=1.0), but reads &quot;%1&quot;.</source>
+        <translation>la ligne 2 devrait donner la version du format de fichier (FileVersion=1.0), mais contient « %1 ».</translation>
+    </message>
+    <message>
+        <source>ERROR: This is a version %1 report file format.  You need this version or later of Quendel to open this file.</source>
+        <translation>ERREUR : ce fichier de rapport est au format de la version %1. Il faut cette version de Quendel ou une plus récente pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>The SETTINGS section is invalid or not found.</source>
+        <translation>La section SETTINGS est invalide ou introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportFlows</name>
+    <message>
+        <source>Report Files (*.%1)</source>
+        <translation>Fichiers de rapport (*.%1)</translation>
+    </message>
+    <message>
+        <source>Save changes to report before continuing?</source>
+        <translation>Enregistrer les modifications du rapport avant de continuer ?</translation>
+    </message>
+    <message>
+        <source>Save Report As</source>
+        <translation>Enregistrer le rapport sous</translation>
+    </message>
+    <message>
+        <source>Save changes to current report before opening another?</source>
+        <translation>Enregistrer les modifications du rapport actuel avant d&apos;en ouvrir un autre ?</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Ouvrir un rapport</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportPage</name>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
+    <message>
+        <source>%1, Page %2</source>
+        <translation>%1, page %2</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Vrai</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportSession</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primer</translation>
+    </message>
+    <message>
+        <source>%1: Untitled</source>
+        <translation>%1 : Sans titre</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportSql</name>
+    <message>
+        <source>ERROR: Data types of Unknown, Blob and Graphic cannot be queried.</source>
+        <translation>ERREUR : les types Inconnu, Blob et Graphique ne peuvent pas être interrogés.</translation>
+    </message>
+    <message>
+        <source>ERROR: The filter record %1 holds an unknown operator.</source>
+        <translation>ERREUR : l&apos;enregistrement de filtre %1 contient un opérateur inconnu.</translation>
+    </message>
+    <message>
+        <source>ERROR: The maximum of 20 tables has been exceeded in this report.</source>
+        <translation>ERREUR : ce rapport dépasse le maximum de 20 tables.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is missing its Right Table Link.</source>
+        <translation>ERREUR : il manque le lien de table droit de %1.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is missing its left Table Link.</source>
+        <translation>ERREUR : il manque le lien de table gauche de %1.</translation>
+    </message>
+    <message>
+        <source>ERROR: The link word %1 of %2 is not a comparison.</source>
+        <translation>ERREUR : le mot de lien %1 de %2 n&apos;est pas une comparaison.</translation>
+    </message>
+    <message>
+        <source>ERROR: The table %1 must be linked to another Table, or dropped from the report.</source>
+        <translation>ERREUR : la table %1 doit être liée à une autre table ou retirée du rapport.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2</source>
+        <translation>Lecture de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Compiling SQL...</source>
+        <translation>Compilation du SQL…</translation>
+    </message>
+    <message>
+        <source>Query Canceled</source>
+        <translation>Requête annulée</translation>
+    </message>
+    <message>
+        <source>Query Error</source>
+        <translation>Erreur de requête</translation>
+    </message>
+    <message>
+        <source>ERROR: The field expression %1 does not contain a valid table name.</source>
+        <translation>ERREUR : l&apos;expression de champ %1 ne contient pas de nom de table valide.</translation>
+    </message>
+    <message>
+        <source>ERROR: No database fields have been selected.</source>
+        <translation>ERREUR : aucun champ de base de données n&apos;a été sélectionné.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TableLinks</name>
+    <message>
+        <source>The selected fields do not have compatible data types.</source>
+        <translation>Les champs sélectionnés n&apos;ont pas de types de données compatibles.</translation>
+    </message>
+    <message>
+        <source>Select Links 1 through 19 to insert a new link.</source>
+        <translation>Sélectionnez l&apos;un des liens 1 à 19 pour insérer un nouveau lien.</translation>
+    </message>
+    <message>
+        <source>Cannot insert additional Links while Link 20 is in use.</source>
+        <translation>Impossible d&apos;insérer d&apos;autres liens tant que le lien 20 est utilisé.</translation>
+    </message>
+    <message>
+        <source>Delete current Link?</source>
+        <translation>Supprimer le lien actuel ?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TableOperations</name>
+    <message>
+        <source>The table %1 %2 is %3 characters long; a report holds at most %4. Move the table to a shorter path or give it a shorter name.</source>
+        <translation>La table %1 %2 fait %3 caractères ; un rapport en accepte au plus %4. Déplacez la table vers un chemin plus court ou donnez-lui un nom plus court.</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <translation>(emplacement)</translation>
+    </message>
+    <message>
+        <source>alias</source>
+        <translation>(alias)</translation>
+    </message>
+    <message>
+        <source>The table %1 cannot be added: its field %2... has a name of %3 characters, and a report holds at most %4.</source>
+        <translation>La table %1 ne peut pas être ajoutée : son champ %2… a un nom de %3 caractères, et un rapport en accepte au plus %4.</translation>
+    </message>
+    <message>
+        <source>ERROR: There are no tables to drop.</source>
+        <translation>ERREUR : il n&apos;y a aucune table à retirer.</translation>
+    </message>
+    <message>
+        <source>Remove the %1 table from your report?</source>
+        <translation>Retirer la table %1 du rapport ?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlAbout</name>
+    <message>
+        <source>About QDL</source>
+        <translation>À propos de Quendel</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Reports from Paradox, dBase, text, SQLite and PostgreSQL tables</source>
+        <translation>Des rapports à partir de tables Paradox, dBase, texte, SQLite et PostgreSQL</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Quendel is provided as is.  Check every report against its tables before you rely on it; no warranty of any kind is given.</source>
+        <translation>Quendel est fourni tel quel. Vérifiez chaque rapport par rapport à ses tables avant de vous y fier ; aucune garantie d&apos;aucune sorte n&apos;est donnée.</translation>
+    </message>
+    <message>
+        <source>7 Steps to &amp;Fabulous Reports</source>
+        <translation>7 étapes vers des rapports fa&amp;buleux</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlEdit</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Field Settings</source>
+        <translation>Paramètres du champ</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grouper</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Start a &amp;group at each new value</source>
+        <translation>Commencer un &amp;groupe à chaque nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>&amp;Header</source>
+        <translation>&amp;En-tête</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>&amp;Width</source>
+        <translation>&amp;Largeur</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>Alig&amp;nement</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>T&amp;ri</translation>
+    </message>
+    <message>
+        <source>&amp;Total</source>
+        <translation>Tot&amp;al</translation>
+    </message>
+    <message>
+        <source>Filter 1 of 5</source>
+        <translation>Filtre 1 sur 5</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Custom Field Expression</source>
+        <translation>Expression de champ personnalisée</translation>
+    </message>
+    <message>
+        <source>&amp;Tables/Fields</source>
+        <translation>Ta&amp;bles/Champs</translation>
+    </message>
+    <message>
+        <source>&amp;Operators/Functions</source>
+        <translation>O&amp;pérateurs/Fonctions</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Expression</source>
+        <translation>E&amp;xpression personnalisée</translation>
+    </message>
+    <message>
+        <source>Move to previous field</source>
+        <translation>Aller au champ précédent</translation>
+    </message>
+    <message>
+        <source>Move to next field</source>
+        <translation>Aller au champ suivant</translation>
+    </message>
+    <message>
+        <source>Move to next Filter</source>
+        <translation>Aller au filtre suivant</translation>
+    </message>
+    <message>
+        <source>Move to previous filter</source>
+        <translation>Aller au filtre précédent</translation>
+    </message>
+    <message>
+        <source>  Clear   </source>
+        <translation>  Effacer </translation>
+    </message>
+    <message>
+        <source> &amp;Ok      </source>
+        <translation> &amp;OK      </translation>
+    </message>
+    <message>
+        <source>&amp;Cancel  </source>
+        <translation>Ann&amp;uler  </translation>
+    </message>
+    <message>
+        <source>&amp;Help     </source>
+        <translation>Ai&amp;de     </translation>
+    </message>
+    <message>
+        <source>Erase current filter values</source>
+        <translation>Effacer les valeurs du filtre actuel</translation>
+    </message>
+    <message>
+        <source>Erase custom field expression</source>
+        <translation>Effacer l&apos;expression de champ personnalisée</translation>
+    </message>
+    <message>
+        <source>Edit Custom Field</source>
+        <translation>Modifier le champ personnalisé</translation>
+    </message>
+    <message>
+        <source>Edit %1.%2</source>
+        <translation>Modifier %1.%2</translation>
+    </message>
+    <message>
+        <source>Filter %1 of 5</source>
+        <translation>Filtre %1 sur 5</translation>
+    </message>
+    <message>
+        <source>The Heading field cannot be blank</source>
+        <translation>L&apos;en-tête ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>The Width must be a whole number from 1 to 255</source>
+        <translation>La largeur doit être un nombre entier de 1 à 255</translation>
+    </message>
+    <message>
+        <source>The ~ character cannot be used in custom field expressions.</source>
+        <translation>Le caractère ~ ne peut pas être utilisé dans les expressions de champ personnalisées.</translation>
+    </message>
+    <message>
+        <source>Clear current Filter Values?</source>
+        <translation>Effacer les valeurs du filtre actuel ?</translation>
+    </message>
+    <message>
+        <source>Erase custom field expression?</source>
+        <translation>Effacer l&apos;expression de champ personnalisée ?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlFormat</name>
+    <message>
+        <source>the system&apos;s short date</source>
+        <translation>date courte du système</translation>
+    </message>
+    <message>
+        <source>Format Report</source>
+        <translation>Mise en forme du rapport</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Titles</source>
+        <translation>Titres</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Query Options</source>
+        <translation>Options de requête</translation>
+    </message>
+    <message>
+        <source>Suppress Duplicates</source>
+        <translation>Sans doublons</translation>
+    </message>
+    <message>
+        <source>Page &amp;Orientation</source>
+        <translation>Or&amp;ientation de la page</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Page &amp;Margins</source>
+        <translation>&amp;Marges de la page</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>&amp;Haut :</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Bas :</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Gauche :</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Droite :</translation>
+    </message>
+    <message>
+        <source>&amp;Report Headings</source>
+        <translation>&amp;En-têtes du rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titre</translation>
+    </message>
+    <message>
+        <source>&amp;Sub Title</source>
+        <translation>&amp;Sous-titre</translation>
+    </message>
+    <message>
+        <source>&amp;Footer</source>
+        <translation>&amp;Pied de page</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Settings for Report &amp;Records</source>
+        <translation>Police des en&amp;registrements du rapport</translation>
+    </message>
+    <message>
+        <source>Report &amp;Options</source>
+        <translation>Optio&amp;ns du rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Dates as:</source>
+        <translation>Dates &amp;comme :</translation>
+    </message>
+    <message>
+        <source>New &amp;page for each outer group</source>
+        <translation>Nouvelle page pour chaque groupe e&amp;xtérieur</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlLogin</name>
+    <message>
+        <source>&amp;Remember in the keyring</source>
+        <translation>&amp;Mémoriser dans le trousseau</translation>
+    </message>
+    <message>
+        <source>Server Login</source>
+        <translation>Connexion au serveur</translation>
+    </message>
+    <message>
+        <source>the local server</source>
+        <translation>le serveur local</translation>
+    </message>
+    <message>
+        <source>Password for %1 on %2 (alias %3):</source>
+        <translation>Mot de passe de %1 sur %2 (alias %3) :</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>The server refused the password.</source>
+        <translation>Le serveur a refusé le mot de passe.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlMain</name>
+    <message>
+        <source>&amp;Define Search</source>
+        <translation>Définir la &amp;recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Link Tables</source>
+        <translation>Lier les &amp;tables</translation>
+    </message>
+    <message>
+        <source>View S&amp;QL</source>
+        <translation>Voir le S&amp;QL</translation>
+    </message>
+    <message>
+        <source>&amp;Preview Report</source>
+        <translation>A&amp;perçu du rapport</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Save As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>&amp;Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>&amp;Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>&amp;Close Report</source>
+        <translation>&amp;Fermer le rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Format Report</source>
+        <translation>&amp;Mise en forme du rapport</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Field</source>
+        <translation>Modifier le c&amp;hamp</translation>
+    </message>
+    <message>
+        <source>&amp;Add Table</source>
+        <translation>&amp;Ajouter une table</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Table</source>
+        <translation>&amp;Retirer la table</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Column</source>
+        <translation>&amp;Insérer une colonne</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Column</source>
+        <translation>&amp;Supprimer la colonne</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>View &amp;SQL</source>
+        <translation>Voir le &amp;SQL</translation>
+    </message>
+    <message>
+        <source>&amp;First Page</source>
+        <translation>Première pa&amp;ge</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>Page sui&amp;vante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page</source>
+        <translation>Page pré&amp;cédente</translation>
+    </message>
+    <message>
+        <source>&amp;Last Page</source>
+        <translation>&amp;Dernière page</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Page</source>
+        <translation>Page &amp;entière</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation>&amp;Largeur de page</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Search Help</source>
+        <translation>&amp;Rechercher dans l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos de Quendel</translation>
+    </message>
+    <message>
+        <source>Clear current report</source>
+        <translation>Vider le rapport actuel</translation>
+    </message>
+    <message>
+        <source>Load a saved report</source>
+        <translation>Charger un rapport enregistré</translation>
+    </message>
+    <message>
+        <source>Store current report in a file</source>
+        <translation>Enregistrer le rapport actuel dans un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>For&amp;mat</translation>
+    </message>
+    <message>
+        <source>Change report settings</source>
+        <translation>Modifier les paramètres du rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>Select tables included in report</source>
+        <translation>Choisir les tables du rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Drop</source>
+        <translation>Ret&amp;irer</translation>
+    </message>
+    <message>
+        <source>Remove highlighted table from report</source>
+        <translation>Retirer la table sélectionnée du rapport</translation>
+    </message>
+    <message>
+        <source>Edit current field&apos;s properties</source>
+        <translation>Modifier les propriétés du champ actuel</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>In&amp;sérer</translation>
+    </message>
+    <message>
+        <source>Add a blank field</source>
+        <translation>Ajouter un champ vide</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>S&amp;upprimer</translation>
+    </message>
+    <message>
+        <source>Remove the current field</source>
+        <translation>Retirer le champ actuel</translation>
+    </message>
+    <message>
+        <source>View first page</source>
+        <translation>Afficher la première page</translation>
+    </message>
+    <message>
+        <source>View previous page</source>
+        <translation>Afficher la page précédente</translation>
+    </message>
+    <message>
+        <source>View next page</source>
+        <translation>Afficher la page suivante</translation>
+    </message>
+    <message>
+        <source>View last page</source>
+        <translation>Afficher la dernière page</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primer</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop the query or export (Esc)</source>
+        <translation>Arrêter la requête ou l&apos;exportation (Échap)</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlTable</name>
+    <message>
+        <source>Add Tables</source>
+        <translation>Ajouter des tables</translation>
+    </message>
+    <message>
+        <source>&amp;Database</source>
+        <translation>&amp;Base de données</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Chercher un dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <translation>&amp;Tables</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Select Database Directory</source>
+        <translation>Choisir le dossier de la base de données</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Table Type</source>
+        <translation>Type de table</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Add Table</source>
+        <translation>Ajouter une table</translation>
+    </message>
+    <message>
+        <source>List index out of bounds</source>
+        <translation>Index de liste hors limites</translation>
+    </message>
+</context>
+</TS>
