@@ -516,6 +516,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>False</source>
         <translation>Falsch</translation>
     </message>
+    <message>
+        <source>(continued)</source>
+        <translation>(Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportSession</name>
@@ -972,6 +980,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>New &amp;page for each outer group</source>
         <translation>Neue Seite für jede äußere &amp;Gruppe</translation>
+    </message>
+    <message>
+        <source>Page &amp;Margins (cm)</source>
+        <translation>Seiten&amp;ränder (cm)</translation>
     </message>
 </context>
 <context>

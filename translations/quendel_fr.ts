@@ -516,6 +516,14 @@ Voulez-vous le remplacer ?</translation>
         <source>False</source>
         <translation>Faux</translation>
     </message>
+    <message>
+        <source>(continued)</source>
+        <translation>(suite)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportSession</name>
@@ -972,6 +980,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>New &amp;page for each outer group</source>
         <translation>Nouvelle page pour chaque groupe e&amp;xtérieur</translation>
+    </message>
+    <message>
+        <source>Page &amp;Margins (cm)</source>
+        <translation>&amp;Marges de la page (cm)</translation>
     </message>
 </context>
 <context>
