@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION database)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The report fonts (the program runs without them, with the system's stand-ins) and libsecret,
-# which QtKeychain loads at run time to reach GNOME's keyring.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, libsecret-1-0")
+# which QtKeychain loads at run time to reach GNOME's keyring; Qt's own translations of its standard
+# dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, libsecret-1-0, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
