@@ -6,6 +6,7 @@
 #include "definition/FieldColumns.h"
 #include "definition/GridLayout.h"
 #include "definition/QdlTable.h"
+#include "definition/ReportOptions.h"
 #include "editor/QdlEdit.h"
 #include "format/QdlFormt.h"
 #include "main/HelpWindow.h"
@@ -323,7 +324,12 @@ class TranslatedWindowTest : public QObject {
     QVERIFY(english.open(QIODevice::ReadOnly));
     // The fixture leaves the program's version open.
     const QByteArray version = session->Setting(SettingIndex::Version).toLatin1();
-    QCOMPARE(saved.readAll(), english.readAll().replace("@VERSION@", version));
+    QByteArray englishFile = english.readAll().replace("@VERSION@", version);
+    // Where the system writes dates day first a new report prints the system's short date: a
+    // setting of the locale's formats, not of the language, so it is written in English too.
+    if (NewReportOptions().dates == DateForm::SystemShort)
+      englishFile.replace("ColumnCount=30\r\n", "ColumnCount=30\r\nDatesAs=System\r\n");
+    QCOMPARE(saved.readAll(), englishFile);
   }
 };
 
