@@ -237,6 +237,8 @@ struct Prepared {
   // Set when the rows are kept as record places: the file, and the statement giving them.
   std::optional<TablePlace> positions;
   sql::EscapedSql rowidSql;
+  // With an ORDER BY: its keys and the rowid of each row, in file order.
+  sql::EscapedSql keysSql;
 };
 
 Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
@@ -264,11 +266,41 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   if (prepared.positions) {
     prepared.rowidSql =
         sql::EmitRowids(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
+    if (!prepared.bound.orderBy.empty())
+      prepared.keysSql = sql::EmitSortKeys(prepared.bound, emitted, sql::SqliteDialect());
   }
   return prepared;
 }
 
-// Runs the statement for the places of its records and keeps those.
+// A cell of the SQLite result as it is, its bytes valid until the next step.
+StoredCell ColumnCell(sqlite3_stmt* statement, int column) {
+  StoredCell cell;
+  cell.storage = sqlite3_column_type(statement, column);
+  switch (cell.storage) {
+    case SQLITE_INTEGER:
+      cell.whole = sqlite3_column_int64(statement, column);
+      break;
+    case SQLITE_FLOAT:
+      cell.real = sqlite3_column_double(statement, column);
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const auto* bytes =
+          cell.storage == SQLITE_BLOB
+              ? static_cast<const char*>(sqlite3_column_blob(statement, column))
+              : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      cell.bytes = std::string_view(bytes ? bytes : "",
+                                    static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+      break;
+    }
+    default:
+      break;
+  }
+  return cell;
+}
+
+// Runs the statement for the places of its records and keeps those. A sorted one gives its
+// keys in file order and the order keeps the ends of the sort; SQLite's sorter never runs.
 std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStore& store,
                                            const Prepared& prepared,
                                            std::vector<ResultColumn> columns) {
@@ -277,23 +309,43 @@ std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStor
   const QFileInfo before(hostPath);
   const qint64 size = before.size();
   const QDateTime modified = before.lastModified();
-  std::vector<std::int64_t> positions;
-  SqliteStatement statement(store.Connection(), prepared.rowidSql);
+  TableFormats* formats = &store.Formats();
+  const std::optional<int> codePage = UnmarkedCodePage(config, hostPath);
+  const RecordOrder::Opener opener = [formats, hostPath, codePage] {
+    return formats->OpenReader(hostPath, codePage);
+  };
+  const FieldList& tableFields = prepared.bound.tables.at(0).resolved.fields;
+  std::vector<SortField> keys;
+  for (const auto& item : prepared.bound.orderBy) {
+    const sql::BoundExpr& expr =
+        item.expr ? *item.expr
+                  : *prepared.bound.items.at(static_cast<size_t>(item.position - 1)).expr;
+    const int field = static_cast<const sql::BoundColumn&>(expr).field;
+    keys.push_back(
+        {field, AffinityOf(tableFields.at(static_cast<size_t>(field)).type), item.descending});
+  }
+  const size_t keyCount = keys.size();
+  RecordOrder order(std::move(keys), opener);
+  SqliteStatement statement(store.Connection(),
+                            keyCount > 0 ? prepared.keysSql : prepared.rowidSql);
+  sqlite3_stmt* handle = statement.Handle();
+  std::vector<StoredCell> cells(keyCount);
   try {
-    while (statement.Step())
-      positions.push_back(sqlite3_column_int64(statement.Handle(), 0) - 1);
+    while (statement.Step()) {
+      for (size_t k = 0; k < keyCount; ++k)
+        cells[k] = ColumnCell(handle, static_cast<int>(k));
+      order.Offer(sqlite3_column_int64(handle, static_cast<int>(keyCount)) - 1, cells);
+    }
   } catch (const DatabaseError&) {
     store.RethrowScanFailure();
     throw;
   }
+  order.Finish();
   std::vector<int> fields;
   for (const auto& item : prepared.bound.items)
     fields.push_back(static_cast<const sql::BoundColumn&>(*item.expr).field);
-  TableFormats* formats = &store.Formats();
-  const std::optional<int> codePage = UnmarkedCodePage(config, hostPath);
-  return std::make_unique<PositionsResult>(
-      std::move(columns), std::move(fields), std::move(positions), hostPath, size, modified,
-      [formats, hostPath, codePage] { return formats->OpenReader(hostPath, codePage); });
+  return std::make_unique<PositionsResult>(std::move(columns), std::move(fields), std::move(order),
+                                           hostPath, size, modified, opener);
 }
 
 }  // namespace
