@@ -300,7 +300,8 @@ StoredCell ColumnCell(sqlite3_stmt* statement, int column) {
 }
 
 // Runs the statement for the places of its records and keeps those. A sorted one gives its
-// keys in file order and the order keeps the ends of the sort; SQLite's sorter never runs.
+// keys in file order and the order keeps the ends of the sort; SQLite's sorter never runs, and
+// without a condition the keys are read from the file without the engine.
 std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStore& store,
                                            const Prepared& prepared,
                                            std::vector<ResultColumn> columns) {
@@ -326,19 +327,23 @@ std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStor
   }
   const size_t keyCount = keys.size();
   RecordOrder order(std::move(keys), opener);
-  SqliteStatement statement(store.Connection(),
-                            keyCount > 0 ? prepared.keysSql : prepared.rowidSql);
-  sqlite3_stmt* handle = statement.Handle();
-  std::vector<StoredCell> cells(keyCount);
-  try {
-    while (statement.Step()) {
-      for (size_t k = 0; k < keyCount; ++k)
-        cells[k] = ColumnCell(handle, static_cast<int>(k));
-      order.Offer(sqlite3_column_int64(handle, static_cast<int>(keyCount)) - 1, cells);
+  if (!prepared.bound.where) {
+    order.OfferEveryRecord();
+  } else {
+    SqliteStatement statement(store.Connection(),
+                              keyCount > 0 ? prepared.keysSql : prepared.rowidSql);
+    sqlite3_stmt* handle = statement.Handle();
+    std::vector<StoredCell> cells(keyCount);
+    try {
+      while (statement.Step()) {
+        for (size_t k = 0; k < keyCount; ++k)
+          cells[k] = ColumnCell(handle, static_cast<int>(k));
+        order.Offer(sqlite3_column_int64(handle, static_cast<int>(keyCount)) - 1, cells);
+      }
+    } catch (const DatabaseError&) {
+      store.RethrowScanFailure();
+      throw;
     }
-  } catch (const DatabaseError&) {
-    store.RethrowScanFailure();
-    throw;
   }
   order.Finish();
   std::vector<int> fields;

@@ -64,8 +64,13 @@ bool RecordOrder::IsRow(std::int64_t place) const {
          rows_[static_cast<std::size_t>(place)];
 }
 
+void RecordOrder::OfferEveryRecord() {
+  ReadKeys([this](std::int64_t place, std::span<const StoredCell> keys) { Offer(place, keys); },
+           true);
+}
+
 void RecordOrder::ReadKeys(
-    const std::function<void(std::int64_t, std::span<const StoredCell>)>& take) {
+    const std::function<void(std::int64_t, std::span<const StoredCell>)>& take, bool everyRecord) {
   if (beforeRead_)
     beforeRead_();
   const std::unique_ptr<TableReader> reader = opener_();
@@ -74,7 +79,7 @@ void RecordOrder::ReadKeys(
   std::vector<StoredCell> cells(keys_.size());
   while (reader->Next()) {
     const std::int64_t place = reader->Position().value_or(-1);
-    if (!IsRow(place))
+    if (!everyRecord && !IsRow(place))
       continue;
     // A blob's cell points into its value, so the values outlive the cells.
     for (size_t k = 0; k < keys_.size(); ++k) {

@@ -47,6 +47,9 @@ class RecordOrder {
 
   // The statement's pass: each row, in file order.
   void Offer(std::int64_t place, std::span<const StoredCell> keys);
+  // The pass of a statement without a condition, whose every record is a row: the keys come
+  // straight from the file, without the engine.
+  void OfferEveryRecord();
   // After the last row.
   void Finish();
 
@@ -58,8 +61,9 @@ class RecordOrder {
 
  private:
   std::vector<SortDirection> Directions() const;
-  // Reads the keys of every row from the file, in file order.
-  void ReadKeys(const std::function<void(std::int64_t, std::span<const StoredCell>)>& take);
+  // Reads the keys of every row (or every record) from the file, in file order.
+  void ReadKeys(const std::function<void(std::int64_t, std::span<const StoredCell>)>& take,
+                bool everyRecord = false);
 
   std::vector<SortField> keys_;
   Opener opener_;
