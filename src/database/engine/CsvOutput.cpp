@@ -50,7 +50,7 @@ QString CsvValue(DatabaseAccess& access, int column, TypeCode type) {
 }  // namespace
 
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress) {
-  access.PrepareToReadEveryRecord(progress);
+  access.PrepareToReadInTurn(progress);
   const int columns = access.ResultColumnCount();
   std::vector<TypeCode> types;
   CsvWriter csv(out);
@@ -93,7 +93,7 @@ void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& da
   access.CloseQuery();
   access.SetQueryDatabase(database);
   access.SetQueryText(sql.split(QLatin1Char('\n')));
-  access.PrepareToReadEveryRecord();
+  access.PrepareToReadInTurn();
   access.OpenQuery();
   WriteQueryCsv(access, out);
 }

@@ -211,6 +211,7 @@ void EngineAccess::SetQueryText(const QStringList& lines) {
 void EngineAccess::OpenQuery() {
   CloseQuery();
   const bool everyRecord = std::exchange(everyRecordNext_, false);
+  const bool inTurn = std::exchange(inTurnNext_, false);
   const QString text = lines_.join(QLatin1Char('\n'));
   if (text.trimmed().isEmpty())
     throw DatabaseError(QStringLiteral("The query has no SQL text"));
@@ -220,6 +221,8 @@ void EngineAccess::OpenQuery() {
     result_ = RunOnServer(*alias, text);
   } else if (alias && alias->driver == DriverKind::Odbc) {
     result_ = Odbc(*alias).Run(text);
+  } else if (inTurn) {
+    result_ = RunLocalInTurn(text);
   } else {
     result_ = RunLocal(text, !everyRecord);
   }
@@ -397,6 +400,28 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress) {
     ~Restore() { access.store_.SetProgressHandler(access.progress_); }
   } restore{*this};
   result_ = RunLocal(lines_.join(QLatin1Char('\n')), false);
+}
+
+void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/) {
+  if (!result_) {
+    inTurnNext_ = true;
+    return;
+  }
+  // Only a result of record places gains by running again; a copied or server result is read
+  // as it is.
+  if (!dynamic_cast<const PositionsResult*>(result_.get()))
+    return;
+  // The store holds one statement's tables at a time.
+  result_.reset();
+  result_ = RunLocalInTurn(lines_.join(QLatin1Char('\n')));
+}
+
+std::unique_ptr<ResultSet> EngineAccess::RunLocalInTurn(const QString& text) {
+  const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
+    return Postgres(a);
+  };
+  return RunLocalQueryInTurn(config_, store_, connector, database_.trimmed(), text, &sourceFiles_,
+                             [this, text] { return RunLocal(text, true); });
 }
 
 void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,

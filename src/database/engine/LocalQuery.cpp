@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
+#include "database/engine/StatementRows.h"
 #include "database/engine/StoreCells.h"
 #include "database/engine/TableLocator.h"
 #include "database/localsql/Binder.h"
@@ -178,37 +179,6 @@ class EngineResolver : public sql::TableResolver {
   bool inPlaceSeekable_ = false;  // of the source read in place, once Prepare has read it
 };
 
-// Reads one cell of the SQLite result as the value its type code stores.
-Value CellValue(sqlite3_stmt* statement, int column, TypeCode type) {
-  StoredCell cell;
-  cell.storage = sqlite3_column_type(statement, column);
-  switch (cell.storage) {
-    case SQLITE_INTEGER:
-      cell.whole = sqlite3_column_int64(statement, column);
-      break;
-    case SQLITE_FLOAT:
-      cell.real = sqlite3_column_double(statement, column);
-      break;
-    default:
-      break;
-  }
-  // A number in a column of texts or bytes reads as SQLite writes it.
-  const bool textual = type == TypeCode::String || type == TypeCode::Memo ||
-                       type == TypeCode::Byte || type == TypeCode::VarByte ||
-                       type == TypeCode::Blob || type == TypeCode::Graphic;
-  if (cell.storage == SQLITE_TEXT || cell.storage == SQLITE_BLOB ||
-      (textual && cell.storage != SQLITE_NULL)) {
-    const auto* bytes = cell.storage == SQLITE_BLOB
-                            ? static_cast<const char*>(sqlite3_column_blob(statement, column))
-                            : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    cell.bytes = std::string_view(bytes ? bytes : "",
-                                  static_cast<size_t>(sqlite3_column_bytes(statement, column)));
-    if (cell.storage != SQLITE_BLOB)
-      cell.storage = SQLITE_TEXT;
-  }
-  return ReadStoredCell(cell, type);
-}
-
 // Appends one cell of the SQLite result; texts and dates the common way without going through
 // QString and QDate's parser.
 void AppendCell(MaterializedResult& result, sqlite3_stmt* statement, int column, TypeCode type) {
@@ -227,7 +197,7 @@ void AppendCell(MaterializedResult& result, sqlite3_stmt* statement, int column,
       return;
     }
   }
-  result.Append(CellValue(statement, column, type));
+  result.Append(StatementValue(statement, column, type));
 }
 
 struct Prepared {
@@ -386,6 +356,31 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
     for (size_t c = 0; c < columns.size(); ++c)
       AppendCell(*result, handle, static_cast<int>(c), columns[c].type);
   }
+  return result;
+}
+
+std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, LocalStore& store,
+                                               const PgConnector& postgres, const QString& database,
+                                               const QString& text, QStringList* sourceFiles,
+                                               std::function<std::unique_ptr<ResultSet>()> reopen) {
+  // Until the result holds them, the tables loaded for the statement go on a failure.
+  struct DropOnFailure {
+    LocalStore& store;
+    bool held = false;
+    ~DropOnFailure() {
+      if (!held)
+        store.DropTransient();
+    }
+  } dropOnFailure{store};
+  const Prepared prepared = Prepare(config, store, postgres, database, text);
+  if (sourceFiles != nullptr)
+    *sourceFiles = prepared.sourceFiles;
+  std::vector<ResultColumn> columns;
+  for (const auto& item : prepared.bound.items)
+    columns.push_back({item.label, item.expr->type, item.size});
+  auto result =
+      std::make_unique<StatementRows>(store, std::move(columns), prepared.sql, std::move(reopen));
+  dropOnFailure.held = true;
   return result;
 }
 
