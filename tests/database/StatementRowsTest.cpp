@@ -78,6 +78,20 @@ TEST_F(StatementRows, InOrderAndThenBackTheRowsAreTheUsualOnes) {
   }
 }
 
+// A CSV stopped half way, then an export to a table of the same result.
+TEST_F(StatementRows, AnExportAfterAReadHalfWayHasEveryRow) {
+  const QString text = QStringLiteral(
+      "SELECT C.City, O.OrderNo FROM ORDERSX O, CUSTOMER C WHERE O.CustNo = C.CustNo ORDER BY "
+      "2 DESC");
+  const std::vector<QStringList> usual = fixture_.Rows(text, QStringLiteral("DEMO"));
+  OpenInTurn(text);
+  access_.FirstRecord();
+  for (int i = 0; i < 10; ++i)
+    access_.NextRecord();
+  access_.CopyQueryToTable(db::ExportKind::DBase, fixture_.DataDir(), QStringLiteral("OUT"));
+  EXPECT_EQ(fixture_.Rows(QStringLiteral("SELECT * FROM OUT"), QStringLiteral("DEMO")), usual);
+}
+
 TEST_F(StatementRows, AFailedStatementLeavesTheStoreAsItWas) {
   EXPECT_THROW(OpenInTurn(QStringLiteral("SELECT O.Nothing FROM ORDERSX O")), db::DatabaseError);
   // The store is left as it was: the next statement runs.

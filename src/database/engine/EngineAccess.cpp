@@ -8,6 +8,7 @@
 #include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/PostgresCursor.h"
+#include "database/engine/StatementRows.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
 
@@ -391,8 +392,12 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress) {
   }
   // Records read one by one from their table would each cost a read of the file: the statement
   // runs again into the store, which gives the same records in the same order.
-  if (!dynamic_cast<const PositionsResult*>(result_.get()))
+  const bool inTurn = dynamic_cast<const StatementRows*>(result_.get()) != nullptr;
+  if (!dynamic_cast<const PositionsResult*>(result_.get()) && !inTurn)
     return;
+  // The store holds one statement's tables at a time.
+  if (inTurn)
+    result_.reset();
   if (progress)
     store_.SetProgressHandler([&progress](const QString&, qint64) { return progress(0); });
   struct Restore {

@@ -3,6 +3,8 @@
 #include "database/DatabaseError.h"
 #include "database/engine/StoreCells.h"
 
+#include <utility>
+
 namespace qdl::db {
 
 Value StatementValue(sqlite3_stmt* statement, int column, TypeCode type) {
@@ -45,9 +47,8 @@ StatementRows::StatementRows(LocalStore& store, std::vector<ResultColumn> column
 
 StatementRows::~StatementRows() {
   // A table cannot be dropped while a statement reads it.
-  const bool tablesHeld = statement_ != nullptr;
   statement_.reset();
-  if (tablesHeld)
+  if (holdsTables_)
     store_.DropTransient();
 }
 
@@ -56,6 +57,8 @@ bool StatementRows::Step() const {
     if (!statement_->Step()) {
       done_ = true;
       count_ = current_ + 1;
+      // Done, it lets go of what it read: another statement may drop or evict those tables.
+      statement_.reset();
       return false;
     }
   } catch (const DatabaseError&) {
@@ -118,7 +121,8 @@ std::optional<double> StatementRows::ColumnTotal(int column) const {
 const ResultSet& StatementRows::Again() const {
   if (!again_) {
     statement_.reset();
-    store_.DropTransient();
+    if (std::exchange(holdsTables_, false))
+      store_.DropTransient();
     again_ = reopen_();
   }
   return *again_;

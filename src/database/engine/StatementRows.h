@@ -45,7 +45,8 @@ class StatementRows final : public ResultSet {
   std::vector<ResultColumn> columns_;
   sql::EscapedSql sql_;
   Reopen reopen_;
-  mutable std::unique_ptr<SqliteStatement> statement_;
+  mutable std::unique_ptr<SqliteStatement> statement_;  // until its last row is read
+  mutable bool holdsTables_ = true;
   mutable int current_ = -1;  // the row the statement is on
   mutable bool done_ = false;
   mutable std::optional<int> count_;
