@@ -134,13 +134,12 @@ int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, cons
 
 int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile,
                  std::FILE* err) {
-  // No page is shown: the query is run to be read whole, in order; a workbook counts the
-  // records first, which a copy of them answers at once.
+  // No page is shown: the query is run to be read whole, by a CSV once and in order.
   const std::optional<ExportTarget> target = ExportTargetFor(tableFile);
-  if (target && target->kind == db::ExportKind::Xlsx)
-    database.PrepareToReadEveryRecord();
-  else
+  if (target && target->kind == db::ExportKind::Csv)
     database.PrepareToReadInTurn();
+  else
+    database.PrepareToReadEveryRecord();
   RunReport report(database, reportFile, err);
   if (!report.Ran())
     return 1;

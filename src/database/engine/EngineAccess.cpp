@@ -431,9 +431,7 @@ std::unique_ptr<ResultSet> EngineAccess::RunLocalInTurn(const QString& text) {
 
 void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
                                     const QString& tableName, const RowProgress& progress) {
-  // Two passes in order, one choosing the fields and one writing: the statement runs twice
-  // rather than its rows being copied.
-  PrepareToReadInTurn(progress);
+  PrepareToReadEveryRecord(progress);
   const ResultSet& result = OpenResult();
   QString hostDirectory;
   try {

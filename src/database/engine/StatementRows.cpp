@@ -77,7 +77,7 @@ bool StatementRows::HasRow(int row) const {
     return again_->HasRow(row);
   if (row < 0)
     return false;
-  if (row < current_ && !Rewind(row))
+  if (row < current_)
     return Again().HasRow(row);
   while (current_ < row) {
     if (done_ || !Step())
@@ -88,8 +88,6 @@ bool StatementRows::HasRow(int row) const {
 
 Value StatementRows::Get(int row, int column) const {
   // Past its last row the statement holds none.
-  if (!again_ && ((row < current_) || (done_ && row == current_)))
-    Rewind(row);
   if (again_ || row < current_ || (done_ && row == current_))
     return Again().Get(row, column);
   if (!HasRow(row))
@@ -118,16 +116,6 @@ int StatementRows::RowCount() const {
 
 std::optional<double> StatementRows::ColumnTotal(int column) const {
   return again_ ? again_->ColumnTotal(column) : std::nullopt;
-}
-
-bool StatementRows::Rewind(int row) const {
-  if (row != 0 || !holdsTables_)
-    return false;
-  statement_.reset();
-  statement_ = std::make_unique<SqliteStatement>(store_.Connection(), sql_);
-  current_ = -1;
-  done_ = false;
-  return true;
 }
 
 const ResultSet& StatementRows::Again() const {

@@ -17,10 +17,8 @@ Value StatementValue(sqlite3_stmt* statement, int column, TypeCode type);
 
 // The rows of a statement the store runs, taken from it as they come: reading them in order
 // from the first holds one row and no copy of the result, so an export or a CSV goes in one
-// forward pass. A read that goes back to the first row runs the statement again from its start
-// (an export's second pass); one that goes back elsewhere makes the result again the usual way
-// (reopen) and reads from that from then on. The result keeps the statement's tables in the
-// store until it goes.
+// forward pass. A read further back makes the result again the usual way (reopen) and reads
+// from that from then on. The result keeps the statement's tables in the store until it goes.
 class StatementRows final : public ResultSet {
  public:
   using Reopen = std::function<std::unique_ptr<ResultSet>()>;
@@ -40,8 +38,6 @@ class StatementRows final : public ResultSet {
 
  private:
   bool Step() const;
-  // Starts the statement again for a read of the first row; false for any other.
-  bool Rewind(int row) const;
   // Lets go of the statement and its tables, and makes the result again.
   const ResultSet& Again() const;
 

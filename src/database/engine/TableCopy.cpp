@@ -66,8 +66,8 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgre
     if (columns[c].type == TypeCode::String)
       profiles[c].maxTextLength = std::max(columns[c].size, 0);
   }
-  // Read to its end, a result read in turn has its count without counting it apart.
-  for (int row = 0; result.HasRow(row); ++row) {
+  const int rows = result.RowCount();
+  for (int row = 0; row < rows; ++row) {
     for (size_t c = 0; c < columns.size(); ++c)
       profiles[c].Observe(
           CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), columns[c].type)));
