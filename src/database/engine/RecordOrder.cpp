@@ -107,7 +107,9 @@ std::int64_t RecordOrder::Place(std::int64_t row) {
   const std::vector<std::int64_t>& near = fromStart ? first_ : last_;
   const std::size_t wanted =
       std::max(static_cast<std::size_t>(fromStart ? row : fromEnd) + 1, near.size() * heapGrowth);
-  if (wanted * wholeSortShare >= static_cast<std::size_t>(count_)) {
+  // A second heap on the same side is a reading that goes on: it sorts everything.
+  bool& grown = fromStart ? grownFirst_ : grownLast_;
+  if (wanted * wholeSortShare >= static_cast<std::size_t>(count_) || grown) {
     RecordSort sort(Directions(), limits_.memoryBudget);
     ReadKeys([&](std::int64_t place, std::span<const StoredCell> keys) { sort.Add(place, keys); });
     all_ = sort.Finish();
@@ -115,6 +117,7 @@ std::int64_t RecordOrder::Place(std::int64_t row) {
     last_ = {};
     return at(all_, row);
   }
+  grown = true;
   TopRows heap(wanted, Directions(), !fromStart);
   ReadKeys([&](std::int64_t place, std::span<const StoredCell> keys) { heap.Offer(place, keys); });
   (fromStart ? first_ : last_) = heap.TakeInOrder();

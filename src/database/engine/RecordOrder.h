@@ -74,6 +74,8 @@ class RecordOrder {
   std::vector<std::int64_t> all_;    // every place in order, once known
   std::vector<std::int64_t> first_;  // the places of the first rows
   std::vector<std::int64_t> last_;   // and of the last rows
+  bool grownFirst_ = false;          // a heap pass went further in from that end
+  bool grownLast_ = false;
   std::optional<TopRows> firstHeap_;
   std::optional<TopRows> lastHeap_;
 };
