@@ -203,6 +203,7 @@ void AppendCell(MaterializedResult& result, sqlite3_stmt* statement, int column,
 struct Prepared {
   sql::BoundSelect bound;
   sql::EscapedSql sql;
+  sql::EscapedSql countSql;  // the number of its rows
   QStringList sourceFiles;
   // Set when the rows are kept as record places: the file, and the statement giving them.
   std::optional<TablePlace> positions;
@@ -232,6 +233,13 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   // so they give the same rows in the same order.
   const bool fileOrderTies = prepared.positions.has_value();
   prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
+  {
+    // How many rows there are does not hang on their order, and a count need not sort them.
+    auto orderBy = std::move(prepared.bound.orderBy);
+    prepared.countSql = "SELECT COUNT(*) FROM (" +
+                        sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect()) + ")";
+    prepared.bound.orderBy = std::move(orderBy);
+  }
   prepared.sourceFiles = resolver.SourceFiles();
   if (prepared.positions) {
     prepared.rowidSql =
@@ -378,8 +386,8 @@ std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, Local
   std::vector<ResultColumn> columns;
   for (const auto& item : prepared.bound.items)
     columns.push_back({item.label, item.expr->type, item.size});
-  auto result =
-      std::make_unique<StatementRows>(store, std::move(columns), prepared.sql, std::move(reopen));
+  auto result = std::make_unique<StatementRows>(store, std::move(columns), prepared.sql,
+                                                prepared.countSql, std::move(reopen));
   dropOnFailure.held = true;
   return result;
 }

@@ -38,10 +38,11 @@ Value StatementValue(sqlite3_stmt* statement, int column, TypeCode type) {
 }
 
 StatementRows::StatementRows(LocalStore& store, std::vector<ResultColumn> columns,
-                             const sql::EscapedSql& sql, Reopen reopen)
+                             const sql::EscapedSql& sql, const sql::EscapedSql& countSql,
+                             Reopen reopen)
     : store_(store),
       columns_(std::move(columns)),
-      sql_(sql),
+      countSql_(countSql),
       reopen_(std::move(reopen)),
       statement_(std::make_unique<SqliteStatement>(store.Connection(), sql)) {}
 
@@ -100,8 +101,7 @@ int StatementRows::RowCount() const {
   if (again_)
     return again_->RowCount();
   if (!count_) {
-    SqliteStatement counting(store_.Connection(),
-                             sql::EscapedSql("SELECT COUNT(*) FROM (") + sql_ + ")");
+    SqliteStatement counting(store_.Connection(), countSql_);
     try {
       count_ = counting.Step() ? sqlite3_column_int(counting.Handle(), 0) : 0;
     } catch (const DatabaseError&) {

@@ -23,8 +23,9 @@ class StatementRows final : public ResultSet {
  public:
   using Reopen = std::function<std::unique_ptr<ResultSet>()>;
   // The store holds the tables the statement reads, loaded for it; they are dropped with this.
+  // countSql gives the number of its rows.
   StatementRows(LocalStore& store, std::vector<ResultColumn> columns, const sql::EscapedSql& sql,
-                Reopen reopen);
+                const sql::EscapedSql& countSql, Reopen reopen);
   ~StatementRows() override;
   StatementRows(const StatementRows&) = delete;
   StatementRows& operator=(const StatementRows&) = delete;
@@ -43,7 +44,7 @@ class StatementRows final : public ResultSet {
 
   LocalStore& store_;
   std::vector<ResultColumn> columns_;
-  sql::EscapedSql sql_;
+  sql::EscapedSql countSql_;
   Reopen reopen_;
   mutable std::unique_ptr<SqliteStatement> statement_;  // until its last row is read
   mutable bool holdsTables_ = true;
