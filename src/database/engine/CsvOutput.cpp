@@ -73,12 +73,13 @@ QString SpreadsheetCell(DatabaseAccess& access, int column, QString text) {
 
 // Writes a value whose form the writer has for the column's type, a text that a spreadsheet
 // would run guarded when asked; false leaves it to CsvValue.
-bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type,
-                const std::optional<int>& scale, bool guarded) {
+bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type, const std::optional<int>& scale,
+                bool guarded) {
   switch (type) {
     case TypeCode::String:
     case TypeCode::Memo:
-      if (const auto* text = std::get_if<QString>(&value); text && guarded && RunsAsFormula(*text)) {
+      if (const auto* text = std::get_if<QString>(&value);
+          text && guarded && RunsAsFormula(*text)) {
         csv.AddText(AsSpreadsheetText(*text));
         return true;
       }
@@ -129,7 +130,7 @@ bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type,
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress,
                    CsvTexts texts) {
   const bool guarded = texts == CsvTexts::AsSpreadsheetText;
-  access.PrepareToReadEveryRecord(progress);
+  access.PrepareToReadInTurn(progress);
   const int columns = access.ResultColumnCount();
   std::vector<TypeCode> types;
   CsvWriter csv(out);
@@ -181,7 +182,7 @@ void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& da
   access.CloseQuery();
   access.SetQueryDatabase(database);
   access.SetQueryText(sql.split(QLatin1Char('\n')));
-  access.PrepareToReadEveryRecord();
+  access.PrepareToReadInTurn();
   access.OpenQuery();
   WriteQueryCsv(access, out);
 }
