@@ -6,6 +6,7 @@
 #include "database/TypeCode.h"
 #include "database/ValueText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <variant>
@@ -142,6 +143,7 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
   constexpr qint64 RowsBetweenQuestions = 4096;
   qint64 written = 0;
   std::vector<std::optional<int>> scales;
+  scales.reserve(static_cast<size_t>(std::max(columns, 0)));
   for (int c = 0; c < columns; ++c)
     scales.push_back(access.ColumnScale(c));
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
