@@ -1,52 +1,105 @@
 #!/usr/bin/env bash
-# The first and the last page of a single-table report against dumping the same table, with
-# peak memory, at each size given:
-#   bench/first-page.sh [BUILD_DIR] [ROWS ...]      (rows default: 1000000 10000000)
-# The report lists five columns of ORDERS.DBF (from qdl-sample-gen), sorted on CUSTNO, AMOUNT
-# totalled; quendel --pdf prints page 1, then the last page. Each figure is the median of three
-# runs (wall seconds, maximum resident set). The tables are made in a scratch directory and
-# removed afterwards: 10,000,000 rows take about 1.4 GB.
+# The first and the last page of a sorted single-table report against dumping the same table and
+# against the floor, with peak memory, for a narrow and a wide table at each size given:
+#   bench/first-page.sh [BUILD_DIR] [--against OTHER_BUILD_DIR] [ROWS ...]
+#                                                     (rows default: 1000000 10000000)
+# The wide table is ORDERS.DBF of qdl-sample-gen (15 fields); the narrow one the five columns
+# the report shows, exported from it. The report lists those five columns sorted on CUSTNO,
+# AMOUNT totalled; quendel --pdf prints page 1, then the last page. The floor is dbf-top.c: one
+# pass over the records keeping the 60 smallest CUSTNO in a heap, then those records read by
+# their places. With --against, the other build's quendel runs in turns with this one's, so both
+# see the same load. Each figure is the median of RUNS runs (default 5; wall seconds, maximum
+# resident set), with the spread of the runs, (largest - smallest) / median, as the noise. The
+# tables are made in a scratch directory and removed afterwards: 10,000,000 rows take 1.8 GB.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$top/build/release}" && pwd)
 shift || true
+against=""
+if [[ "${1:-}" == --against ]]; then
+  against=$(cd "$2" && pwd)
+  shift 2
+fi
 sizes=("$@")
 [[ ${#sizes[@]} -gt 0 ]] || sizes=(1000000 10000000)
+runs=${RUNS:-5}
 quendel=$build/src/main/quendel
 
-# Median wall seconds and median peak kB of three runs of a command, output discarded.
-measure() {
-  local times=() peaks=() line
-  for run in 1 2 3; do
-    /usr/bin/time -o "$work/time" -f '%e %M' "$@" >/dev/null 2>&1
-    line=$(tail -n 1 "$work/time")
-    times+=("${line% *}")
-    peaks+=("${line#* }")
-  done
-  printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | sed -n 2p)" \
-    "$(printf '%s\n' "${peaks[@]}" | sort -g | sed -n 2p)"
+work=$(mktemp -d /tmp/qdl-first-page.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+cc -O2 -o "$work/dbf-top" "$top/bench/dbf-top.c"
+
+# Appends "seconds kB" of one run of a command, output discarded, to the file named.
+run_once() {
+  local into=$1
+  shift
+  local start=$EPOCHREALTIME
+  /usr/bin/time -o "$work/time" -f '%M' "$@" >/dev/null 2>&1 || true
+  local end=$EPOCHREALTIME
+  echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }') $(tail -n 1 "$work/time")" \
+    >>"$into"
+}
+
+# "median-seconds median-MB spread-percent" of the runs in a file.
+summary() {
+  awk '{ t[NR] = $1; m[NR] = $2 }
+    END {
+      n = asort(t); asort(m)
+      mid = int((n + 1) / 2)
+      spread = t[mid] > 0 ? (t[n] - t[1]) / t[mid] * 100 : 0
+      printf "%.3f %d %.0f\n", t[mid], m[mid] / 1024, spread
+    }' "$1"
+}
+
+line() {
+  local name=$1 file=$2 base=${3:-}
+  read -r seconds mb spread < <(summary "$file")
+  printf '  %-22s %7.3f s %6d MB  (spread %3d %%' "$name" "$seconds" "$mb" "$spread"
+  if [[ -n "$base" ]]; then
+    read -r baseSeconds _ _ < <(summary "$base")
+    printf ', %.2f times the dump' "$(awk -v a="$seconds" -v b="$baseSeconds" 'BEGIN { print a / b }')"
+  fi
+  printf ')\n'
 }
 
 for rows in "${sizes[@]}"; do
-  work=$(mktemp -d /tmp/qdl-first-page.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-  "$build/bench/qdl-sample-gen" "$work" --orders "$rows" --customers 100000 >/dev/null
-  rm -f "$work/ITEMS.TXT"
-  printf '[Alias BENCH]\nDriver=STANDARD\nPath=%s\n' "$work" >"$work/bench.ini"
-  "$build/bench/qdl-bench-report" report "$work" ORDERS.DBF "$work/FIRST.QDL" CUSTNO
-  report=("$quendel" --engine-config "$work/bench.ini" --pdf "$work/page.pdf" "$work/FIRST.QDL")
-  read -r dump dumpPeak < <(measure "$quendel" --dump-table "$work/ORDERS.DBF")
-  read -r first firstPeak < <(measure "${report[@]}" --pages 1-1)
-  # Asking for a page past the end tells how many there are.
-  pages=$( { "${report[@]}" --pages 999999999-999999999 2>&1 || true; } |
-    sed -n 's/.*the report has \([0-9]*\) pages.*/\1/p')
-  read -r last lastPeak < <(measure "${report[@]}" --pages "$pages-$pages")
-  echo "== $rows rows (ORDERS.DBF $(($(stat -c %s "$work/ORDERS.DBF") / 1048576)) MB)"
-  printf '  dump:       %6.2f s %6d MB\n' "$dump" $((dumpPeak / 1024))
-  printf '  first page: %6.2f s %6d MB  (%.2f times the dump)\n' "$first" $((firstPeak / 1024)) \
-    "$(awk -v a="$first" -v b="$dump" 'BEGIN { print a / b }')"
-  printf '  last page:  %6.2f s %6d MB  (%.2f times the first)\n' "$last" $((lastPeak / 1024)) \
-    "$(awk -v a="$last" -v b="$first" 'BEGIN { print a / b }')"
-  rm -rf "$work"
-  trap - EXIT
+  data=$work/$rows
+  mkdir -p "$data"
+  "$build/bench/qdl-sample-gen" "$data" --orders "$rows" --customers 100000 >/dev/null
+  rm -f "$data/ITEMS.TXT"
+  printf '[Alias BENCH]\nDriver=STANDARD\nPath=%s\n' "$data" >"$data/bench.ini"
+  "$build/bench/qdl-bench-report" report "$data" ORDERS.DBF "$data/FIVE.QDL" 2>/dev/null
+  "$quendel" --engine-config "$data/bench.ini" --export "$data/NARROW.DBF" "$data/FIVE.QDL" \
+    >/dev/null 2>&1
+  for table in NARROW.DBF ORDERS.DBF; do
+    "$build/bench/qdl-bench-report" report "$data" "$table" "$data/SORTED.QDL" CUSTNO 2>/dev/null
+    report=(--engine-config "$data/bench.ini" --pdf "$data/page.pdf" "$data/SORTED.QDL")
+    # Asking for a page past the end tells how many there are.
+    pages=$( { "$quendel" "${report[@]}" --pages 999999999-999999999 2>&1 || true; } |
+      sed -n 's/.*the report has \([0-9]*\) pages.*/\1/p')
+    rm -f "$work"/*.runs
+    for ((run = 1; run <= runs; ++run)); do
+      run_once "$work/dump.runs" "$quendel" --dump-table "$data/$table"
+      run_once "$work/floor.runs" "$work/dbf-top" "$data/$table" CUSTNO 60
+      run_once "$work/first.runs" "$quendel" "${report[@]}" --pages 1-1
+      run_once "$work/last.runs" "$quendel" "${report[@]}" --pages "$pages-$pages"
+      if [[ -n "$against" ]]; then
+        run_once "$work/first-other.runs" "$against/src/main/quendel" "${report[@]}" --pages 1-1
+        run_once "$work/last-other.runs" "$against/src/main/quendel" "${report[@]}" \
+          --pages "$pages-$pages"
+      fi
+    done
+    size=$(stat -c %s "$data/$table")
+    recordSize=$(od -An -tu2 -j10 -N2 "$data/$table" | tr -d ' ')
+    echo "== $rows rows, $table ($((size / 1048576)) MB, $recordSize bytes a record, $pages pages)"
+    line "dump:" "$work/dump.runs"
+    line "floor (heap of 60):" "$work/floor.runs" "$work/dump.runs"
+    line "first page:" "$work/first.runs" "$work/dump.runs"
+    line "last page:" "$work/last.runs" "$work/dump.runs"
+    if [[ -n "$against" ]]; then
+      line "first page, other:" "$work/first-other.runs" "$work/dump.runs"
+      line "last page, other:" "$work/last-other.runs" "$work/dump.runs"
+    fi
+  done
+  rm -rf "$data"
 done

@@ -115,6 +115,12 @@ class DatabaseAccess {
   // progress (with 0) as it goes. Said before the query opens, it holds for that opening.
   // The records and their order stay the same.
   virtual void PrepareToReadEveryRecord(const RowProgress& /*progress*/ = {}) {}
+  // Says the open query (or the next opening) is read once, in order from the first record: its
+  // records may then come straight from the statement without a copy of them all. Reading
+  // further back still works, at the cost of running the statement again.
+  virtual void PrepareToReadInTurn(const RowProgress& progress = {}) {
+    PrepareToReadEveryRecord(progress);
+  }
 
   // Creates (or replaces) a table in a directory holding every record of the open query.
   virtual void CopyQueryToTable(ExportKind kind, const QString& directory, const QString& tableName,

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <cstdint>
 #include <optional>
 
 namespace qdl::db {
@@ -13,6 +14,9 @@ struct WriterOptions {
   int codePage = 1252;
   // The modification time stored in headers; now when not given (fixed for reproducible files).
   std::optional<QDateTime> modified;
+  // The number of records to come, when known: a Paradox table takes blocks large enough to
+  // hold them, and refuses more than any table holds before it writes anything.
+  std::optional<std::int64_t> records;
 };
 
 }  // namespace qdl::db

@@ -134,8 +134,12 @@ int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, cons
 
 int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile,
                  std::FILE* err) {
-  // No page is shown: the query is run to be read whole.
-  database.PrepareToReadEveryRecord();
+  // No page is shown: the query is run to be read whole, by a CSV once and in order.
+  const std::optional<ExportTarget> target = ExportTargetFor(tableFile);
+  if (target && target->kind == db::ExportKind::Csv)
+    database.PrepareToReadInTurn();
+  else
+    database.PrepareToReadEveryRecord();
   RunReport report(database, reportFile, err);
   if (!report.Ran())
     return 1;

@@ -4,6 +4,7 @@
 // which gives the comparison.
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
+#include "database/engine/RecordOrder.h"
 #include "database/support/EngineFixture.h"
 #include "platform/SystemLocale.h"
 
@@ -18,6 +19,28 @@
 
 namespace qdl::test {
 namespace {
+
+// The limits of the orders made while it lives.
+class OrderLimitsFor {
+ public:
+  explicit OrderLimitsFor(db::OrderLimits limits) : saved_(db::DefaultOrderLimits()) {
+    db::DefaultOrderLimits() = limits;
+  }
+  ~OrderLimitsFor() { db::DefaultOrderLimits() = saved_; }
+  OrderLimitsFor(const OrderLimitsFor&) = delete;
+  OrderLimitsFor& operator=(const OrderLimitsFor&) = delete;
+
+ private:
+  db::OrderLimits saved_;
+};
+
+// Every way a sorted result finds its rows: the ends known from the statement's pass, heaps
+// further in, the whole sort in memory, and the whole sort through temporary files.
+const std::vector<std::pair<const char*, db::OrderLimits>> everyWayOfOrdering = {
+    {"as built", db::OrderLimits{}},
+    {"heaps, then a sort in memory", db::OrderLimits{2, std::size_t{1} << 30}},
+    {"heaps, then a sort through files", db::OrderLimits{2, 700}},
+};
 
 class PositionsResult : public ::testing::Test {
  protected:
@@ -96,11 +119,46 @@ TEST_F(PositionsResult, RowsCountsAndTotalsAreTheStores) {
       QStringLiteral("FROM ORDERSX O WHERE O.Amount IS NULL"),
       QStringLiteral("FROM ORDERSX O WHERE O.OrderNo < 0"),
   };
-  for (const QString& rest : rests)
-    ExpectSame(columns, rest);
+  for (const auto& [way, limits] : everyWayOfOrdering) {
+    SCOPED_TRACE(way);
+    const OrderLimitsFor limitsFor(limits);
+    for (const QString& rest : rests)
+      ExpectSame(columns, rest);
+  }
 }
 
-// Every dBase table of the corpus, in file order: every type, memo, code page and damage.
+// A page further in, or the last, is asked for before the ones before it.
+TEST_F(PositionsResult, RowsAskedForOutOfTurnAreTheStores) {
+  const SampleTable& orders = fixture_.Tables().at(1);
+  WriteTable(fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF"), orders.fields, orders.rows);
+  const QString columns = QStringLiteral("O.OrderNo, O.CustNo, O.Amount, O.Terms");
+  const QString rest = QStringLiteral("FROM ORDERSX O ORDER BY O.Terms DESC, O.Amount");
+  const std::vector<QStringList> store = Run(columns, rest, true).rows;
+  const int count = static_cast<int>(store.size());
+  ASSERT_GT(count, 200);
+  for (const auto& [way, limits] : everyWayOfOrdering) {
+    SCOPED_TRACE(way);
+    const OrderLimitsFor limitsFor(limits);
+    access_.CloseQuery();
+    access_.SetQueryDatabase(QStringLiteral("DEMO"));
+    access_.SetQueryText({QStringLiteral("SELECT ") + columns + QLatin1Char(' ') + rest});
+    access_.OpenQuery();
+    ASSERT_EQ(access_.RecordCount(), count);
+    // The last row, the first, a few from each end past the ones kept, one in the middle.
+    for (const int row : {count - 1, 0, 5, count - 4, count / 2, 1, count - 2}) {
+      SCOPED_TRACE(row);
+      access_.FirstRecord();
+      access_.MoveBy(row);
+      QStringList values;
+      for (int c = 0; c < access_.ResultColumnCount(); ++c)
+        values << access_.ColumnText(c);
+      EXPECT_EQ(values, store[static_cast<size_t>(row)]);
+    }
+  }
+}
+
+// Every dBase table of the corpus, in file order and sorted: every type, memo, code page and
+// damage.
 TEST_F(PositionsResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
   const QString corpus = QStringLiteral(QDL_CORPUS_DIR);
   if (!QFileInfo::exists(corpus + QStringLiteral("/INVENTORY.md")))
@@ -111,13 +169,20 @@ TEST_F(PositionsResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
   while (files.hasNext()) {
     const QString path = files.next();
     // A table of no fields has no select list to compare.
+    size_t fieldCount = 1;
     try {
-      if (db::ReadTableFields(path).empty())
+      fieldCount = db::ReadTableFields(path).size();
+      if (fieldCount == 0)
         continue;
     } catch (const db::DatabaseError&) {
     }
     ++tables;
     ExpectSame(QStringLiteral("T.*"), QStringLiteral("FROM \"%1\" T").arg(path));
+    // Sorted by the program, heaps and runs through files, on the first fields of every type.
+    const OrderLimitsFor limitsFor(everyWayOfOrdering.back().second);
+    ExpectSame(QStringLiteral("T.*"), QStringLiteral("FROM \"%1\" T ORDER BY %2")
+                                          .arg(path, fieldCount > 1 ? QStringLiteral("2 DESC, 1")
+                                                                    : QStringLiteral("1 DESC")));
   }
   EXPECT_GT(tables, 50);
 }
@@ -189,6 +254,43 @@ TEST_F(PositionsResult, EveryChangeFailsTheNextPage) {
     }
     EXPECT_EQ(error, path + QStringLiteral(" changed after the statement ran; run it again"));
     access_.CloseQuery();
+  }
+}
+
+// A page between the ends of a sort reads the keys from the file again: that pass, too, fails
+// on a file that is no longer the one the statement read, whatever way the order takes.
+TEST_F(PositionsResult, EveryChangeFailsAPageBetweenTheEndsOfTheSort) {
+  const SampleTable& orders = fixture_.Tables().at(1);
+  const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
+  std::vector<Row> reversed(orders.rows.rbegin(), orders.rows.rend());
+  ASSERT_GT(orders.rows.size(), 20u);
+  enum class Change { InPlace, RenamedIn, CutShort };
+  for (const auto& [way, limits] : everyWayOfOrdering) {
+    const OrderLimitsFor limitsFor(limits);
+    for (const Change change : {Change::InPlace, Change::RenamedIn, Change::CutShort}) {
+      SCOPED_TRACE(std::string(way) + " " + std::to_string(static_cast<int>(change)));
+      WriteTable(path, orders.fields, orders.rows);
+      access_.SetQueryDatabase(QStringLiteral("DEMO"));
+      access_.SetQueryText(
+          {QStringLiteral("SELECT O.OrderNo, O.Amount FROM ORDERSX O ORDER BY O.Amount DESC")});
+      access_.OpenQuery();
+      access_.FirstRecord();
+      EXPECT_FALSE(access_.ColumnText(0).isEmpty());
+      if (change == Change::CutShort)
+        ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() / 2));
+      else
+        ASSERT_EQ(RewriteKeepingTime(path, orders.fields, reversed, change == Change::RenamedIn),
+                  QString());
+      QString error;
+      try {
+        access_.MoveBy(static_cast<int>(orders.rows.size()) / 2);
+        access_.ColumnText(0);
+      } catch (const db::DatabaseError& failure) {
+        error = failure.Message();
+      }
+      EXPECT_EQ(error, path + QStringLiteral(" changed after the statement ran; run it again"));
+      access_.CloseQuery();
+    }
   }
 }
 

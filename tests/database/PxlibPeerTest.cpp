@@ -5,6 +5,7 @@
 #include "TableTestSupport.h"
 
 #include "database/TableFiles.h"
+#include "database/WriterOptions.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,53 @@ TEST(PxlibPeerTest, PxlibReadsOurTables) {
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(QByteArray(raw, 3), QByteArray(3, static_cast<char>(i % 200 + 1)));
     doc->free(doc.get(), raw);
+  }
+}
+
+// A large export takes larger blocks than Paradox's usual 2 KB; pxlib reads each size. The
+// writer is told of more records to come than it gets, which chooses the size without writing
+// a table of millions of records.
+TEST(PxlibPeerTest, PxlibReadsTablesOfEveryBlockSize) {
+  constexpr std::int64_t blocks = 65535;
+  const TableKind k = TableKind::Paradox;
+  const db::FieldList fields = {NativeField(k, "Id", "I", 4), NativeField(k, "Name", "A", 33)};
+  struct Case {
+    std::optional<std::int64_t> toCome;
+    int blockKb;
+  };
+  const Case cases[] = {{std::nullopt, 2},
+                        {blocks * 55 + 1, 4},
+                        {blocks * 110 + 1, 8},
+                        {blocks * 221 + 1, 16},
+                        {blocks * 442 + 1, 32}};
+  constexpr int rows = 3000;  // blocks of each size
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blockKb);
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("BLOCKS.DB"));
+    db::WriterOptions options;
+    options.records = c.toCome;
+    const auto writer = db::CreateTableWriter(k, path, fields, options);
+    for (int i = 0; i < rows; ++i)
+      writer->Append({std::int64_t{i * 3}, QStringLiteral("row %1").arg(i)});
+    writer->Commit();
+
+    Doc doc = NewDoc();
+    ASSERT_EQ(PX_open_file(doc.get(), path.toLocal8Bit().constData()), 0) << PxlibErrors();
+    EXPECT_EQ(doc->px_head->px_maxtablesize, c.blockKb);
+    ASSERT_EQ(PX_get_num_records(doc.get()), rows);
+    std::string record(doc->px_head->px_recordsize, '\0');
+    for (int i = 0; i < rows; ++i) {
+      ASSERT_NE(PX_get_record(doc.get(), i, record.data()), nullptr) << i << PxlibErrors();
+      long id = 0;
+      PX_get_data_long(doc.get(), record.data(), 4, &id);
+      char* text = nullptr;
+      ASSERT_EQ(PX_get_data_alpha(doc.get(), record.data() + 4, 33, &text), 1) << i;
+      EXPECT_EQ(id, i * 3);
+      EXPECT_EQ(std::string(text), "row " + std::to_string(i));
+      doc->free(doc.get(), text);
+    }
+    EXPECT_TRUE(PxlibErrors().empty()) << PxlibErrors();
   }
 }
 

@@ -16,9 +16,11 @@ class FileTableFormats : public TableFormats {
     return OpenTableReader(hostPath, unmarkedCodePage);
   }
   std::unique_ptr<TableWriter> CreateWriter(ExportKind kind, const QString& hostPath,
-                                            const FieldList& fields, int codePage) override {
+                                            const FieldList& fields, int codePage,
+                                            std::optional<std::int64_t> records) override {
     WriterOptions options;
     options.codePage = codePage;
+    options.records = records;
     return CreateTableWriter(ToTableKind(kind), hostPath, fields, options);
   }
 };

@@ -6,6 +6,7 @@
 #include "database/TypeCode.h"
 #include "database/ValueText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <variant>
@@ -73,12 +74,13 @@ QString SpreadsheetCell(DatabaseAccess& access, int column, QString text) {
 
 // Writes a value whose form the writer has for the column's type, a text that a spreadsheet
 // would run guarded when asked; false leaves it to CsvValue.
-bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type,
-                const std::optional<int>& scale, bool guarded) {
+bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type, const std::optional<int>& scale,
+                bool guarded) {
   switch (type) {
     case TypeCode::String:
     case TypeCode::Memo:
-      if (const auto* text = std::get_if<QString>(&value); text && guarded && RunsAsFormula(*text)) {
+      if (const auto* text = std::get_if<QString>(&value);
+          text && guarded && RunsAsFormula(*text)) {
         csv.AddText(AsSpreadsheetText(*text));
         return true;
       }
@@ -129,7 +131,7 @@ bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type,
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress,
                    CsvTexts texts) {
   const bool guarded = texts == CsvTexts::AsSpreadsheetText;
-  access.PrepareToReadEveryRecord(progress);
+  access.PrepareToReadInTurn(progress);
   const int columns = access.ResultColumnCount();
   std::vector<TypeCode> types;
   CsvWriter csv(out);
@@ -141,6 +143,7 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
   constexpr qint64 RowsBetweenQuestions = 4096;
   qint64 written = 0;
   std::vector<std::optional<int>> scales;
+  scales.reserve(static_cast<size_t>(std::max(columns, 0)));
   for (int c = 0; c < columns; ++c)
     scales.push_back(access.ColumnScale(c));
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
@@ -181,7 +184,7 @@ void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& da
   access.CloseQuery();
   access.SetQueryDatabase(database);
   access.SetQueryText(sql.split(QLatin1Char('\n')));
-  access.PrepareToReadEveryRecord();
+  access.PrepareToReadInTurn();
   access.OpenQuery();
   WriteQueryCsv(access, out);
 }

@@ -7,6 +7,7 @@
 #include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/PostgresCursor.h"
+#include "database/engine/StatementRows.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
 #include "database/engine/drivers/PostgresSession.h"
@@ -170,6 +171,7 @@ void EngineAccess::SetQueryText(const QStringList& lines) {
 void EngineAccess::OpenQuery() {
   CloseQuery();
   const bool everyRecord = std::exchange(everyRecordNext_, false);
+  const bool inTurn = std::exchange(inTurnNext_, false);
   const QString text = lines_.join(QLatin1Char('\n'));
   if (text.trimmed().isEmpty())
     throw DatabaseError(QStringLiteral("The query has no SQL text"));
@@ -178,6 +180,8 @@ void EngineAccess::OpenQuery() {
   if (alias && RunsOnServer(*alias)) {
     result_ = servers_.Run(
         *alias, [&](const std::shared_ptr<ServerSession>& session) { return session->Run(text); });
+  } else if (inTurn) {
+    result_ = RunLocalInTurn(text);
   } else {
     result_ = RunLocal(text, !everyRecord);
   }
@@ -350,8 +354,12 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress) {
   }
   // Records read one by one from their table would each cost a read of the file: the statement
   // runs again into the store, which gives the same records in the same order.
-  if (!dynamic_cast<const PositionsResult*>(result_.get()))
+  const bool inTurn = dynamic_cast<const StatementRows*>(result_.get()) != nullptr;
+  if (!dynamic_cast<const PositionsResult*>(result_.get()) && !inTurn)
     return;
+  // The store holds one statement's tables at a time.
+  if (inTurn)
+    result_.reset();
   if (progress)
     store_.SetProgressHandler([&progress](const QString&, qint64) { return progress(0); });
   struct Restore {
@@ -359,6 +367,28 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress) {
     ~Restore() { access.store_.SetProgressHandler(access.progress_); }
   } restore{*this};
   result_ = RunLocal(lines_.join(QLatin1Char('\n')), false);
+}
+
+void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/) {
+  if (!result_) {
+    inTurnNext_ = true;
+    return;
+  }
+  // Only a result of record places gains by running again; a copied or server result is read
+  // as it is.
+  if (!dynamic_cast<const PositionsResult*>(result_.get()))
+    return;
+  // The store holds one statement's tables at a time.
+  result_.reset();
+  result_ = RunLocalInTurn(lines_.join(QLatin1Char('\n')));
+}
+
+std::unique_ptr<ResultSet> EngineAccess::RunLocalInTurn(const QString& text) {
+  const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
+    return Postgres(a);
+  };
+  return RunLocalQueryInTurn(config_, store_, connector, database_.trimmed(), text, &sourceFiles_,
+                             [this, text] { return RunLocal(text, true); });
 }
 
 void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,

@@ -54,6 +54,7 @@ class EngineAccess : public DatabaseAccess {
   void SetQueryText(const QStringList& lines) override;
   void OpenQuery() override;
   void PrepareToReadEveryRecord(const RowProgress& progress = {}) override;
+  void PrepareToReadInTurn(const RowProgress& progress = {}) override;
   void SetProgressHandler(ProgressHandler handler) override;
   bool QueryIsOpen() const override { return result_ != nullptr; }
   std::uint64_t ResultId() const override { return resultId_; }
@@ -93,6 +94,8 @@ class EngineAccess : public DatabaseAccess {
   PgConnection& Postgres(const AliasConfig& alias);
   // Runs a statement of the local dialect; a stop of the progress handler is CanceledError.
   std::unique_ptr<ResultSet> RunLocal(const QString& text, bool recordPlaces);
+  // The same, its rows taken from the statement as they are read (RunLocalQueryInTurn).
+  std::unique_ptr<ResultSet> RunLocalInTurn(const QString& text);
   // Lets the progress handler stop a session's statements (the server's cancel request,
   // SQLCancel) while it is set.
   void WatchServer(ServerSession& session);
@@ -104,6 +107,7 @@ class EngineAccess : public DatabaseAccess {
   QStringList lines_;
   ProgressHandler progress_;
   bool everyRecordNext_ = false;  // the next opening reads every record
+  bool inTurnNext_ = false;       // the next opening reads the records once, in order
   std::unique_ptr<ResultSet> result_;
   QStringList sourceFiles_;  // the host files the open result was read from
   int position_ = 0;

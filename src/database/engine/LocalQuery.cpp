@@ -4,6 +4,7 @@
 #include "database/TableFiles.h"
 #include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
+#include "database/engine/StatementRows.h"
 #include "database/engine/StoreCells.h"
 #include "database/engine/TableLocator.h"
 #include "database/localsql/Binder.h"
@@ -179,37 +180,6 @@ class EngineResolver : public sql::TableResolver {
   bool inPlaceSeekable_ = false;  // of the source read in place, once Prepare has read it
 };
 
-// Reads one cell of the SQLite result as the value its type code stores.
-Value CellValue(sqlite3_stmt* statement, int column, TypeCode type) {
-  StoredCell cell;
-  cell.storage = sqlite3_column_type(statement, column);
-  switch (cell.storage) {
-    case SQLITE_INTEGER:
-      cell.whole = sqlite3_column_int64(statement, column);
-      break;
-    case SQLITE_FLOAT:
-      cell.real = sqlite3_column_double(statement, column);
-      break;
-    default:
-      break;
-  }
-  // A number in a column of texts or bytes reads as SQLite writes it.
-  const bool textual = type == TypeCode::String || type == TypeCode::Memo ||
-                       type == TypeCode::Byte || type == TypeCode::VarByte ||
-                       type == TypeCode::Blob || type == TypeCode::Graphic;
-  if (cell.storage == SQLITE_TEXT || cell.storage == SQLITE_BLOB ||
-      (textual && cell.storage != SQLITE_NULL)) {
-    const auto* bytes = cell.storage == SQLITE_BLOB
-                            ? static_cast<const char*>(sqlite3_column_blob(statement, column))
-                            : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    cell.bytes = std::string_view(bytes ? bytes : "",
-                                  static_cast<size_t>(sqlite3_column_bytes(statement, column)));
-    if (cell.storage != SQLITE_BLOB)
-      cell.storage = SQLITE_TEXT;
-  }
-  return ReadStoredCell(cell, type);
-}
-
 // Appends one cell of the SQLite result; texts and dates the common way without going through
 // QString and QDate's parser.
 void AppendCell(MaterializedResult& result, sqlite3_stmt* statement, int column, TypeCode type) {
@@ -228,7 +198,7 @@ void AppendCell(MaterializedResult& result, sqlite3_stmt* statement, int column,
       return;
     }
   }
-  result.Append(CellValue(statement, column, type));
+  result.Append(StatementValue(statement, column, type));
 }
 
 // The digits after the point that every value of a field has: dBase N and F, Paradox BCD, a
@@ -279,10 +249,13 @@ int ItemScale(const sql::BoundSelect& select, const sql::BoundSelectItem& item) 
 struct Prepared {
   sql::BoundSelect bound;
   sql::EscapedSql sql;
+  sql::EscapedSql countSql;  // the number of its rows
   QStringList sourceFiles;
   // Set when the rows are kept as record places: the file, and the statement giving them.
   std::optional<TablePlace> positions;
   sql::EscapedSql rowidSql;
+  // With an ORDER BY: its keys and the rowid of each row, in file order.
+  sql::EscapedSql keysSql;
 };
 
 Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
@@ -306,38 +279,107 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   // so they give the same rows in the same order.
   const bool fileOrderTies = prepared.positions.has_value();
   prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
+  {
+    // How many rows there are does not hang on their order, and a count need not sort them.
+    auto orderBy = std::move(prepared.bound.orderBy);
+    prepared.countSql = "SELECT COUNT(*) FROM (" +
+                        sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect()) + ")";
+    prepared.bound.orderBy = std::move(orderBy);
+  }
   prepared.sourceFiles = resolver.SourceFiles();
   if (prepared.positions) {
     prepared.rowidSql =
         sql::EmitRowids(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
+    if (!prepared.bound.orderBy.empty())
+      prepared.keysSql = sql::EmitSortKeys(prepared.bound, emitted, sql::SqliteDialect());
   }
   return prepared;
 }
 
-// Runs the statement for the places of its records and keeps those.
+// A cell of the SQLite result as it is, its bytes valid until the next step.
+StoredCell ColumnCell(sqlite3_stmt* statement, int column) {
+  StoredCell cell;
+  cell.storage = sqlite3_column_type(statement, column);
+  switch (cell.storage) {
+    case SQLITE_INTEGER:
+      cell.whole = sqlite3_column_int64(statement, column);
+      break;
+    case SQLITE_FLOAT:
+      cell.real = sqlite3_column_double(statement, column);
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const auto* bytes =
+          cell.storage == SQLITE_BLOB
+              ? static_cast<const char*>(sqlite3_column_blob(statement, column))
+              : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      cell.bytes = std::string_view(bytes ? bytes : "",
+                                    static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+      break;
+    }
+    default:
+      break;
+  }
+  return cell;
+}
+
+// Runs the statement for the places of its records and keeps those. A sorted one gives its
+// keys in file order and the order keeps the ends of the sort; SQLite's sorter never runs, and
+// without a condition the keys are read from the file without the engine.
 std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStore& store,
                                            const Prepared& prepared,
                                            std::vector<ResultColumn> columns) {
   const QString hostPath = prepared.positions->hostPath;
   // The file as the statement reads it: a later change shows against these.
-  TableIdentity identity = TableFileIdentity(hostPath);
-  std::vector<std::int64_t> positions;
-  SqliteStatement statement(store.Connection(), prepared.rowidSql);
-  try {
-    while (statement.Step())
-      positions.push_back(sqlite3_column_int64(statement.Handle(), 0) - 1);
-  } catch (const DatabaseError&) {
-    store.RethrowScanFailure();
-    throw;
+  const TableIdentity identity = TableFileIdentity(hostPath);
+  TableFormats* formats = &store.Formats();
+  const std::optional<int> codePage = UnmarkedCodePage(config, hostPath);
+  const RecordOrder::Opener opener = [formats, hostPath, codePage] {
+    return formats->OpenReader(hostPath, codePage);
+  };
+  const FieldList& tableFields = prepared.bound.tables.at(0).resolved.fields;
+  std::vector<SortField> keys;
+  for (const auto& item : prepared.bound.orderBy) {
+    const sql::BoundExpr& expr =
+        item.expr ? *item.expr
+                  : *prepared.bound.items.at(static_cast<size_t>(item.position - 1)).expr;
+    const int field = static_cast<const sql::BoundColumn&>(expr).field;
+    keys.push_back(
+        {field, AffinityOf(tableFields.at(static_cast<size_t>(field)).type), item.descending});
   }
+  const size_t keyCount = keys.size();
+  RecordOrder order(std::move(keys), opener);
+  if (!prepared.bound.where) {
+    // The keys come from the file itself, which must be the one the statement saw.
+    order.SetBeforeRead([identity, hostPath] {
+      if (IdentityAgain(identity, hostPath) != identity) {
+        throw TableError(
+            QStringLiteral("%1 changed after the statement ran; run it again").arg(hostPath));
+      }
+    });
+    order.OfferEveryRecord();
+  } else {
+    SqliteStatement statement(store.Connection(),
+                              keyCount > 0 ? prepared.keysSql : prepared.rowidSql);
+    sqlite3_stmt* handle = statement.Handle();
+    std::vector<StoredCell> cells(keyCount);
+    try {
+      while (statement.Step()) {
+        for (size_t k = 0; k < keyCount; ++k)
+          cells[k] = ColumnCell(handle, static_cast<int>(k));
+        order.Offer(sqlite3_column_int64(handle, static_cast<int>(keyCount)) - 1, cells);
+      }
+    } catch (const DatabaseError&) {
+      store.RethrowScanFailure();
+      throw;
+    }
+  }
+  order.Finish();
   std::vector<int> fields;
   for (const auto& item : prepared.bound.items)
     fields.push_back(static_cast<const sql::BoundColumn&>(*item.expr).field);
-  TableFormats* formats = &store.Formats();
-  const std::optional<int> codePage = UnmarkedCodePage(config, hostPath);
-  return std::make_unique<PositionsResult>(
-      std::move(columns), std::move(fields), std::move(positions), hostPath, std::move(identity),
-      [formats, hostPath, codePage] { return formats->OpenReader(hostPath, codePage); });
+  return std::make_unique<PositionsResult>(std::move(columns), std::move(fields), std::move(order),
+                                           hostPath, identity, opener);
 }
 
 }  // namespace
@@ -373,6 +415,31 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
     for (size_t c = 0; c < columns.size(); ++c)
       AppendCell(*result, handle, static_cast<int>(c), columns[c].type);
   }
+  return result;
+}
+
+std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, LocalStore& store,
+                                               const PgConnector& postgres, const QString& database,
+                                               const QString& text, QStringList* sourceFiles,
+                                               std::function<std::unique_ptr<ResultSet>()> reopen) {
+  // Until the result holds them, the tables loaded for the statement go on a failure.
+  struct DropOnFailure {
+    LocalStore& store;
+    bool held = false;
+    ~DropOnFailure() {
+      if (!held)
+        store.DropTransient();
+    }
+  } dropOnFailure{store};
+  const Prepared prepared = Prepare(config, store, postgres, database, text);
+  if (sourceFiles != nullptr)
+    *sourceFiles = prepared.sourceFiles;
+  std::vector<ResultColumn> columns;
+  for (const auto& item : prepared.bound.items)
+    columns.push_back({item.label, item.expr->type, item.size, ItemScale(prepared.bound, item)});
+  auto result = std::make_unique<StatementRows>(store, std::move(columns), prepared.sql,
+                                                prepared.countSql, std::move(reopen));
+  dropOnFailure.held = true;
   return result;
 }
 

@@ -31,6 +31,14 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
                                          const QString& text, QStringList* sourceFiles = nullptr,
                                          bool recordPlaces = true);
 
+// The same, its rows taken from the statement as they are read (StatementRows): read in order
+// from the first, nothing of the result is copied. A read further back gets the result from
+// reopen, which it calls once.
+std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, LocalStore& store,
+                                               const PgConnector& postgres, const QString& database,
+                                               const QString& text, QStringList* sourceFiles,
+                                               std::function<std::unique_ptr<ResultSet>()> reopen);
+
 // The SQLite statement a local statement becomes, for tests and diagnostics.
 QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
                        const QString& database, const QString& text);

@@ -9,12 +9,11 @@
 namespace qdl::db {
 
 PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<int> fields,
-                                 std::vector<std::int64_t> positions, QString hostPath,
-                                 TableIdentity identity,
+                                 RecordOrder order, QString hostPath, TableIdentity identity,
                                  std::function<std::unique_ptr<TableReader>()> opener)
     : columns_(std::move(columns)),
       fields_(std::move(fields)),
-      positions_(std::move(positions)),
+      order_(std::move(order)),
       hostPath_(std::move(hostPath)),
       identity_(std::move(identity)),
       opener_(std::move(opener)),
@@ -22,6 +21,7 @@ PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<
   const FieldList& tableFields = reader_->Fields();
   for (const int field : fields_)
     affinities_.push_back(AffinityOf(tableFields.at(static_cast<size_t>(field)).type));
+  order_.SetBeforeRead([this] { CheckUnchanged(); });
 }
 
 void PositionsResult::CheckUnchanged() const {
@@ -35,18 +35,18 @@ void PositionsResult::MoveTo(int row) const {
   // Looked at before every record, not now and then: a page read right after a rewrite must
   // not mix the two states. A few stat calls cost far less than the record's read.
   CheckUnchanged();
+  std::int64_t place = -1;
   bool found = false;
   try {
-    found = reader_->Seek(positions_.at(static_cast<size_t>(row)));
+    place = order_.Place(row);
+    found = reader_->Seek(place);
   } catch (const TableError&) {
     CheckUnchanged();  // a file cut short under the reader fails as changed
     throw;
   }
   if (!found) {
     CheckUnchanged();
-    throw TableError(QStringLiteral("%1: record %2 is gone")
-                         .arg(hostPath_)
-                         .arg(positions_[static_cast<size_t>(row)] + 1));
+    throw TableError(QStringLiteral("%1: record %2 is gone").arg(hostPath_).arg(place + 1));
   }
   current_ = row;
 }
@@ -72,27 +72,13 @@ std::optional<double> PositionsResult::ColumnTotal(int column) const {
   CheckUnchanged();
   const std::unique_ptr<TableReader> reader = opener_();
   // Every live record is a row unless a condition left some out.
-  const bool everyRecord =
-      static_cast<std::int64_t>(positions_.size()) == reader->RecordCountHint().value_or(-1);
-  std::vector<bool> wanted;
-  if (!everyRecord) {
-    for (const std::int64_t position : positions_) {
-      if (position >= static_cast<std::int64_t>(wanted.size()))
-        wanted.resize(static_cast<size_t>(position) + 1, false);
-      wanted[static_cast<size_t>(position)] = true;
-    }
-  }
+  const bool everyRecord = order_.Count() == reader->RecordCountHint().value_or(-1);
   const size_t c = static_cast<size_t>(column);
   double total = 0;
   std::string buffer;
   while (reader->Next()) {
-    if (!everyRecord) {
-      const std::int64_t position = reader->Position().value_or(-1);
-      if (position < 0 || position >= static_cast<std::int64_t>(wanted.size()) ||
-          !wanted[static_cast<size_t>(position)]) {
-        continue;
-      }
-    }
+    if (!everyRecord && !order_.IsRow(reader->Position().value_or(-1)))
+      continue;
     const Value value = reader->Get(fields_[c]);
     // A number adds up the same before and after the store's conversions.
     if (std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value) ||

@@ -142,8 +142,8 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
     profiles = InUtf8(std::move(profiles));
   }
   const FieldList fields = ChooseCopyFields(ToTableKind(kind), profiles);
-  std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields, codePage);
   const int rows = result.RowCount();
+  std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields, codePage, rows);
   std::vector<Value> record(fields.size());
   for (int row = 0; row < rows; ++row) {
     for (size_t c = 0; c < fields.size(); ++c)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -21,9 +22,11 @@ class TableFormats {
   virtual std::unique_ptr<TableReader> OpenReader(const QString& hostPath,
                                                   std::optional<int> unmarkedCodePage) = 0;
   // Starts a new table of that kind at a host path (with its extension) with these fields, its
-  // texts in a single-byte code page. Throws TableError naming the file.
+  // texts in a single-byte code page; records, when known, is how many are to come. Throws
+  // TableError naming the file, also for more records than a table of the kind holds.
   virtual std::unique_ptr<TableWriter> CreateWriter(ExportKind kind, const QString& hostPath,
-                                                    const FieldList& fields, int codePage) = 0;
+                                                    const FieldList& fields, int codePage,
+                                                    std::optional<std::int64_t> records) = 0;
 };
 
 // The program's own table formats.

@@ -208,6 +208,21 @@ class Emitter {
     return "NULL";
   }
 
+  // The ORDER BY's keys as expressions: a select-list position stands for that item.
+  const BoundExpr& OrderKey(const BoundSelect& select, const BoundOrderItem& item) const {
+    return item.expr ? *item.expr : *select.items.at(static_cast<size_t>(item.position - 1)).expr;
+  }
+
+  EscapedSql SortKeys(const BoundSelect& select) const {
+    EscapedSql sql("SELECT ");
+    for (const BoundOrderItem& item : select.orderBy)
+      sql += Expr(OrderKey(select, item)) + ", ";
+    sql += Correlation(0) + ".rowid FROM " + tables_.at(0).source + " AS " + Correlation(0);
+    if (select.where)
+      sql += " WHERE " + Expr(*select.where);
+    return sql;
+  }
+
   EscapedSql Select(const BoundSelect& select, bool rowids = false,
                     bool fileOrderTies = false) const {
     EscapedSql sql = select.distinct ? EscapedSql("SELECT DISTINCT ") : EscapedSql("SELECT ");
@@ -278,6 +293,11 @@ EscapedSql EmitSelect(const BoundSelect& select, const std::vector<EmittedTable>
 EscapedSql EmitRowids(const BoundSelect& select, const std::vector<EmittedTable>& tables,
                       const SqlDialect& dialect, bool fileOrderTies) {
   return Emitter(tables, dialect).Select(select, true, fileOrderTies);
+}
+
+EscapedSql EmitSortKeys(const BoundSelect& select, const std::vector<EmittedTable>& tables,
+                        const SqlDialect& dialect) {
+  return Emitter(tables, dialect).SortKeys(select);
 }
 
 EscapedSql EmitExpression(const BoundExpr& expr, const std::vector<EmittedTable>& tables,

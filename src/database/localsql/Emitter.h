@@ -29,6 +29,12 @@ EscapedSql EmitSelect(const BoundSelect& select, const std::vector<EmittedTable>
 EscapedSql EmitRowids(const BoundSelect& select, const std::vector<EmittedTable>& tables,
                       const SqlDialect& dialect, bool fileOrderTies = false);
 
+// The same statement over one table without its ORDER BY, its select list replaced by the
+// ORDER BY's keys and then the table's rowid: the rows in the table's order, for a sort done
+// outside the engine. For a statement without grouping or DISTINCT.
+EscapedSql EmitSortKeys(const BoundSelect& select, const std::vector<EmittedTable>& tables,
+                        const SqlDialect& dialect);
+
 // The same for one expression, as the grouping checks and tests compare them.
 EscapedSql EmitExpression(const BoundExpr& expr, const std::vector<EmittedTable>& tables,
                           const SqlDialect& dialect);

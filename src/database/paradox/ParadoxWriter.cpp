@@ -6,6 +6,7 @@
 #include "database/io/Endian.h"
 #include "database/io/FlippedNumbers.h"
 #include "database/paradox/ParadoxBcd.h"
+#include "database/paradox/ParadoxBlockSize.h"
 
 #include <QFileInfo>
 
@@ -95,14 +96,13 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
     blobs = blobs || type->blob;
     columns_.push_back(column);
   }
-  // Block sizes as Paradox and pxlib choose them; large records need larger blocks.
-  int blockKb = recordSize_ < 80 ? 2 : recordSize_ < 140 ? 3 : 16;
-  if (recordSize_ + BlockHeaderSize > blockKb * 1024)
-    blockKb = 32;
-  if (recordSize_ + BlockHeaderSize > blockKb * 1024) {
+  // Blocks as large as the records to come need, so a table too large fails before writing.
+  const std::optional<int> blockKb = ParadoxBlockKb(recordSize_, options_.records);
+  if (!blockKb && ParadoxRecordCapacity(recordSize_) == 0)
     fail(QStringLiteral("a record of %1 bytes is longer than Paradox allows").arg(recordSize_));
-  }
-  blockSize_ = blockKb * 1024;
+  if (!blockKb)
+    throw TableError(TooLarge());
+  blockSize_ = *blockKb * 1024;
   const QByteArray header = Header();
   headerSize_ = static_cast<int>(header.size());
   db_.Append(header);
@@ -308,13 +308,20 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
   mb_->Store(data, pointer);
 }
 
+QString ParadoxWriter::TooLarge() const {
+  return QStringLiteral(
+             "%1: the table is larger than a Paradox table can be (at most %2 records "
+             "of %3 bytes)")
+      .arg(path_)
+      .arg(ParadoxRecordCapacity(recordSize_))
+      .arg(recordSize_);
+}
+
 void ParadoxWriter::WriteBlock(bool last) {
   if (recordsInBlock_ == 0)
     return;
-  if (blocksWritten_ >= 65535) {
-    throw TableError(
-        QStringLiteral("%1: the table is larger than a Paradox table can be").arg(path_));
-  }
+  if (blocksWritten_ >= 65535)
+    throw TableError(TooLarge());
   const int number = blocksWritten_ + 1;
   QByteArray block(blockSize_, '\0');
   StoreLe16(block.data(), static_cast<std::uint16_t>(last ? 0 : number + 1));

@@ -16,7 +16,8 @@
 namespace qdl::db {
 
 // Writes a new unkeyed Paradox 7 table (file type 2) with a .MB file when it has memo or blob
-// fields. Records fill the blocks in order; the header, written last, gives their count.
+// fields. Records fill the blocks in order; the header, written last, gives their count. The
+// blocks are as large as the records the options say are to come need.
 class ParadoxWriter final : public TableWriter {
  public:
   // Throws TableError naming the field for names that are empty, longer than 25 characters or
@@ -40,6 +41,8 @@ class ParadoxWriter final : public TableWriter {
   void EncodeField(const Column& column, const Value& value, char* out);
   void WriteBlock(bool last);
   QByteArray Header() const;
+  // The message for more records than a table can hold, saying how many it can.
+  QString TooLarge() const;
 
   QString path_;
   WriterOptions options_;

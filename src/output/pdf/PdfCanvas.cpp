@@ -52,21 +52,35 @@ void PdfCanvas::PageStarted() {
 
 void PdfCanvas::SetFont(const CanvasFont& font) {
   font_ = font;
-  const QFont qt = CanvasQtFont(font, resolution_, measuringDevice_);
+  glyphs_ = nullptr;
+}
+
+FontGlyphs& PdfCanvas::Glyphs() const {
+  if (glyphs_ != nullptr)
+    return *glyphs_;
+  for (const auto& [font, glyphs] : chosen_) {
+    if (font == font_) {
+      glyphs_ = glyphs;
+      return *glyphs_;
+    }
+  }
+  const QFont qt = CanvasQtFont(font_, resolution_, measuringDevice_);
   const auto key = std::make_tuple(qt.family(), qt.pixelSize(), qt.bold(), qt.italic());
   auto found = fonts_.find(key);
   if (found == fonts_.end())
     found =
         fonts_.emplace(key, std::make_unique<FontGlyphs>(qt, measuringDevice_, programs_)).first;
   glyphs_ = found->second.get();
+  chosen_.emplace_back(font_, glyphs_);
+  return *glyphs_;
 }
 
 int PdfCanvas::TextWidth(const QString& text) {
-  return glyphs_->TextWidth(text);
+  return Glyphs().TextWidth(text);
 }
 
 int PdfCanvas::TextHeight(const QString&) {
-  return glyphs_->Height();
+  return Glyphs().Height();
 }
 
 void PdfCanvas::SetWhite(bool white) {
@@ -83,7 +97,7 @@ void PdfCanvas::AppendText(QPoint baseline, const QString& text) {
   out.push_back(' ');
   AppendInt(out, baseline.y());
   out.append(" Tm");
-  const int fontSize = glyphs_->PixelSize();
+  const int fontSize = Glyphs().PixelSize();
   const int documentId = document_->Id();
   int runResource = -1;
   auto flush = [&] {
@@ -104,7 +118,7 @@ void PdfCanvas::AppendText(QPoint baseline, const QString& text) {
     run_.clear();
   };
   ForEachCodePoint(text, [&](char32_t codePoint) {
-    Glyph& glyph = glyphs_->Lookup(codePoint);
+    Glyph& glyph = Glyphs().Lookup(codePoint);
     if (glyph.program < 0)
       return;
     if (glyph.document != documentId) {
@@ -142,9 +156,9 @@ void PdfCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QString& t
   if (text.isEmpty())
     return;
   SetWhite(false);
-  const QPoint baseline(origin.x(), origin.y() + glyphs_->Ascent());
-  if (TextStaysInCell(clip, origin, glyphs_->TextWidth(text), glyphs_->MaxWidth(),
-                      glyphs_->Height())) {
+  const QPoint baseline(origin.x(), origin.y() + Glyphs().Ascent());
+  if (TextStaysInCell(clip, origin, Glyphs().TextWidth(text), Glyphs().MaxWidth(),
+                      Glyphs().Height())) {
     AppendText(baseline, text);
     return;
   }

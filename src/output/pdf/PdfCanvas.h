@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace qdl::pdf {
 
@@ -41,7 +43,7 @@ class PdfCanvas final : public Canvas {
   void MoveTo(QPoint point) override { pen_ = point; }
 
   // The Qt font a canvas font becomes on this canvas.
-  const QFont& QtFont() const { return glyphs_->QtFont(); }
+  const QFont& QtFont() const { return Glyphs().QtFont(); }
 
  private:
   // The state the page content has set, so that it is set only when it changes.
@@ -51,15 +53,21 @@ class PdfCanvas final : public Canvas {
     int fontSize = 0;
   };
 
+  // The glyphs of the font set, made when first measured or drawn with: a canvas made for a
+  // page that is never drawn asks nothing of the font database.
+  FontGlyphs& Glyphs() const;
   void SetWhite(bool white);
   void AppendText(QPoint baseline, const QString& text);
 
   int resolution_;
   QImage measuringDevice_;
-  FontPrograms programs_;
-  std::map<std::tuple<QString, int, bool, bool>, std::unique_ptr<FontGlyphs>> fonts_;
+  mutable FontPrograms programs_;  // added to as fonts are first used
+  // By the Qt font each becomes, and the canvas fonts already looked up, so that the font
+  // database is asked once a canvas font.
+  mutable std::map<std::tuple<QString, int, bool, bool>, std::unique_ptr<FontGlyphs>> fonts_;
+  mutable std::vector<std::pair<CanvasFont, FontGlyphs*>> chosen_;
   CanvasFont font_;
-  FontGlyphs* glyphs_ = nullptr;
+  mutable FontGlyphs* glyphs_ = nullptr;
   PdfDocument* document_ = nullptr;
   PageState state_;
   std::string run_;  // the glyph codes of one text run

@@ -24,10 +24,10 @@ class CountingFormats : public db::TableFormats {
     return formats_->OpenReader(hostPath, unmarkedCodePage);
   }
   std::unique_ptr<db::TableWriter> CreateWriter(db::ExportKind kind, const QString& hostPath,
-                                                const db::FieldList& fields,
-                                                int codePage) override {
+                                                const db::FieldList& fields, int codePage,
+                                                std::optional<std::int64_t> records) override {
     lastWritten_ = fields;
-    return formats_->CreateWriter(kind, hostPath, fields, codePage);
+    return formats_->CreateWriter(kind, hostPath, fields, codePage, records);
   }
   int ReadersOpened() const { return readersOpened_; }
   const db::FieldList& LastWrittenFields() const { return lastWritten_; }
