@@ -6,9 +6,10 @@
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
-#include <QCoreApplication>
 
 namespace qdl {
 

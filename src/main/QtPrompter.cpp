@@ -1,9 +1,9 @@
 #include "main/QtPrompter.h"
 
 #include "output/PageMeasures.h"
-#include <QCoreApplication>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
