@@ -119,11 +119,11 @@ QStringList EngineAccess::AliasParameters(const QString& name) {
 QString EngineAccess::TableCodePageName(const QString& database, const QString& table) {
   // Only table files have a code page of their own; a data source is not even located here.
   if (const AliasConfig* alias = config_.FindAlias(database.trimmed());
-      alias && alias->driver != DriverKind::Standard) {
+      alias && !FactsOf(alias->driver).directory) {
     return {};
   }
   const TablePlace place = LocateTable(config_, database, table);
-  if (place.kind != TablePlace::Kind::File)
+  if (!place.IsFile())
     return {};
   return store_.Formats()
       .OpenReader(place.hostPath, db::UnmarkedCodePage(config_, place.hostPath))

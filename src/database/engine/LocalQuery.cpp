@@ -35,13 +35,15 @@ class EngineResolver : public sql::TableResolver {
   }
 
   FieldList Fields(const TablePlace& place) {
-    switch (place.kind) {
-      case TablePlace::Kind::File:
+    switch (place.driver) {
+      case DriverKind::Standard:
         return store_.FileFields(place.hostPath);
-      case TablePlace::Kind::Sqlite:
+      case DriverKind::Sqlite:
         return store_.SqliteFields(place.hostPath, place.table);
-      case TablePlace::Kind::Postgres:
+      case DriverKind::Postgres:
         return PgTableFields(postgres_(*place.alias), place.table);
+      case DriverKind::Odbc:
+        break;  // LocateTable refused it: its tables do not join locally
     }
     return {};
   }
@@ -55,8 +57,7 @@ class EngineResolver : public sql::TableResolver {
     qint64 biggest = -1;
     const auto fileOf = [&](const sql::BoundTable& table) {
       const TablePlace& place = places_.at(static_cast<size_t>(table.resolved.source));
-      return place.kind == TablePlace::Kind::File ? QFileInfo(place.hostPath).absoluteFilePath()
-                                                  : QString();
+      return place.IsFile() ? QFileInfo(place.hostPath).absoluteFilePath() : QString();
     };
     std::map<QString, int> uses;
     for (const sql::BoundTable& table : select.tables)
@@ -65,7 +66,7 @@ class EngineResolver : public sql::TableResolver {
       if (table.join == sql::JoinType::Left || table.join == sql::JoinType::Right)
         return -1;
       const TablePlace& place = places_.at(static_cast<size_t>(table.resolved.source));
-      if (place.kind != TablePlace::Kind::File || uses[fileOf(table)] > 1)
+      if (!place.IsFile() || uses[fileOf(table)] > 1)
         continue;
       const qint64 size = QFileInfo(place.hostPath).size();
       if (size > biggest) {
@@ -79,20 +80,22 @@ class EngineResolver : public sql::TableResolver {
   // Brings a bound table into the store and names it for the emitter.
   sql::EmittedTable Prepare(const sql::BoundTable& table, bool inPlace) {
     const TablePlace& place = places_.at(table.resolved.source);
-    switch (place.kind) {
-      case TablePlace::Kind::File:
+    switch (place.driver) {
+      case DriverKind::Standard:
         if (inPlace)
           return store_.ScanFile(place.hostPath, UsedFields(table.resolved.source),
                                  &inPlaceSeekable_);
         return store_.LoadFile(place.hostPath, UsedFields(table.resolved.source),
                                linked_[table.resolved.source]);
-      case TablePlace::Kind::Sqlite:
+      case DriverKind::Sqlite:
         return store_.AttachSqlite(place.hostPath, place.table);
-      case TablePlace::Kind::Postgres: {
+      case DriverKind::Postgres: {
         const auto reader =
             PgReadTable(postgres_(*place.alias), place.table, UsedFields(table.resolved.source));
         return store_.LoadTransient(*reader, UsedFields(table.resolved.source));
       }
+      case DriverKind::Odbc:
+        break;  // LocateTable refused it: its tables do not join locally
     }
     return {};
   }
@@ -118,7 +121,7 @@ class EngineResolver : public sql::TableResolver {
         return std::nullopt;
     }
     const TablePlace& place = places_.at(static_cast<size_t>(inPlace));
-    if (place.kind != TablePlace::Kind::File || !inPlaceSeekable_)
+    if (!place.IsFile() || !inPlaceSeekable_)
       return std::nullopt;
     return place;
   }
@@ -135,7 +138,7 @@ class EngineResolver : public sql::TableResolver {
   QStringList SourceFiles() const {
     QStringList files;
     for (const TablePlace& place : places_) {
-      if (place.kind != TablePlace::Kind::Postgres)
+      if (!FactsOf(place.driver).runsOnServer)
         files.append(place.hostPath);
     }
     return files;

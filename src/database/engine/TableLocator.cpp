@@ -45,7 +45,7 @@ QString FindTableFile(const QString& hostDirectory, const QString& name) {
 
 TablePlace FileTable(const QString& hostPath, const QString& location) {
   TablePlace place;
-  place.kind = TablePlace::Kind::File;
+  place.driver = DriverKind::Standard;
   place.hostPath = hostPath;
   place.location = location;
   place.name = QFileInfo(hostPath).completeBaseName();
@@ -72,8 +72,7 @@ TablePlace TableInDatabase(const EngineConfig& config, const DatabasePlace& data
                                  database.alias->name));
   }
   TablePlace place;
-  place.kind = database.alias->driver == DriverKind::Sqlite ? TablePlace::Kind::Sqlite
-                                                            : TablePlace::Kind::Postgres;
+  place.driver = database.alias->driver;
   place.alias = database.alias;
   place.hostPath = database.alias->database;
   place.table = name;

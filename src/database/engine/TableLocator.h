@@ -18,14 +18,15 @@ struct DatabasePlace {
 DatabasePlace ResolveDatabase(const EngineConfig& config, const QString& database);
 
 // One table a statement or the program names.
+// Its driver is that of the alias it lies in, STANDARD for a table file however it is reached.
 struct TablePlace {
-  enum class Kind { File, Sqlite, Postgres };
-  Kind kind = Kind::File;
+  DriverKind driver = DriverKind::Standard;
   QString location;  // for messages: C:\DATA\CUSTOMER.DB, :SALES:ORDERS
   QString name;      // its name without extension: the default correlation name
-  QString hostPath;  // File: the table file; Sqlite: the database file
+  QString hostPath;  // a file: the table file; SQLITE: the database file
   const AliasConfig* alias = nullptr;
-  QString table;  // Sqlite and Postgres: the table name as written
+  QString table;  // SQLITE and POSTGRES: the table name as written
+  bool IsFile() const { return FactsOf(driver).directory; }
 };
 
 // Finds a table: a DOS or host path ("C:\DATA\CUSTOMER.DB"), the colon form ":ALIAS:TABLE", or a
