@@ -262,6 +262,41 @@ TEST_F(OdbcDrivers, NumbersKeepTheirDigitsWhereTheSourceKeepsThem) {
   }
 }
 
+TEST_F(OdbcDrivers, TextsComeWholeInEveryScript) {
+  // The longest is wider than one part the driver gives at a time, and its two-byte letters
+  // straddle the edge between parts.
+  const QString longText = QString(5000, QChar(0x17C)) + QStringLiteral("koniec");
+  const QStringList texts = {QStringLiteral("Zażółć gęślą jaźń"),
+                             QStringLiteral("Último Pau-De-Arara"),
+                             QStringLiteral("Съешь же ещё этих мягких французских булок"),
+                             QStringLiteral("plain"),
+                             QString(),
+                             longText};
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    const QString charset = source.name == QLatin1String("MariaDB")
+                                ? QStringLiteral(" CHARACTER SET utf8mb4")
+                                : QString();
+    QStringList statements = {
+        QStringLiteral("DROP TABLE IF EXISTS texte"),
+        QStringLiteral("CREATE TABLE texte (n INTEGER, t TEXT%1)").arg(charset)};
+    for (int row = 0; row < texts.size(); ++row) {
+      const QString value = texts[row].isNull()
+                                ? QStringLiteral("NULL")
+                                : QLatin1Char('\'') + texts[row] + QLatin1Char('\'');
+      statements << QStringLiteral("INSERT INTO texte VALUES (%1, %2)").arg(row).arg(value);
+    }
+    ASSERT_EQ(OdbcWrite(source.connection, statements), QString());
+    const auto rows = fixture_->Rows(QStringLiteral("SELECT t FROM texte ORDER BY n"), Alias(i));
+    ASSERT_EQ(rows.size(), static_cast<size_t>(texts.size()));
+    for (int row = 0; row < texts.size(); ++row) {
+      EXPECT_EQ(rows[row][0].size(), texts[row].size()) << row;
+      EXPECT_EQ(rows[row][0], texts[row].isNull() ? QString() : texts[row]) << row;
+    }
+  }
+}
+
 TEST_F(OdbcDrivers, PostgresMoneyUnderAGermanLocaleThroughOdbc) {
   if (!pg_)
     GTEST_SKIP() << NoPostgresServer;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <string>
 #include <vector>
 
 namespace qdl::db {
@@ -87,6 +88,32 @@ std::optional<QString> TextData(SQLHSTMT statement, SQLUSMALLINT column) {
                               ? room
                               : static_cast<qsizetype>(indicator / 2);
     text.append(QString::fromUtf16(buffer.data(), got));
+    if (status == SQL_SUCCESS)
+      break;
+  }
+  return text;
+}
+
+// A cell read whole as the driver's narrow text, or nothing for NULL. The drivers whose server
+// the engine knows give it as UTF-8 under the UTF-8 character locale, at a fraction of the cost
+// of wide characters, and say its true length (MariaDB's wide lengths may cut the last letter).
+std::optional<std::string> NarrowData(SQLHSTMT statement, SQLUSMALLINT column) {
+  std::string text;
+  std::vector<char> buffer(8192);
+  for (;;) {
+    SQLLEN indicator = 0;
+    const SQLRETURN status = SQLGetData(statement, column, SQL_C_CHAR, buffer.data(),
+                                        static_cast<SQLLEN>(buffer.size()), &indicator);
+    if (status == SQL_NO_DATA)
+      break;
+    if (!SQL_SUCCEEDED(status))
+      throw DatabaseError(Diagnostics(SQL_HANDLE_STMT, statement));
+    if (indicator == SQL_NULL_DATA)
+      return std::nullopt;
+    // The last byte of a part is the terminating zero.
+    const auto room = static_cast<SQLLEN>(buffer.size()) - 1;
+    const SQLLEN got = indicator == SQL_NO_TOTAL || indicator > room ? room : indicator;
+    text.append(buffer.data(), static_cast<std::size_t>(got));
     if (status == SQL_SUCCESS)
       break;
   }
@@ -584,6 +611,8 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     sqlTypes.push_back(type);
   }
   auto result = std::make_unique<MaterializedResult>(columns);
+  // An unknown driver may give narrow texts in another character set: it keeps wide characters.
+  const bool narrow = behavior_ != &GenericBehavior();
   bool fetchFailed = false;
   try {
     for (bool first = true;; first = false) {
@@ -603,6 +632,15 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
         if (IsBinary(sqlTypes[c - 1])) {
           const auto bytes = BinaryData(statement.handle, c);
           result->Append(bytes ? Value(*bytes) : Value());
+        } else if (narrow) {
+          const auto text = NarrowData(statement.handle, c);
+          const TypeCode type = columns[c - 1].type;
+          if (!text)
+            result->Append(Value());
+          else if (type == TypeCode::String || type == TypeCode::Memo)
+            result->AppendUtf8(*text);
+          else
+            result->Append(TextValue(QString::fromUtf8(*text), type));
         } else {
           const auto text = TextData(statement.handle, c);
           result->Append(text ? TextValue(*text, columns[c - 1].type) : Value());
