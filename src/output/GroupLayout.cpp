@@ -1,10 +1,12 @@
 #include "output/GroupLayout.h"
 
 #include "database/DatabaseAccess.h"
+#include "database/Value.h"
 #include "output/GroupValues.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <utility>
 
 namespace qdl {
@@ -22,6 +24,18 @@ std::vector<int> SummedColumns(db::DatabaseAccess& database,
   }
   return summed;
 }
+
+// The state of the walk over the records when it takes up one record (or, at the end, closes
+// the groups).
+struct GroupWalkState {
+  int step = 0;                 // the record taken up; the record count for the closing
+  int used = 0;                 // the rows used on the page the walk is on
+  int page = 0;                 // that page, from 0
+  std::uint8_t open = 0;        // the groups, outermost first, that a page break repeats
+  std::vector<db::Value> keys;  // the group values of the record before
+  std::vector<int> starts;      // the first record of each open group
+  std::vector<double> running;  // per level and summed column, when the walk adds values up
+};
 
 // The walk over the records that places the lines in pages. Laying out, it keeps where each
 // page starts; forming a page, it starts there and keeps that page's lines, so that both see
@@ -41,8 +55,9 @@ class GroupWalk {
     laidOut_ = &pages;
     state_.starts.assign(groups_.size(), 0);
     state_.running.assign(engineSums_ ? 0 : groups_.size() * summed_.size(), 0.0);
-    pages.starts.push_back({state_, 0});
     state_.keys.assign(groups_.size(), db::Value{});
+    stepStart_ = state_;
+    Mark();
     database_.FirstRecord();
     for (int record = 0; record <= layout_.records; ++record)
       Step(record);
@@ -50,8 +65,18 @@ class GroupWalk {
 
   PageLines Form(int page) {
     target_ = page - 1;
-    const PageStart& start = layout_.starts.at(static_cast<size_t>(target_));
-    state_ = start.state;
+    const auto at = static_cast<size_t>(target_);
+    const PageStart& start = layout_.starts.at(at);
+    state_.step = start.step;
+    state_.used = start.used;
+    state_.page = start.page;
+    state_.open = start.open;
+    const size_t levels = groups_.size();
+    const auto groupStarts = layout_.groupStarts.begin() + static_cast<std::ptrdiff_t>(at * levels);
+    state_.starts.assign(groupStarts, groupStarts + static_cast<std::ptrdiff_t>(levels));
+    const size_t sums = engineSums_ ? 0 : levels * summed_.size();
+    const auto running = layout_.running.begin() + static_cast<std::ptrdiff_t>(at * sums);
+    state_.running.assign(running, running + static_cast<std::ptrdiff_t>(sums));
     placed_ = state_.step;
     database_.FirstRecord();
     // The group values of the record before the page's step, kept by the result, not the layout.
@@ -154,14 +179,22 @@ class GroupWalk {
     if (state_.used == 0)
       return;
     if (laidOut_ != nullptr) {
-      laidOut_->starts.push_back({stepStart_, placed_});
-      laidOut_->starts.back().state.keys.clear();
-      laidOut_->starts.back().state.keys.shrink_to_fit();
+      Mark();
     } else if (state_.page == target_) {
       done_ = true;
     }
     ++state_.page;
     state_.used = 0;
+  }
+
+  // Keeps where the page now starting starts: the state of the step the walk is in.
+  void Mark() {
+    laidOut_->starts.push_back(
+        {stepStart_.step, stepStart_.used, stepStart_.page, placed_, stepStart_.open});
+    laidOut_->groupStarts.insert(laidOut_->groupStarts.end(), stepStart_.starts.begin(),
+                                 stepStart_.starts.end());
+    laidOut_->running.insert(laidOut_->running.end(), stepStart_.running.begin(),
+                             stepStart_.running.end());
   }
 
   // Starts a new page unless the next rows fit on this one; the new page first repeats the
@@ -233,6 +266,8 @@ GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<Displa
   pages.totals = totals;
   GroupWalk(database, columns, pages).LayOut(pages);
   pages.starts.shrink_to_fit();
+  pages.groupStarts.shrink_to_fit();
+  pages.running.shrink_to_fit();
   return pages;
 }
 

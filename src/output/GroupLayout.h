@@ -1,6 +1,5 @@
 #pragma once
 
-#include "database/Value.h"
 #include "output/DisplayedColumn.h"
 
 #include <cstdint>
@@ -25,29 +24,22 @@ struct ReportLine {
   bool continued = false;  // Heading: repeated at the top of a page the group runs onto
 };
 
-// The state of the walk over the records when it takes up one record (or, at the end, closes
-// the groups): what a page needs to be formed again from its start.
-struct GroupWalkState {
-  int step = 0;                 // the record taken up; the record count for the closing
-  int used = 0;                 // the rows used on the page the walk is on
-  int page = 0;                 // that page, from 0
-  std::uint8_t open = 0;        // the groups, outermost first, that a page break repeats
-  std::vector<db::Value> keys;  // the group values of the record before (not in a PageStart)
-  std::vector<int> starts;      // the first record of each open group
-  std::vector<double> running;  // per level and summed column, when the walk adds values up
-};
-
-// Where a page starts: the state of the walk when it took up the record in whose lines the page
-// begins, and the record the result stands at when the page starts.
+// Where a page starts: the walk's state when it took up the record in whose lines the page
+// begins (its open groups' first records and running sums are in GroupedPages' pools).
 struct PageStart {
-  GroupWalkState state;
-  int firstRecord = 0;
+  int step = 0;           // the record taken up; the record count for the closing
+  int used = 0;           // the rows used then on the page the walk was on
+  int page = 0;           // that page, from 0
+  int firstRecord = 0;    // the record the result stands at when the page starts
+  std::uint8_t open = 0;  // the groups, outermost first, that a page break then repeated
 };
 
 // A grouped report split into pages: only where each page starts; its lines are formed when
 // it is drawn (FormPage).
 struct GroupedPages {
   std::vector<PageStart> starts;
+  std::vector<int> groupStarts;  // per page, the first record of each group level
+  std::vector<double> running;   // per page, level and summed column, when the walk adds up
   int records = 0;
   int rowsPerPage = 0;
   bool pagePerGroup = false;
