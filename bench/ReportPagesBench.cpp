@@ -168,8 +168,10 @@ int ServerPages(const QString& config, const QString& alias, const QString& tabl
   return 0;
 }
 
+// Writes the report of the five fields of table, sorted descending on the field sorted, or,
+// when grouped, ascending and grouped on it.
 int WriteReport(const QString& data, const QString& table, const QString& out,
-                const QString& sorted) {
+                const QString& sorted, bool grouped = false) {
   auto engine = db::EngineAccess::FromConfigFile(QDir(data).filePath(QStringLiteral("bench.ini")));
   ConsolePrompter prompter;
   ReportSession session(*engine, prompter);
@@ -177,8 +179,13 @@ int WriteReport(const QString& data, const QString& table, const QString& out,
                               QStringLiteral("SALEDATE"), QStringLiteral("SHIPVIA"),
                               QStringLiteral("AMOUNT")};
   BuildReport(session, QStringLiteral("BENCH"), table, fields);
-  if (fields.contains(sorted))
-    session.FieldGrid().SetCell(fields.indexOf(sorted) + 1, FieldRow::Sort, QStringLiteral("9-1"));
+  if (fields.contains(sorted)) {
+    const int column = static_cast<int>(fields.indexOf(sorted)) + 1;
+    session.FieldGrid().SetCell(column, FieldRow::Sort,
+                                grouped ? QStringLiteral("A-Z") : QStringLiteral("9-1"));
+    if (grouped)
+      session.FieldGrid().SetCell(column, FieldRow::Spare, QStringLiteral("Group"));
+  }
   session.Settings().Set(SettingIndex::Title, QStringLiteral("Orders"));
   session.Settings().Set(SettingIndex::SubTitle, QString());
   WriteReportFile(session.Definition(), out);
@@ -204,6 +211,8 @@ int main(int argc, char** argv) {
         arguments.at(1) == QLatin1String("report")) {
       return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4), arguments.value(5));
     }
+    if (arguments.size() == 6 && arguments.at(1) == QLatin1String("grouped-report"))
+      return WriteReport(arguments.at(2), arguments.at(3), arguments.at(4), arguments.at(5), true);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
@@ -211,6 +220,6 @@ int main(int argc, char** argv) {
   std::fprintf(
       stderr,
       "usage: qdl-bench-report pages|groups DATA_DIR | report DATA_DIR TABLE OUT.QDL [SORTED] | "
-      "server CONFIG ALIAS TABLE [SORTED]\n");
+      "grouped-report DATA_DIR TABLE OUT.QDL FIELD | server CONFIG ALIAS TABLE [SORTED]\n");
   return 2;
 }

@@ -1,10 +1,12 @@
 #include "output/GroupLayout.h"
 
 #include "database/DatabaseAccess.h"
+#include "database/Value.h"
 #include "output/GroupValues.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <utility>
 
 namespace qdl {
@@ -23,65 +25,228 @@ std::vector<int> SummedColumns(db::DatabaseAccess& database,
   return summed;
 }
 
-// Builds the lines and pages as the walk over the records goes.
-class Paginator {
+// The state of the walk over the records when it takes up one record (or, at the end, closes
+// the groups).
+struct GroupWalkState {
+  int step = 0;                 // the record taken up; the record count for the closing
+  int used = 0;                 // the rows used on the page the walk is on
+  int page = 0;                 // that page, from 0
+  std::uint8_t open = 0;        // the groups, outermost first, that a page break repeats
+  std::vector<db::Value> keys;  // the group values of the record before
+  std::vector<int> starts;      // the first record of each open group
+  std::vector<double> running;  // per level and summed column, when the walk adds values up
+};
+
+// The walk over the records that places the lines in pages. Laying out, it keeps where each
+// page starts; forming a page, it starts there and keeps that page's lines, so that both see
+// the same lines.
+class GroupWalk {
  public:
-  Paginator(GroupedPages& pages, int rowsPerPage) : pages_(pages), rows_(rowsPerPage) {
-    pages_.pageStarts.push_back(0);
-    pages_.pageRecords.push_back(0);
+  GroupWalk(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
+            const GroupedPages& layout)
+      : database_(database),
+        columns_(columns),
+        layout_(layout),
+        groups_(GroupColumns(columns)),
+        summed_(SummedColumns(database, columns)),
+        engineSums_(!summed_.empty() && database.ColumnRangeSum(summed_[0], 0, 0).has_value()) {}
+
+  void LayOut(GroupedPages& pages) {
+    laidOut_ = &pages;
+    state_.starts.assign(groups_.size(), 0);
+    state_.running.assign(engineSums_ ? 0 : groups_.size() * summed_.size(), 0.0);
+    state_.keys.assign(groups_.size(), db::Value{});
+    stepStart_ = state_;
+    Mark();
+    database_.FirstRecord();
+    for (int record = 0; record <= layout_.records; ++record)
+      Step(record);
   }
-  // The groups, outermost first, that hold the last placed record and go on after it: a page
-  // break repeats their headings.
-  void SetOpenGroups(std::vector<int> columns) { open_ = std::move(columns); }
-  void NewPage() {
-    if (used_ == 0)
-      return;
-    pages_.pageStarts.push_back(static_cast<int>(pages_.lines.size()));
-    pages_.pageRecords.push_back(recordsPlaced_);
-    used_ = 0;
-  }
-  bool AtPageTop() const { return used_ == 0; }
-  // Starts a new page unless the next rows fit on this one; the new page first repeats the
-  // headings of the open groups when they leave room for those rows.
-  void Reserve(int rows) {
-    if (used_ + rows <= rows_)
-      return;
-    NewPage();
-    const int repeated = static_cast<int>(open_.size());
-    if (recordsPlaced_ == 0 || repeated + rows > rows_)
-      return;
-    for (int level = 0; level < repeated; ++level) {
-      ReportLine heading{ReportLine::Kind::Heading, static_cast<std::uint8_t>(level),
-                         open_[static_cast<size_t>(level)], recordsPlaced_ - 1};
-      heading.continued = true;
-      pages_.lines.push_back(heading);
+
+  PageLines Form(int page) {
+    target_ = page - 1;
+    const auto at = static_cast<size_t>(target_);
+    const PageStart& start = layout_.starts.at(at);
+    state_.step = start.step;
+    state_.used = start.used;
+    state_.page = start.page;
+    state_.open = start.open;
+    const size_t levels = groups_.size();
+    const auto groupStarts = layout_.groupStarts.begin() + static_cast<std::ptrdiff_t>(at * levels);
+    state_.starts.assign(groupStarts, groupStarts + static_cast<std::ptrdiff_t>(levels));
+    const size_t sums = engineSums_ ? 0 : levels * summed_.size();
+    const auto running = layout_.running.begin() + static_cast<std::ptrdiff_t>(at * sums);
+    state_.running.assign(running, running + static_cast<std::ptrdiff_t>(sums));
+    placed_ = state_.step;
+    database_.FirstRecord();
+    // The group values of the record before the page's step, kept by the result, not the layout.
+    state_.keys.assign(groups_.size(), db::Value{});
+    if (state_.step > 0 && state_.step < layout_.records) {
+      database_.MoveBy(state_.step - 1);
+      for (size_t level = 0; level < groups_.size(); ++level)
+        state_.keys[level] = database_.ColumnValue(groups_[level]);
+      database_.NextRecord();
+    } else {
+      database_.MoveBy(state_.step);
     }
-    used_ = repeated;
-  }
-  void Place(const ReportLine& line, int rows = 1) {
-    Reserve(rows);
-    pages_.lines.push_back(line);
-    used_ += rows;
-    if (line.kind == ReportLine::Kind::Record)
-      ++recordsPlaced_;
+    for (int record = state_.step; record <= layout_.records && !done_; ++record)
+      Step(record);
+    return std::move(formed_);
   }
 
  private:
-  GroupedPages& pages_;
-  int rows_;
-  int used_ = 0;
-  int recordsPlaced_ = 0;
-  std::vector<int> open_;
+  // Takes up one record, or at the record count closes the groups and adds the totals.
+  void Step(int record) {
+    state_.step = record;
+    if (laidOut_ != nullptr)
+      stepStart_ = state_;
+    const size_t levels = groups_.size();
+    if (record == layout_.records) {
+      for (size_t level = levels; level-- > 0;)
+        CloseGroup(level, record - 1);
+      state_.open = 0;
+      if (layout_.totals)
+        Place({ReportLine::Kind::Totals, 0, 0, 0}, TotalsRows);
+      return;
+    }
+    size_t changed = record == 0 ? 0 : levels;
+    for (size_t level = 0; level < levels; ++level) {
+      // The engine's values, not their printed form: NULL and '' or 0.1 + 0.2 and 0.3 print
+      // alike and sort apart.
+      db::Value key = database_.ColumnValue(groups_[level]);
+      if (changed == levels && !SameGroupValue(key, state_.keys[level]))
+        changed = level;
+      state_.keys[level] = std::move(key);
+    }
+    if (changed < levels) {
+      if (record > 0) {
+        for (size_t level = levels; level-- > changed;)
+          CloseGroup(level, record - 1);
+        state_.open = static_cast<std::uint8_t>(changed);
+        if (changed == 0 && layout_.pagePerGroup)
+          NewPage();
+      }
+      // The headings of the groups that begin stay on one page with their first record; a new
+      // outermost group is set off by an empty row.
+      const bool gap = record > 0 && changed == 0;
+      Reserve(static_cast<int>(levels - changed) + 1 + (gap ? 1 : 0));
+      if (gap && state_.used != 0)
+        Place({ReportLine::Kind::Gap, 0, 0, 0});
+      for (size_t level = changed; level < levels; ++level) {
+        state_.starts[level] = record;
+        Place(
+            {ReportLine::Kind::Heading, static_cast<std::uint8_t>(level), groups_[level], record});
+      }
+      state_.open = static_cast<std::uint8_t>(levels);
+    }
+    if (!engineSums_) {
+      for (size_t i = 0; i < summed_.size(); ++i) {
+        const double value = database_.ColumnNumber(summed_[i]);
+        for (size_t level = 0; level < levels; ++level)
+          state_.running[level * summed_.size() + i] += value;
+      }
+    }
+    Place({ReportLine::Kind::Record, 0, 0, record});
+    database_.NextRecord();
+  }
+
+  void CloseGroup(size_t level, int lastRecord) {
+    if (summed_.empty())
+      return;
+    state_.open = static_cast<std::uint8_t>(level + 1);
+    // The page the line goes on first: laying out needs no sums, only a formed page shows them.
+    Reserve(1);
+    int index = 0;
+    if (Keeping()) {
+      std::vector<double> sums(columns_.size(), 0.0);
+      for (size_t i = 0; i < summed_.size(); ++i) {
+        const int column = summed_[i];
+        const int first = state_.starts[level];
+        sums[static_cast<size_t>(column)] =
+            engineSums_
+                ? database_.ColumnRangeSum(column, first, lastRecord - first + 1).value_or(0.0)
+                : state_.running[level * summed_.size() + i];
+      }
+      formed_.subtotals.push_back(std::move(sums));
+      index = static_cast<int>(formed_.subtotals.size()) - 1;
+    }
+    for (size_t i = 0; !engineSums_ && i < summed_.size(); ++i)
+      state_.running[level * summed_.size() + i] = 0;
+    Place({ReportLine::Kind::Subtotal, static_cast<std::uint8_t>(level), groups_[level], index});
+  }
+
+  void NewPage() {
+    if (state_.used == 0)
+      return;
+    if (laidOut_ != nullptr) {
+      Mark();
+    } else if (state_.page == target_) {
+      done_ = true;
+    }
+    ++state_.page;
+    state_.used = 0;
+  }
+
+  // Keeps where the page now starting starts: the state of the step the walk is in.
+  void Mark() {
+    laidOut_->starts.push_back(
+        {stepStart_.step, stepStart_.used, stepStart_.page, placed_, stepStart_.open});
+    laidOut_->groupStarts.insert(laidOut_->groupStarts.end(), stepStart_.starts.begin(),
+                                 stepStart_.starts.end());
+    laidOut_->running.insert(laidOut_->running.end(), stepStart_.running.begin(),
+                             stepStart_.running.end());
+  }
+
+  // Starts a new page unless the next rows fit on this one; the new page first repeats the
+  // headings of the open groups when they leave room for those rows.
+  void Reserve(int rows) {
+    if (state_.used + rows <= layout_.rowsPerPage)
+      return;
+    NewPage();
+    const int repeated = state_.open;
+    if (placed_ == 0 || repeated + rows > layout_.rowsPerPage)
+      return;
+    for (int level = 0; level < repeated; ++level) {
+      ReportLine heading{ReportLine::Kind::Heading, static_cast<std::uint8_t>(level),
+                         groups_[static_cast<size_t>(level)], placed_ - 1};
+      heading.continued = true;
+      Keep(heading);
+    }
+    state_.used = repeated;
+  }
+
+  void Place(const ReportLine& line, int rows = 1) {
+    Reserve(rows);
+    Keep(line);
+    state_.used += rows;
+    if (line.kind == ReportLine::Kind::Record)
+      ++placed_;
+  }
+
+  // Whether the lines now placed belong to the page being formed.
+  bool Keeping() const { return laidOut_ == nullptr && state_.page == target_ && !done_; }
+
+  void Keep(const ReportLine& line) {
+    if (Keeping())
+      formed_.lines.push_back(line);
+  }
+
+  db::DatabaseAccess& database_;
+  const std::vector<DisplayedColumn>& columns_;
+  const GroupedPages& layout_;
+  const std::vector<int> groups_;
+  const std::vector<int> summed_;
+  const bool engineSums_;  // the engine sums ranges itself; otherwise the walk adds values up
+  GroupWalkState state_;
+  GroupWalkState stepStart_;
+  int placed_ = 0;  // the records placed
+  GroupedPages* laidOut_ = nullptr;
+  int target_ = -1;
+  bool done_ = false;
+  PageLines formed_;
 };
 
 }  // namespace
-
-std::pair<int, int> GroupedPages::PageLines(int page) const {
-  const size_t at = static_cast<size_t>(page - 1);
-  const int first = pageStarts.at(at);
-  const int last = at + 1 < pageStarts.size() ? pageStarts[at + 1] : static_cast<int>(lines.size());
-  return {first, last};
-}
 
 std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns) {
   std::vector<int> groups;
@@ -94,89 +259,21 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns) {
 
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
                           int records, int rowsPerPage, bool pagePerGroup, bool totals) {
-  const std::vector<int> groups = GroupColumns(columns);
-  const std::vector<int> summed = SummedColumns(database, columns);
-  const size_t levels = groups.size();
-  // Whether the engine sums ranges itself; otherwise the walk adds the values up.
-  const bool engineSums = !summed.empty() && database.ColumnRangeSum(summed[0], 0, 0).has_value();
-
   GroupedPages pages;
-  Paginator paginator(pages, rowsPerPage);
-  std::vector<db::Value> keys(levels);
-  std::vector<int> starts(levels, 0);
-  std::vector<std::vector<double>> running(levels, std::vector<double>(summed.size(), 0.0));
-
-  // Groups 0 to count - 1 hold the last placed record and go on.
-  auto setOpen = [&](size_t count) {
-    paginator.SetOpenGroups(std::vector<int>(groups.begin(), groups.begin() + count));
-  };
-  auto closeGroup = [&](size_t level, int lastRecord) {
-    if (summed.empty())
-      return;
-    setOpen(level + 1);
-    std::vector<double> sums(columns.size(), 0.0);
-    for (size_t i = 0; i < summed.size(); ++i) {
-      const int column = summed[i];
-      sums[static_cast<size_t>(column)] =
-          engineSums
-              ? database.ColumnRangeSum(column, starts[level], lastRecord - starts[level] + 1)
-                    .value_or(0.0)
-              : running[level][i];
-      running[level][i] = 0;
-    }
-    pages.subtotals.push_back(std::move(sums));
-    paginator.Place({ReportLine::Kind::Subtotal, static_cast<std::uint8_t>(level), groups[level],
-                     static_cast<int>(pages.subtotals.size()) - 1});
-  };
-
-  database.FirstRecord();
-  for (int record = 0; record < records; ++record) {
-    size_t changed = record == 0 ? 0 : levels;
-    for (size_t level = 0; level < levels; ++level) {
-      // The engine's values, not their printed form: NULL and '' or 0.1 + 0.2 and 0.3 print
-      // alike and sort apart.
-      db::Value key = database.ColumnValue(groups[level]);
-      if (changed == levels && !SameGroupValue(key, keys[level]))
-        changed = level;
-      keys[level] = std::move(key);
-    }
-    if (changed < levels) {
-      if (record > 0) {
-        for (size_t level = levels; level-- > changed;)
-          closeGroup(level, record - 1);
-        setOpen(changed);
-        if (changed == 0 && pagePerGroup)
-          paginator.NewPage();
-      }
-      // The headings of the groups that begin stay on one page with their first record; a new
-      // outermost group is set off by an empty row.
-      const bool gap = record > 0 && changed == 0;
-      paginator.Reserve(static_cast<int>(levels - changed) + 1 + (gap ? 1 : 0));
-      if (gap && !paginator.AtPageTop())
-        paginator.Place({ReportLine::Kind::Gap, 0, 0, 0});
-      for (size_t level = changed; level < levels; ++level) {
-        starts[level] = record;
-        paginator.Place(
-            {ReportLine::Kind::Heading, static_cast<std::uint8_t>(level), groups[level], record});
-      }
-      setOpen(levels);
-    }
-    if (!engineSums) {
-      for (size_t i = 0; i < summed.size(); ++i) {
-        const double value = database.ColumnNumber(summed[i]);
-        for (size_t level = 0; level < levels; ++level)
-          running[level][i] += value;
-      }
-    }
-    paginator.Place({ReportLine::Kind::Record, 0, 0, record});
-    database.NextRecord();
-  }
-  for (size_t level = levels; level-- > 0;)
-    closeGroup(level, records - 1);
-  setOpen(0);
-  if (totals)
-    paginator.Place({ReportLine::Kind::Totals, 0, 0, 0}, TotalsRows);
+  pages.records = records;
+  pages.rowsPerPage = rowsPerPage;
+  pages.pagePerGroup = pagePerGroup;
+  pages.totals = totals;
+  GroupWalk(database, columns, pages).LayOut(pages);
+  pages.starts.shrink_to_fit();
+  pages.groupStarts.shrink_to_fit();
+  pages.running.shrink_to_fit();
   return pages;
+}
+
+PageLines FormPage(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
+                   const GroupedPages& pages, int page) {
+  return GroupWalk(database, columns, pages).Form(page);
 }
 
 const GroupedPages& GroupLayoutCache::Pages(db::DatabaseAccess& database,

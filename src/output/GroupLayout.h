@@ -20,21 +20,41 @@ struct ReportLine {
   std::uint8_t level = 0;  // Heading, Subtotal: the group level, 0 the outermost
   int column = 0;          // Heading, Subtotal: the displayed column of the group
   int index = 0;  // Record, Heading: the record (whose value a heading shows); Subtotal: its
-                  // entry in GroupedPages::subtotals
+                  // entry in PageLines::subtotals
   bool continued = false;  // Heading: repeated at the top of a page the group runs onto
 };
 
-// The lines of a grouped report split into pages.
-struct GroupedPages {
-  std::vector<ReportLine> lines;
-  std::vector<int> pageStarts;   // the first line of each page
-  std::vector<int> pageRecords;  // the record the result stands at when each page starts
-  // One sum per displayed column for each subtotal line (0 where the column is not summed).
-  std::vector<std::vector<double>> subtotals;
+// Where a page starts: the walk's state when it took up the record in whose lines the page
+// begins (its open groups' first records and running sums are in GroupedPages' pools).
+struct PageStart {
+  int step = 0;           // the record taken up; the record count for the closing
+  int used = 0;           // the rows used then on the page the walk was on
+  int page = 0;           // that page, from 0
+  int firstRecord = 0;    // the record the result stands at when the page starts
+  std::uint8_t open = 0;  // the groups, outermost first, that a page break then repeated
+};
 
-  int PageCount() const { return static_cast<int>(pageStarts.size()); }
-  // The lines of page (from 1) as [first, last).
-  std::pair<int, int> PageLines(int page) const;
+// A grouped report split into pages: only where each page starts; its lines are formed when
+// it is drawn (FormPage).
+struct GroupedPages {
+  std::vector<PageStart> starts;
+  std::vector<int> groupStarts;  // per page, the first record of each group level
+  std::vector<double> running;   // per page, level and summed column, when the walk adds up
+  int records = 0;
+  int rowsPerPage = 0;
+  bool pagePerGroup = false;
+  bool totals = false;
+
+  int PageCount() const { return static_cast<int>(starts.size()); }
+  // The record the result stands at when page (from 1) starts.
+  int PageRecord(int page) const { return starts.at(static_cast<size_t>(page - 1)).firstRecord; }
+};
+
+// The lines of one page, with one sum per displayed column for each subtotal line (0 where the
+// column is not summed).
+struct PageLines {
+  std::vector<ReportLine> lines;
+  std::vector<std::vector<double>> subtotals;
 };
 
 // The displayed columns a group starts at, outermost (leftmost) first.
@@ -50,6 +70,11 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns);
 // totals line (three rows) follows when totals. Moves the current record.
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
                           int records, int rowsPerPage, bool pagePerGroup, bool totals);
+
+// The lines of page (from 1) of a layout, formed by the same walk from the page's start.
+// Moves the current record.
+PageLines FormPage(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
+                   const GroupedPages& pages, int page);
 
 // The layout of the open result, kept while it stays open and the layout's inputs stay the same,
 // so that page N is drawn without laying out pages 1 to N - 1 again.

@@ -330,22 +330,21 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
       };
       if (plan.grouped != nullptr) {
         const GroupedPages& pages = *plan.grouped;
+        const PageLines formed = FormPage(database, plan.columns, pages, pageNumber);
         int records = 0;
-        const auto [first, last] = pages.PageLines(pageNumber);
-        for (int at = first; at < last; ++at) {
-          const ReportLine& line = pages.lines[static_cast<size_t>(at)];
+        for (const ReportLine& line : formed.lines) {
           if (line.kind == ReportLine::Kind::Record)
             ++records;
           else if (line.kind == ReportLine::Kind::Subtotal)
-            sums.push_back(pages.subtotals[static_cast<size_t>(line.index)]);
+            sums.push_back(formed.subtotals[static_cast<size_t>(line.index)]);
           else if (line.kind == ReportLine::Kind::Totals)
             addTotals();
         }
         database.FirstRecord();
-        database.MoveBy(pages.pageRecords.at(static_cast<size_t>(pageNumber - 1)));
+        database.MoveBy(pages.PageRecord(pageNumber));
         drawer.SetPageContent(records, std::move(sums));
         drawer.DrawPageHeader(pageNumber);
-        if (!DrawGroupedPage(drawer, plan, pageNumber, printMode))
+        if (!DrawGroupedPage(drawer, formed, pages.PageRecord(pageNumber), printMode))
           return {RenderResult::Canceled, {}, false};
         drawer.DrawPageFooter(pageNumber);
         continue;
@@ -394,15 +393,12 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
   }
 }
 
-bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pageNumber,
+bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, int firstRecord,
                                    bool printMode) {
   db::DatabaseAccess& database = session_.Database();
-  const GroupedPages& pages = *plan.grouped;
   // The result stands at the page's first record (DrawPages put it there).
-  int current = pages.pageRecords.at(static_cast<size_t>(pageNumber - 1));
-  const auto [first, last] = pages.PageLines(pageNumber);
-  for (int at = first; at < last; ++at) {
-    const ReportLine& line = pages.lines[static_cast<size_t>(at)];
+  int current = firstRecord;
+  for (const ReportLine& line : page.lines) {
     switch (line.kind) {
       case ReportLine::Kind::Heading:
         // A repeated heading shows the value of a record of its group before this page.
@@ -416,7 +412,7 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, RenderPlan& plan, int pag
         break;
       case ReportLine::Kind::Subtotal:
         drawer.DrawGroupSubtotals(line.level, line.column,
-                                  pages.subtotals[static_cast<size_t>(line.index)]);
+                                  page.subtotals[static_cast<size_t>(line.index)]);
         break;
       case ReportLine::Kind::Gap:
         drawer.SkipRow();

@@ -84,9 +84,10 @@ class ReportEngine {
   // ("Preview Error", "Printing Error"; the job is aborted) and ends the walk.
   RenderOutcome DrawPages(Canvas& canvas, RenderPlan& plan, bool printMode,
                           std::optional<BusyCursor>& busy);
-  // The pages of a grouped report: headings, rows, subtotals and the totals line as laid out.
-  // Returns false when the print job was cancelled.
-  bool DrawGroupedPage(class PageDrawer& drawer, RenderPlan& plan, int pageNumber, bool printMode);
+  // A page of a grouped report: its headings, rows, subtotals and the totals line as formed,
+  // the result standing at firstRecord. Returns false when the print job was cancelled.
+  bool DrawGroupedPage(class PageDrawer& drawer, const PageLines& page, int firstRecord,
+                       bool printMode);
   // Fills the Accumulators of the numeric columns with their sums over the whole result.
   void SumTotals(RenderPlan& plan);
   RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);

@@ -11,7 +11,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 
 namespace qdl {
 namespace {
@@ -375,11 +378,149 @@ TEST(GroupedReportTest, TheEnginesComparisonBreaksTheGroups) {
     engine->OpenQuery();
     const GroupedPages pages =
         LayOutGroups(*engine, columns, engine->RecordCount(), 1000, false, false);
-    const auto headings = std::count_if(
-        pages.lines.begin(), pages.lines.end(),
-        [](const ReportLine& line) { return line.kind == ReportLine::Kind::Heading; });
+    long headings = 0;
+    for (int page = 1; page <= pages.PageCount(); ++page) {
+      const PageLines formed = FormPage(*engine, columns, pages, page);
+      headings += std::count_if(
+          formed.lines.begin(), formed.lines.end(),
+          [](const ReportLine& line) { return line.kind == ReportLine::Kind::Heading; });
+    }
     EXPECT_EQ(headings, c.groups);
     engine->CloseQuery();
+  }
+}
+
+}  // namespace
+}  // namespace qdl
+
+namespace qdl {
+namespace {
+
+// A 64-bit FNV-1a digest of every call a page drew: kind, rectangles, points, texts, fonts.
+std::string PageDigest(const test::RecordingCanvas& canvas) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  auto add = [&hash](const QString& text) {
+    for (const char c : text.toUtf8()) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ULL;
+    }
+  };
+  for (const CanvasCall& call : canvas.Calls()) {
+    add(QStringLiteral("%1|%2,%3,%4,%5|%6,%7|%8|%9,%10,%11,%12;")
+            .arg(static_cast<int>(call.kind))
+            .arg(call.rect.left)
+            .arg(call.rect.top)
+            .arg(call.rect.right)
+            .arg(call.rect.bottom)
+            .arg(call.point.x())
+            .arg(call.point.y())
+            .arg(call.text, call.font.face)
+            .arg(call.font.height)
+            .arg(call.font.bold ? 1 : 0)
+            .arg(call.font.italic ? 1 : 0));
+  }
+  return QString::number(hash, 16).rightJustified(16, QLatin1Char('0')).toStdString();
+}
+
+// Rows of Region, City, Name, Qty (totalled) and Price (totalled); Region and City may be NULL.
+std::vector<std::vector<QVariant>> Rows(int count, const std::function<QVariant(int)>& region,
+                                        const std::function<QVariant(int)>& city) {
+  std::vector<std::vector<QVariant>> rows;
+  for (int i = 0; i < count; ++i) {
+    rows.push_back({region(i), city(i), QStringLiteral("R%1").arg(i + 1), i + 1, (i % 7) / 4.0});
+  }
+  return rows;
+}
+
+QVariant Code(int n) {
+  return QStringLiteral("G%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+// Every page of grouped reports drawn as the layout that kept a line per record drew it: the
+// digests were recorded from that layout.
+TEST(GroupedReportTest, EveryPageIsDrawnAsTheLineByLineLayoutDrewIt) {
+  struct Case {
+    const char* name;
+    bool groupCity;
+    bool pagePerGroup;
+    std::vector<std::vector<QVariant>> rows;
+    std::vector<std::string> digests;  // one a page
+  };
+  std::vector<Case> cases = {
+      {"one group per record",
+       false,
+       false,
+       Rows(
+           130, [](int i) { return Code(i); }, [](int) { return QVariant(); }),
+       {"42865a17c6193b2f", "a2e2877e7635ce3e", "53e4eeda1d6c7630", "82a0fc31b5d609f2",
+        "b60b6c852841a0dc", "8e95faf73baec5ce", "2fb077990b746e4f", "e554830a00210290",
+        "ef70b0233c00f389", "20dbffe66a69db96"}},
+      {"one group per ten records",
+       false,
+       false,
+       Rows(
+           200, [](int i) { return Code(i / 10); }, [](int) { return QVariant(); }),
+       {"244698d6e1d51634", "317653ebb2c99a6a", "3b9388ed022abe5f", "a43f132de9f78272",
+        "41096e78db022f58"}},
+      {"nested groups crossing pages",
+       true,
+       false,
+       Rows(
+           300, [](int i) { return Code(i / 70); }, [](int i) { return Code(i / 9); }),
+       {"7bdfa228287a2a18", "d0e1d76df3843522", "c0ca5b0cbdf474bf", "56425c62c352a532",
+        "59f4b1d56d497d08", "0e04c5c68237424d", "3c7b1f896485477e", "58dcdfb256e05d21"}},
+      {"long groups crossing pages",
+       false,
+       false,
+       Rows(
+           250, [](int i) { return Code(i < 60    ? 0
+                                        : i < 180 ? 1
+                                                  : 2); },
+           [](int) { return QVariant(); }),
+       {"09459f16e97e601b", "c46e1ae11ea8f999", "e4ff5b2e7c97d89a", "01496876efc8edd1",
+        "a478d7bb6edc8582"}},
+      {"page per outer group",
+       true,
+       true,
+       Rows(
+           160, [](int i) { return Code(i / 45); }, [](int i) { return Code(i / 6); }),
+       {"5cd632b2d105a551", "b629b3189c05e9c7", "9d42ad03dd4c3c2c", "f56a317a19b4535b",
+        "32a83810cfec1278", "682724275b58e37f", "760aefe14e10729c"}},
+      {"empty texts and NULLs",
+       true,
+       false,
+       Rows(
+           90,
+           [](int i) {
+             return i < 20 ? QVariant() : i < 50 ? QVariant(QStringLiteral("")) : Code(i / 60);
+           },
+           [](int i) { return i % 4 == 0 ? QVariant() : QVariant(QStringLiteral("")); }),
+       {"eb229b0a2f3a5c94", "e35eb5b7018f1d01", "e2b0481d80a67d9f", "2c99575dfa6d8119"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportFixture r;
+    r.AddColumn({QStringLiteral("Region"), 1, QStringLiteral("6")});
+    r.AddColumn({QStringLiteral("City"), 1, QStringLiteral("8")});
+    r.AddColumn({QStringLiteral("Name")});
+    r.AddColumn({QStringLiteral("Qty"), 3, QStringLiteral("6"), QStringLiteral("Right"),
+                 QStringLiteral("Column")});
+    r.AddColumn({QStringLiteral("Price"), 6, QStringLiteral("8"), QStringLiteral("Right"),
+                 QStringLiteral("Column")});
+    for (int column = 1; column <= (c.groupCity ? 2 : 1); ++column) {
+      r.session.FieldGrid().SetCell(column, FieldRow::Sort, QStringLiteral("A-Z"));
+      r.session.FieldGrid().SetCell(column, FieldRow::Spare, QStringLiteral("Group"));
+    }
+    r.session.Definition().options.pagePerGroup = c.pagePerGroup;
+    r.Open(c.rows);
+    std::vector<std::string> digests;
+    for (int page = 1, pages = 1; page <= pages; ++page) {
+      r.preview.Clear();
+      ASSERT_EQ(r.Preview(page).result, RenderResult::Drawn);
+      digests.push_back(PageDigest(r.preview));
+      pages = r.session.Status().section(QLatin1Char(' '), 3).toInt();  // "Page 1 of 7"
+    }
+    EXPECT_EQ(digests, c.digests);
   }
 }
 
