@@ -317,6 +317,144 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::LocalSql</name>
+    <message>
+        <source>the table %1 (%2) has no field %3</source>
+        <translation>die Tabelle %1 (%2) hat kein Feld %3</translation>
+    </message>
+    <message>
+        <source>unknown table %1 in %2.%3 (the statement&apos;s tables are %4)</source>
+        <translation>unbekannte Tabelle %1 in %2.%3 (die Tabellen der Anweisung sind %4)</translation>
+    </message>
+    <message>
+        <source>the field %1 is in both %2 and %3; write %2.%1 or %3.%1</source>
+        <translation>das Feld %1 steht in %2 und in %3; schreiben Sie %2.%1 oder %3.%1</translation>
+    </message>
+    <message>
+        <source>unknown field %1 (not in %2)</source>
+        <translation>unbekanntes Feld %1 (nicht in %2)</translation>
+    </message>
+    <message>
+        <source>unknown function %1 (the functions are COUNT, SUM, AVG, MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT and CAST)</source>
+        <translation>unbekannte Funktion %1 (die Funktionen sind COUNT, SUM, AVG, MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT und CAST)</translation>
+    </message>
+    <message>
+        <source>the text starting here has no closing &apos;</source>
+        <translation>dem hier beginnenden Text fehlt das schließende &apos;</translation>
+    </message>
+    <message>
+        <source>the name starting here has no closing &quot;</source>
+        <translation>dem hier beginnenden Namen fehlt das schließende &quot;</translation>
+    </message>
+    <message>
+        <source>the end of the statement</source>
+        <translation>das Ende der Anweisung</translation>
+    </message>
+    <message>
+        <source>SQL error at position %1 (line %2, column %3): %4</source>
+        <translation>SQL-Fehler an Position %1 (Zeile %2, Spalte %3): %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the character &apos;%1&apos; is not part of the SQL language</source>
+        <translation>das Zeichen &apos;%1&apos; gehört nicht zur Sprache SQL</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>erwartet: %1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>ein Name</translation>
+    </message>
+    <message>
+        <source>a table name</source>
+        <translation>ein Tabellenname</translation>
+    </message>
+    <message>
+        <source>a less deeply nested expression</source>
+        <translation>ein weniger tief verschachtelter Ausdruck</translation>
+    </message>
+    <message>
+        <source>a shorter chain of operators (at most %1 levels)</source>
+        <translation>eine kürzere Kette von Operatoren (höchstens %1 Ebenen)</translation>
+    </message>
+    <message>
+        <source>an expression</source>
+        <translation>ein Ausdruck</translation>
+    </message>
+    <message>
+        <source>a field name after &apos;.&apos;</source>
+        <translation>ein Feldname nach &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>a type name</source>
+        <translation>ein Typname</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <translation>eine Länge</translation>
+    </message>
+    <message>
+        <source>a number of decimals</source>
+        <translation>eine Anzahl Dezimalstellen</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::Platform</name>
+    <message>
+        <source>Path not found: %1 (drive %2: is not mapped)</source>
+        <translation>Pfad nicht gefunden: %1 (Laufwerk %2: ist nicht zugeordnet)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (%2 is not a directory)</source>
+        <translation>Pfad nicht gefunden: %1 (%2 ist kein Verzeichnis)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (no %2 in %3)</source>
+        <translation>Pfad nicht gefunden: %1 (kein %2 in %3)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (no file name)</source>
+        <translation>Pfad nicht gefunden: %1 (kein Dateiname)</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>die Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the disk is full or the file is too large</source>
+        <translation>der Datenträger ist voll oder die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>no file was named</source>
+        <translation>es wurde keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>es ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, a character device or a pipe</source>
+        <translation>es ist weder eine gewöhnliche Datei noch ein zeichenorientiertes Gerät oder eine Pipe</translation>
+    </message>
+    <message>
+        <source>the file was not created</source>
+        <translation>die Datei wurde nicht angelegt</translation>
+    </message>
+</context>
+<context>
     <name>qdl::PreviewController</name>
     <message>
         <source>Canceling...</source>
@@ -473,6 +611,154 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>sort</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>filter 1</source>
+        <translation>Filter 1</translation>
+    </message>
+    <message>
+        <source>filter 2</source>
+        <translation>Filter 2</translation>
+    </message>
+    <message>
+        <source>filter 3</source>
+        <translation>Filter 3</translation>
+    </message>
+    <message>
+        <source>filter 4</source>
+        <translation>Filter 4</translation>
+    </message>
+    <message>
+        <source>filter 5</source>
+        <translation>Filter 5</translation>
+    </message>
+    <message>
+        <source>spare row</source>
+        <translation>Reservezeile</translation>
+    </message>
+    <message>
+        <source>table location</source>
+        <translation>Speicherort der Tabelle</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>filter record 1</source>
+        <translation>Filterdatensatz 1</translation>
+    </message>
+    <message>
+        <source>filter record 2</source>
+        <translation>Filterdatensatz 2</translation>
+    </message>
+    <message>
+        <source>filter record 3</source>
+        <translation>Filterdatensatz 3</translation>
+    </message>
+    <message>
+        <source>filter record 4</source>
+        <translation>Filterdatensatz 4</translation>
+    </message>
+    <message>
+        <source>filter record 5</source>
+        <translation>Filterdatensatz 5</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>left linking field</source>
+        <translation>linkes Verknüpfungsfeld</translation>
+    </message>
+    <message>
+        <source>link word</source>
+        <translation>Verknüpfungswort</translation>
+    </message>
+    <message>
+        <source>right linking field</source>
+        <translation>rechtes Verknüpfungsfeld</translation>
+    </message>
+    <message>
+        <source>left type</source>
+        <translation>linker Typ</translation>
+    </message>
+    <message>
+        <source>right type</source>
+        <translation>rechter Typ</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the setting %1 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Einstellung %1 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the location of table %1 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Der Speicherort der Tabelle %1 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the location of table %1 holds the character ~, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Der Speicherort der Tabelle %1 enthält das Zeichen ~, das eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the alias of table %1 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Der Alias der Tabelle %1 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the alias of table %1 holds the character ~, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Der Alias der Tabelle %1 enthält das Zeichen ~, das eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of column %2 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Zeile „%1“ der Spalte %2 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of column %2 holds the character ~, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Zeile „%1“ der Spalte %2 enthält das Zeichen ~, das eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of link %2 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Angabe „%1“ der Verknüpfung %2 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of link %2 holds the character ~, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Angabe „%1“ der Verknüpfung %2 enthält das Zeichen ~, das eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. The file was not changed.</source>
+        <translation>%1 kann nicht geschrieben werden: %2. Die Datei wurde nicht geändert.</translation>
     </message>
 </context>
 <context>

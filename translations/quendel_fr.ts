@@ -317,6 +317,144 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::LocalSql</name>
+    <message>
+        <source>the table %1 (%2) has no field %3</source>
+        <translation>la table %1 (%2) n&apos;a pas de champ %3</translation>
+    </message>
+    <message>
+        <source>unknown table %1 in %2.%3 (the statement&apos;s tables are %4)</source>
+        <translation>table %1 inconnue dans %2.%3 (les tables de l&apos;instruction sont %4)</translation>
+    </message>
+    <message>
+        <source>the field %1 is in both %2 and %3; write %2.%1 or %3.%1</source>
+        <translation>le champ %1 figure à la fois dans %2 et dans %3 ; écrivez %2.%1 ou %3.%1</translation>
+    </message>
+    <message>
+        <source>unknown field %1 (not in %2)</source>
+        <translation>champ %1 inconnu (absent de %2)</translation>
+    </message>
+    <message>
+        <source>unknown function %1 (the functions are COUNT, SUM, AVG, MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT and CAST)</source>
+        <translation>fonction %1 inconnue (les fonctions sont COUNT, SUM, AVG, MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT et CAST)</translation>
+    </message>
+    <message>
+        <source>the text starting here has no closing &apos;</source>
+        <translation>le texte qui commence ici n&apos;a pas de &apos; fermant</translation>
+    </message>
+    <message>
+        <source>the name starting here has no closing &quot;</source>
+        <translation>le nom qui commence ici n&apos;a pas de &quot; fermant</translation>
+    </message>
+    <message>
+        <source>the end of the statement</source>
+        <translation>la fin de l&apos;instruction</translation>
+    </message>
+    <message>
+        <source>SQL error at position %1 (line %2, column %3): %4</source>
+        <translation>Erreur SQL à la position %1 (ligne %2, colonne %3) : %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the character &apos;%1&apos; is not part of the SQL language</source>
+        <translation>le caractère &apos;%1&apos; ne fait pas partie du langage SQL</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>attendu : %1, trouvé : %2</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nom</translation>
+    </message>
+    <message>
+        <source>a table name</source>
+        <translation>un nom de table</translation>
+    </message>
+    <message>
+        <source>a less deeply nested expression</source>
+        <translation>une expression moins imbriquée</translation>
+    </message>
+    <message>
+        <source>a shorter chain of operators (at most %1 levels)</source>
+        <translation>une chaîne d&apos;opérateurs plus courte (au plus %1 niveaux)</translation>
+    </message>
+    <message>
+        <source>an expression</source>
+        <translation>une expression</translation>
+    </message>
+    <message>
+        <source>a field name after &apos;.&apos;</source>
+        <translation>un nom de champ après &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>a type name</source>
+        <translation>un nom de type</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <translation>une longueur</translation>
+    </message>
+    <message>
+        <source>a number of decimals</source>
+        <translation>un nombre de décimales</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::Platform</name>
+    <message>
+        <source>Path not found: %1 (drive %2: is not mapped)</source>
+        <translation>Chemin introuvable : %1 (le lecteur %2: n&apos;est pas associé)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (%2 is not a directory)</source>
+        <translation>Chemin introuvable : %1 (%2 n&apos;est pas un dossier)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (no %2 in %3)</source>
+        <translation>Chemin introuvable : %1 (pas de %2 dans %3)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (no file name)</source>
+        <translation>Chemin introuvable : %1 (aucun nom de fichier)</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Une erreur inattendue s&apos;est produite : %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>le fichier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the disk is full or the file is too large</source>
+        <translation>le disque est plein ou le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>no file was named</source>
+        <translation>aucun fichier n&apos;a été indiqué</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, a character device or a pipe</source>
+        <translation>ce n&apos;est ni un fichier ordinaire, ni un périphérique caractère, ni un tube</translation>
+    </message>
+    <message>
+        <source>the file was not created</source>
+        <translation>le fichier n&apos;a pas été créé</translation>
+    </message>
+</context>
+<context>
     <name>qdl::PreviewController</name>
     <message>
         <source>Canceling...</source>
@@ -473,6 +611,154 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>heading</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>sort</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>filter 1</source>
+        <translation>Filtre 1</translation>
+    </message>
+    <message>
+        <source>filter 2</source>
+        <translation>Filtre 2</translation>
+    </message>
+    <message>
+        <source>filter 3</source>
+        <translation>Filtre 3</translation>
+    </message>
+    <message>
+        <source>filter 4</source>
+        <translation>Filtre 4</translation>
+    </message>
+    <message>
+        <source>filter 5</source>
+        <translation>Filtre 5</translation>
+    </message>
+    <message>
+        <source>spare row</source>
+        <translation>Ligne de réserve</translation>
+    </message>
+    <message>
+        <source>table location</source>
+        <translation>Emplacement de la table</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>filter record 1</source>
+        <translation>Enregistrement du filtre 1</translation>
+    </message>
+    <message>
+        <source>filter record 2</source>
+        <translation>Enregistrement du filtre 2</translation>
+    </message>
+    <message>
+        <source>filter record 3</source>
+        <translation>Enregistrement du filtre 3</translation>
+    </message>
+    <message>
+        <source>filter record 4</source>
+        <translation>Enregistrement du filtre 4</translation>
+    </message>
+    <message>
+        <source>filter record 5</source>
+        <translation>Enregistrement du filtre 5</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>left linking field</source>
+        <translation>Champ de lien gauche</translation>
+    </message>
+    <message>
+        <source>link word</source>
+        <translation>Mot de lien</translation>
+    </message>
+    <message>
+        <source>right linking field</source>
+        <translation>Champ de lien droit</translation>
+    </message>
+    <message>
+        <source>left type</source>
+        <translation>Type gauche</translation>
+    </message>
+    <message>
+        <source>right type</source>
+        <translation>Type droit</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the setting %1 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : le paramètre %1 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the location of table %1 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;emplacement de la table %1 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the location of table %1 holds the character ~, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;emplacement de la table %1 contient le caractère ~, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the alias of table %1 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;alias de la table %1 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the alias of table %1 holds the character ~, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;alias de la table %1 contient le caractère ~, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of column %2 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : la ligne « %1 » de la colonne %2 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of column %2 holds the character ~, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : la ligne « %1 » de la colonne %2 contient le caractère ~, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of link %2 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;élément « %1 » du lien %2 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of link %2 holds the character ~, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;élément « %1 » du lien %2 contient le caractère ~, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. The file was not changed.</source>
+        <translation>Impossible d&apos;écrire %1 : %2. Le fichier n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
