@@ -890,6 +890,369 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::TableFiles</name>
+    <message>
+        <source>%1: code page %2 cannot be written</source>
+        <translation>%1: Die Codepage %2 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>Tables of this kind are not written by a copy</source>
+        <translation>Tabellen dieser Art werden beim Kopieren nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot write the table&apos;s rows: %1</source>
+        <translation>Die Zeilen der Tabelle können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the file is too short for a dBase table (%1 bytes)</source>
+        <translation>die Datei ist für eine dBase-Tabelle zu kurz (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>dBase II (FoxBASE) tables are not supported; save the table as dBase III or later</source>
+        <translation>dBase-II-Tabellen (FoxBASE) werden nicht unterstützt; speichern Sie die Tabelle als dBase III oder neuer</translation>
+    </message>
+    <message>
+        <source>not a dBase table (version byte 0x%1 at byte 0)</source>
+        <translation>keine dBase-Tabelle (Versionsbyte 0x%1 an Byte 0)</translation>
+    </message>
+    <message>
+        <source>header length %1 at byte 8 does not fit the file (%2 bytes)</source>
+        <translation>die Kopflänge %1 an Byte 8 passt nicht zur Datei (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>record length %1 at byte 10 is not valid</source>
+        <translation>die Datensatzlänge %1 an Byte 10 ist ungültig</translation>
+    </message>
+    <message>
+        <source>field %1 has length 0 at byte %2</source>
+        <translation>Feld %1 hat an Byte %2 die Länge 0</translation>
+    </message>
+    <message>
+        <source>the fields need %1 bytes per record, the header (byte 10) gives %2</source>
+        <translation>die Felder brauchen %1 Byte je Datensatz, der Kopf (Byte 10) gibt %2 an</translation>
+    </message>
+    <message>
+        <source>the _NullFlags field has %1 bits for %2 nullable fields</source>
+        <translation>das Feld _NullFlags hat %1 Bit für %2 Felder, die leer sein dürfen</translation>
+    </message>
+    <message>
+        <source>the memo file is too short for its header</source>
+        <translation>die Memodatei ist für ihren Kopf zu kurz</translation>
+    </message>
+    <message>
+        <source>the memo block size (byte 6) is 0</source>
+        <translation>die Blockgröße der Memodatei (Byte 6) ist 0</translation>
+    </message>
+    <message>
+        <source>memo block %1 (byte %2) lies past the end of the file (%3 bytes)</source>
+        <translation>der Memoblock %1 (Byte %2) liegt hinter dem Ende der Datei (%3 Byte)</translation>
+    </message>
+    <message>
+        <source>the memo in block %1 has the invalid length %2</source>
+        <translation>das Memo in Block %1 hat die ungültige Länge %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: a memo of %2 bytes is too large</source>
+        <translation>%1: Ein Memo von %2 Byte ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is larger than dBase allows</source>
+        <translation>%1: Die Memodatei ist größer, als dBase erlaubt</translation>
+    </message>
+    <message>
+        <source>the text of %1 characters is longer than the field (%2)</source>
+        <translation>der Text aus %1 Zeichen ist länger als das Feld (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the field (width %2, %3 decimals)</source>
+        <translation>%1 passt nicht in das Feld (Breite %2, %3 Dezimalstellen)</translation>
+    </message>
+    <message>
+        <source>the date %1 is outside the years 1 to 9999 dBase holds</source>
+        <translation>das Datum %1 liegt außerhalb der Jahre 1 bis 9999, die dBase speichert</translation>
+    </message>
+    <message>
+        <source>%1: the table is already finished</source>
+        <translation>%1: Die Tabelle ist bereits abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1: a record has %2 values for %3 fields</source>
+        <translation>%1: Ein Datensatz hat %2 Werte für %3 Felder</translation>
+    </message>
+    <message>
+        <source>%1: too many records for dBase</source>
+        <translation>%1: zu viele Datensätze für dBase</translation>
+    </message>
+    <message>
+        <source>%1: field %2: %3</source>
+        <translation>%1: Feld %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; is not a %3</source>
+        <translation>%1 &apos;%2&apos; ist kein %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored</source>
+        <translation>%1 kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the timestamp %1 has a time of day a date field cannot hold</source>
+        <translation>der Zeitstempel %1 hat eine Uhrzeit, die ein Datumsfeld nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in code page %2 (character &apos;%3&apos;)</source>
+        <translation>%1 kann nicht in der Codepage %2 geschrieben werden (Zeichen &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file ends at byte %1 inside %2 (bytes %3 to %4)</source>
+        <translation>die Datei endet an Byte %1 innerhalb von %2 (Byte %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 changed after the statement ran; run it again</source>
+        <translation>%1 wurde nach der Ausführung der Anweisung geändert; führen Sie sie erneut aus</translation>
+    </message>
+    <message>
+        <source>cannot read %1 at byte %2: %3</source>
+        <translation>%1 an Byte %2 kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, which is not a block of the file (%2 bytes)</source>
+        <translation>ein Blob-Verweis führt zu Byte %1, das kein Block der Datei ist (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the block at byte %1</source>
+        <translation>die Datei endet innerhalb des Blocks an Byte %1</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, a block of type %2 instead of a single-blob block</source>
+        <translation>ein Blob-Verweis führt zu Byte %1, einem Block vom Typ %2 statt eines Einzelblob-Blocks</translation>
+    </message>
+    <message>
+        <source>the blob at byte %1 holds %2 bytes, its record says %3</source>
+        <translation>der Blob an Byte %1 enthält %2 Byte, sein Datensatz gibt %3 an</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, a block of type %2 instead of a sub-allocated block</source>
+        <translation>ein Blob-Verweis führt zu Byte %1, einem Block vom Typ %2 statt eines unterteilten Blocks</translation>
+    </message>
+    <message>
+        <source>a blob pointer names entry %1 of the block at byte %2 (0 to 63)</source>
+        <translation>ein Blob-Verweis nennt Eintrag %1 des Blocks an Byte %2 (0 bis 63)</translation>
+    </message>
+    <message>
+        <source>entry %1 of the block at byte %2 (start %3, %4 bytes) does not match its record (%5 bytes)</source>
+        <translation>Eintrag %1 des Blocks an Byte %2 (Anfang %3, %4 Byte) passt nicht zu seinem Datensatz (%5 Byte)</translation>
+    </message>
+    <message>
+        <source>the file is too short for a Paradox table (%1 bytes)</source>
+        <translation>die Datei ist für eine Paradox-Tabelle zu kurz (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>not a Paradox data table (file type %1 at byte 4; index and other files cannot be opened as tables)</source>
+        <translation>keine Paradox-Datentabelle (Dateityp %1 an Byte 4; Index- und andere Dateien lassen sich nicht als Tabellen öffnen)</translation>
+    </message>
+    <message>
+        <source>unknown Paradox version byte %1 at byte 57</source>
+        <translation>unbekanntes Paradox-Versionsbyte %1 an Byte 57</translation>
+    </message>
+    <message>
+        <source>block size of %1 KB at byte 5 is not 1 to 32 KB</source>
+        <translation>die Blockgröße von %1 KB an Byte 5 liegt nicht zwischen 1 und 32 KB</translation>
+    </message>
+    <message>
+        <source>field count %1 at byte 33 is not valid</source>
+        <translation>die Feldanzahl %1 an Byte 33 ist ungültig</translation>
+    </message>
+    <message>
+        <source>the file ends at byte %1 inside the header</source>
+        <translation>die Datei endet an Byte %1 innerhalb des Kopfes</translation>
+    </message>
+    <message>
+        <source>header size %1 at byte 2 does not fit the file (%2 bytes)</source>
+        <translation>die Kopfgröße %1 an Byte 2 passt nicht zur Datei (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>the table is encrypted (password protected); encrypted Paradox tables cannot be read</source>
+        <translation>die Tabelle ist verschlüsselt (kennwortgeschützt); verschlüsselte Paradox-Tabellen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the header (%1 bytes) ends inside %2 at byte %3</source>
+        <translation>der Kopf (%1 Byte) endet innerhalb von %2 an Byte %3</translation>
+    </message>
+    <message>
+        <source>field %1 has the unknown type 0x%2 at byte %3</source>
+        <translation>Feld %1 hat an Byte %3 den unbekannten Typ 0x%2</translation>
+    </message>
+    <message>
+        <source>field %1 (type %2) has the invalid size %3 at byte %4</source>
+        <translation>Feld %1 (Typ %2) hat an Byte %4 die ungültige Größe %3</translation>
+    </message>
+    <message>
+        <source>record size %1 at byte 0 differs from the %2 bytes of its fields</source>
+        <translation>die Datensatzgröße %1 an Byte 0 weicht von den %2 Byte seiner Felder ab</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes does not fit a block of %2 bytes</source>
+        <translation>ein Datensatz von %1 Byte passt nicht in einen Block von %2 Byte</translation>
+    </message>
+    <message>
+        <source>the header (%1 bytes) ends inside the name of field %2 at byte %3</source>
+        <translation>der Kopf (%1 Byte) endet innerhalb des Namens von Feld %2 an Byte %3</translation>
+    </message>
+    <message>
+        <source>data block %1 at byte %2: %3</source>
+        <translation>Datenblock %1 an Byte %2: %3</translation>
+    </message>
+    <message>
+        <source>the block chain leads to block %1, past the end of the file (%2 blocks)</source>
+        <translation>die Blockkette führt zu Block %1, hinter das Ende der Datei (%2 Blöcke)</translation>
+    </message>
+    <message>
+        <source>the block chain loops back to block %1</source>
+        <translation>die Blockkette führt zurück zu Block %1</translation>
+    </message>
+    <message>
+        <source>the header announces %1 records, but its chain of data blocks ends after %2</source>
+        <translation>der Kopf kündigt %1 Datensätze an, aber seine Kette von Datenblöcken endet nach %2</translation>
+    </message>
+    <message>
+        <source>the text holds a NUL character</source>
+        <translation>der Text enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 liegt außerhalb des Bereichs (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1 has more digits than a BCD field with %2 decimals holds</source>
+        <translation>%1 hat mehr Ziffern, als ein BCD-Feld mit %2 Dezimalstellen speichert</translation>
+    </message>
+    <message>
+        <source>%1 bytes are more than the field holds (%2)</source>
+        <translation>%1 Byte sind mehr, als das Feld fasst (%2)</translation>
+    </message>
+    <message>
+        <source>a blob of %1 bytes is too large</source>
+        <translation>ein Blob von %1 Byte ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1: the header changed size while writing</source>
+        <translation>%1: Der Kopf hat beim Schreiben seine Größe geändert</translation>
+    </message>
+    <message>
+        <source>%1: the schema file %2 is missing; a text table needs one to describe its fields</source>
+        <translation>%1: Die Schemadatei %2 fehlt; eine Texttabelle braucht eine, die ihre Felder beschreibt</translation>
+    </message>
+    <message>
+        <source>the schema file is too large</source>
+        <translation>die Schemadatei ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1: code page %2 is not known</source>
+        <translation>%1: Die Codepage %2 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>%1: not a table file (the extension must be .DB, .DBF or .TXT)</source>
+        <translation>%1: keine Tabellendatei (die Endung muss .DB, .DBF oder .TXT sein)</translation>
+    </message>
+    <message>
+        <source>%1: not a table file</source>
+        <translation>%1: keine Tabellendatei</translation>
+    </message>
+    <message>
+        <source>%1: tables of this kind are not written by the table files</source>
+        <translation>%1: Tabellen dieser Art werden von den Tabellendateien nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <translation>Zeile %1, Feld %2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number</source>
+        <translation>&apos;%1&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number</source>
+        <translation>&apos;%1&apos; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2</source>
+        <translation>%1 liegt außerhalb des Bereichs von %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no logical value (T or F)</source>
+        <translation>&apos;%1&apos; ist kein logischer Wert (T oder F)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date (YYYY-MM-DD or MM/DD/YYYY)</source>
+        <translation>&apos;%1&apos; ist kein Datum (YYYY-MM-DD oder MM/DD/YYYY)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time (HH:MM:SS)</source>
+        <translation>&apos;%1&apos; ist keine Uhrzeit (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no timestamp (YYYY-MM-DD HH:MM:SS)</source>
+        <translation>&apos;%1&apos; ist kein Zeitstempel (YYYY-MM-DD HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the schema defines no fields</source>
+        <translation>%1: Das Schema legt keine Felder fest</translation>
+    </message>
+    <message>
+        <source>%1: a VARYING schema needs a SEPARATOR</source>
+        <translation>%1: Ein VARYING-Schema braucht einen SEPARATOR</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold a text with a line break</source>
+        <translation>eine Texttabelle kann keinen Text mit Zeilenumbruch speichern</translation>
+    </message>
+    <message>
+        <source>the time %1 has milliseconds a field of width %2 cannot hold</source>
+        <translation>die Uhrzeit %1 hat Millisekunden, die ein Feld der Breite %2 nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>the timestamp %1 has milliseconds a field of width %2 cannot hold</source>
+        <translation>der Zeitstempel %1 hat Millisekunden, die ein Feld der Breite %2 nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than the field&apos;s width of %2</source>
+        <translation>&apos;%1&apos; ist länger als die Feldbreite von %2</translation>
+    </message>
+    <message>
+        <source>%1: the schema cannot be written in code page %2</source>
+        <translation>%1: Das Schema kann nicht in der Codepage %2 geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>qdl::TableLinks</name>
     <message>
         <source>The selected fields do not have compatible data types.</source>

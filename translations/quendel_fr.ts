@@ -890,6 +890,369 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::TableFiles</name>
+    <message>
+        <source>%1: code page %2 cannot be written</source>
+        <translation>%1 : la page de codes %2 ne peut pas être écrite</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Colonne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Tables of this kind are not written by a copy</source>
+        <translation>Les tables de ce type ne sont pas écrites par une copie</translation>
+    </message>
+    <message>
+        <source>Cannot write the table&apos;s rows: %1</source>
+        <translation>Impossible d&apos;écrire les lignes de la table : %1</translation>
+    </message>
+    <message>
+        <source>the file is too short for a dBase table (%1 bytes)</source>
+        <translation>le fichier est trop court pour une table dBase (%1 octets)</translation>
+    </message>
+    <message>
+        <source>dBase II (FoxBASE) tables are not supported; save the table as dBase III or later</source>
+        <translation>les tables dBase II (FoxBASE) ne sont pas prises en charge ; enregistrez la table au format dBase III ou ultérieur</translation>
+    </message>
+    <message>
+        <source>not a dBase table (version byte 0x%1 at byte 0)</source>
+        <translation>ce n&apos;est pas une table dBase (octet de version 0x%1 à l&apos;octet 0)</translation>
+    </message>
+    <message>
+        <source>header length %1 at byte 8 does not fit the file (%2 bytes)</source>
+        <translation>la longueur d&apos;en-tête %1 à l&apos;octet 8 ne correspond pas au fichier (%2 octets)</translation>
+    </message>
+    <message>
+        <source>record length %1 at byte 10 is not valid</source>
+        <translation>la longueur d&apos;enregistrement %1 à l&apos;octet 10 n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>field %1 has length 0 at byte %2</source>
+        <translation>le champ %1 a la longueur 0 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>the fields need %1 bytes per record, the header (byte 10) gives %2</source>
+        <translation>les champs demandent %1 octets par enregistrement, l&apos;en-tête (octet 10) en indique %2</translation>
+    </message>
+    <message>
+        <source>the _NullFlags field has %1 bits for %2 nullable fields</source>
+        <translation>le champ _NullFlags a %1 bits pour %2 champs pouvant être vides</translation>
+    </message>
+    <message>
+        <source>the memo file is too short for its header</source>
+        <translation>le fichier mémo est trop court pour son en-tête</translation>
+    </message>
+    <message>
+        <source>the memo block size (byte 6) is 0</source>
+        <translation>la taille de bloc du fichier mémo (octet 6) est 0</translation>
+    </message>
+    <message>
+        <source>memo block %1 (byte %2) lies past the end of the file (%3 bytes)</source>
+        <translation>le bloc mémo %1 (octet %2) se trouve après la fin du fichier (%3 octets)</translation>
+    </message>
+    <message>
+        <source>the memo in block %1 has the invalid length %2</source>
+        <translation>le mémo du bloc %1 a la longueur non valide %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: a memo of %2 bytes is too large</source>
+        <translation>%1 : un mémo de %2 octets est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is larger than dBase allows</source>
+        <translation>%1 : le fichier mémo dépasse la taille permise par dBase</translation>
+    </message>
+    <message>
+        <source>the text of %1 characters is longer than the field (%2)</source>
+        <translation>le texte de %1 caractères est plus long que le champ (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the field (width %2, %3 decimals)</source>
+        <translation>%1 ne tient pas dans le champ (largeur %2, %3 décimales)</translation>
+    </message>
+    <message>
+        <source>the date %1 is outside the years 1 to 9999 dBase holds</source>
+        <translation>la date %1 est hors des années 1 à 9999 que dBase accepte</translation>
+    </message>
+    <message>
+        <source>%1: the table is already finished</source>
+        <translation>%1 : la table est déjà terminée</translation>
+    </message>
+    <message>
+        <source>%1: a record has %2 values for %3 fields</source>
+        <translation>%1 : un enregistrement a %2 valeurs pour %3 champs</translation>
+    </message>
+    <message>
+        <source>%1: too many records for dBase</source>
+        <translation>%1 : trop d&apos;enregistrements pour dBase</translation>
+    </message>
+    <message>
+        <source>%1: field %2: %3</source>
+        <translation>%1 : champ %2 : %3</translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; is not a %3</source>
+        <translation>%1 &apos;%2&apos; n&apos;est pas un %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored</source>
+        <translation>%1 ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the timestamp %1 has a time of day a date field cannot hold</source>
+        <translation>l&apos;horodatage %1 comporte une heure qu&apos;un champ date ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in code page %2 (character &apos;%3&apos;)</source>
+        <translation>%1 ne peut pas être écrit dans la page de codes %2 (caractère &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>the file ends at byte %1 inside %2 (bytes %3 to %4)</source>
+        <translation>le fichier se termine à l&apos;octet %1 au milieu de %2 (octets %3 à %4)</translation>
+    </message>
+    <message>
+        <source>%1 changed after the statement ran; run it again</source>
+        <translation>%1 a été modifié après l&apos;exécution de l&apos;instruction ; exécutez-la à nouveau</translation>
+    </message>
+    <message>
+        <source>cannot read %1 at byte %2: %3</source>
+        <translation>impossible de lire %1 à l&apos;octet %2 : %3</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, which is not a block of the file (%2 bytes)</source>
+        <translation>un pointeur de blob mène à l&apos;octet %1, qui n&apos;est pas un bloc du fichier (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the block at byte %1</source>
+        <translation>le fichier se termine au milieu du bloc à l&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, a block of type %2 instead of a single-blob block</source>
+        <translation>un pointeur de blob mène à l&apos;octet %1, un bloc de type %2 au lieu d&apos;un bloc à blob unique</translation>
+    </message>
+    <message>
+        <source>the blob at byte %1 holds %2 bytes, its record says %3</source>
+        <translation>le blob à l&apos;octet %1 contient %2 octets, son enregistrement en indique %3</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, a block of type %2 instead of a sub-allocated block</source>
+        <translation>un pointeur de blob mène à l&apos;octet %1, un bloc de type %2 au lieu d&apos;un bloc subdivisé</translation>
+    </message>
+    <message>
+        <source>a blob pointer names entry %1 of the block at byte %2 (0 to 63)</source>
+        <translation>un pointeur de blob désigne l&apos;entrée %1 du bloc à l&apos;octet %2 (0 à 63)</translation>
+    </message>
+    <message>
+        <source>entry %1 of the block at byte %2 (start %3, %4 bytes) does not match its record (%5 bytes)</source>
+        <translation>l&apos;entrée %1 du bloc à l&apos;octet %2 (début %3, %4 octets) ne correspond pas à son enregistrement (%5 octets)</translation>
+    </message>
+    <message>
+        <source>the file is too short for a Paradox table (%1 bytes)</source>
+        <translation>le fichier est trop court pour une table Paradox (%1 octets)</translation>
+    </message>
+    <message>
+        <source>not a Paradox data table (file type %1 at byte 4; index and other files cannot be opened as tables)</source>
+        <translation>ce n&apos;est pas une table de données Paradox (type de fichier %1 à l&apos;octet 4 ; les index et autres fichiers ne s&apos;ouvrent pas comme des tables)</translation>
+    </message>
+    <message>
+        <source>unknown Paradox version byte %1 at byte 57</source>
+        <translation>octet de version Paradox %1 inconnu à l&apos;octet 57</translation>
+    </message>
+    <message>
+        <source>block size of %1 KB at byte 5 is not 1 to 32 KB</source>
+        <translation>la taille de bloc de %1 Ko à l&apos;octet 5 n&apos;est pas comprise entre 1 et 32 Ko</translation>
+    </message>
+    <message>
+        <source>field count %1 at byte 33 is not valid</source>
+        <translation>le nombre de champs %1 à l&apos;octet 33 n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>the file ends at byte %1 inside the header</source>
+        <translation>le fichier se termine à l&apos;octet %1 au milieu de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>header size %1 at byte 2 does not fit the file (%2 bytes)</source>
+        <translation>la taille d&apos;en-tête %1 à l&apos;octet 2 ne correspond pas au fichier (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the table is encrypted (password protected); encrypted Paradox tables cannot be read</source>
+        <translation>la table est chiffrée (protégée par mot de passe) ; les tables Paradox chiffrées ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>the header (%1 bytes) ends inside %2 at byte %3</source>
+        <translation>l&apos;en-tête (%1 octets) se termine au milieu de %2 à l&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>field %1 has the unknown type 0x%2 at byte %3</source>
+        <translation>le champ %1 a le type inconnu 0x%2 à l&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>field %1 (type %2) has the invalid size %3 at byte %4</source>
+        <translation>le champ %1 (type %2) a la taille non valide %3 à l&apos;octet %4</translation>
+    </message>
+    <message>
+        <source>record size %1 at byte 0 differs from the %2 bytes of its fields</source>
+        <translation>la taille d&apos;enregistrement %1 à l&apos;octet 0 diffère des %2 octets de ses champs</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes does not fit a block of %2 bytes</source>
+        <translation>un enregistrement de %1 octets ne tient pas dans un bloc de %2 octets</translation>
+    </message>
+    <message>
+        <source>the header (%1 bytes) ends inside the name of field %2 at byte %3</source>
+        <translation>l&apos;en-tête (%1 octets) se termine au milieu du nom du champ %2 à l&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>data block %1 at byte %2: %3</source>
+        <translation>bloc de données %1 à l&apos;octet %2 : %3</translation>
+    </message>
+    <message>
+        <source>the block chain leads to block %1, past the end of the file (%2 blocks)</source>
+        <translation>la chaîne de blocs mène au bloc %1, au-delà de la fin du fichier (%2 blocs)</translation>
+    </message>
+    <message>
+        <source>the block chain loops back to block %1</source>
+        <translation>la chaîne de blocs revient au bloc %1</translation>
+    </message>
+    <message>
+        <source>the header announces %1 records, but its chain of data blocks ends after %2</source>
+        <translation>l&apos;en-tête annonce %1 enregistrements, mais sa chaîne de blocs de données s&apos;arrête après %2</translation>
+    </message>
+    <message>
+        <source>the text holds a NUL character</source>
+        <translation>le texte contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 est hors limites (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>%1 has more digits than a BCD field with %2 decimals holds</source>
+        <translation>%1 a plus de chiffres qu&apos;un champ BCD à %2 décimales n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>%1 bytes are more than the field holds (%2)</source>
+        <translation>%1 octets dépassent ce que le champ contient (%2)</translation>
+    </message>
+    <message>
+        <source>a blob of %1 bytes is too large</source>
+        <translation>un blob de %1 octets est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1: the header changed size while writing</source>
+        <translation>%1 : l&apos;en-tête a changé de taille pendant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>%1: the schema file %2 is missing; a text table needs one to describe its fields</source>
+        <translation>%1 : le fichier de schéma %2 est absent ; une table texte en a besoin pour décrire ses champs</translation>
+    </message>
+    <message>
+        <source>the schema file is too large</source>
+        <translation>le fichier de schéma est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1: code page %2 is not known</source>
+        <translation>%1 : la page de codes %2 est inconnue</translation>
+    </message>
+    <message>
+        <source>%1: not a table file (the extension must be .DB, .DBF or .TXT)</source>
+        <translation>%1 : ce n&apos;est pas un fichier de table (l&apos;extension doit être .DB, .DBF ou .TXT)</translation>
+    </message>
+    <message>
+        <source>%1: not a table file</source>
+        <translation>%1 : ce n&apos;est pas un fichier de table</translation>
+    </message>
+    <message>
+        <source>%1: tables of this kind are not written by the table files</source>
+        <translation>%1 : les tables de ce type ne sont pas écrites par les fichiers de table</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <translation>ligne %1, champ %2 : %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2</source>
+        <translation>%1 est hors limites pour %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no logical value (T or F)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur logique (T ou F)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date (YYYY-MM-DD or MM/DD/YYYY)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une date (YYYY-MM-DD ou MM/DD/YYYY)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time (HH:MM:SS)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une heure (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no timestamp (YYYY-MM-DD HH:MM:SS)</source>
+        <translation>&apos;%1&apos; n&apos;est pas un horodatage (YYYY-MM-DD HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1 : ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: the schema defines no fields</source>
+        <translation>%1 : le schéma ne définit aucun champ</translation>
+    </message>
+    <message>
+        <source>%1: a VARYING schema needs a SEPARATOR</source>
+        <translation>%1 : un schéma VARYING demande un SEPARATOR</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold a text with a line break</source>
+        <translation>une table texte ne peut pas contenir de texte avec un saut de ligne</translation>
+    </message>
+    <message>
+        <source>the time %1 has milliseconds a field of width %2 cannot hold</source>
+        <translation>l&apos;heure %1 comporte des millisecondes qu&apos;un champ de largeur %2 ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>the timestamp %1 has milliseconds a field of width %2 cannot hold</source>
+        <translation>l&apos;horodatage %1 comporte des millisecondes qu&apos;un champ de largeur %2 ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than the field&apos;s width of %2</source>
+        <translation>&apos;%1&apos; dépasse la largeur du champ, %2</translation>
+    </message>
+    <message>
+        <source>%1: the schema cannot be written in code page %2</source>
+        <translation>%1 : le schéma ne peut pas être écrit dans la page de codes %2</translation>
+    </message>
+</context>
+<context>
     <name>qdl::TableLinks</name>
     <message>
         <source>The selected fields do not have compatible data types.</source>

@@ -131,6 +131,12 @@ const RefusedSave RefusedSaves[] = {
       "fichier de rapport ne peut pas stocker."}},
 };
 
+// A damaged table added through Add Tables: the reason after the file's name in each language.
+const char* const ShortTableReasons[3] = {
+    ": the file is too short for a Paradox table (10 bytes)",
+    ": die Datei ist für eine Paradox-Tabelle zu kurz (10 Byte)",
+    " : le fichier est trop court pour une table Paradox (10 octets)"};
+
 QString Text(const char* text) {
   return QString::fromUtf8(text);
 }
@@ -411,6 +417,26 @@ class TranslatedWindowTest : public QObject {
       QCOMPARE(prompter.Messages().value(0), Text(refused.messages[language]));
     }
     QVERIFY(!QFile::exists(dir.File(QStringLiteral("REFUSED.QDL"))));
+  }
+  void aDamagedTableIsRefusedInTheLanguage() {
+    const int language = static_cast<int>(expected - AllCaptions);
+    test::TempDir tables;
+    tables.Write(QStringLiteral("BROKEN.DB"), QByteArray(10, 'x'));
+    TfrmQdlTable& dialog = form->AddTablesDialog();
+    dialog.show();
+    QLineEdit* edit = Find<QComboBox>(&dialog, "cmbDatabase")->lineEdit();
+    edit->setText(QStringLiteral("C:") + QString(tables.Path()).replace(u'/', u'\\'));
+    QTest::keyClick(edit, Qt::Key_Return);
+    auto* list = Find<QListWidget>(&dialog, "lstTables");
+    const QList<QListWidgetItem*> found =
+        list->findItems(QStringLiteral("BROKEN.DB"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found.first());
+    prompter.ClearLog();
+    QTest::mouseClick(Find<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
+    dialog.close();
+    const QString message = prompter.Messages().value(0);
+    QVERIFY2(message.endsWith(Text(ShortTableReasons[language])), qPrintable(message));
   }
 };
 
