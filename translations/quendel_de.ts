@@ -58,6 +58,221 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::Engine</name>
+    <message>
+        <source>CSV and XLSX files are not tables of the engine</source>
+        <translation>CSV- und XLSX-Dateien sind keine Tabellen der Datenbank</translation>
+    </message>
+    <message>
+        <source>The role %1 of alias %2 is %3: a report could step outside its read-only session. Give the alias a role that can only read, or set AllowPrivilegedRole=Y in [Alias %2] to allow this role knowingly</source>
+        <translation>Die Rolle %1 des Alias %2 ist %3: Ein Bericht könnte seine schreibgeschützte Sitzung verlassen. Geben Sie dem Alias eine Rolle, die nur lesen darf, oder setzen Sie AllowPrivilegedRole=Y in [Alias %2], um diese Rolle bewusst zuzulassen</translation>
+    </message>
+    <message>
+        <source>Alias %1 has no server: its tables are read here</source>
+        <translation>Der Alias %1 hat keinen Server: Seine Tabellen werden hier gelesen</translation>
+    </message>
+    <message>
+        <source>Alias %1 is no PostgreSQL alias</source>
+        <translation>Der Alias %1 ist kein PostgreSQL-Alias</translation>
+    </message>
+    <message>
+        <source>Unknown database alias %1 (see %2)</source>
+        <translation>Unbekannter Datenbank-Alias %1 (siehe %2)</translation>
+    </message>
+    <message>
+        <source>The query&apos;s database can only change while the query is closed</source>
+        <translation>Die Datenbank der Abfrage kann nur bei geschlossener Abfrage geändert werden</translation>
+    </message>
+    <message>
+        <source>The query has no SQL text</source>
+        <translation>Die Abfrage hat keinen SQL-Text</translation>
+    </message>
+    <message>
+        <source>The query is not open</source>
+        <translation>Die Abfrage ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The query has no column %1 (it has %2)</source>
+        <translation>Die Abfrage hat keine Spalte %1 (sie hat %2)</translation>
+    </message>
+    <message>
+        <source>There is no result column %1</source>
+        <translation>Es gibt keine Ergebnisspalte %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>[Alias %1] needs the key %2</source>
+        <translation>[Alias %1] braucht den Schlüssel %2</translation>
+    </message>
+    <message>
+        <source>CodePage must be a code page such as 866, cp1251 or utf-8, not %1</source>
+        <translation>CodePage muss eine Codepage wie 866, cp1251 oder utf-8 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>[Directory %1] needs the key CodePage</source>
+        <translation>[Directory %1] braucht den Schlüssel CodePage</translation>
+    </message>
+    <message>
+        <source>a section name needs a closing ]</source>
+        <translation>einem Abschnittsnamen fehlt das schließende ]</translation>
+    </message>
+    <message>
+        <source>an alias name cannot hold a colon: %1</source>
+        <translation>ein Aliasname darf keinen Doppelpunkt enthalten: %1</translation>
+    </message>
+    <message>
+        <source>the alias %1 is defined twice</source>
+        <translation>der Alias %1 ist zweimal festgelegt</translation>
+    </message>
+    <message>
+        <source>unknown section [%1]; the sections are [Drives], [Alias NAME], [Directory PATH] and [Engine]</source>
+        <translation>unbekannter Abschnitt [%1]; die Abschnitte sind [Drives], [Alias NAME], [Directory PATH] und [Engine]</translation>
+    </message>
+    <message>
+        <source>expected KEY=value</source>
+        <translation>erwartet: KEY=value</translation>
+    </message>
+    <message>
+        <source>the key %1 stands before any section</source>
+        <translation>der Schlüssel %1 steht vor jedem Abschnitt</translation>
+    </message>
+    <message>
+        <source>the key %1 in [Drives] is not a drive letter</source>
+        <translation>der Schlüssel %1 in [Drives] ist kein Laufwerksbuchstabe</translation>
+    </message>
+    <message>
+        <source>drive %1: needs an absolute host directory, not %2</source>
+        <translation>Laufwerk %1: braucht ein absolutes Verzeichnis des Rechners, nicht %2</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Directory %2]; it takes CodePage only</source>
+        <translation>unbekannter Schlüssel %1 in [Directory %2]; dort gibt es nur CodePage</translation>
+    </message>
+    <message>
+        <source>Cache must be ON or OFF, not %1</source>
+        <translation>Cache muss ON oder OFF sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>CacheSize must be a number of megabytes from 0 to %1, not %2</source>
+        <translation>CacheSize muss eine Anzahl Megabyte von 0 bis %1 sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Engine]</source>
+        <translation>unbekannter Schlüssel %1 in [Engine]</translation>
+    </message>
+    <message>
+        <source>Driver must be STANDARD, SQLITE, POSTGRES or ODBC, not %1</source>
+        <translation>Driver muss STANDARD, SQLITE, POSTGRES oder ODBC sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>Port must be a number from 1 to 65535, not %1</source>
+        <translation>Port muss eine Zahl von 1 bis 65535 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the %1 of [Alias %2] holds a password: passwords are not kept in the engine configuration; keep it in the data source definition or the driver&apos;s own store</source>
+        <translation>%1 von [Alias %2] enthält ein Kennwort: Kennwörter gehören nicht in die Datenbankkonfiguration; legen Sie es in der Definition der Datenquelle oder im Speicher des Treibers ab</translation>
+    </message>
+    <message>
+        <source>AllowPrivilegedRole must be Y or N, not %1</source>
+        <translation>AllowPrivilegedRole muss Y oder N sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the key %1 is not allowed: passwords are not kept in the engine configuration; use libpq&apos;s password file (~/.pgpass) or a service file</source>
+        <translation>der Schlüssel %1 ist nicht erlaubt: Kennwörter gehören nicht in die Datenbankkonfiguration; verwenden Sie die Kennwortdatei von libpq (~/.pgpass) oder eine Dienstdatei</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Alias %2]</source>
+        <translation>unbekannter Schlüssel %1 in [Alias %2]</translation>
+    </message>
+    <message>
+        <source>Cannot read the engine configuration %1: %2</source>
+        <translation>Die Datenbankkonfiguration %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine configuration %1: %2</source>
+        <translation>Die Datenbankkonfiguration %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 changed after the statement ran; run it again</source>
+        <translation>%1 wurde nach der Ausführung der Anweisung geändert; führen Sie sie erneut aus</translation>
+    </message>
+    <message>
+        <source>%1: record %2 is gone</source>
+        <translation>%1: Datensatz %2 ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the PostgreSQL database of alias %1: %2</source>
+        <translation>Keine Verbindung zur PostgreSQL-Datenbank des Alias %1: %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL (alias %1): a COPY to or from the program gives a report no rows; write a SELECT
+Statement: %2</source>
+        <translation>PostgreSQL (Alias %1): Ein COPY vom oder zum Programm liefert einem Bericht keine Zeilen; schreiben Sie ein SELECT
+Anweisung: %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL (alias %1): %2
+Statement: %3</source>
+        <translation>PostgreSQL (Alias %1): %2
+Anweisung: %3</translation>
+    </message>
+    <message>
+        <source>PostgreSQL: %1</source>
+        <translation>PostgreSQL: %1</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in the database of alias %2)</source>
+        <translation>Tabelle nicht gefunden: %1 (keine solche Tabelle in der Datenbank des Alias %2)</translation>
+    </message>
+    <message>
+        <source>cannot write a temporary file for the sort: %1</source>
+        <translation>für die Sortierung kann keine temporäre Datei geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the stored result from %1: %2</source>
+        <translation>Das gespeicherte Ergebnis kann nicht aus %1 zurückgelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a table name</source>
+        <translation>%1 ist kein Tabellenname</translation>
+    </message>
+    <message>
+        <source>%1 is not a name for a %2 table (they end in %3)</source>
+        <translation>%1 ist kein Name für eine %2-Tabelle (diese enden auf %3)</translation>
+    </message>
+    <message>
+        <source>%1 is a table the report reads; export to a table of another name.</source>
+        <translation>%1 ist eine Tabelle, die der Bericht liest; exportieren Sie in eine Tabelle mit anderem Namen.</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in %2)</source>
+        <translation>Tabelle nicht gefunden: %1 (keine solche Tabelle in %2)</translation>
+    </message>
+    <message>
+        <source>%1: the tables of %2 alias %3 are read by a statement run on that alias alone</source>
+        <translation>%1: Die Tabellen des %2-Alias %3 werden von einer Anweisung gelesen, die nur auf diesem Alias läuft</translation>
+    </message>
+    <message>
+        <source>The directory of alias %1 is missing: %2</source>
+        <translation>Das Verzeichnis des Alias %1 fehlt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>%1 is not a table location: write :ALIAS:TABLE</source>
+        <translation>%1 ist kein Speicherort einer Tabelle: schreiben Sie :ALIAS:TABELLE</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (the query has no database; name the table by its path, as in &quot;C:\DATA\%1&quot;, or as :ALIAS:%1)</source>
+        <translation>Tabelle nicht gefunden: %1 (die Abfrage hat keine Datenbank; nennen Sie die Tabelle mit ihrem Pfad, etwa &quot;C:\DATA\%1&quot;, oder als :ALIAS:%1)</translation>
+    </message>
+</context>
+<context>
     <name>qdl::FieldColumns</name>
     <message>
         <source>Delete current field?</source>

@@ -58,6 +58,221 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::Engine</name>
+    <message>
+        <source>CSV and XLSX files are not tables of the engine</source>
+        <translation>Les fichiers CSV et XLSX ne sont pas des tables du moteur</translation>
+    </message>
+    <message>
+        <source>The role %1 of alias %2 is %3: a report could step outside its read-only session. Give the alias a role that can only read, or set AllowPrivilegedRole=Y in [Alias %2] to allow this role knowingly</source>
+        <translation>Le rôle %1 de l&apos;alias %2 est %3 : un rapport pourrait sortir de sa session en lecture seule. Donnez à l&apos;alias un rôle qui ne peut que lire, ou indiquez AllowPrivilegedRole=Y dans [Alias %2] pour autoriser ce rôle en connaissance de cause</translation>
+    </message>
+    <message>
+        <source>Alias %1 has no server: its tables are read here</source>
+        <translation>L&apos;alias %1 n&apos;a pas de serveur : ses tables sont lues ici</translation>
+    </message>
+    <message>
+        <source>Alias %1 is no PostgreSQL alias</source>
+        <translation>L&apos;alias %1 n&apos;est pas un alias PostgreSQL</translation>
+    </message>
+    <message>
+        <source>Unknown database alias %1 (see %2)</source>
+        <translation>Alias de base de données %1 inconnu (voir %2)</translation>
+    </message>
+    <message>
+        <source>The query&apos;s database can only change while the query is closed</source>
+        <translation>La base de données de la requête ne peut changer que lorsque la requête est fermée</translation>
+    </message>
+    <message>
+        <source>The query has no SQL text</source>
+        <translation>La requête n&apos;a pas de texte SQL</translation>
+    </message>
+    <message>
+        <source>The query is not open</source>
+        <translation>La requête n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>The query has no column %1 (it has %2)</source>
+        <translation>La requête n&apos;a pas de colonne %1 (elle en a %2)</translation>
+    </message>
+    <message>
+        <source>There is no result column %1</source>
+        <translation>Il n&apos;y a pas de colonne de résultat %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>[Alias %1] needs the key %2</source>
+        <translation>[Alias %1] demande la clé %2</translation>
+    </message>
+    <message>
+        <source>CodePage must be a code page such as 866, cp1251 or utf-8, not %1</source>
+        <translation>CodePage doit être une page de codes comme 866, cp1251 ou utf-8, et non %1</translation>
+    </message>
+    <message>
+        <source>[Directory %1] needs the key CodePage</source>
+        <translation>[Directory %1] demande la clé CodePage</translation>
+    </message>
+    <message>
+        <source>a section name needs a closing ]</source>
+        <translation>il manque le ] fermant d&apos;un nom de section</translation>
+    </message>
+    <message>
+        <source>an alias name cannot hold a colon: %1</source>
+        <translation>un nom d&apos;alias ne peut pas contenir de deux-points : %1</translation>
+    </message>
+    <message>
+        <source>the alias %1 is defined twice</source>
+        <translation>l&apos;alias %1 est défini deux fois</translation>
+    </message>
+    <message>
+        <source>unknown section [%1]; the sections are [Drives], [Alias NAME], [Directory PATH] and [Engine]</source>
+        <translation>section [%1] inconnue ; les sections sont [Drives], [Alias NAME], [Directory PATH] et [Engine]</translation>
+    </message>
+    <message>
+        <source>expected KEY=value</source>
+        <translation>attendu : KEY=value</translation>
+    </message>
+    <message>
+        <source>the key %1 stands before any section</source>
+        <translation>la clé %1 précède toute section</translation>
+    </message>
+    <message>
+        <source>the key %1 in [Drives] is not a drive letter</source>
+        <translation>la clé %1 de [Drives] n&apos;est pas une lettre de lecteur</translation>
+    </message>
+    <message>
+        <source>drive %1: needs an absolute host directory, not %2</source>
+        <translation>le lecteur %1: demande un dossier absolu de la machine, et non %2</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Directory %2]; it takes CodePage only</source>
+        <translation>clé %1 inconnue dans [Directory %2] ; seule CodePage y est admise</translation>
+    </message>
+    <message>
+        <source>Cache must be ON or OFF, not %1</source>
+        <translation>Cache doit valoir ON ou OFF, et non %1</translation>
+    </message>
+    <message>
+        <source>CacheSize must be a number of megabytes from 0 to %1, not %2</source>
+        <translation>CacheSize doit être un nombre de mégaoctets de 0 à %1, et non %2</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Engine]</source>
+        <translation>clé %1 inconnue dans [Engine]</translation>
+    </message>
+    <message>
+        <source>Driver must be STANDARD, SQLITE, POSTGRES or ODBC, not %1</source>
+        <translation>Driver doit valoir STANDARD, SQLITE, POSTGRES ou ODBC, et non %1</translation>
+    </message>
+    <message>
+        <source>Port must be a number from 1 to 65535, not %1</source>
+        <translation>Port doit être un nombre de 1 à 65535, et non %1</translation>
+    </message>
+    <message>
+        <source>the %1 of [Alias %2] holds a password: passwords are not kept in the engine configuration; keep it in the data source definition or the driver&apos;s own store</source>
+        <translation>%1 de [Alias %2] contient un mot de passe : les mots de passe ne sont pas conservés dans la configuration du moteur ; gardez-le dans la définition de la source de données ou dans le stockage propre au pilote</translation>
+    </message>
+    <message>
+        <source>AllowPrivilegedRole must be Y or N, not %1</source>
+        <translation>AllowPrivilegedRole doit valoir Y ou N, et non %1</translation>
+    </message>
+    <message>
+        <source>the key %1 is not allowed: passwords are not kept in the engine configuration; use libpq&apos;s password file (~/.pgpass) or a service file</source>
+        <translation>la clé %1 n&apos;est pas admise : les mots de passe ne sont pas conservés dans la configuration du moteur ; utilisez le fichier de mots de passe de libpq (~/.pgpass) ou un fichier de service</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Alias %2]</source>
+        <translation>clé %1 inconnue dans [Alias %2]</translation>
+    </message>
+    <message>
+        <source>Cannot read the engine configuration %1: %2</source>
+        <translation>Impossible de lire la configuration du moteur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine configuration %1: %2</source>
+        <translation>Impossible de créer la configuration du moteur %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 changed after the statement ran; run it again</source>
+        <translation>%1 a été modifié après l&apos;exécution de l&apos;instruction ; exécutez-la à nouveau</translation>
+    </message>
+    <message>
+        <source>%1: record %2 is gone</source>
+        <translation>%1 : l&apos;enregistrement %2 n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the PostgreSQL database of alias %1: %2</source>
+        <translation>Impossible de se connecter à la base PostgreSQL de l&apos;alias %1 : %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL (alias %1): a COPY to or from the program gives a report no rows; write a SELECT
+Statement: %2</source>
+        <translation>PostgreSQL (alias %1) : un COPY depuis ou vers le programme ne donne aucune ligne à un rapport ; écrivez un SELECT
+Instruction : %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL (alias %1): %2
+Statement: %3</source>
+        <translation>PostgreSQL (alias %1) : %2
+Instruction : %3</translation>
+    </message>
+    <message>
+        <source>PostgreSQL: %1</source>
+        <translation>PostgreSQL : %1</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in the database of alias %2)</source>
+        <translation>Table introuvable : %1 (aucune table de ce nom dans la base de l&apos;alias %2)</translation>
+    </message>
+    <message>
+        <source>cannot write a temporary file for the sort: %1</source>
+        <translation>impossible d&apos;écrire un fichier temporaire pour le tri : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the stored result from %1: %2</source>
+        <translation>Impossible de relire le résultat enregistré depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a table name</source>
+        <translation>%1 n&apos;est pas un nom de table</translation>
+    </message>
+    <message>
+        <source>%1 is not a name for a %2 table (they end in %3)</source>
+        <translation>%1 n&apos;est pas un nom de table %2 (ces noms se terminent par %3)</translation>
+    </message>
+    <message>
+        <source>%1 is a table the report reads; export to a table of another name.</source>
+        <translation>%1 est une table que le rapport lit ; exportez vers une table d&apos;un autre nom.</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in %2)</source>
+        <translation>Table introuvable : %1 (aucune table de ce nom dans %2)</translation>
+    </message>
+    <message>
+        <source>%1: the tables of %2 alias %3 are read by a statement run on that alias alone</source>
+        <translation>%1 : les tables de l&apos;alias %2 %3 sont lues par une instruction exécutée sur ce seul alias</translation>
+    </message>
+    <message>
+        <source>The directory of alias %1 is missing: %2</source>
+        <translation>Le dossier de l&apos;alias %1 est introuvable : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a table location: write :ALIAS:TABLE</source>
+        <translation>%1 n&apos;est pas un emplacement de table : écrivez :ALIAS:TABLE</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (the query has no database; name the table by its path, as in &quot;C:\DATA\%1&quot;, or as :ALIAS:%1)</source>
+        <translation>Table introuvable : %1 (la requête n&apos;a pas de base de données ; désignez la table par son chemin, comme &quot;C:\DATA\%1&quot;, ou par :ALIAS:%1)</translation>
+    </message>
+</context>
+<context>
     <name>qdl::FieldColumns</name>
     <message>
         <source>Delete current field?</source>

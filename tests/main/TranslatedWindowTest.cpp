@@ -80,10 +80,18 @@ const Captions AllCaptions[] = {
 // A statement with a fault run from the SQL view, and the engine's message in each language.
 struct FaultyStatement {
   const char* sql;
-  const char* messages[3];  // English, German, French as AllCaptions
+  const char*
+      messages[3];  // English, German, French as AllCaptions; @SAMPLES@ the tables' directory
 };
 
 const FaultyStatement FaultyStatements[] = {
+    {"SELECT * FROM \":DEMO:NOSUCH.DB\"",
+     {"SQL error at position 15 (line 1, column 15): Table not found: :DEMO:NOSUCH.DB (no such "
+      "table in @SAMPLES@)",
+      "SQL-Fehler an Position 15 (Zeile 1, Spalte 15): Tabelle nicht gefunden: :DEMO:NOSUCH.DB "
+      "(keine solche Tabelle in @SAMPLES@)",
+      "Erreur SQL à la position 15 (ligne 1, colonne 15) : Table introuvable : :DEMO:NOSUCH.DB "
+      "(aucune table de ce nom dans @SAMPLES@)"}},
     {"SELECT # FROM \":DEMO:CUSTOMER.DB\"",
      {"SQL error at position 8 (line 1, column 8): the character '#' is not part of the SQL "
       "language",
@@ -403,7 +411,9 @@ class TranslatedWindowTest : public QObject {
       prompter.AnswerYesNoCancel(Answer::No);  // keep the hand-written statement
       Find<QAction>(form.get(), "mnuViewPreview")->trigger();
       QCOMPARE(prompter.Messages().value(prompter.Messages().size() - 1),
-               Text(statement.messages[language]));
+               Text(statement.messages[language])
+                   .replace(QStringLiteral("@SAMPLES@"),
+                            QStringLiteral(QDL_SOURCE_DIR "/data/samples")));
       Find<QAction>(form.get(), "mnuViewSql")->trigger();
     }
   }
