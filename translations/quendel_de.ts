@@ -56,6 +56,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Excel Workbooks</source>
         <translation>Excel-Arbeitsmappen</translation>
     </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2 records: a worksheet holds at most %3.</source>
+        <translation>%1 kann keine %2 Datensätze aufnehmen: Ein Tabellenblatt fasst höchstens %3.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::Engine</name>

@@ -56,6 +56,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Excel Workbooks</source>
         <translation>Classeurs Excel</translation>
     </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2 records: a worksheet holds at most %3.</source>
+        <translation>%1 ne peut pas contenir %2 enregistrements : une feuille de calcul en contient au plus %3.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::Engine</name>
