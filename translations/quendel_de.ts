@@ -185,7 +185,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>the %1 of [Alias %2] holds a password: passwords are not kept in the engine configuration; keep it in the data source definition or the driver&apos;s own store</source>
-        <translation>%1 von [Alias %2] enthält ein Kennwort: Kennwörter gehören nicht in die Datenbankkonfiguration; legen Sie es in der Definition der Datenquelle oder im Speicher des Treibers ab</translation>
+        <translation>%1 von [Alias %2] enthält ein Passwort: Passwörter gehören nicht in die Datenbankkonfiguration; legen Sie es in der Definition der Datenquelle oder im Speicher des Treibers ab</translation>
     </message>
     <message>
         <source>AllowPrivilegedRole must be Y or N, not %1</source>
@@ -193,7 +193,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>the key %1 is not allowed: passwords are not kept in the engine configuration; use libpq&apos;s password file (~/.pgpass) or a service file</source>
-        <translation>der Schlüssel %1 ist nicht erlaubt: Kennwörter gehören nicht in die Datenbankkonfiguration; verwenden Sie die Kennwortdatei von libpq (~/.pgpass) oder eine Dienstdatei</translation>
+        <translation>der Schlüssel %1 ist nicht erlaubt: Passwörter gehören nicht in die Datenbankkonfiguration; verwenden Sie die Passwortdatei von libpq (~/.pgpass) oder eine Dienstdatei</translation>
     </message>
     <message>
         <source>unknown key %1 in [Alias %2]</source>
@@ -541,6 +541,13 @@ Anweisung: %3</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::Keyring</name>
+    <message>
+        <source>The password could not be kept in the keyring: %1</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1331,7 @@ Anweisung: %3</translation>
     </message>
     <message>
         <source>the table is encrypted (password protected); encrypted Paradox tables cannot be read</source>
-        <translation>die Tabelle ist verschlüsselt (kennwortgeschützt); verschlüsselte Paradox-Tabellen können nicht gelesen werden</translation>
+        <translation>die Tabelle ist verschlüsselt (passwortgeschützt); verschlüsselte Paradox-Tabellen können nicht gelesen werden</translation>
     </message>
     <message>
         <source>the header (%1 bytes) ends inside %2 at byte %3</source>

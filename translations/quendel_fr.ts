@@ -544,6 +544,13 @@ Instruction : %3</translation>
     </message>
 </context>
 <context>
+    <name>qdl::Keyring</name>
+    <message>
+        <source>The password could not be kept in the keyring: %1</source>
+        <translation>Le mot de passe n&apos;a pas pu être conservé dans le trousseau : %1</translation>
+    </message>
+</context>
+<context>
     <name>qdl::LocalSql</name>
     <message>
         <source>the table %1 (%2) has no field %3</source>
