@@ -56,6 +56,233 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Excel Workbooks</source>
         <translation>Excel-Arbeitsmappen</translation>
     </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2 records: a worksheet holds at most %3.</source>
+        <translation>%1 kann keine %2 Datensätze aufnehmen: Ein Tabellenblatt fasst höchstens %3.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::Engine</name>
+    <message>
+        <source>CSV and XLSX files are not tables of the engine</source>
+        <translation>CSV- und XLSX-Dateien sind keine Tabellen der Datenbank</translation>
+    </message>
+    <message>
+        <source>The role %1 of alias %2 is %3: a report could step outside its read-only session. Give the alias a role that can only read, or set AllowPrivilegedRole=Y in [Alias %2] to allow this role knowingly</source>
+        <translation>Die Rolle %1 des Alias %2 ist %3: Ein Bericht könnte seine schreibgeschützte Sitzung verlassen. Geben Sie dem Alias eine Rolle, die nur lesen darf, oder setzen Sie AllowPrivilegedRole=Y in [Alias %2], um diese Rolle bewusst zuzulassen</translation>
+    </message>
+    <message>
+        <source>Alias %1 has no server: its tables are read here</source>
+        <translation>Der Alias %1 hat keinen Server: Seine Tabellen werden hier gelesen</translation>
+    </message>
+    <message>
+        <source>Alias %1 is no PostgreSQL alias</source>
+        <translation>Der Alias %1 ist kein PostgreSQL-Alias</translation>
+    </message>
+    <message>
+        <source>Unknown database alias %1 (see %2)</source>
+        <translation>Unbekannter Datenbank-Alias %1 (siehe %2)</translation>
+    </message>
+    <message>
+        <source>The query&apos;s database can only change while the query is closed</source>
+        <translation>Die Datenbank der Abfrage kann nur bei geschlossener Abfrage geändert werden</translation>
+    </message>
+    <message>
+        <source>The query has no SQL text</source>
+        <translation>Die Abfrage hat keinen SQL-Text</translation>
+    </message>
+    <message>
+        <source>The query is not open</source>
+        <translation>Die Abfrage ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The query has no column %1 (it has %2)</source>
+        <translation>Die Abfrage hat keine Spalte %1 (sie hat %2)</translation>
+    </message>
+    <message>
+        <source>There is no result column %1</source>
+        <translation>Es gibt keine Ergebnisspalte %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>[Alias %1] needs the key %2</source>
+        <translation>[Alias %1] braucht den Schlüssel %2</translation>
+    </message>
+    <message>
+        <source>CodePage must be a code page such as 866, cp1251 or utf-8, not %1</source>
+        <translation>CodePage muss eine Codepage wie 866, cp1251 oder utf-8 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>[Directory %1] needs the key CodePage</source>
+        <translation>[Directory %1] braucht den Schlüssel CodePage</translation>
+    </message>
+    <message>
+        <source>a section name needs a closing ]</source>
+        <translation>einem Abschnittsnamen fehlt das schließende ]</translation>
+    </message>
+    <message>
+        <source>an alias name cannot hold a colon: %1</source>
+        <translation>ein Aliasname darf keinen Doppelpunkt enthalten: %1</translation>
+    </message>
+    <message>
+        <source>the alias %1 is defined twice</source>
+        <translation>der Alias %1 ist zweimal festgelegt</translation>
+    </message>
+    <message>
+        <source>unknown section [%1]; the sections are [Drives], [Alias NAME], [Directory PATH] and [Engine]</source>
+        <translation>unbekannter Abschnitt [%1]; die Abschnitte sind [Drives], [Alias NAME], [Directory PATH] und [Engine]</translation>
+    </message>
+    <message>
+        <source>expected KEY=value</source>
+        <translation>erwartet: KEY=value</translation>
+    </message>
+    <message>
+        <source>the key %1 stands before any section</source>
+        <translation>der Schlüssel %1 steht vor jedem Abschnitt</translation>
+    </message>
+    <message>
+        <source>the key %1 in [Drives] is not a drive letter</source>
+        <translation>der Schlüssel %1 in [Drives] ist kein Laufwerksbuchstabe</translation>
+    </message>
+    <message>
+        <source>drive %1: needs an absolute host directory, not %2</source>
+        <translation>Laufwerk %1: braucht ein absolutes Verzeichnis des Rechners, nicht %2</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Directory %2]; it takes CodePage only</source>
+        <translation>unbekannter Schlüssel %1 in [Directory %2]; dort gibt es nur CodePage</translation>
+    </message>
+    <message>
+        <source>Cache must be ON or OFF, not %1</source>
+        <translation>Cache muss ON oder OFF sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>CacheSize must be a number of megabytes from 0 to %1, not %2</source>
+        <translation>CacheSize muss eine Anzahl Megabyte von 0 bis %1 sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Engine]</source>
+        <translation>unbekannter Schlüssel %1 in [Engine]</translation>
+    </message>
+    <message>
+        <source>Driver must be STANDARD, SQLITE, POSTGRES or ODBC, not %1</source>
+        <translation>Driver muss STANDARD, SQLITE, POSTGRES oder ODBC sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>Port must be a number from 1 to 65535, not %1</source>
+        <translation>Port muss eine Zahl von 1 bis 65535 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the %1 of [Alias %2] holds a password: passwords are not kept in the engine configuration; keep it in the data source definition or the driver&apos;s own store</source>
+        <translation>%1 von [Alias %2] enthält ein Passwort: Passwörter gehören nicht in die Datenbankkonfiguration; legen Sie es in der Definition der Datenquelle oder im Speicher des Treibers ab</translation>
+    </message>
+    <message>
+        <source>AllowPrivilegedRole must be Y or N, not %1</source>
+        <translation>AllowPrivilegedRole muss Y oder N sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>the key %1 is not allowed: passwords are not kept in the engine configuration; use libpq&apos;s password file (~/.pgpass) or a service file</source>
+        <translation>der Schlüssel %1 ist nicht erlaubt: Passwörter gehören nicht in die Datenbankkonfiguration; verwenden Sie die Passwortdatei von libpq (~/.pgpass) oder eine Dienstdatei</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Alias %2]</source>
+        <translation>unbekannter Schlüssel %1 in [Alias %2]</translation>
+    </message>
+    <message>
+        <source>Cannot read the engine configuration %1: %2</source>
+        <translation>Die Datenbankkonfiguration %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine configuration %1: %2</source>
+        <translation>Die Datenbankkonfiguration %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 changed after the statement ran; run it again</source>
+        <translation>%1 wurde nach der Ausführung der Anweisung geändert; führen Sie sie erneut aus</translation>
+    </message>
+    <message>
+        <source>%1: record %2 is gone</source>
+        <translation>%1: Datensatz %2 ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the PostgreSQL database of alias %1: %2</source>
+        <translation>Keine Verbindung zur PostgreSQL-Datenbank des Alias %1: %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL (alias %1): a COPY to or from the program gives a report no rows; write a SELECT
+Statement: %2</source>
+        <translation>PostgreSQL (Alias %1): Ein COPY vom oder zum Programm liefert einem Bericht keine Zeilen; schreiben Sie ein SELECT
+Anweisung: %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL (alias %1): %2
+Statement: %3</source>
+        <translation>PostgreSQL (Alias %1): %2
+Anweisung: %3</translation>
+    </message>
+    <message>
+        <source>PostgreSQL: %1</source>
+        <translation>PostgreSQL: %1</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in the database of alias %2)</source>
+        <translation>Tabelle nicht gefunden: %1 (keine solche Tabelle in der Datenbank des Alias %2)</translation>
+    </message>
+    <message>
+        <source>cannot write a temporary file for the sort: %1</source>
+        <translation>für die Sortierung kann keine temporäre Datei geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the stored result from %1: %2</source>
+        <translation>Das gespeicherte Ergebnis kann nicht aus %1 zurückgelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a table name</source>
+        <translation>%1 ist kein Tabellenname</translation>
+    </message>
+    <message>
+        <source>%1 is not a name for a %2 table (they end in %3)</source>
+        <translation>%1 ist kein Name für eine %2-Tabelle (diese enden auf %3)</translation>
+    </message>
+    <message>
+        <source>%1 is a table the report reads; export to a table of another name.</source>
+        <translation>%1 ist eine Tabelle, die der Bericht liest; exportieren Sie in eine Tabelle mit anderem Namen.</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in %2)</source>
+        <translation>Tabelle nicht gefunden: %1 (keine solche Tabelle in %2)</translation>
+    </message>
+    <message>
+        <source>%1: the tables of %2 alias %3 are read by a statement run on that alias alone</source>
+        <translation>%1: Die Tabellen des %2-Alias %3 werden von einer Anweisung gelesen, die nur auf diesem Alias läuft</translation>
+    </message>
+    <message>
+        <source>The directory of alias %1 is missing: %2</source>
+        <translation>Das Verzeichnis des Alias %1 fehlt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>%1 is not a table location: write :ALIAS:TABLE</source>
+        <translation>%1 ist kein Speicherort einer Tabelle: schreiben Sie :ALIAS:TABELLE</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (the query has no database; name the table by its path, as in &quot;C:\DATA\%1&quot;, or as :ALIAS:%1)</source>
+        <translation>Tabelle nicht gefunden: %1 (die Abfrage hat keine Datenbank; nennen Sie die Tabelle mit ihrem Pfad, etwa &quot;C:\DATA\%1&quot;, oder als :ALIAS:%1)</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>
@@ -317,6 +544,151 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::Keyring</name>
+    <message>
+        <source>The password could not be kept in the keyring: %1</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::LocalSql</name>
+    <message>
+        <source>the table %1 (%2) has no field %3</source>
+        <translation>die Tabelle %1 (%2) hat kein Feld %3</translation>
+    </message>
+    <message>
+        <source>unknown table %1 in %2.%3 (the statement&apos;s tables are %4)</source>
+        <translation>unbekannte Tabelle %1 in %2.%3 (die Tabellen der Anweisung sind %4)</translation>
+    </message>
+    <message>
+        <source>the field %1 is in both %2 and %3; write %2.%1 or %3.%1</source>
+        <translation>das Feld %1 steht in %2 und in %3; schreiben Sie %2.%1 oder %3.%1</translation>
+    </message>
+    <message>
+        <source>unknown field %1 (not in %2)</source>
+        <translation>unbekanntes Feld %1 (nicht in %2)</translation>
+    </message>
+    <message>
+        <source>unknown function %1 (the functions are COUNT, SUM, AVG, MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT and CAST)</source>
+        <translation>unbekannte Funktion %1 (die Funktionen sind COUNT, SUM, AVG, MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT und CAST)</translation>
+    </message>
+    <message>
+        <source>the text starting here has no closing &apos;</source>
+        <translation>dem hier beginnenden Text fehlt das schließende &apos;</translation>
+    </message>
+    <message>
+        <source>the name starting here has no closing &quot;</source>
+        <translation>dem hier beginnenden Namen fehlt das schließende &quot;</translation>
+    </message>
+    <message>
+        <source>the end of the statement</source>
+        <translation>das Ende der Anweisung</translation>
+    </message>
+    <message>
+        <source>SQL error at position %1 (line %2, column %3): %4</source>
+        <translation>SQL-Fehler an Position %1 (Zeile %2, Spalte %3): %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the character &apos;%1&apos; is not part of the SQL language</source>
+        <translation>das Zeichen &apos;%1&apos; gehört nicht zur Sprache SQL</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>erwartet: %1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>ein Name</translation>
+    </message>
+    <message>
+        <source>a table name</source>
+        <translation>ein Tabellenname</translation>
+    </message>
+    <message>
+        <source>a less deeply nested expression</source>
+        <translation>ein weniger tief verschachtelter Ausdruck</translation>
+    </message>
+    <message>
+        <source>a shorter chain of operators (at most %1 levels)</source>
+        <translation>eine kürzere Kette von Operatoren (höchstens %1 Ebenen)</translation>
+    </message>
+    <message>
+        <source>an expression</source>
+        <translation>ein Ausdruck</translation>
+    </message>
+    <message>
+        <source>a field name after &apos;.&apos;</source>
+        <translation>ein Feldname nach &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>a type name</source>
+        <translation>ein Typname</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <translation>eine Länge</translation>
+    </message>
+    <message>
+        <source>a number of decimals</source>
+        <translation>eine Anzahl Dezimalstellen</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::Platform</name>
+    <message>
+        <source>Path not found: %1 (drive %2: is not mapped)</source>
+        <translation>Pfad nicht gefunden: %1 (Laufwerk %2: ist nicht zugeordnet)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (%2 is not a directory)</source>
+        <translation>Pfad nicht gefunden: %1 (%2 ist kein Verzeichnis)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (no %2 in %3)</source>
+        <translation>Pfad nicht gefunden: %1 (kein %2 in %3)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (no file name)</source>
+        <translation>Pfad nicht gefunden: %1 (kein Dateiname)</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>die Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the disk is full or the file is too large</source>
+        <translation>der Datenträger ist voll oder die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>no file was named</source>
+        <translation>es wurde keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>es ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, a character device or a pipe</source>
+        <translation>es ist weder eine gewöhnliche Datei noch ein zeichenorientiertes Gerät oder eine Pipe</translation>
+    </message>
+    <message>
+        <source>the file was not created</source>
+        <translation>die Datei wurde nicht angelegt</translation>
+    </message>
+</context>
+<context>
     <name>qdl::PreviewController</name>
     <message>
         <source>Canceling...</source>
@@ -474,6 +846,154 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>sort</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>filter 1</source>
+        <translation>Filter 1</translation>
+    </message>
+    <message>
+        <source>filter 2</source>
+        <translation>Filter 2</translation>
+    </message>
+    <message>
+        <source>filter 3</source>
+        <translation>Filter 3</translation>
+    </message>
+    <message>
+        <source>filter 4</source>
+        <translation>Filter 4</translation>
+    </message>
+    <message>
+        <source>filter 5</source>
+        <translation>Filter 5</translation>
+    </message>
+    <message>
+        <source>spare row</source>
+        <translation>Reservezeile</translation>
+    </message>
+    <message>
+        <source>table location</source>
+        <translation>Speicherort der Tabelle</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>filter record 1</source>
+        <translation>Filterdatensatz 1</translation>
+    </message>
+    <message>
+        <source>filter record 2</source>
+        <translation>Filterdatensatz 2</translation>
+    </message>
+    <message>
+        <source>filter record 3</source>
+        <translation>Filterdatensatz 3</translation>
+    </message>
+    <message>
+        <source>filter record 4</source>
+        <translation>Filterdatensatz 4</translation>
+    </message>
+    <message>
+        <source>filter record 5</source>
+        <translation>Filterdatensatz 5</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>left linking field</source>
+        <translation>linkes Verknüpfungsfeld</translation>
+    </message>
+    <message>
+        <source>link word</source>
+        <translation>Verknüpfungswort</translation>
+    </message>
+    <message>
+        <source>right linking field</source>
+        <translation>rechtes Verknüpfungsfeld</translation>
+    </message>
+    <message>
+        <source>left type</source>
+        <translation>linker Typ</translation>
+    </message>
+    <message>
+        <source>right type</source>
+        <translation>rechter Typ</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the setting %1 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Einstellung %1 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the location of table %1 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Der Speicherort der Tabelle %1 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the location of table %1 holds the character ~, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Der Speicherort der Tabelle %1 enthält das Zeichen ~, das eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the alias of table %1 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Der Alias der Tabelle %1 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the alias of table %1 holds the character ~, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Der Alias der Tabelle %1 enthält das Zeichen ~, das eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of column %2 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Zeile „%1“ der Spalte %2 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of column %2 holds the character ~, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Zeile „%1“ der Spalte %2 enthält das Zeichen ~, das eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of link %2 holds a line break, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Angabe „%1“ der Verknüpfung %2 enthält einen Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of link %2 holds the character ~, which a report file cannot store.</source>
+        <translation>Der Bericht kann nicht gespeichert werden: Die Angabe „%1“ der Verknüpfung %2 enthält das Zeichen ~, das eine Berichtsdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. The file was not changed.</source>
+        <translation>%1 kann nicht geschrieben werden: %2. Die Datei wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportFlows</name>
@@ -601,6 +1121,369 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>ERROR: No database fields have been selected.</source>
         <translation>FEHLER: Es wurden keine Datenbankfelder ausgewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TableFiles</name>
+    <message>
+        <source>%1: code page %2 cannot be written</source>
+        <translation>%1: Die Codepage %2 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>Tables of this kind are not written by a copy</source>
+        <translation>Tabellen dieser Art werden beim Kopieren nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot write the table&apos;s rows: %1</source>
+        <translation>Die Zeilen der Tabelle können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the file is too short for a dBase table (%1 bytes)</source>
+        <translation>die Datei ist für eine dBase-Tabelle zu kurz (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>dBase II (FoxBASE) tables are not supported; save the table as dBase III or later</source>
+        <translation>dBase-II-Tabellen (FoxBASE) werden nicht unterstützt; speichern Sie die Tabelle als dBase III oder neuer</translation>
+    </message>
+    <message>
+        <source>not a dBase table (version byte 0x%1 at byte 0)</source>
+        <translation>keine dBase-Tabelle (Versionsbyte 0x%1 an Byte 0)</translation>
+    </message>
+    <message>
+        <source>header length %1 at byte 8 does not fit the file (%2 bytes)</source>
+        <translation>die Kopflänge %1 an Byte 8 passt nicht zur Datei (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>record length %1 at byte 10 is not valid</source>
+        <translation>die Datensatzlänge %1 an Byte 10 ist ungültig</translation>
+    </message>
+    <message>
+        <source>field %1 has length 0 at byte %2</source>
+        <translation>Feld %1 hat an Byte %2 die Länge 0</translation>
+    </message>
+    <message>
+        <source>the fields need %1 bytes per record, the header (byte 10) gives %2</source>
+        <translation>die Felder brauchen %1 Byte je Datensatz, der Kopf (Byte 10) gibt %2 an</translation>
+    </message>
+    <message>
+        <source>the _NullFlags field has %1 bits for %2 nullable fields</source>
+        <translation>das Feld _NullFlags hat %1 Bit für %2 Felder, die leer sein dürfen</translation>
+    </message>
+    <message>
+        <source>the memo file is too short for its header</source>
+        <translation>die Memodatei ist für ihren Kopf zu kurz</translation>
+    </message>
+    <message>
+        <source>the memo block size (byte 6) is 0</source>
+        <translation>die Blockgröße der Memodatei (Byte 6) ist 0</translation>
+    </message>
+    <message>
+        <source>memo block %1 (byte %2) lies past the end of the file (%3 bytes)</source>
+        <translation>der Memoblock %1 (Byte %2) liegt hinter dem Ende der Datei (%3 Byte)</translation>
+    </message>
+    <message>
+        <source>the memo in block %1 has the invalid length %2</source>
+        <translation>das Memo in Block %1 hat die ungültige Länge %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: a memo of %2 bytes is too large</source>
+        <translation>%1: Ein Memo von %2 Byte ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is larger than dBase allows</source>
+        <translation>%1: Die Memodatei ist größer, als dBase erlaubt</translation>
+    </message>
+    <message>
+        <source>the text of %1 characters is longer than the field (%2)</source>
+        <translation>der Text aus %1 Zeichen ist länger als das Feld (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the field (width %2, %3 decimals)</source>
+        <translation>%1 passt nicht in das Feld (Breite %2, %3 Dezimalstellen)</translation>
+    </message>
+    <message>
+        <source>the date %1 is outside the years 1 to 9999 dBase holds</source>
+        <translation>das Datum %1 liegt außerhalb der Jahre 1 bis 9999, die dBase speichert</translation>
+    </message>
+    <message>
+        <source>%1: the table is already finished</source>
+        <translation>%1: Die Tabelle ist bereits abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1: a record has %2 values for %3 fields</source>
+        <translation>%1: Ein Datensatz hat %2 Werte für %3 Felder</translation>
+    </message>
+    <message>
+        <source>%1: too many records for dBase</source>
+        <translation>%1: zu viele Datensätze für dBase</translation>
+    </message>
+    <message>
+        <source>%1: field %2: %3</source>
+        <translation>%1: Feld %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; is not a %3</source>
+        <translation>%1 &apos;%2&apos; ist kein %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored</source>
+        <translation>%1 kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the timestamp %1 has a time of day a date field cannot hold</source>
+        <translation>der Zeitstempel %1 hat eine Uhrzeit, die ein Datumsfeld nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in code page %2 (character &apos;%3&apos;)</source>
+        <translation>%1 kann nicht in der Codepage %2 geschrieben werden (Zeichen &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file ends at byte %1 inside %2 (bytes %3 to %4)</source>
+        <translation>die Datei endet an Byte %1 innerhalb von %2 (Byte %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 changed after the statement ran; run it again</source>
+        <translation>%1 wurde nach der Ausführung der Anweisung geändert; führen Sie sie erneut aus</translation>
+    </message>
+    <message>
+        <source>cannot read %1 at byte %2: %3</source>
+        <translation>%1 an Byte %2 kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, which is not a block of the file (%2 bytes)</source>
+        <translation>ein Blob-Verweis führt zu Byte %1, das kein Block der Datei ist (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the block at byte %1</source>
+        <translation>die Datei endet innerhalb des Blocks an Byte %1</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, a block of type %2 instead of a single-blob block</source>
+        <translation>ein Blob-Verweis führt zu Byte %1, einem Block vom Typ %2 statt eines Einzelblob-Blocks</translation>
+    </message>
+    <message>
+        <source>the blob at byte %1 holds %2 bytes, its record says %3</source>
+        <translation>der Blob an Byte %1 enthält %2 Byte, sein Datensatz gibt %3 an</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, a block of type %2 instead of a sub-allocated block</source>
+        <translation>ein Blob-Verweis führt zu Byte %1, einem Block vom Typ %2 statt eines unterteilten Blocks</translation>
+    </message>
+    <message>
+        <source>a blob pointer names entry %1 of the block at byte %2 (0 to 63)</source>
+        <translation>ein Blob-Verweis nennt Eintrag %1 des Blocks an Byte %2 (0 bis 63)</translation>
+    </message>
+    <message>
+        <source>entry %1 of the block at byte %2 (start %3, %4 bytes) does not match its record (%5 bytes)</source>
+        <translation>Eintrag %1 des Blocks an Byte %2 (Anfang %3, %4 Byte) passt nicht zu seinem Datensatz (%5 Byte)</translation>
+    </message>
+    <message>
+        <source>the file is too short for a Paradox table (%1 bytes)</source>
+        <translation>die Datei ist für eine Paradox-Tabelle zu kurz (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>not a Paradox data table (file type %1 at byte 4; index and other files cannot be opened as tables)</source>
+        <translation>keine Paradox-Datentabelle (Dateityp %1 an Byte 4; Index- und andere Dateien lassen sich nicht als Tabellen öffnen)</translation>
+    </message>
+    <message>
+        <source>unknown Paradox version byte %1 at byte 57</source>
+        <translation>unbekanntes Paradox-Versionsbyte %1 an Byte 57</translation>
+    </message>
+    <message>
+        <source>block size of %1 KB at byte 5 is not 1 to 32 KB</source>
+        <translation>die Blockgröße von %1 KB an Byte 5 liegt nicht zwischen 1 und 32 KB</translation>
+    </message>
+    <message>
+        <source>field count %1 at byte 33 is not valid</source>
+        <translation>die Feldanzahl %1 an Byte 33 ist ungültig</translation>
+    </message>
+    <message>
+        <source>the file ends at byte %1 inside the header</source>
+        <translation>die Datei endet an Byte %1 innerhalb des Kopfes</translation>
+    </message>
+    <message>
+        <source>header size %1 at byte 2 does not fit the file (%2 bytes)</source>
+        <translation>die Kopfgröße %1 an Byte 2 passt nicht zur Datei (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>the table is encrypted (password protected); encrypted Paradox tables cannot be read</source>
+        <translation>die Tabelle ist verschlüsselt (passwortgeschützt); verschlüsselte Paradox-Tabellen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the header (%1 bytes) ends inside %2 at byte %3</source>
+        <translation>der Kopf (%1 Byte) endet innerhalb von %2 an Byte %3</translation>
+    </message>
+    <message>
+        <source>field %1 has the unknown type 0x%2 at byte %3</source>
+        <translation>Feld %1 hat an Byte %3 den unbekannten Typ 0x%2</translation>
+    </message>
+    <message>
+        <source>field %1 (type %2) has the invalid size %3 at byte %4</source>
+        <translation>Feld %1 (Typ %2) hat an Byte %4 die ungültige Größe %3</translation>
+    </message>
+    <message>
+        <source>record size %1 at byte 0 differs from the %2 bytes of its fields</source>
+        <translation>die Datensatzgröße %1 an Byte 0 weicht von den %2 Byte seiner Felder ab</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes does not fit a block of %2 bytes</source>
+        <translation>ein Datensatz von %1 Byte passt nicht in einen Block von %2 Byte</translation>
+    </message>
+    <message>
+        <source>the header (%1 bytes) ends inside the name of field %2 at byte %3</source>
+        <translation>der Kopf (%1 Byte) endet innerhalb des Namens von Feld %2 an Byte %3</translation>
+    </message>
+    <message>
+        <source>data block %1 at byte %2: %3</source>
+        <translation>Datenblock %1 an Byte %2: %3</translation>
+    </message>
+    <message>
+        <source>the block chain leads to block %1, past the end of the file (%2 blocks)</source>
+        <translation>die Blockkette führt zu Block %1, hinter das Ende der Datei (%2 Blöcke)</translation>
+    </message>
+    <message>
+        <source>the block chain loops back to block %1</source>
+        <translation>die Blockkette führt zurück zu Block %1</translation>
+    </message>
+    <message>
+        <source>the header announces %1 records, but its chain of data blocks ends after %2</source>
+        <translation>der Kopf kündigt %1 Datensätze an, aber seine Kette von Datenblöcken endet nach %2</translation>
+    </message>
+    <message>
+        <source>the text holds a NUL character</source>
+        <translation>der Text enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 liegt außerhalb des Bereichs (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1 has more digits than a BCD field with %2 decimals holds</source>
+        <translation>%1 hat mehr Ziffern, als ein BCD-Feld mit %2 Dezimalstellen speichert</translation>
+    </message>
+    <message>
+        <source>%1 bytes are more than the field holds (%2)</source>
+        <translation>%1 Byte sind mehr, als das Feld fasst (%2)</translation>
+    </message>
+    <message>
+        <source>a blob of %1 bytes is too large</source>
+        <translation>ein Blob von %1 Byte ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1: the header changed size while writing</source>
+        <translation>%1: Der Kopf hat beim Schreiben seine Größe geändert</translation>
+    </message>
+    <message>
+        <source>%1: the schema file %2 is missing; a text table needs one to describe its fields</source>
+        <translation>%1: Die Schemadatei %2 fehlt; eine Texttabelle braucht eine, die ihre Felder beschreibt</translation>
+    </message>
+    <message>
+        <source>the schema file is too large</source>
+        <translation>die Schemadatei ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1: code page %2 is not known</source>
+        <translation>%1: Die Codepage %2 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>%1: not a table file (the extension must be .DB, .DBF or .TXT)</source>
+        <translation>%1: keine Tabellendatei (die Endung muss .DB, .DBF oder .TXT sein)</translation>
+    </message>
+    <message>
+        <source>%1: not a table file</source>
+        <translation>%1: keine Tabellendatei</translation>
+    </message>
+    <message>
+        <source>%1: tables of this kind are not written by the table files</source>
+        <translation>%1: Tabellen dieser Art werden von den Tabellendateien nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <translation>Zeile %1, Feld %2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number</source>
+        <translation>&apos;%1&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number</source>
+        <translation>&apos;%1&apos; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2</source>
+        <translation>%1 liegt außerhalb des Bereichs von %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no logical value (T or F)</source>
+        <translation>&apos;%1&apos; ist kein logischer Wert (T oder F)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date (YYYY-MM-DD or MM/DD/YYYY)</source>
+        <translation>&apos;%1&apos; ist kein Datum (YYYY-MM-DD oder MM/DD/YYYY)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time (HH:MM:SS)</source>
+        <translation>&apos;%1&apos; ist keine Uhrzeit (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no timestamp (YYYY-MM-DD HH:MM:SS)</source>
+        <translation>&apos;%1&apos; ist kein Zeitstempel (YYYY-MM-DD HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the schema defines no fields</source>
+        <translation>%1: Das Schema legt keine Felder fest</translation>
+    </message>
+    <message>
+        <source>%1: a VARYING schema needs a SEPARATOR</source>
+        <translation>%1: Ein VARYING-Schema braucht einen SEPARATOR</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold a text with a line break</source>
+        <translation>eine Texttabelle kann keinen Text mit Zeilenumbruch speichern</translation>
+    </message>
+    <message>
+        <source>the time %1 has milliseconds a field of width %2 cannot hold</source>
+        <translation>die Uhrzeit %1 hat Millisekunden, die ein Feld der Breite %2 nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>the timestamp %1 has milliseconds a field of width %2 cannot hold</source>
+        <translation>der Zeitstempel %1 hat Millisekunden, die ein Feld der Breite %2 nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than the field&apos;s width of %2</source>
+        <translation>&apos;%1&apos; ist länger als die Feldbreite von %2</translation>
+    </message>
+    <message>
+        <source>%1: the schema cannot be written in code page %2</source>
+        <translation>%1: Das Schema kann nicht in der Codepage %2 geschrieben werden</translation>
     </message>
 </context>
 <context>

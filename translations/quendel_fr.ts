@@ -56,6 +56,233 @@ Voulez-vous le remplacer ?</translation>
         <source>Excel Workbooks</source>
         <translation>Classeurs Excel</translation>
     </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2 records: a worksheet holds at most %3.</source>
+        <translation>%1 ne peut pas contenir %2 enregistrements : une feuille de calcul en contient au plus %3.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::Engine</name>
+    <message>
+        <source>CSV and XLSX files are not tables of the engine</source>
+        <translation>Les fichiers CSV et XLSX ne sont pas des tables du moteur</translation>
+    </message>
+    <message>
+        <source>The role %1 of alias %2 is %3: a report could step outside its read-only session. Give the alias a role that can only read, or set AllowPrivilegedRole=Y in [Alias %2] to allow this role knowingly</source>
+        <translation>Le rôle %1 de l&apos;alias %2 est %3 : un rapport pourrait sortir de sa session en lecture seule. Donnez à l&apos;alias un rôle qui ne peut que lire, ou indiquez AllowPrivilegedRole=Y dans [Alias %2] pour autoriser ce rôle en connaissance de cause</translation>
+    </message>
+    <message>
+        <source>Alias %1 has no server: its tables are read here</source>
+        <translation>L&apos;alias %1 n&apos;a pas de serveur : ses tables sont lues ici</translation>
+    </message>
+    <message>
+        <source>Alias %1 is no PostgreSQL alias</source>
+        <translation>L&apos;alias %1 n&apos;est pas un alias PostgreSQL</translation>
+    </message>
+    <message>
+        <source>Unknown database alias %1 (see %2)</source>
+        <translation>Alias de base de données %1 inconnu (voir %2)</translation>
+    </message>
+    <message>
+        <source>The query&apos;s database can only change while the query is closed</source>
+        <translation>La base de données de la requête ne peut changer que lorsque la requête est fermée</translation>
+    </message>
+    <message>
+        <source>The query has no SQL text</source>
+        <translation>La requête n&apos;a pas de texte SQL</translation>
+    </message>
+    <message>
+        <source>The query is not open</source>
+        <translation>La requête n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>The query has no column %1 (it has %2)</source>
+        <translation>La requête n&apos;a pas de colonne %1 (elle en a %2)</translation>
+    </message>
+    <message>
+        <source>There is no result column %1</source>
+        <translation>Il n&apos;y a pas de colonne de résultat %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>[Alias %1] needs the key %2</source>
+        <translation>[Alias %1] demande la clé %2</translation>
+    </message>
+    <message>
+        <source>CodePage must be a code page such as 866, cp1251 or utf-8, not %1</source>
+        <translation>CodePage doit être une page de codes comme 866, cp1251 ou utf-8, et non %1</translation>
+    </message>
+    <message>
+        <source>[Directory %1] needs the key CodePage</source>
+        <translation>[Directory %1] demande la clé CodePage</translation>
+    </message>
+    <message>
+        <source>a section name needs a closing ]</source>
+        <translation>il manque le ] fermant d&apos;un nom de section</translation>
+    </message>
+    <message>
+        <source>an alias name cannot hold a colon: %1</source>
+        <translation>un nom d&apos;alias ne peut pas contenir de deux-points : %1</translation>
+    </message>
+    <message>
+        <source>the alias %1 is defined twice</source>
+        <translation>l&apos;alias %1 est défini deux fois</translation>
+    </message>
+    <message>
+        <source>unknown section [%1]; the sections are [Drives], [Alias NAME], [Directory PATH] and [Engine]</source>
+        <translation>section [%1] inconnue ; les sections sont [Drives], [Alias NAME], [Directory PATH] et [Engine]</translation>
+    </message>
+    <message>
+        <source>expected KEY=value</source>
+        <translation>attendu : KEY=value</translation>
+    </message>
+    <message>
+        <source>the key %1 stands before any section</source>
+        <translation>la clé %1 précède toute section</translation>
+    </message>
+    <message>
+        <source>the key %1 in [Drives] is not a drive letter</source>
+        <translation>la clé %1 de [Drives] n&apos;est pas une lettre de lecteur</translation>
+    </message>
+    <message>
+        <source>drive %1: needs an absolute host directory, not %2</source>
+        <translation>le lecteur %1: demande un dossier absolu de la machine, et non %2</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Directory %2]; it takes CodePage only</source>
+        <translation>clé %1 inconnue dans [Directory %2] ; seule CodePage y est admise</translation>
+    </message>
+    <message>
+        <source>Cache must be ON or OFF, not %1</source>
+        <translation>Cache doit valoir ON ou OFF, et non %1</translation>
+    </message>
+    <message>
+        <source>CacheSize must be a number of megabytes from 0 to %1, not %2</source>
+        <translation>CacheSize doit être un nombre de mégaoctets de 0 à %1, et non %2</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Engine]</source>
+        <translation>clé %1 inconnue dans [Engine]</translation>
+    </message>
+    <message>
+        <source>Driver must be STANDARD, SQLITE, POSTGRES or ODBC, not %1</source>
+        <translation>Driver doit valoir STANDARD, SQLITE, POSTGRES ou ODBC, et non %1</translation>
+    </message>
+    <message>
+        <source>Port must be a number from 1 to 65535, not %1</source>
+        <translation>Port doit être un nombre de 1 à 65535, et non %1</translation>
+    </message>
+    <message>
+        <source>the %1 of [Alias %2] holds a password: passwords are not kept in the engine configuration; keep it in the data source definition or the driver&apos;s own store</source>
+        <translation>%1 de [Alias %2] contient un mot de passe : les mots de passe ne sont pas conservés dans la configuration du moteur ; gardez-le dans la définition de la source de données ou dans le stockage propre au pilote</translation>
+    </message>
+    <message>
+        <source>AllowPrivilegedRole must be Y or N, not %1</source>
+        <translation>AllowPrivilegedRole doit valoir Y ou N, et non %1</translation>
+    </message>
+    <message>
+        <source>the key %1 is not allowed: passwords are not kept in the engine configuration; use libpq&apos;s password file (~/.pgpass) or a service file</source>
+        <translation>la clé %1 n&apos;est pas admise : les mots de passe ne sont pas conservés dans la configuration du moteur ; utilisez le fichier de mots de passe de libpq (~/.pgpass) ou un fichier de service</translation>
+    </message>
+    <message>
+        <source>unknown key %1 in [Alias %2]</source>
+        <translation>clé %1 inconnue dans [Alias %2]</translation>
+    </message>
+    <message>
+        <source>Cannot read the engine configuration %1: %2</source>
+        <translation>Impossible de lire la configuration du moteur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the engine configuration %1: %2</source>
+        <translation>Impossible de créer la configuration du moteur %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 changed after the statement ran; run it again</source>
+        <translation>%1 a été modifié après l&apos;exécution de l&apos;instruction ; exécutez-la à nouveau</translation>
+    </message>
+    <message>
+        <source>%1: record %2 is gone</source>
+        <translation>%1 : l&apos;enregistrement %2 n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the PostgreSQL database of alias %1: %2</source>
+        <translation>Impossible de se connecter à la base PostgreSQL de l&apos;alias %1 : %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL (alias %1): a COPY to or from the program gives a report no rows; write a SELECT
+Statement: %2</source>
+        <translation>PostgreSQL (alias %1) : un COPY depuis ou vers le programme ne donne aucune ligne à un rapport ; écrivez un SELECT
+Instruction : %2</translation>
+    </message>
+    <message>
+        <source>PostgreSQL (alias %1): %2
+Statement: %3</source>
+        <translation>PostgreSQL (alias %1) : %2
+Instruction : %3</translation>
+    </message>
+    <message>
+        <source>PostgreSQL: %1</source>
+        <translation>PostgreSQL : %1</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in the database of alias %2)</source>
+        <translation>Table introuvable : %1 (aucune table de ce nom dans la base de l&apos;alias %2)</translation>
+    </message>
+    <message>
+        <source>cannot write a temporary file for the sort: %1</source>
+        <translation>impossible d&apos;écrire un fichier temporaire pour le tri : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read back the stored result from %1: %2</source>
+        <translation>Impossible de relire le résultat enregistré depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a table name</source>
+        <translation>%1 n&apos;est pas un nom de table</translation>
+    </message>
+    <message>
+        <source>%1 is not a name for a %2 table (they end in %3)</source>
+        <translation>%1 n&apos;est pas un nom de table %2 (ces noms se terminent par %3)</translation>
+    </message>
+    <message>
+        <source>%1 is a table the report reads; export to a table of another name.</source>
+        <translation>%1 est une table que le rapport lit ; exportez vers une table d&apos;un autre nom.</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in %2)</source>
+        <translation>Table introuvable : %1 (aucune table de ce nom dans %2)</translation>
+    </message>
+    <message>
+        <source>%1: the tables of %2 alias %3 are read by a statement run on that alias alone</source>
+        <translation>%1 : les tables de l&apos;alias %2 %3 sont lues par une instruction exécutée sur ce seul alias</translation>
+    </message>
+    <message>
+        <source>The directory of alias %1 is missing: %2</source>
+        <translation>Le dossier de l&apos;alias %1 est introuvable : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a table location: write :ALIAS:TABLE</source>
+        <translation>%1 n&apos;est pas un emplacement de table : écrivez :ALIAS:TABLE</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (the query has no database; name the table by its path, as in &quot;C:\DATA\%1&quot;, or as :ALIAS:%1)</source>
+        <translation>Table introuvable : %1 (la requête n&apos;a pas de base de données ; désignez la table par son chemin, comme &quot;C:\DATA\%1&quot;, ou par :ALIAS:%1)</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>
@@ -317,6 +544,151 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>qdl::Keyring</name>
+    <message>
+        <source>The password could not be kept in the keyring: %1</source>
+        <translation>Le mot de passe n&apos;a pas pu être conservé dans le trousseau : %1</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::LocalSql</name>
+    <message>
+        <source>the table %1 (%2) has no field %3</source>
+        <translation>la table %1 (%2) n&apos;a pas de champ %3</translation>
+    </message>
+    <message>
+        <source>unknown table %1 in %2.%3 (the statement&apos;s tables are %4)</source>
+        <translation>table %1 inconnue dans %2.%3 (les tables de l&apos;instruction sont %4)</translation>
+    </message>
+    <message>
+        <source>the field %1 is in both %2 and %3; write %2.%1 or %3.%1</source>
+        <translation>le champ %1 figure à la fois dans %2 et dans %3 ; écrivez %2.%1 ou %3.%1</translation>
+    </message>
+    <message>
+        <source>unknown field %1 (not in %2)</source>
+        <translation>champ %1 inconnu (absent de %2)</translation>
+    </message>
+    <message>
+        <source>unknown function %1 (the functions are COUNT, SUM, AVG, MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT and CAST)</source>
+        <translation>fonction %1 inconnue (les fonctions sont COUNT, SUM, AVG, MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT et CAST)</translation>
+    </message>
+    <message>
+        <source>the text starting here has no closing &apos;</source>
+        <translation>le texte qui commence ici n&apos;a pas de &apos; fermant</translation>
+    </message>
+    <message>
+        <source>the name starting here has no closing &quot;</source>
+        <translation>le nom qui commence ici n&apos;a pas de &quot; fermant</translation>
+    </message>
+    <message>
+        <source>the end of the statement</source>
+        <translation>la fin de l&apos;instruction</translation>
+    </message>
+    <message>
+        <source>SQL error at position %1 (line %2, column %3): %4</source>
+        <translation>Erreur SQL à la position %1 (ligne %2, colonne %3) : %4</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the character &apos;%1&apos; is not part of the SQL language</source>
+        <translation>le caractère &apos;%1&apos; ne fait pas partie du langage SQL</translation>
+    </message>
+    <message>
+        <source>expected %1, found %2</source>
+        <translation>attendu : %1, trouvé : %2</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nom</translation>
+    </message>
+    <message>
+        <source>a table name</source>
+        <translation>un nom de table</translation>
+    </message>
+    <message>
+        <source>a less deeply nested expression</source>
+        <translation>une expression moins imbriquée</translation>
+    </message>
+    <message>
+        <source>a shorter chain of operators (at most %1 levels)</source>
+        <translation>une chaîne d&apos;opérateurs plus courte (au plus %1 niveaux)</translation>
+    </message>
+    <message>
+        <source>an expression</source>
+        <translation>une expression</translation>
+    </message>
+    <message>
+        <source>a field name after &apos;.&apos;</source>
+        <translation>un nom de champ après &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>a type name</source>
+        <translation>un nom de type</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <translation>une longueur</translation>
+    </message>
+    <message>
+        <source>a number of decimals</source>
+        <translation>un nombre de décimales</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::Platform</name>
+    <message>
+        <source>Path not found: %1 (drive %2: is not mapped)</source>
+        <translation>Chemin introuvable : %1 (le lecteur %2: n&apos;est pas associé)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (%2 is not a directory)</source>
+        <translation>Chemin introuvable : %1 (%2 n&apos;est pas un dossier)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (no %2 in %3)</source>
+        <translation>Chemin introuvable : %1 (pas de %2 dans %3)</translation>
+    </message>
+    <message>
+        <source>Path not found: %1 (no file name)</source>
+        <translation>Chemin introuvable : %1 (aucun nom de fichier)</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred: %1</source>
+        <translation>Une erreur inattendue s&apos;est produite : %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>le fichier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the disk is full or the file is too large</source>
+        <translation>le disque est plein ou le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>no file was named</source>
+        <translation>aucun fichier n&apos;a été indiqué</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file, a character device or a pipe</source>
+        <translation>ce n&apos;est ni un fichier ordinaire, ni un périphérique caractère, ni un tube</translation>
+    </message>
+    <message>
+        <source>the file was not created</source>
+        <translation>le fichier n&apos;a pas été créé</translation>
+    </message>
+</context>
+<context>
     <name>qdl::PreviewController</name>
     <message>
         <source>Canceling...</source>
@@ -474,6 +846,154 @@ Voulez-vous le remplacer ?</translation>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
+    <message>
+        <source>heading</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>sort</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>filter 1</source>
+        <translation>Filtre 1</translation>
+    </message>
+    <message>
+        <source>filter 2</source>
+        <translation>Filtre 2</translation>
+    </message>
+    <message>
+        <source>filter 3</source>
+        <translation>Filtre 3</translation>
+    </message>
+    <message>
+        <source>filter 4</source>
+        <translation>Filtre 4</translation>
+    </message>
+    <message>
+        <source>filter 5</source>
+        <translation>Filtre 5</translation>
+    </message>
+    <message>
+        <source>spare row</source>
+        <translation>Ligne de réserve</translation>
+    </message>
+    <message>
+        <source>table location</source>
+        <translation>Emplacement de la table</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>filter record 1</source>
+        <translation>Enregistrement du filtre 1</translation>
+    </message>
+    <message>
+        <source>filter record 2</source>
+        <translation>Enregistrement du filtre 2</translation>
+    </message>
+    <message>
+        <source>filter record 3</source>
+        <translation>Enregistrement du filtre 3</translation>
+    </message>
+    <message>
+        <source>filter record 4</source>
+        <translation>Enregistrement du filtre 4</translation>
+    </message>
+    <message>
+        <source>filter record 5</source>
+        <translation>Enregistrement du filtre 5</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>left linking field</source>
+        <translation>Champ de lien gauche</translation>
+    </message>
+    <message>
+        <source>link word</source>
+        <translation>Mot de lien</translation>
+    </message>
+    <message>
+        <source>right linking field</source>
+        <translation>Champ de lien droit</translation>
+    </message>
+    <message>
+        <source>left type</source>
+        <translation>Type gauche</translation>
+    </message>
+    <message>
+        <source>right type</source>
+        <translation>Type droit</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the setting %1 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : le paramètre %1 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the location of table %1 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;emplacement de la table %1 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the location of table %1 holds the character ~, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;emplacement de la table %1 contient le caractère ~, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the alias of table %1 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;alias de la table %1 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the alias of table %1 holds the character ~, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;alias de la table %1 contient le caractère ~, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of column %2 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : la ligne « %1 » de la colonne %2 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of column %2 holds the character ~, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : la ligne « %1 » de la colonne %2 contient le caractère ~, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of link %2 holds a line break, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;élément « %1 » du lien %2 contient un saut de ligne, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved: the %1 of link %2 holds the character ~, which a report file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer le rapport : l&apos;élément « %1 » du lien %2 contient le caractère ~, qu&apos;un fichier de rapport ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. The file was not changed.</source>
+        <translation>Impossible d&apos;écrire %1 : %2. Le fichier n&apos;a pas été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportFlows</name>
@@ -601,6 +1121,369 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>ERROR: No database fields have been selected.</source>
         <translation>ERREUR : aucun champ de base de données n&apos;a été sélectionné.</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TableFiles</name>
+    <message>
+        <source>%1: code page %2 cannot be written</source>
+        <translation>%1 : la page de codes %2 ne peut pas être écrite</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Colonne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Tables of this kind are not written by a copy</source>
+        <translation>Les tables de ce type ne sont pas écrites par une copie</translation>
+    </message>
+    <message>
+        <source>Cannot write the table&apos;s rows: %1</source>
+        <translation>Impossible d&apos;écrire les lignes de la table : %1</translation>
+    </message>
+    <message>
+        <source>the file is too short for a dBase table (%1 bytes)</source>
+        <translation>le fichier est trop court pour une table dBase (%1 octets)</translation>
+    </message>
+    <message>
+        <source>dBase II (FoxBASE) tables are not supported; save the table as dBase III or later</source>
+        <translation>les tables dBase II (FoxBASE) ne sont pas prises en charge ; enregistrez la table au format dBase III ou ultérieur</translation>
+    </message>
+    <message>
+        <source>not a dBase table (version byte 0x%1 at byte 0)</source>
+        <translation>ce n&apos;est pas une table dBase (octet de version 0x%1 à l&apos;octet 0)</translation>
+    </message>
+    <message>
+        <source>header length %1 at byte 8 does not fit the file (%2 bytes)</source>
+        <translation>la longueur d&apos;en-tête %1 à l&apos;octet 8 ne correspond pas au fichier (%2 octets)</translation>
+    </message>
+    <message>
+        <source>record length %1 at byte 10 is not valid</source>
+        <translation>la longueur d&apos;enregistrement %1 à l&apos;octet 10 n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>field %1 has length 0 at byte %2</source>
+        <translation>le champ %1 a la longueur 0 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>the fields need %1 bytes per record, the header (byte 10) gives %2</source>
+        <translation>les champs demandent %1 octets par enregistrement, l&apos;en-tête (octet 10) en indique %2</translation>
+    </message>
+    <message>
+        <source>the _NullFlags field has %1 bits for %2 nullable fields</source>
+        <translation>le champ _NullFlags a %1 bits pour %2 champs pouvant être vides</translation>
+    </message>
+    <message>
+        <source>the memo file is too short for its header</source>
+        <translation>le fichier mémo est trop court pour son en-tête</translation>
+    </message>
+    <message>
+        <source>the memo block size (byte 6) is 0</source>
+        <translation>la taille de bloc du fichier mémo (octet 6) est 0</translation>
+    </message>
+    <message>
+        <source>memo block %1 (byte %2) lies past the end of the file (%3 bytes)</source>
+        <translation>le bloc mémo %1 (octet %2) se trouve après la fin du fichier (%3 octets)</translation>
+    </message>
+    <message>
+        <source>the memo in block %1 has the invalid length %2</source>
+        <translation>le mémo du bloc %1 a la longueur non valide %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: a memo of %2 bytes is too large</source>
+        <translation>%1 : un mémo de %2 octets est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is larger than dBase allows</source>
+        <translation>%1 : le fichier mémo dépasse la taille permise par dBase</translation>
+    </message>
+    <message>
+        <source>the text of %1 characters is longer than the field (%2)</source>
+        <translation>le texte de %1 caractères est plus long que le champ (%2)</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the field (width %2, %3 decimals)</source>
+        <translation>%1 ne tient pas dans le champ (largeur %2, %3 décimales)</translation>
+    </message>
+    <message>
+        <source>the date %1 is outside the years 1 to 9999 dBase holds</source>
+        <translation>la date %1 est hors des années 1 à 9999 que dBase accepte</translation>
+    </message>
+    <message>
+        <source>%1: the table is already finished</source>
+        <translation>%1 : la table est déjà terminée</translation>
+    </message>
+    <message>
+        <source>%1: a record has %2 values for %3 fields</source>
+        <translation>%1 : un enregistrement a %2 valeurs pour %3 champs</translation>
+    </message>
+    <message>
+        <source>%1: too many records for dBase</source>
+        <translation>%1 : trop d&apos;enregistrements pour dBase</translation>
+    </message>
+    <message>
+        <source>%1: field %2: %3</source>
+        <translation>%1 : champ %2 : %3</translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; is not a %3</source>
+        <translation>%1 &apos;%2&apos; n&apos;est pas un %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be stored</source>
+        <translation>%1 ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the timestamp %1 has a time of day a date field cannot hold</source>
+        <translation>l&apos;horodatage %1 comporte une heure qu&apos;un champ date ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in code page %2 (character &apos;%3&apos;)</source>
+        <translation>%1 ne peut pas être écrit dans la page de codes %2 (caractère &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>the file ends at byte %1 inside %2 (bytes %3 to %4)</source>
+        <translation>le fichier se termine à l&apos;octet %1 au milieu de %2 (octets %3 à %4)</translation>
+    </message>
+    <message>
+        <source>%1 changed after the statement ran; run it again</source>
+        <translation>%1 a été modifié après l&apos;exécution de l&apos;instruction ; exécutez-la à nouveau</translation>
+    </message>
+    <message>
+        <source>cannot read %1 at byte %2: %3</source>
+        <translation>impossible de lire %1 à l&apos;octet %2 : %3</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, which is not a block of the file (%2 bytes)</source>
+        <translation>un pointeur de blob mène à l&apos;octet %1, qui n&apos;est pas un bloc du fichier (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the file ends inside the block at byte %1</source>
+        <translation>le fichier se termine au milieu du bloc à l&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, a block of type %2 instead of a single-blob block</source>
+        <translation>un pointeur de blob mène à l&apos;octet %1, un bloc de type %2 au lieu d&apos;un bloc à blob unique</translation>
+    </message>
+    <message>
+        <source>the blob at byte %1 holds %2 bytes, its record says %3</source>
+        <translation>le blob à l&apos;octet %1 contient %2 octets, son enregistrement en indique %3</translation>
+    </message>
+    <message>
+        <source>a blob pointer leads to byte %1, a block of type %2 instead of a sub-allocated block</source>
+        <translation>un pointeur de blob mène à l&apos;octet %1, un bloc de type %2 au lieu d&apos;un bloc subdivisé</translation>
+    </message>
+    <message>
+        <source>a blob pointer names entry %1 of the block at byte %2 (0 to 63)</source>
+        <translation>un pointeur de blob désigne l&apos;entrée %1 du bloc à l&apos;octet %2 (0 à 63)</translation>
+    </message>
+    <message>
+        <source>entry %1 of the block at byte %2 (start %3, %4 bytes) does not match its record (%5 bytes)</source>
+        <translation>l&apos;entrée %1 du bloc à l&apos;octet %2 (début %3, %4 octets) ne correspond pas à son enregistrement (%5 octets)</translation>
+    </message>
+    <message>
+        <source>the file is too short for a Paradox table (%1 bytes)</source>
+        <translation>le fichier est trop court pour une table Paradox (%1 octets)</translation>
+    </message>
+    <message>
+        <source>not a Paradox data table (file type %1 at byte 4; index and other files cannot be opened as tables)</source>
+        <translation>ce n&apos;est pas une table de données Paradox (type de fichier %1 à l&apos;octet 4 ; les index et autres fichiers ne s&apos;ouvrent pas comme des tables)</translation>
+    </message>
+    <message>
+        <source>unknown Paradox version byte %1 at byte 57</source>
+        <translation>octet de version Paradox %1 inconnu à l&apos;octet 57</translation>
+    </message>
+    <message>
+        <source>block size of %1 KB at byte 5 is not 1 to 32 KB</source>
+        <translation>la taille de bloc de %1 Ko à l&apos;octet 5 n&apos;est pas comprise entre 1 et 32 Ko</translation>
+    </message>
+    <message>
+        <source>field count %1 at byte 33 is not valid</source>
+        <translation>le nombre de champs %1 à l&apos;octet 33 n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>the file ends at byte %1 inside the header</source>
+        <translation>le fichier se termine à l&apos;octet %1 au milieu de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>header size %1 at byte 2 does not fit the file (%2 bytes)</source>
+        <translation>la taille d&apos;en-tête %1 à l&apos;octet 2 ne correspond pas au fichier (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the table is encrypted (password protected); encrypted Paradox tables cannot be read</source>
+        <translation>la table est chiffrée (protégée par mot de passe) ; les tables Paradox chiffrées ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>the header (%1 bytes) ends inside %2 at byte %3</source>
+        <translation>l&apos;en-tête (%1 octets) se termine au milieu de %2 à l&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>field %1 has the unknown type 0x%2 at byte %3</source>
+        <translation>le champ %1 a le type inconnu 0x%2 à l&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>field %1 (type %2) has the invalid size %3 at byte %4</source>
+        <translation>le champ %1 (type %2) a la taille non valide %3 à l&apos;octet %4</translation>
+    </message>
+    <message>
+        <source>record size %1 at byte 0 differs from the %2 bytes of its fields</source>
+        <translation>la taille d&apos;enregistrement %1 à l&apos;octet 0 diffère des %2 octets de ses champs</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes does not fit a block of %2 bytes</source>
+        <translation>un enregistrement de %1 octets ne tient pas dans un bloc de %2 octets</translation>
+    </message>
+    <message>
+        <source>the header (%1 bytes) ends inside the name of field %2 at byte %3</source>
+        <translation>l&apos;en-tête (%1 octets) se termine au milieu du nom du champ %2 à l&apos;octet %3</translation>
+    </message>
+    <message>
+        <source>data block %1 at byte %2: %3</source>
+        <translation>bloc de données %1 à l&apos;octet %2 : %3</translation>
+    </message>
+    <message>
+        <source>the block chain leads to block %1, past the end of the file (%2 blocks)</source>
+        <translation>la chaîne de blocs mène au bloc %1, au-delà de la fin du fichier (%2 blocs)</translation>
+    </message>
+    <message>
+        <source>the block chain loops back to block %1</source>
+        <translation>la chaîne de blocs revient au bloc %1</translation>
+    </message>
+    <message>
+        <source>the header announces %1 records, but its chain of data blocks ends after %2</source>
+        <translation>l&apos;en-tête annonce %1 enregistrements, mais sa chaîne de blocs de données s&apos;arrête après %2</translation>
+    </message>
+    <message>
+        <source>the text holds a NUL character</source>
+        <translation>le texte contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 est hors limites (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>%1 has more digits than a BCD field with %2 decimals holds</source>
+        <translation>%1 a plus de chiffres qu&apos;un champ BCD à %2 décimales n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>%1 bytes are more than the field holds (%2)</source>
+        <translation>%1 octets dépassent ce que le champ contient (%2)</translation>
+    </message>
+    <message>
+        <source>a blob of %1 bytes is too large</source>
+        <translation>un blob de %1 octets est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1: the header changed size while writing</source>
+        <translation>%1 : l&apos;en-tête a changé de taille pendant l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>%1: the schema file %2 is missing; a text table needs one to describe its fields</source>
+        <translation>%1 : le fichier de schéma %2 est absent ; une table texte en a besoin pour décrire ses champs</translation>
+    </message>
+    <message>
+        <source>the schema file is too large</source>
+        <translation>le fichier de schéma est trop volumineux</translation>
+    </message>
+    <message>
+        <source>%1: code page %2 is not known</source>
+        <translation>%1 : la page de codes %2 est inconnue</translation>
+    </message>
+    <message>
+        <source>%1: not a table file (the extension must be .DB, .DBF or .TXT)</source>
+        <translation>%1 : ce n&apos;est pas un fichier de table (l&apos;extension doit être .DB, .DBF ou .TXT)</translation>
+    </message>
+    <message>
+        <source>%1: not a table file</source>
+        <translation>%1 : ce n&apos;est pas un fichier de table</translation>
+    </message>
+    <message>
+        <source>%1: tables of this kind are not written by the table files</source>
+        <translation>%1 : les tables de ce type ne sont pas écrites par les fichiers de table</translation>
+    </message>
+    <message>
+        <source>line %1, field %2: %3</source>
+        <translation>ligne %1, champ %2 : %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no whole number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is out of range for %2</source>
+        <translation>%1 est hors limites pour %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no logical value (T or F)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur logique (T ou F)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date (YYYY-MM-DD or MM/DD/YYYY)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une date (YYYY-MM-DD ou MM/DD/YYYY)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time (HH:MM:SS)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une heure (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no timestamp (YYYY-MM-DD HH:MM:SS)</source>
+        <translation>&apos;%1&apos; n&apos;est pas un horodatage (YYYY-MM-DD HH:MM:SS)</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1 : ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: the schema defines no fields</source>
+        <translation>%1 : le schéma ne définit aucun champ</translation>
+    </message>
+    <message>
+        <source>%1: a VARYING schema needs a SEPARATOR</source>
+        <translation>%1 : un schéma VARYING demande un SEPARATOR</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold a text with a line break</source>
+        <translation>une table texte ne peut pas contenir de texte avec un saut de ligne</translation>
+    </message>
+    <message>
+        <source>the time %1 has milliseconds a field of width %2 cannot hold</source>
+        <translation>l&apos;heure %1 comporte des millisecondes qu&apos;un champ de largeur %2 ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>the timestamp %1 has milliseconds a field of width %2 cannot hold</source>
+        <translation>l&apos;horodatage %1 comporte des millisecondes qu&apos;un champ de largeur %2 ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than the field&apos;s width of %2</source>
+        <translation>&apos;%1&apos; dépasse la largeur du champ, %2</translation>
+    </message>
+    <message>
+        <source>%1: the schema cannot be written in code page %2</source>
+        <translation>%1 : le schéma ne peut pas être écrit dans la page de codes %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/ValueText.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <cmath>
@@ -51,7 +52,8 @@ NativeType Native(TableKind kind, const char* type, int length, int decimals = 0
 }
 
 [[noreturn]] void Refuse(const ColumnProfile& column, const QString& what) {
-  throw TableError(QStringLiteral("Column %1: %2").arg(column.name, what));
+  throw TableError(
+      QCoreApplication::translate("qdl::TableFiles", "Column %1: %2").arg(column.name, what));
 }
 
 // Width of a numeric field: sign, digits, point and decimals.
@@ -303,7 +305,8 @@ FieldList ChooseCopyFields(TableKind kind, const std::vector<ColumnProfile>& col
         field.native = TextNative(column, type);
         break;
       default:
-        throw TableError(QStringLiteral("Tables of this kind are not written by a copy"));
+        throw TableError(QCoreApplication::translate(
+            "qdl::TableFiles", "Tables of this kind are not written by a copy"));
     }
     field.type = type;
     const QString letter = field.native.type;

@@ -5,6 +5,7 @@
 #include "database/io/DayNumbers.h"
 #include "platform/WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 
 #include <algorithm>
@@ -265,7 +266,7 @@ void CsvWriter::Flush() {
     const int systemError = errno;
     const auto* file = qobject_cast<const QFileDevice*>(&out_);
     throw TableError(
-        QStringLiteral("Cannot write the table's rows: %1")
+        QCoreApplication::translate("qdl::TableFiles", "Cannot write the table's rows: %1")
             .arg(file != nullptr ? WriteFailureReason(*file, systemError) : out_.errorString()));
   }
 }

@@ -7,17 +7,20 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 void FieldValues::Fail(const QString& what) const {
-  throw TableError(QStringLiteral("%1: field %2: %3").arg(file_, field_, what));
+  throw TableError(
+      QCoreApplication::translate("qdl::TableFiles", "%1: field %2: %3").arg(file_, field_, what));
 }
 
 void FieldValues::Refuse(const Value& value, const char* wanted) const {
   QString shown = FormatValue(value);
   if (shown.size() > 40)
     shown = shown.left(40) + QStringLiteral("...");
-  Fail(QStringLiteral("the %1 '%2' is not a %3")
+  Fail(QCoreApplication::translate("qdl::TableFiles", "the %1 '%2' is not a %3")
            .arg(ValueKindName(value), shown, QLatin1String(wanted)));
 }
 
@@ -26,7 +29,8 @@ std::optional<double> FieldValues::Number(const Value& value) const {
     return std::nullopt;
   if (const auto* v = std::get_if<double>(&value)) {
     if (!std::isfinite(*v))
-      Fail(QStringLiteral("%1 cannot be stored").arg(FormatNumber(*v)));
+      Fail(QCoreApplication::translate("qdl::TableFiles", "%1 cannot be stored")
+               .arg(FormatNumber(*v)));
     return *v;
   }
   if (const auto* v = std::get_if<std::int64_t>(&value))
@@ -43,7 +47,8 @@ std::optional<std::int64_t> FieldValues::Integer(const Value& value) const {
     if (std::isfinite(*v) && *v == std::floor(*v) && std::fabs(*v) < 9.2e18) {
       return static_cast<std::int64_t>(*v);
     }
-    Fail(QStringLiteral("%1 is not a whole number").arg(FormatNumber(*v)));
+    Fail(QCoreApplication::translate("qdl::TableFiles", "%1 is not a whole number")
+             .arg(FormatNumber(*v)));
   }
   Refuse(value, "whole number");
 }
@@ -63,7 +68,8 @@ std::optional<QDate> FieldValues::Date(const Value& value) const {
     return v->isValid() ? std::optional(*v) : std::nullopt;
   if (const auto* v = std::get_if<Timestamp>(&value)) {
     if (v->time.isValid() && v->time.msecsSinceStartOfDay() != 0) {
-      Fail(QStringLiteral("the timestamp %1 has a time of day a date field cannot hold")
+      Fail(QCoreApplication::translate(
+               "qdl::TableFiles", "the timestamp %1 has a time of day a date field cannot hold")
                .arg(FormatValue(value)));
     }
     return v->date;
@@ -115,7 +121,8 @@ QByteArray FieldValues::Encode(const QString& text, const CodePage& page, bool m
   if (!bytes) {
     const QString what =
         memo ? QStringLiteral("the memo") : QStringLiteral("'%1'").arg(text.left(40));
-    Fail(QStringLiteral("%1 cannot be written in code page %2 (character '%3')")
+    Fail(QCoreApplication::translate("qdl::TableFiles",
+                                     "%1 cannot be written in code page %2 (character '%3')")
              .arg(what)
              .arg(page.Number())
              .arg(*page.FirstUnencodable(text)));

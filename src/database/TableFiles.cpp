@@ -11,6 +11,7 @@
 #include "database/text/TextReader.h"
 #include "database/text/TextWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -53,13 +54,15 @@ std::unique_ptr<TableReader> OpenText(const QString& hostPath,
   const QString schemaPath = FindCompanion(hostPath, QStringLiteral("sch"));
   if (schemaPath.isEmpty()) {
     throw TableError(
-        QStringLiteral("%1: the schema file %2 is missing; a text table needs one "
-                       "to describe its fields")
+        QCoreApplication::translate("qdl::TableFiles",
+                                    "%1: the schema file %2 is missing; a text table needs one "
+                                    "to describe its fields")
             .arg(hostPath, QFileInfo(CompanionPath(hostPath, QStringLiteral("sch"))).fileName()));
   }
   auto schemaSource = ByteSource::Open(schemaPath);
   if (schemaSource->Size() > 1 << 20)
-    schemaSource->Fail(QStringLiteral("the schema file is too large"));
+    schemaSource->Fail(
+        QCoreApplication::translate("qdl::TableFiles", "the schema file is too large"));
   const QByteArray schemaBytes =
       schemaSource->ReadExact(0, schemaSource->Size(), QStringLiteral("the schema"));
   return std::make_unique<TextReader>(ByteSource::Open(hostPath),
@@ -87,11 +90,14 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
     unmarkedPage = CodePage::ForNumber(*unmarkedCodePage);
     if (!unmarkedPage)
       throw TableError(
-          QStringLiteral("%1: code page %2 is not known").arg(hostPath).arg(*unmarkedCodePage));
+          QCoreApplication::translate("qdl::TableFiles", "%1: code page %2 is not known")
+              .arg(hostPath)
+              .arg(*unmarkedCodePage));
   }
   if (!kind) {
     throw TableError(
-        QStringLiteral("%1: not a table file (the extension must be .DB, .DBF or .TXT)")
+        QCoreApplication::translate(
+            "qdl::TableFiles", "%1: not a table file (the extension must be .DB, .DBF or .TXT)")
             .arg(hostPath));
   }
   switch (*kind) {
@@ -112,7 +118,8 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
     default:
       break;
   }
-  throw TableError(QStringLiteral("%1: not a table file").arg(hostPath));
+  throw TableError(
+      QCoreApplication::translate("qdl::TableFiles", "%1: not a table file").arg(hostPath));
 }
 
 TableIdentity TableFileIdentity(const QString& hostPath) {
@@ -155,8 +162,10 @@ std::unique_ptr<TableWriter> CreateTableWriter(TableKind kind, const QString& ho
     case TableKind::Text:
       return std::make_unique<TextWriter>(hostPath, fields, options);
     default:
-      throw TableError(QStringLiteral("%1: tables of this kind are not written by the table files")
-                           .arg(hostPath));
+      throw TableError(
+          QCoreApplication::translate("qdl::TableFiles",
+                                      "%1: tables of this kind are not written by the table files")
+              .arg(hostPath));
   }
 }
 

@@ -7,46 +7,98 @@
 #include "platform/Text.h"
 #include "platform/WriteFailure.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace qdl {
 
 namespace {
 
-const char* const RowNames[FieldRow::Count] = {"heading",
-                                               "table",
-                                               "field",
-                                               "show",
-                                               "sort",
-                                               "filter 1",
-                                               "filter 2",
-                                               "filter 3",
-                                               "filter 4",
-                                               "filter 5",
-                                               "spare row",
-                                               "table location",
-                                               "type",
-                                               "length",
-                                               "filter record 1",
-                                               "filter record 2",
-                                               "filter record 3",
-                                               "filter record 4",
-                                               "filter record 5",
-                                               "alignment",
-                                               "total"};
-const char* const LinkCellNames[] = {
-    "", "left linking field", "link word", "right linking field", "left type", "right type"};
+const char* const RowNames[FieldRow::Count] = {
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "heading"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "table"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "field"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "show"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "sort"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter 1"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter 2"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter 3"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter 4"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter 5"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "spare row"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "table location"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "type"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "length"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter record 1"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter record 2"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter record 3"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter record 4"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "filter record 5"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "alignment"),
+    QT_TRANSLATE_NOOP("qdl::ReportFile", "total")};
+const char* const LinkCellNames[] = {"",
+                                     QT_TRANSLATE_NOOP("qdl::ReportFile", "left linking field"),
+                                     QT_TRANSLATE_NOOP("qdl::ReportFile", "link word"),
+                                     QT_TRANSLATE_NOOP("qdl::ReportFile", "right linking field"),
+                                     QT_TRANSLATE_NOOP("qdl::ReportFile", "left type"),
+                                     QT_TRANSLATE_NOOP("qdl::ReportFile", "right type")};
+
+// The sentences that refuse a text of one place in the file, whole for the translations; %1 and
+// %2 name the place. Without a tilde sentence, "~" is no separator there.
+struct StorePlace {
+  const char* lineBreak;
+  const char* tilde;
+};
+
+constexpr StorePlace SettingPlace{
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the setting %1 holds a line break, which a "
+                      "report file cannot store."),
+    nullptr};
+constexpr StorePlace TableLocationPlace{
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the location of table %1 holds a line break, "
+                      "which a report file cannot store."),
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the location of table %1 holds the character "
+                      "~, which a report file cannot store.")};
+constexpr StorePlace TableAliasPlace{
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the alias of table %1 holds a line break, "
+                      "which a report file cannot store."),
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the alias of table %1 holds the character ~, "
+                      "which a report file cannot store.")};
+constexpr StorePlace ColumnPlace{
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the %1 of column %2 holds a line break, which "
+                      "a report file cannot store."),
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the %1 of column %2 holds the character ~, "
+                      "which a report file cannot store.")};
+constexpr StorePlace LinkPlace{
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the %1 of link %2 holds a line break, which a "
+                      "report file cannot store."),
+    QT_TRANSLATE_NOOP("qdl::ReportFile",
+                      "The report cannot be saved: the %1 of link %2 holds the character ~, "
+                      "which a report file cannot store.")};
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate("qdl::ReportFile", text);
+}
 
 // Refuses a text the file cannot hold: "~" separates cells and a line break ends the line.
-void CheckStorable(const QString& text, const QString& where, bool tildeSeparates) {
+void CheckStorable(const QString& text, const StorePlace& place, const QString& name,
+                   const QString& number = QString()) {
   const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-  const bool tilde = tildeSeparates && text.contains(QLatin1Char('~'));
+  const bool tilde = place.tilde != nullptr && text.contains(QLatin1Char('~'));
   if (!breaks && !tilde)
     return;
-  throw ReportFileError(
-      QStringLiteral("The report cannot be saved: %1 holds %2, which a report file cannot store.")
-          .arg(where, breaks ? QStringLiteral("a line break") : QStringLiteral("the character ~")),
-      ReportFileError::Box::Error);
+  const QString sentence = Translated(breaks ? place.lineBreak : place.tilde);
+  throw ReportFileError(number.isEmpty() ? sentence.arg(name) : sentence.arg(name, number),
+                        ReportFileError::Box::Error);
 }
 
 }  // namespace
@@ -58,7 +110,7 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
         << QStringLiteral("[SETTINGS]");
   for (const ReportSettingKey& key : ReportSettingKeys) {
     const QString& value = definition.Setting(key.index);
-    CheckStorable(value, QStringLiteral("the setting ") + QString::fromLatin1(key.name), false);
+    CheckStorable(value, SettingPlace, QString::fromLatin1(key.name));
     lines << QString::fromLatin1(key.name) + QLatin1Char('=') + value;
   }
   lines << QStringLiteral("ColumnCount=") + QString::number(definition.fieldGrid.ColumnCount());
@@ -69,8 +121,8 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
   for (int item : tables.TableItems()) {
     const QString& location = tables.HiddenLine(item - 1);
     const QString& alias = tables.Text(item);
-    CheckStorable(location, QStringLiteral("the location of table ") + alias, true);
-    CheckStorable(alias, QStringLiteral("the alias of table ") + alias, true);
+    CheckStorable(location, TableLocationPlace, alias);
+    CheckStorable(alias, TableAliasPlace, alias);
     lines << location + QLatin1Char('~') + alias;
   }
 
@@ -82,10 +134,7 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
     QString line;
     for (int row = 0; row < FieldRow::Count; ++row) {
       const QString& cell = fields.Cell(column, row);
-      CheckStorable(
-          cell,
-          QStringLiteral("the %1 of column %2").arg(QString::fromLatin1(RowNames[row])).arg(column),
-          true);
+      CheckStorable(cell, ColumnPlace, Translated(RowNames[row]), QString::number(column));
       line += cell + QLatin1Char('~');
     }
     lines << line;  // written whole, also past 255 characters
@@ -99,11 +148,7 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
     QString line;
     for (int column = LinkColumn::LeftField; column <= LinkColumn::RightType; ++column) {
       const QString& cell = links.Cell(column, row);
-      CheckStorable(cell,
-                    QStringLiteral("the %1 of link %2")
-                        .arg(QString::fromLatin1(LinkCellNames[column]))
-                        .arg(row),
-                    true);
+      CheckStorable(cell, LinkPlace, Translated(LinkCellNames[column]), QString::number(row));
       line += cell + QLatin1Char('~');
     }
     lines << line;
@@ -117,17 +162,19 @@ void WriteReportFile(const ReportDefinition& definition, const QString& path) {
   const QByteArray bytes = ReportFileBytes(definition);
   OutputFile file(path);
   if (const QString reason = file.Create(); !reason.isEmpty()) {
-    throw ReportFileError(QStringLiteral("Cannot create %1: %2").arg(path, reason),
-                          ReportFileError::Box::Error);
+    throw ReportFileError(
+        QCoreApplication::translate("qdl::ReportFile", "Cannot create %1: %2").arg(path, reason),
+        ReportFileError::Box::Error);
   }
   QString reason = file.Write(bytes);
   if (reason.isEmpty())
     reason = file.Commit();
   if (reason.isEmpty())
     return;
-  throw ReportFileError(
-      QStringLiteral("Cannot write %1: %2. The file was not changed.").arg(path, reason),
-      ReportFileError::Box::Error);
+  throw ReportFileError(QCoreApplication::translate(
+                            "qdl::ReportFile", "Cannot write %1: %2. The file was not changed.")
+                            .arg(path, reason),
+                        ReportFileError::Box::Error);
 }
 
 }  // namespace qdl

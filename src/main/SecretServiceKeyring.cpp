@@ -1,5 +1,6 @@
 #include "main/SecretServiceKeyring.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
@@ -63,7 +64,8 @@ std::optional<QString> SecretServiceKeyring::Store(const db::ServerLogin& login,
   job.setTextData(password);
   RunJob(job);
   if (job.error() != QKeychain::NoError)
-    return QStringLiteral("The password could not be kept in the keyring: %1")
+    return QCoreApplication::translate("qdl::Keyring",
+                                       "The password could not be kept in the keyring: %1")
         .arg(job.errorString());
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "platform/SystemLocale.h"
 #include "platform/WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,10 +33,12 @@ void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
                     const db::RowProgress& progress) {
   OutputFile output(hostPath);
   if (const QString reason = output.Create(); !reason.isEmpty())
-    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, reason));
+    throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot create %1: %2")
+                         .arg(hostPath, reason));
   db::WriteQueryCsv(database, output.File(), progress, db::CsvTexts::AsSpreadsheetText);
   if (const QString reason = output.Commit(); !reason.isEmpty())
-    throw TableError(QStringLiteral("Cannot write %1: %2").arg(hostPath, reason));
+    throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
+                         .arg(hostPath, reason));
 }
 
 namespace {
@@ -165,8 +168,8 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 }
 
 [[noreturn]] void Fail(const QString& hostPath, lxw_error error) {
-  throw TableError(
-      QStringLiteral("Cannot write %1: %2").arg(hostPath, QString::fromUtf8(lxw_strerror(error))));
+  throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
+                       .arg(hostPath, QString::fromUtf8(lxw_strerror(error))));
 }
 
 }  // namespace
@@ -178,16 +181,19 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
   if (records <= MaxSpreadsheetRecords)
     database.PrepareToReadEveryRecord(progress);
   if (records > MaxSpreadsheetRecords) {
-    throw TableError(QStringLiteral("%1 cannot hold %2 records: a worksheet holds at most %3.")
-                         .arg(QFileInfo(hostPath).fileName())
-                         .arg(records)
-                         .arg(MaxSpreadsheetRecords));
+    throw TableError(
+        QCoreApplication::translate("qdl::DataExport",
+                                    "%1 cannot hold %2 records: a worksheet holds at most %3.")
+            .arg(QFileInfo(hostPath).fileName())
+            .arg(records)
+            .arg(MaxSpreadsheetRecords));
   }
   const int columns = database.ResultColumnCount();
   // libxlsxwriter writes the workbook by name into the output's temporary file.
   OutputFile pending(hostPath);
   if (const QString reason = pending.Create(); !reason.isEmpty())
-    throw TableError(QStringLiteral("Cannot create %1: %2").arg(hostPath, reason));
+    throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot create %1: %2")
+                         .arg(hostPath, reason));
   pending.File().close();
   const QByteArray pendingName = QFile::encodeName(pending.WritePath());
   const QByteArray scratch = QFile::encodeName(QDir::tempPath());
@@ -230,7 +236,8 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
   if (closed != LXW_NO_ERROR)
     Fail(hostPath, closed);
   if (const QString reason = pending.Commit(); !reason.isEmpty())
-    throw TableError(QStringLiteral("Cannot write %1: %2").arg(hostPath, reason));
+    throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
+                         .arg(hostPath, reason));
   return changedCells;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/DosPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,8 +49,9 @@ SplitPath Split(const DriveMap& drives, const QString& path) {
     split.root = drives.HostRoot(letter);
     split.shownRoot = QString(letter) + QStringLiteral(":\\");
     if (split.root.isEmpty()) {
-      throw PathError(
-          QStringLiteral("Path not found: %1 (drive %2: is not mapped)").arg(path, letter));
+      throw PathError(QCoreApplication::translate("qdl::Platform",
+                                                  "Path not found: %1 (drive %2: is not mapped)")
+                          .arg(path, letter));
     }
     rest = path.mid(2);
   } else if (path.startsWith(QLatin1Char('/'))) {
@@ -105,13 +107,15 @@ QString ResolveComponents(const SplitPath& split, int count, const QString& orig
   QString current = split.root;
   if (!QFileInfo(current).isDir()) {
     throw PathError(
-        QStringLiteral("Path not found: %1 (%2 is not a directory)").arg(original, current));
+        QCoreApplication::translate("qdl::Platform", "Path not found: %1 (%2 is not a directory)")
+            .arg(original, current));
   }
   for (int i = 0; i < count; ++i) {
     const QString next = MatchEntry(current, split.components.at(i));
     if (next.isEmpty()) {
-      throw PathError(QStringLiteral("Path not found: %1 (no %2 in %3)")
-                          .arg(original, split.components.at(i), Shown(split, i)));
+      throw PathError(
+          QCoreApplication::translate("qdl::Platform", "Path not found: %1 (no %2 in %3)")
+              .arg(original, split.components.at(i), Shown(split, i)));
     }
     current = next;
   }
@@ -128,13 +132,16 @@ QString ResolveExistingPath(const DriveMap& drives, const QString& path) {
 QString ResolvePathForWrite(const DriveMap& drives, const QString& path) {
   const SplitPath split = Split(drives, path);
   if (split.components.isEmpty()) {
-    throw PathError(QStringLiteral("Path not found: %1 (no file name)").arg(path));
+    throw PathError(
+        QCoreApplication::translate("qdl::Platform", "Path not found: %1 (no file name)")
+            .arg(path));
   }
   const int count = static_cast<int>(split.components.size());
   const QString directory = ResolveComponents(split, count - 1, path);
   if (!QFileInfo(directory).isDir()) {
-    throw PathError(QStringLiteral("Path not found: %1 (%2 is not a directory)")
-                        .arg(path, Shown(split, count - 1)));
+    throw PathError(
+        QCoreApplication::translate("qdl::Platform", "Path not found: %1 (%2 is not a directory)")
+            .arg(path, Shown(split, count - 1)));
   }
   const QString existing = MatchEntry(directory, split.components.last());
   return existing.isEmpty() ? QDir(directory).filePath(split.components.last()) : existing;

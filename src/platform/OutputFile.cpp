@@ -1,5 +1,6 @@
 #include "platform/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -98,7 +99,7 @@ void OutputFile::Discard() {
 
 QString OutputFile::Create() {
   if (requested_.isEmpty())
-    return QStringLiteral("no file was named");
+    return QCoreApplication::translate("qdl::Platform", "no file was named");
   const QByteArray target = QFile::encodeName(target_);
   struct stat status {};
   mode_t mode = 0666;  // a new file: the umask takes its part at creation
@@ -106,9 +107,10 @@ QString OutputFile::Create() {
   if (::stat(target.constData(), &status) == 0) {
     exists = true;
     if (S_ISDIR(status.st_mode))
-      return QStringLiteral("it is a directory");
+      return QCoreApplication::translate("qdl::Platform", "it is a directory");
     if (S_ISSOCK(status.st_mode) || S_ISBLK(status.st_mode))
-      return QStringLiteral("it is not a regular file, a character device or a pipe");
+      return QCoreApplication::translate("qdl::Platform",
+                                         "it is not a regular file, a character device or a pipe");
     throughDevice_ = S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode);
     mode = status.st_mode & 07777;
   } else if (errno != ENOENT) {
@@ -145,7 +147,7 @@ QString OutputFile::Create() {
   if (!file_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     Discard();
-    return QStringLiteral("the file cannot be created");
+    return QCoreApplication::translate("qdl::Platform", "the file cannot be created");
   }
   return QString();
 }
@@ -201,7 +203,7 @@ QString OutputFile::Place() {
 
 QString OutputFile::Write(const QByteArray& bytes) {
   if (!file_.isOpen())
-    return QStringLiteral("the file was not created");
+    return QCoreApplication::translate("qdl::Platform", "the file was not created");
   if (!WriteAll(file_.handle(), bytes.constData(), bytes.size()))
     return SystemReason(errno);
   return QString();
@@ -209,7 +211,7 @@ QString OutputFile::Write(const QByteArray& bytes) {
 
 QString OutputFile::Commit() {
   if (temporary_.isEmpty())
-    return QStringLiteral("the file was not created");
+    return QCoreApplication::translate("qdl::Platform", "the file was not created");
   file_.close();
   const QString reason = Place();
   Discard();

@@ -2,12 +2,14 @@
 
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 QString UnexpectedErrorText(const QString& what) {
   if (what.isEmpty())
-    return QStringLiteral("An unexpected error occurred.");
-  return QStringLiteral("An unexpected error occurred: %1").arg(what);
+    return QCoreApplication::translate("qdl::Platform", "An unexpected error occurred.");
+  return QCoreApplication::translate("qdl::Platform", "An unexpected error occurred: %1").arg(what);
 }
 
 std::optional<QString> RunCatchingErrors(const std::function<void()>& action) {

@@ -1,5 +1,6 @@
 #include "platform/WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,7 +31,9 @@ QString OpenFailureReason(const QString& path, const QFileDevice& file) {
   if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
     return qt_error_string(errno);
   const QString reason = QtReason(file);
-  return reason.isEmpty() ? QStringLiteral("the file cannot be created") : reason;
+  return reason.isEmpty()
+             ? QCoreApplication::translate("qdl::Platform", "the file cannot be created")
+             : reason;
 }
 
 QString WriteFailureReason(const QFileDevice& file, int systemError) {
@@ -39,7 +42,7 @@ QString WriteFailureReason(const QFileDevice& file, int systemError) {
     return reason;
   if (systemError != 0)
     return qt_error_string(systemError);
-  return QStringLiteral("the disk is full or the file is too large");
+  return QCoreApplication::translate("qdl::Platform", "the disk is full or the file is too large");
 }
 
 }  // namespace qdl

@@ -1,7 +1,8 @@
 // The window in the session's language, as a desktop session starts it (LANG set): the
 // translations load, the main window, the field editor, the Format dialog and a message box
 // show their captions in that language, no two controls of a menu or a dialog share an access
-// key, and a report built through the translated controls is saved byte for byte as in English.
+// key, and a report built through the translated controls is saved byte for byte as in English;
+// the engine's messages on a faulty statement and a refused save come in that language too.
 #include "database/engine/EngineAccess.h"
 #include "definition/FieldColumns.h"
 #include "definition/GridLayout.h"
@@ -21,6 +22,7 @@
 #include "widgets/StringGridView.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -74,6 +76,74 @@ const Captions AllCaptions[] = {
      "Contient  'C%'", "Mise en forme du rapport", "Titres", "Or&ientation de la page",
      "Supprimer le champ actuel ?", "&Oui"},
 };
+
+// A statement with a fault run from the SQL view, and the engine's message in each language.
+struct FaultyStatement {
+  const char* sql;
+  const char*
+      messages[3];  // English, German, French as AllCaptions; @SAMPLES@ the tables' directory
+};
+
+const FaultyStatement FaultyStatements[] = {
+    {"SELECT * FROM \":DEMO:NOSUCH.DB\"",
+     {"SQL error at position 15 (line 1, column 15): Table not found: :DEMO:NOSUCH.DB (no such "
+      "table in @SAMPLES@)",
+      "SQL-Fehler an Position 15 (Zeile 1, Spalte 15): Tabelle nicht gefunden: :DEMO:NOSUCH.DB "
+      "(keine solche Tabelle in @SAMPLES@)",
+      "Erreur SQL à la position 15 (ligne 1, colonne 15) : Table introuvable : :DEMO:NOSUCH.DB "
+      "(aucune table de ce nom dans @SAMPLES@)"}},
+    {"SELECT # FROM \":DEMO:CUSTOMER.DB\"",
+     {"SQL error at position 8 (line 1, column 8): the character '#' is not part of the SQL "
+      "language",
+      "SQL-Fehler an Position 8 (Zeile 1, Spalte 8): das Zeichen '#' gehört nicht zur Sprache SQL",
+      "Erreur SQL à la position 8 (ligne 1, colonne 8) : le caractère '#' ne fait pas partie du "
+      "langage SQL"}},
+    {"SELECT State\nFROM",
+     {"SQL error at position 18 (line 2, column 5): expected a table name, found the end of the "
+      "statement",
+      "SQL-Fehler an Position 18 (Zeile 2, Spalte 5): erwartet: ein Tabellenname, gefunden: das "
+      "Ende der Anweisung",
+      "Erreur SQL à la position 18 (ligne 2, colonne 5) : attendu : un nom de table, trouvé : la "
+      "fin de l'instruction"}},
+    {"SELECT Stat FROM \":DEMO:CUSTOMER.DB\" CUSTOMER",
+     {"SQL error at position 8 (line 1, column 8): unknown field Stat (not in CUSTOMER)",
+      "SQL-Fehler an Position 8 (Zeile 1, Spalte 8): unbekanntes Feld Stat (nicht in CUSTOMER)",
+      "Erreur SQL à la position 8 (ligne 1, colonne 8) : champ Stat inconnu (absent de CUSTOMER)"}},
+};
+
+// A report the file cannot hold, refused on Save in each language.
+struct RefusedSave {
+  void (*fault)(ReportSession& session);
+  const char* messages[3];  // English, German, French as AllCaptions
+};
+
+// In the order the file is written: each fault is found while the later ones stand.
+const RefusedSave RefusedSaves[] = {
+    {[](ReportSession& session) {
+       session.FieldGrid().SetCell(1, FieldRow::Header, QStringLiteral("Sta~te"));
+     },
+     {"The report cannot be saved: the heading of column 1 holds the character ~, which a report "
+      "file cannot store.",
+      "Der Bericht kann nicht gespeichert werden: Die Zeile „Überschrift“ der Spalte 1 enthält das "
+      "Zeichen ~, das eine Berichtsdatei nicht speichern kann.",
+      "Impossible d'enregistrer le rapport : la ligne « En-tête » de la colonne 1 contient le "
+      "caractère ~, qu'un fichier de rapport ne peut pas stocker."}},
+    {[](ReportSession& session) {
+       session.Settings().Set(SettingIndex::Title, QStringLiteral("one\ntwo"));
+     },
+     {"The report cannot be saved: the setting Title holds a line break, which a report file "
+      "cannot store.",
+      "Der Bericht kann nicht gespeichert werden: Die Einstellung Title enthält einen "
+      "Zeilenumbruch, den eine Berichtsdatei nicht speichern kann.",
+      "Impossible d'enregistrer le rapport : le paramètre Title contient un saut de ligne, qu'un "
+      "fichier de rapport ne peut pas stocker."}},
+};
+
+// A damaged table added through Add Tables: the reason after the file's name in each language.
+const char* const ShortTableReasons[3] = {
+    ": the file is too short for a Paradox table (10 bytes)",
+    ": die Datei ist für eine Paradox-Tabelle zu kurz (10 Byte)",
+    " : le fichier est trop court pour une table Paradox (10 octets)"};
 
 QString Text(const char* text) {
   return QString::fromUtf8(text);
@@ -330,6 +400,53 @@ class TranslatedWindowTest : public QObject {
     if (NewReportOptions().dates == DateForm::SystemShort)
       englishFile.replace("ColumnCount=30\r\n", "ColumnCount=30\r\nDatesAs=System\r\n");
     QCOMPARE(saved.readAll(), englishFile);
+  }
+  // Run last: the hand-written statements would otherwise be saved with the report.
+  void theEnginesMessagesAreTranslated() {
+    const int language = static_cast<int>(expected - AllCaptions);
+    Find<QAction>(form.get(), "mnuViewSql")->trigger();
+    for (const FaultyStatement& statement : FaultyStatements) {
+      session->SetSqlFromEditor(Text(statement.sql));
+      prompter.ClearLog();
+      prompter.AnswerYesNoCancel(Answer::No);  // keep the hand-written statement
+      Find<QAction>(form.get(), "mnuViewPreview")->trigger();
+      QCOMPARE(prompter.Messages().value(prompter.Messages().size() - 1),
+               Text(statement.messages[language])
+                   .replace(QStringLiteral("@SAMPLES@"),
+                            QStringLiteral(QDL_SOURCE_DIR "/data/samples")));
+      Find<QAction>(form.get(), "mnuViewSql")->trigger();
+    }
+  }
+  void aRefusedSaveIsTranslated() {
+    const int language = static_cast<int>(expected - AllCaptions);
+    for (const RefusedSave& refused : RefusedSaves) {
+      refused.fault(*session);
+      prompter.ClearLog();
+      prompter.AnswerFile(dir.File(QStringLiteral("REFUSED.QDL")));
+      QTest::mouseClick(Find<QToolButton>(form.get(), "cmdSave"), Qt::LeftButton);
+      QCOMPARE(prompter.Messages().value(0), Text(refused.messages[language]));
+    }
+    QVERIFY(!QFile::exists(dir.File(QStringLiteral("REFUSED.QDL"))));
+  }
+  void aDamagedTableIsRefusedInTheLanguage() {
+    const int language = static_cast<int>(expected - AllCaptions);
+    test::TempDir tables;
+    tables.Write(QStringLiteral("BROKEN.DB"), QByteArray(10, 'x'));
+    TfrmQdlTable& dialog = form->AddTablesDialog();
+    dialog.show();
+    QLineEdit* edit = Find<QComboBox>(&dialog, "cmbDatabase")->lineEdit();
+    edit->setText(QStringLiteral("C:") + QString(tables.Path()).replace(u'/', u'\\'));
+    QTest::keyClick(edit, Qt::Key_Return);
+    auto* list = Find<QListWidget>(&dialog, "lstTables");
+    const QList<QListWidgetItem*> found =
+        list->findItems(QStringLiteral("BROKEN.DB"), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found.first());
+    prompter.ClearLog();
+    QTest::mouseClick(Find<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
+    dialog.close();
+    const QString message = prompter.Messages().value(0);
+    QVERIFY2(message.endsWith(Text(ShortTableReasons[language])), qPrintable(message));
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "database/codepage/SingleByteTables.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace qdl::db {
@@ -203,7 +204,10 @@ std::optional<QByteArray> CodePage::Encode(const QString& text) const {
 CodePage CodePage::ForWriting(const QString& path, int number) {
   auto page = ForNumber(number);
   if (!page || !page->IsSingleByte()) {
-    throw TableError(QStringLiteral("%1: code page %2 cannot be written").arg(path).arg(number));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: code page %2 cannot be written")
+            .arg(path)
+            .arg(number));
   }
   return *page;
 }

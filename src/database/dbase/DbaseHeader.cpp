@@ -5,6 +5,7 @@
 #include "database/io/Endian.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace qdl::db {
 
@@ -85,21 +86,24 @@ CodePage DbaseCodePage(const DbaseHeader& header, const std::optional<CodePage>&
 DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& sidecarPage,
                             const std::optional<CodePage>& unmarkedPage) {
   if (source.Size() < 32) {
-    source.Fail(
-        QStringLiteral("the file is too short for a dBase table (%1 bytes)").arg(source.Size()));
+    source.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                            "the file is too short for a dBase table (%1 bytes)")
+                    .arg(source.Size()));
   }
   const QByteArray fixed = source.ReadExact(0, 32, QStringLiteral("the header"));
   const char* h = fixed.constData();
   DbaseHeader header;
   header.version = static_cast<unsigned char>(h[0]);
   if (header.version == 0x02) {
-    source.Fail(
-        QStringLiteral("dBase II (FoxBASE) tables are not supported; save the table as "
-                       "dBase III or later"));
+    source.Fail(QCoreApplication::translate(
+        "qdl::TableFiles",
+        "dBase II (FoxBASE) tables are not supported; save the table as "
+        "dBase III or later"));
   }
   const auto flavor = FlavorOf(header.version);
   if (!flavor) {
-    source.Fail(QStringLiteral("not a dBase table (version byte 0x%1 at byte 0)")
+    source.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                            "not a dBase table (version byte 0x%1 at byte 0)")
                     .arg(header.version, 2, 16, QLatin1Char('0')));
   }
   header.flavor = *flavor;
@@ -112,13 +116,16 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
   const int descriptorStart = level7 ? 68 : 32;
   const int descriptorSize = level7 ? 48 : 32;
   if (header.headerLength < descriptorStart || header.headerLength > source.Size()) {
-    source.Fail(QStringLiteral("header length %1 at byte 8 does not fit the file (%2 bytes)")
-                    .arg(header.headerLength)
-                    .arg(source.Size()));
+    source.Fail(
+        QCoreApplication::translate("qdl::TableFiles",
+                                    "header length %1 at byte 8 does not fit the file (%2 bytes)")
+            .arg(header.headerLength)
+            .arg(source.Size()));
   }
   if (header.recordLength < 1) {
     source.Fail(
-        QStringLiteral("record length %1 at byte 10 is not valid").arg(header.recordLength));
+        QCoreApplication::translate("qdl::TableFiles", "record length %1 at byte 10 is not valid")
+            .arg(header.recordLength));
   }
   const QByteArray all = source.ReadExact(0, header.headerLength, QStringLiteral("the header"));
   const char* bytes = all.constData();
@@ -170,7 +177,7 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
     offset += field.length;
     if (field.length == 0) {
       source.Fail(
-          QStringLiteral("field %1 has length 0 at byte %2")
+          QCoreApplication::translate("qdl::TableFiles", "field %1 has length 0 at byte %2")
               .arg(i + 1)
               .arg(descriptorStart + descriptorSize * static_cast<int>(i) + (level7 ? 33 : 16)));
     }
@@ -189,12 +196,15 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
       header.usesMemo = true;
   }
   if (offset > header.recordLength) {
-    source.Fail(QStringLiteral("the fields need %1 bytes per record, the header (byte 10) gives %2")
-                    .arg(offset)
-                    .arg(header.recordLength));
+    source.Fail(
+        QCoreApplication::translate(
+            "qdl::TableFiles", "the fields need %1 bytes per record, the header (byte 10) gives %2")
+            .arg(offset)
+            .arg(header.recordLength));
   }
   if (header.nullFlagsField >= 0 && header.fields[header.nullFlagsField].length * 8 < nextBit) {
-    source.Fail(QStringLiteral("the _NullFlags field has %1 bits for %2 nullable fields")
+    source.Fail(QCoreApplication::translate(
+                    "qdl::TableFiles", "the _NullFlags field has %1 bits for %2 nullable fields")
                     .arg(header.fields[header.nullFlagsField].length * 8)
                     .arg(nextBit));
   }

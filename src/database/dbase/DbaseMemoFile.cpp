@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 namespace {
@@ -18,10 +20,12 @@ DbaseMemoFile::DbaseMemoFile(std::unique_ptr<ByteSource> source, MemoLayout layo
   const qint64 got = source_->ReadSome(0, header, sizeof header);
   if (layout_ == MemoLayout::Fpt) {
     if (got < 8)
-      source_->Fail(QStringLiteral("the memo file is too short for its header"));
+      source_->Fail(QCoreApplication::translate("qdl::TableFiles",
+                                                "the memo file is too short for its header"));
     blockSize_ = LoadBe16(header + 6);
     if (blockSize_ == 0)
-      source_->Fail(QStringLiteral("the memo block size (byte 6) is 0"));
+      source_->Fail(
+          QCoreApplication::translate("qdl::TableFiles", "the memo block size (byte 6) is 0"));
   } else if (layout_ == MemoLayout::DbtIV) {
     const qint64 stated = got >= 22 ? LoadLe16(header + 20) : 0;
     // Files whose header leaves it blank use the dBase default.
@@ -38,10 +42,12 @@ std::optional<QByteArray> DbaseMemoFile::Read(std::uint32_t block) {
     return std::nullopt;
   const qint64 position = static_cast<qint64>(block) * blockSize_;
   if (position >= source_->Size()) {
-    source_->Fail(QStringLiteral("memo block %1 (byte %2) lies past the end of the file (%3 bytes)")
-                      .arg(block)
-                      .arg(position)
-                      .arg(source_->Size()));
+    source_->Fail(
+        QCoreApplication::translate(
+            "qdl::TableFiles", "memo block %1 (byte %2) lies past the end of the file (%3 bytes)")
+            .arg(block)
+            .arg(position)
+            .arg(source_->Size()));
   }
   const auto what = [&] { return QStringLiteral("the memo in block %1").arg(block); };
   char head[8];
@@ -55,8 +61,10 @@ std::optional<QByteArray> DbaseMemoFile::Read(std::uint32_t block) {
       static_cast<unsigned char>(head[1]) == 0xFF && head[2] == 0x08 && head[3] == 0x00) {
     const std::uint32_t total = LoadLe32(head + 4);
     if (total < 8) {
-      source_->Fail(
-          QStringLiteral("the memo in block %1 has the invalid length %2").arg(block).arg(total));
+      source_->Fail(QCoreApplication::translate("qdl::TableFiles",
+                                                "the memo in block %1 has the invalid length %2")
+                        .arg(block)
+                        .arg(total));
     }
     return source_->ReadExactAs(position + 8, total - 8, what);
   }

@@ -9,6 +9,7 @@
 #include "database/io/PendingFile.h"
 #include "database/text/TextValues.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <charconv>
@@ -86,7 +87,7 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
       page_(WritingPage(hostPath, options.codePage)),
       dbf_(hostPath) {
   const auto fail = [&](const QString& what) {
-    throw TableError(QStringLiteral("%1: %2").arg(path_, what));
+    throw TableError(QCoreApplication::translate("qdl::TableFiles", "%1: %2").arg(path_, what));
   };
   if (fields.size() > 1024)
     fail(QStringLiteral("a dBase table holds at most 1024 fields, not %1").arg(fields.size()));
@@ -195,12 +196,16 @@ std::uint32_t DbaseWriter::StoreMemo(const QByteArray& data) {
   const qint64 total = data.size() + 8;
   if (total > 0x7FFFFFFF)
     throw TableError(
-        QStringLiteral("%1: a memo of %2 bytes is too large").arg(path_).arg(data.size()));
+        QCoreApplication::translate("qdl::TableFiles", "%1: a memo of %2 bytes is too large")
+            .arg(path_)
+            .arg(data.size()));
   // Two 0x1F bytes after the memo, as dBase IV leaves them: some readers stop there instead of
   // at the length, which counts the 8-byte head.
   const qint64 blocks = (total + 2 + MemoBlockSize - 1) / MemoBlockSize;
   if (nextMemoBlock_ + blocks > 9'999'999'999LL || nextMemoBlock_ + blocks > 0xFFFFFFFFLL) {
-    throw TableError(QStringLiteral("%1: the memo file is larger than dBase allows").arg(path_));
+    throw TableError(QCoreApplication::translate("qdl::TableFiles",
+                                                 "%1: the memo file is larger than dBase allows")
+                         .arg(path_));
   }
   char head[8];
   head[0] = static_cast<char>(0xFF);
@@ -220,7 +225,8 @@ void DbaseWriter::PutText(const Column& column, const QString& text, char* out) 
   const FieldValues values(path_, column.name);
   const QByteArray bytes = values.Encode(text, page_);
   if (bytes.size() > column.length) {
-    values.Fail(QStringLiteral("the text of %1 characters is longer than the field (%2)")
+    values.Fail(QCoreApplication::translate(
+                    "qdl::TableFiles", "the text of %1 characters is longer than the field (%2)")
                     .arg(text.size())
                     .arg(column.length));
   }
@@ -266,7 +272,8 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
       if (zero && text[0] == '-')
         ++start, --length;
       if (result.ec != std::errc() || length > column.length) {
-        values.Fail(QStringLiteral("%1 does not fit the field (width %2, %3 decimals)")
+        values.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                                "%1 does not fit the field (width %2, %3 decimals)")
                         .arg(FormatNumber(*number))
                         .arg(column.length)
                         .arg(column.decimals));
@@ -279,7 +286,8 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
       if (!date)
         return;
       if (date->year() < 1 || date->year() > 9999) {
-        values.Fail(QStringLiteral("the date %1 is outside the years 1 to 9999 dBase holds")
+        values.Fail(QCoreApplication::translate(
+                        "qdl::TableFiles", "the date %1 is outside the years 1 to 9999 dBase holds")
                         .arg(FormatValue(*date)));
       }
       const QByteArray text = date->toString(QStringLiteral("yyyyMMdd")).toLatin1();
@@ -312,15 +320,20 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
 
 void DbaseWriter::Append(const std::vector<Value>& record) {
   if (committed_)
-    throw TableError(QStringLiteral("%1: the table is already finished").arg(path_));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: the table is already finished")
+            .arg(path_));
   if (record.size() != columns_.size()) {
-    throw TableError(QStringLiteral("%1: a record has %2 values for %3 fields")
-                         .arg(path_)
-                         .arg(record.size())
-                         .arg(columns_.size()));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: a record has %2 values for %3 fields")
+            .arg(path_)
+            .arg(record.size())
+            .arg(columns_.size()));
   }
   if (records_ >= 0xFFFFFFFFLL)
-    throw TableError(QStringLiteral("%1: too many records for dBase").arg(path_));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: too many records for dBase")
+            .arg(path_));
   const qsizetype start = pending_.size();
   pending_.resize(start + recordLength_);
   std::memset(pending_.data() + start, ' ', recordLength_);

@@ -2,6 +2,7 @@
 #include "database/TableFiles.h"
 #include "database/engine/TableFormats.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace qdl::db {
@@ -39,7 +40,8 @@ TableKind ToTableKind(ExportKind kind) {
     case ExportKind::Xlsx:
       break;
   }
-  throw DatabaseError(QStringLiteral("CSV and XLSX files are not tables of the engine"));
+  throw DatabaseError(QCoreApplication::translate(
+      "qdl::Engine", "CSV and XLSX files are not tables of the engine"));
 }
 
 std::shared_ptr<TableFormats> BuiltInTableFormats() {

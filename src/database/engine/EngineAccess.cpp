@@ -12,6 +12,7 @@
 #include "database/engine/TableLocator.h"
 #include "database/engine/drivers/PostgresSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace qdl::db {
@@ -42,7 +43,9 @@ PgConnection& EngineAccess::Postgres(const AliasConfig& alias) {
   // Only the tables of POSTGRES aliases are read by the local engine.
   auto* session = dynamic_cast<PostgresSession*>(servers_.Get(alias).get());
   if (!session)
-    throw DatabaseError(QStringLiteral("Alias %1 is no PostgreSQL alias").arg(alias.name));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "Alias %1 is no PostgreSQL alias")
+            .arg(alias.name));
   return session->Connection();
 }
 
@@ -97,7 +100,8 @@ QStringList EngineAccess::AliasParameters(const QString& name) {
   const AliasConfig* alias = config_.FindAlias(name);
   if (!alias)
     throw DatabaseError(
-        QStringLiteral("Unknown database alias %1 (see %2)").arg(name, config_.file));
+        QCoreApplication::translate("qdl::Engine", "Unknown database alias %1 (see %2)")
+            .arg(name, config_.file));
   const DriverFacts& facts = FactsOf(alias->driver);
   if (facts.directory)
     return {QStringLiteral("PATH=") + alias->path};
@@ -159,8 +163,8 @@ void EngineAccess::CloseQuery() {
 
 void EngineAccess::SetQueryDatabase(const QString& database) {
   if (result_)
-    throw DatabaseError(
-        QStringLiteral("The query's database can only change while the query is closed"));
+    throw DatabaseError(QCoreApplication::translate(
+        "qdl::Engine", "The query's database can only change while the query is closed"));
   database_ = database;
 }
 
@@ -174,7 +178,7 @@ void EngineAccess::OpenQuery() {
   const bool inTurn = std::exchange(inTurnNext_, false);
   const QString text = lines_.join(QLatin1Char('\n'));
   if (text.trimmed().isEmpty())
-    throw DatabaseError(QStringLiteral("The query has no SQL text"));
+    throw DatabaseError(QCoreApplication::translate("qdl::Engine", "The query has no SQL text"));
   const AliasConfig* alias =
       database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
   if (alias && RunsOnServer(*alias)) {
@@ -205,7 +209,7 @@ QString EngineAccess::EmittedSql() {
 
 const ResultSet& EngineAccess::OpenResult() const {
   if (!result_)
-    throw DatabaseError(QStringLiteral("The query is not open"));
+    throw DatabaseError(QCoreApplication::translate("qdl::Engine", "The query is not open"));
   return *result_;
 }
 
@@ -216,9 +220,10 @@ const ResultSet& EngineAccess::Result() const {
 const ResultColumn& EngineAccess::Column(int column) const {
   const ResultSet& result = OpenResult();
   if (column < 0 || column >= static_cast<int>(result.Columns().size())) {
-    throw DatabaseError(QStringLiteral("The query has no column %1 (it has %2)")
-                            .arg(column)
-                            .arg(result.Columns().size()));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "The query has no column %1 (it has %2)")
+            .arg(column)
+            .arg(result.Columns().size()));
   }
   return result.Columns()[column];
 }
@@ -300,7 +305,8 @@ std::optional<int> EngineAccess::ColumnScale(int column) {
 std::optional<double> EngineAccess::ColumnSum(int column) {
   const ResultSet& result = OpenResult();
   if (column < 0 || column >= static_cast<int>(result.Columns().size())) {
-    throw DatabaseError(QStringLiteral("There is no result column %1").arg(column));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "There is no result column %1").arg(column));
   }
   if (const auto total = result.ColumnTotal(column))
     return total;
@@ -314,7 +320,8 @@ std::optional<double> EngineAccess::ColumnSum(int column) {
 std::optional<double> EngineAccess::ColumnRangeSum(int column, int first, int count) {
   const ResultSet& result = OpenResult();
   if (column < 0 || column >= static_cast<int>(result.Columns().size())) {
-    throw DatabaseError(QStringLiteral("There is no result column %1").arg(column));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "There is no result column %1").arg(column));
   }
   const int begin = std::clamp(first, 0, result.RowCount());
   const int end = static_cast<int>(std::clamp<long long>(

@@ -6,6 +6,7 @@
 #include "platform/OutputFile.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,10 @@ namespace qdl::db {
 namespace {
 
 [[noreturn]] void Fail(const QString& file, int line, const QString& message) {
-  throw DatabaseError(QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(message));
+  throw DatabaseError(QCoreApplication::translate("qdl::Engine", "%1, line %2: %3")
+                          .arg(file)
+                          .arg(line)
+                          .arg(message));
 }
 
 bool Is(const QString& text, const char* word) {
@@ -47,7 +51,8 @@ void CheckAlias(const QString& file, const PendingAlias& pending) {
   const AliasConfig& alias = pending.alias;
   const auto missing = [&](const char* key) {
     Fail(file, pending.line,
-         QStringLiteral("[Alias %1] needs the key %2").arg(alias.name, QLatin1String(key)));
+         QCoreApplication::translate("qdl::Engine", "[Alias %1] needs the key %2")
+             .arg(alias.name, QLatin1String(key)));
   };
   if (!pending.driverGiven)
     missing("Driver");
@@ -67,7 +72,8 @@ int ParseCodePage(const QString& file, int line, const QString& value) {
   const auto number = CodePageOfName(value);
   if (!number || !CodePage::ForNumber(*number)) {
     Fail(file, line,
-         QStringLiteral("CodePage must be a code page such as 866, cp1251 or utf-8, not %1")
+         QCoreApplication::translate(
+             "qdl::Engine", "CodePage must be a code page such as 866, cp1251 or utf-8, not %1")
              .arg(value));
   }
   return *number;
@@ -141,7 +147,7 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
   const auto finishDirectory = [&] {
     if (section == Section::Directory && config.directories.back().codePage == 0) {
       Fail(fileName, directoryLine,
-           QStringLiteral("[Directory %1] needs the key CodePage")
+           QCoreApplication::translate("qdl::Engine", "[Directory %1] needs the key CodePage")
                .arg(config.directories.back().path));
     }
   };
@@ -161,7 +167,8 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       continue;
     if (line.startsWith(QLatin1Char('['))) {
       if (!line.endsWith(QLatin1Char(']')))
-        Fail(fileName, number, QStringLiteral("a section name needs a closing ]"));
+        Fail(fileName, number,
+             QCoreApplication::translate("qdl::Engine", "a section name needs a closing ]"));
       finishAlias();
       finishDirectory();
       const QString name = line.mid(1, line.size() - 2).simplified();
@@ -175,10 +182,13 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
         const QString aliasName = name.section(QLatin1Char(' '), 1).toUpper();
         if (aliasName.contains(QLatin1Char(':'))) {
           Fail(fileName, number,
-               QStringLiteral("an alias name cannot hold a colon: %1").arg(aliasName));
+               QCoreApplication::translate("qdl::Engine", "an alias name cannot hold a colon: %1")
+                   .arg(aliasName));
         }
         if (config.FindAlias(aliasName)) {
-          Fail(fileName, number, QStringLiteral("the alias %1 is defined twice").arg(aliasName));
+          Fail(fileName, number,
+               QCoreApplication::translate("qdl::Engine", "the alias %1 is defined twice")
+                   .arg(aliasName));
         }
         section = Section::Alias;
         pending = PendingAlias{};
@@ -192,28 +202,35 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
         config.directories.push_back({name.section(QLatin1Char(' '), 1), 0});
       } else {
         Fail(fileName, number,
-             QStringLiteral("unknown section [%1]; the sections are [Drives], [Alias NAME], "
-                            "[Directory PATH] and [Engine]")
+             QCoreApplication::translate(
+                 "qdl::Engine",
+                 "unknown section [%1]; the sections are [Drives], [Alias NAME], "
+                 "[Directory PATH] and [Engine]")
                  .arg(name));
       }
       continue;
     }
     const int equals = static_cast<int>(line.indexOf(QLatin1Char('=')));
     if (equals <= 0)
-      Fail(fileName, number, QStringLiteral("expected KEY=value"));
+      Fail(fileName, number, QCoreApplication::translate("qdl::Engine", "expected KEY=value"));
     const QString key = line.left(equals).trimmed();
     const QString value = line.mid(equals + 1).trimmed();
     if (section == Section::None) {
-      Fail(fileName, number, QStringLiteral("the key %1 stands before any section").arg(key));
+      Fail(fileName, number,
+           QCoreApplication::translate("qdl::Engine", "the key %1 stands before any section")
+               .arg(key));
     }
     if (section == Section::Drives) {
       if (key.size() != 1 || !key.at(0).isLetter()) {
         Fail(fileName, number,
-             QStringLiteral("the key %1 in [Drives] is not a drive letter").arg(key));
+             QCoreApplication::translate("qdl::Engine",
+                                         "the key %1 in [Drives] is not a drive letter")
+                 .arg(key));
       }
       if (!QFileInfo(value).isAbsolute()) {
         Fail(fileName, number,
-             QStringLiteral("drive %1: needs an absolute host directory, not %2")
+             QCoreApplication::translate("qdl::Engine",
+                                         "drive %1: needs an absolute host directory, not %2")
                  .arg(key.toUpper(), value));
       }
       config.drives.Set(key.at(0), value);
@@ -222,7 +239,8 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
     if (section == Section::Directory) {
       if (!Is(key, "CodePage")) {
         Fail(fileName, number,
-             QStringLiteral("unknown key %1 in [Directory %2]; it takes CodePage only")
+             QCoreApplication::translate("qdl::Engine",
+                                         "unknown key %1 in [Directory %2]; it takes CodePage only")
                  .arg(key, config.directories.back().path));
       }
       config.directories.back().codePage = ParseCodePage(fileName, number, value);
@@ -231,7 +249,9 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
     if (section == Section::Engine) {
       if (Is(key, "Cache")) {
         if (!Is(value, "ON") && !Is(value, "OFF"))
-          Fail(fileName, number, QStringLiteral("Cache must be ON or OFF, not %1").arg(value));
+          Fail(fileName, number,
+               QCoreApplication::translate("qdl::Engine", "Cache must be ON or OFF, not %1")
+                   .arg(value));
         config.engine.loadCache = Is(value, "ON");
       } else if (Is(key, "CacheSize")) {
         bool ok = false;
@@ -239,13 +259,15 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
         // In bytes it must fit in 64 bits; far more than any cache folder needs.
         if (!ok || megabytes < 0 || megabytes > MostCacheMegabytes) {
           Fail(fileName, number,
-               QStringLiteral("CacheSize must be a number of megabytes from 0 to %1, not %2")
+               QCoreApplication::translate(
+                   "qdl::Engine", "CacheSize must be a number of megabytes from 0 to %1, not %2")
                    .arg(MostCacheMegabytes)
                    .arg(value));
         }
         config.engine.cacheMegabytes = megabytes;
       } else {
-        Fail(fileName, number, QStringLiteral("unknown key %1 in [Engine]").arg(key));
+        Fail(fileName, number,
+             QCoreApplication::translate("qdl::Engine", "unknown key %1 in [Engine]").arg(key));
       }
       continue;
     }
@@ -260,9 +282,10 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       } else if (Is(value, "ODBC")) {
         alias.driver = DriverKind::Odbc;
       } else {
-        Fail(
-            fileName, number,
-            QStringLiteral("Driver must be STANDARD, SQLITE, POSTGRES or ODBC, not %1").arg(value));
+        Fail(fileName, number,
+             QCoreApplication::translate(
+                 "qdl::Engine", "Driver must be STANDARD, SQLITE, POSTGRES or ODBC, not %1")
+                 .arg(value));
       }
       pending->driverGiven = true;
     } else if (Is(key, "Path")) {
@@ -276,7 +299,9 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       const int port = value.toInt(&ok);
       if (!ok || port < 1 || port > 65535) {
         Fail(fileName, number,
-             QStringLiteral("Port must be a number from 1 to 65535, not %1").arg(value));
+             QCoreApplication::translate("qdl::Engine",
+                                         "Port must be a number from 1 to 65535, not %1")
+                 .arg(value));
       }
       alias.port = value;
     } else if (Is(key, "User")) {
@@ -287,17 +312,21 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
       // A DSN value goes to the driver as "DSN=value", so "shop;PWD=x" would be a password too.
       if (HasPasswordPart(value)) {
         Fail(fileName, number,
-             QStringLiteral("the %1 of [Alias %2] holds a password: passwords are "
-                            "not kept in the engine configuration; keep it in the data source "
-                            "definition or the driver's own store")
+             QCoreApplication::translate(
+                 "qdl::Engine",
+                 "the %1 of [Alias %2] holds a password: passwords are "
+                 "not kept in the engine configuration; keep it in the data source "
+                 "definition or the driver's own store")
                  .arg(Is(key, "DSN") ? QStringLiteral("DSN") : QStringLiteral("ConnectionString"),
                       alias.name));
       }
       (Is(key, "DSN") ? alias.dsn : alias.connectionString) = value;
     } else if (Is(key, "AllowPrivilegedRole")) {
       if (!Is(value, "Y") && !Is(value, "N")) {
-        Fail(fileName, number,
-             QStringLiteral("AllowPrivilegedRole must be Y or N, not %1").arg(value));
+        Fail(
+            fileName, number,
+            QCoreApplication::translate("qdl::Engine", "AllowPrivilegedRole must be Y or N, not %1")
+                .arg(value));
       }
       alias.allowPrivilegedRole = Is(value, "Y");
     } else if (Is(key, "CodePage")) {
@@ -307,12 +336,15 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
     } else if (Is(key, "Password") || Is(key, "Passwd") || Is(key, "PWD")) {
       // The value is never repeated: it may be a real password.
       Fail(fileName, number,
-           QStringLiteral("the key %1 is not allowed: passwords are not kept in the "
-                          "engine configuration; use libpq's password file "
-                          "(~/.pgpass) or a service file")
+           QCoreApplication::translate("qdl::Engine",
+                                       "the key %1 is not allowed: passwords are not kept in the "
+                                       "engine configuration; use libpq's password file "
+                                       "(~/.pgpass) or a service file")
                .arg(key));
     } else {
-      Fail(fileName, number, QStringLiteral("unknown key %1 in [Alias %2]").arg(key, alias.name));
+      Fail(fileName, number,
+           QCoreApplication::translate("qdl::Engine", "unknown key %1 in [Alias %2]")
+               .arg(key, alias.name));
     }
   }
   finishAlias();
@@ -323,12 +355,14 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
 EngineConfig LoadEngineConfig(const QString& file) {
   if (const QString problem = NotARegularFile(file); !problem.isEmpty()) {
     throw DatabaseError(
-        QStringLiteral("Cannot read the engine configuration %1: %2").arg(file, problem));
+        QCoreApplication::translate("qdl::Engine", "Cannot read the engine configuration %1: %2")
+            .arg(file, problem));
   }
   QFile input(file);
   if (!input.open(QIODevice::ReadOnly)) {
-    throw DatabaseError(QStringLiteral("Cannot read the engine configuration %1: %2")
-                            .arg(file, input.errorString()));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "Cannot read the engine configuration %1: %2")
+            .arg(file, input.errorString()));
   }
   return ParseEngineConfig(QString::fromUtf8(input.readAll()), file);
 }
@@ -365,8 +399,9 @@ EngineConfig LoadOrCreateEngineConfig(const QString& file, const QString& sample
     if (reason.isEmpty())
       reason = output.Commit();
     if (!reason.isEmpty()) {
-      throw DatabaseError(
-          QStringLiteral("Cannot create the engine configuration %1: %2").arg(file, reason));
+      throw DatabaseError(QCoreApplication::translate(
+                              "qdl::Engine", "Cannot create the engine configuration %1: %2")
+                              .arg(file, reason));
     }
   }
   return LoadEngineConfig(file);

@@ -10,6 +10,7 @@
 #include "database/localsql/Binder.h"
 #include "database/localsql/Parser.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace qdl::db {
@@ -356,8 +357,9 @@ std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStor
     // The keys come from the file itself, which must be the one the statement saw.
     order.SetBeforeRead([identity, hostPath] {
       if (IdentityAgain(identity, hostPath) != identity) {
-        throw TableError(
-            QStringLiteral("%1 changed after the statement ran; run it again").arg(hostPath));
+        throw TableError(QCoreApplication::translate(
+                             "qdl::Engine", "%1 changed after the statement ran; run it again")
+                             .arg(hostPath));
       }
     });
     order.OfferEveryRecord();

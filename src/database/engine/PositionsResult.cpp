@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<int> fields,
@@ -26,8 +28,9 @@ PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<
 
 void PositionsResult::CheckUnchanged() const {
   if (IdentityAgain(identity_, hostPath_) != identity_) {
-    throw TableError(
-        QStringLiteral("%1 changed after the statement ran; run it again").arg(hostPath_));
+    throw TableError(QCoreApplication::translate("qdl::Engine",
+                                                 "%1 changed after the statement ran; run it again")
+                         .arg(hostPath_));
   }
 }
 
@@ -46,7 +49,9 @@ void PositionsResult::MoveTo(int row) const {
   }
   if (!found) {
     CheckUnchanged();
-    throw TableError(QStringLiteral("%1: record %2 is gone").arg(hostPath_).arg(place + 1));
+    throw TableError(QCoreApplication::translate("qdl::Engine", "%1: record %2 is gone")
+                         .arg(hostPath_)
+                         .arg(place + 1));
   }
   current_ = row;
 }

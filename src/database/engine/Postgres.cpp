@@ -5,6 +5,7 @@
 #include "database/engine/ServerValues.h"
 #include "database/engine/drivers/ServerBehavior.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -127,8 +128,10 @@ void PgConnection::Prepare() {
   if (!connection_ || PQstatus(connection_.get()) != CONNECTION_OK) {
     const QString why =
         connection_ ? ServerMessage(connection_.get()) : QStringLiteral("out of memory");
-    throw DatabaseError(QStringLiteral("Cannot connect to the PostgreSQL database of alias %1: %2")
-                            .arg(name_, why));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine",
+                                    "Cannot connect to the PostgreSQL database of alias %1: %2")
+            .arg(name_, why));
   }
   PQsetClientEncoding(connection_.get(), "UTF8");
   // Notices ("there is no transaction in progress") are no messages for the user.
@@ -210,9 +213,11 @@ PgResultPtr PgConnection::Run(const QString& sql, const QStringList& parameters,
                               nullptr, 0));
   }
   if (EndCopy(connection_.get(), result)) {
-    throw DatabaseError(QStringLiteral("PostgreSQL (alias %1): a COPY to or from the program gives "
-                                       "a report no rows; write a SELECT\nStatement: %2")
-                            .arg(name_, (shown.isEmpty() ? sql : shown).simplified()));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine",
+                                    "PostgreSQL (alias %1): a COPY to or from the program gives "
+                                    "a report no rows; write a SELECT\nStatement: %2")
+            .arg(name_, (shown.isEmpty() ? sql : shown).simplified()));
   }
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
@@ -222,8 +227,9 @@ PgResultPtr PgConnection::Run(const QString& sql, const QStringList& parameters,
         result ? QString::fromUtf8(PQresultErrorMessage(result.get())).trimmed() : QString();
     if (why.isEmpty())
       why = ServerMessage(connection_.get());
-    throw DatabaseError(QStringLiteral("PostgreSQL (alias %1): %2\nStatement: %3")
-                            .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "PostgreSQL (alias %1): %2\nStatement: %3")
+            .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
   }
   return result;
 }
@@ -272,7 +278,8 @@ QString PgConnection::QuoteIdentifier(const QString& name) {
   const QByteArray bytes = name.toUtf8();
   char* quoted = PQescapeIdentifier(connection_.get(), bytes.constData(), bytes.size());
   if (!quoted)
-    throw DatabaseError(QStringLiteral("PostgreSQL: %1").arg(ServerMessage(connection_.get())));
+    throw DatabaseError(QCoreApplication::translate("qdl::Engine", "PostgreSQL: %1")
+                            .arg(ServerMessage(connection_.get())));
   const QString text = QString::fromUtf8(quoted);
   PQfreemem(quoted);
   return text;
@@ -423,7 +430,8 @@ QString PgQualifiedTable(PgConnection& connection, const QString& table) {
       {table});
   if (PQntuples(result.get()) == 0) {
     throw DatabaseError(
-        QStringLiteral("Table not found: %1 (no such table in the database of alias %2)")
+        QCoreApplication::translate(
+            "qdl::Engine", "Table not found: %1 (no such table in the database of alias %2)")
             .arg(table, connection.Name()));
   }
   return connection.QuoteIdentifier(QString::fromUtf8(PQgetvalue(result.get(), 0, 0))) +

@@ -8,6 +8,8 @@
 #include <numeric>
 #include <thread>
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 namespace {
@@ -182,13 +184,15 @@ void RecordSort::SpillBatch() {
   auto run = std::make_unique<QTemporaryFile>();
   if (!run->open())
     throw TableError(
-        QStringLiteral("cannot write a temporary file for the sort: %1").arg(run->errorString()));
+        QCoreApplication::translate("qdl::Engine", "cannot write a temporary file for the sort: %1")
+            .arg(run->errorString()));
   std::string out;
   const auto flush = [&] {
     if (run->write(out.data(), static_cast<qint64>(out.size())) !=
         static_cast<qint64>(out.size())) {
-      throw TableError(
-          QStringLiteral("cannot write a temporary file for the sort: %1").arg(run->errorString()));
+      throw TableError(QCoreApplication::translate("qdl::Engine",
+                                                   "cannot write a temporary file for the sort: %1")
+                           .arg(run->errorString()));
     }
     out.clear();
   };

@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/engine/StoreCells.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -225,8 +226,9 @@ std::shared_ptr<const std::string> MaterializedResult::BlockData(std::size_t ind
   if (!file_->seek(block.fileOffset) ||
       file_->read(data->data(), static_cast<qint64>(block.size)) !=
           static_cast<qint64>(block.size)) {
-    throw DatabaseError(QStringLiteral("Cannot read back the stored result from %1: %2")
-                            .arg(file_->fileName(), file_->errorString()));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "Cannot read back the stored result from %1: %2")
+            .arg(file_->fileName(), file_->errorString()));
   }
   cache_.insert(cache_.begin(), {index, data});
   if (cache_.size() > static_cast<std::size_t>(storage_.cachedBlocks))

@@ -5,6 +5,7 @@
 #include "database/ValueText.h"
 #include "database/codepage/CodePage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -106,14 +107,16 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
                        const QStringList& sourceFiles, const RowProgress& progress, int codePage) {
   QString name = tableName.trimmed();
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
-    throw DatabaseError(QStringLiteral("%1 is not a table name").arg(tableName));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "%1 is not a table name").arg(tableName));
   }
   const QString extension = TableExtension(kind);
   const QString suffix = QFileInfo(name).suffix();
   if (suffix.isEmpty()) {
     name += extension;
   } else if (QLatin1Char('.') + suffix.toUpper() != extension) {
-    throw DatabaseError(QStringLiteral("%1 is not a name for a %2 table (they end in %3)")
+    throw DatabaseError(QCoreApplication::translate(
+                            "qdl::Engine", "%1 is not a name for a %2 table (they end in %3)")
                             .arg(name, KindName(kind), extension));
   }
   // Replace an existing table of any letter case rather than leave two.
@@ -127,7 +130,8 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
   for (const QString& source : sourceFiles) {
     if (!target.isEmpty() && QFileInfo(source).canonicalFilePath() == target) {
       throw DatabaseError(
-          QStringLiteral("%1 is a table the report reads; export to a table of another name.")
+          QCoreApplication::translate(
+              "qdl::Engine", "%1 is a table the report reads; export to a table of another name.")
               .arg(QDir::toNativeSeparators(path)));
     }
   }

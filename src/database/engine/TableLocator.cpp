@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/engine/TableFormats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -58,7 +59,7 @@ TablePlace TableInDatabase(const EngineConfig& config, const DatabasePlace& data
     const QString found = FindTableFile(database.hostDirectory, name);
     if (found.isEmpty()) {
       throw DatabaseError(
-          QStringLiteral("Table not found: %1 (no such table in %2)")
+          QCoreApplication::translate("qdl::Engine", "Table not found: %1 (no such table in %2)")
               .arg(location, database.alias ? database.alias->path : database.hostDirectory));
     }
     // A bare name is shown with the place it was found in.
@@ -66,10 +67,12 @@ TablePlace TableInDatabase(const EngineConfig& config, const DatabasePlace& data
     return FileTable(found, dosPath.isEmpty() ? found : dosPath);
   }
   if (!FactsOf(database.alias->driver).tablesJoinLocally) {
-    throw DatabaseError(QStringLiteral("%1: the tables of %2 alias %3 are read by a statement "
-                                       "run on that alias alone")
-                            .arg(location, QLatin1String(FactsOf(database.alias->driver).keyword),
-                                 database.alias->name));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine",
+                                    "%1: the tables of %2 alias %3 are read by a statement "
+                                    "run on that alias alone")
+            .arg(location, QLatin1String(FactsOf(database.alias->driver).keyword),
+                 database.alias->name));
   }
   TablePlace place;
   place.driver = database.alias->driver;
@@ -89,7 +92,8 @@ DatabasePlace ResolveDatabase(const EngineConfig& config, const QString& databas
     place.alias = config.FindAlias(database);
     if (!place.alias) {
       throw DatabaseError(
-          QStringLiteral("Unknown database alias %1 (see %2)").arg(database, config.file));
+          QCoreApplication::translate("qdl::Engine", "Unknown database alias %1 (see %2)")
+              .arg(database, config.file));
     }
     if (!FactsOf(place.alias->driver).directory)
       return place;
@@ -98,12 +102,14 @@ DatabasePlace ResolveDatabase(const EngineConfig& config, const QString& databas
   try {
     place.hostDirectory = ResolveExistingPath(config.drives, path);
   } catch (const PathError& error) {
-    throw DatabaseError(place.alias ? QStringLiteral("The directory of alias %1 is missing: %2")
+    throw DatabaseError(place.alias ? QCoreApplication::translate(
+                                          "qdl::Engine", "The directory of alias %1 is missing: %2")
                                           .arg(place.alias->name, error.Message())
                                     : error.Message());
   }
   if (!QFileInfo(place.hostDirectory).isDir()) {
-    throw DatabaseError(QStringLiteral("%1 is not a directory").arg(path));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "%1 is not a directory").arg(path));
   }
   return place;
 }
@@ -114,8 +120,9 @@ TablePlace LocateTable(const EngineConfig& config, const QString& database,
   if (text.startsWith(QLatin1Char(':'))) {
     const int second = static_cast<int>(text.indexOf(QLatin1Char(':'), 1));
     if (second < 0 || second == 1 || second == text.size() - 1) {
-      throw DatabaseError(
-          QStringLiteral("%1 is not a table location: write :ALIAS:TABLE").arg(text));
+      throw DatabaseError(QCoreApplication::translate(
+                              "qdl::Engine", "%1 is not a table location: write :ALIAS:TABLE")
+                              .arg(text));
     }
     const DatabasePlace place = ResolveDatabase(config, text.mid(1, second - 1));
     return TableInDatabase(config, place, text.mid(second + 1), text);
@@ -139,10 +146,11 @@ TablePlace LocateTable(const EngineConfig& config, const QString& database,
     }
   }
   if (database.trimmed().isEmpty()) {
-    throw DatabaseError(
-        QStringLiteral("Table not found: %1 (the query has no database; name the table by "
-                       "its path, as in \"C:\\DATA\\%1\", or as :ALIAS:%1)")
-            .arg(text));
+    throw DatabaseError(QCoreApplication::translate(
+                            "qdl::Engine",
+                            "Table not found: %1 (the query has no database; name the table by "
+                            "its path, as in \"C:\\DATA\\%1\", or as :ALIAS:%1)")
+                            .arg(text));
   }
   return TableInDatabase(config, ResolveDatabase(config, database), text, text);
 }

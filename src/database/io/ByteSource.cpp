@@ -4,6 +4,7 @@
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
 
@@ -17,11 +18,13 @@ ByteSource::ByteSource(std::unique_ptr<QIODevice> device, QString name)
 
 std::unique_ptr<ByteSource> ByteSource::Open(const QString& hostPath) {
   if (const QString problem = NotARegularFile(hostPath); !problem.isEmpty())
-    throw TableError(QStringLiteral("Cannot open %1: %2").arg(hostPath, problem));
+    throw TableError(QCoreApplication::translate("qdl::TableFiles", "Cannot open %1: %2")
+                         .arg(hostPath, problem));
   auto file = std::make_unique<QFile>(hostPath);
   // Unbuffered: every read is a large one or goes through the window already.
   if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    throw TableError(QStringLiteral("Cannot open %1: %2").arg(hostPath, file->errorString()));
+    throw TableError(QCoreApplication::translate("qdl::TableFiles", "Cannot open %1: %2")
+                         .arg(hostPath, file->errorString()));
   }
   return std::make_unique<ByteSource>(std::move(file), hostPath);
 }
@@ -84,7 +87,8 @@ void ByteSource::ReadExact(qint64 offset, char* buffer, qint64 size, const QStri
   if (size == 0)
     return;
   if (offset < 0 || size < 0 || offset > size_ || size > size_ - offset) {
-    Fail(QStringLiteral("the file ends at byte %1 inside %2 (bytes %3 to %4)")
+    Fail(QCoreApplication::translate("qdl::TableFiles",
+                                     "the file ends at byte %1 inside %2 (bytes %3 to %4)")
              .arg(size_)
              .arg(what)
              .arg(offset)
@@ -94,10 +98,11 @@ void ByteSource::ReadExact(qint64 offset, char* buffer, qint64 size, const QStri
     // Cut short since it was opened: the file changed under its reader, not a damaged file.
     if (const auto* file = qobject_cast<const QFileDevice*>(device_.get());
         file != nullptr && file->size() != size_) {
-      throw TableError(
-          QStringLiteral("%1 changed after the statement ran; run it again").arg(name_));
+      throw TableError(QCoreApplication::translate(
+                           "qdl::TableFiles", "%1 changed after the statement ran; run it again")
+                           .arg(name_));
     }
-    Fail(QStringLiteral("cannot read %1 at byte %2: %3")
+    Fail(QCoreApplication::translate("qdl::TableFiles", "cannot read %1 at byte %2: %3")
              .arg(what)
              .arg(offset)
              .arg(device_->errorString()));
@@ -114,7 +119,7 @@ QByteArray ByteSource::ReadExact(qint64 offset, qint64 size, const QString& what
 }
 
 void ByteSource::Fail(const QString& message) const {
-  throw TableError(QStringLiteral("%1: %2").arg(name_, message));
+  throw TableError(QCoreApplication::translate("qdl::TableFiles", "%1: %2").arg(name_, message));
 }
 
 }  // namespace qdl::db

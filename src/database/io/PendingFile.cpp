@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 namespace {
@@ -18,14 +20,16 @@ constexpr qsizetype BufferSize = 1 << 16;
 PendingFile::PendingFile(const QString& hostPath)
     : path_(hostPath), output_(hostPath), file_(output_.File()) {
   if (const QString reason = output_.Create(); !reason.isEmpty())
-    throw TableError(QStringLiteral("Cannot create %1: %2").arg(path_, reason));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "Cannot create %1: %2").arg(path_, reason));
   buffer_.reserve(BufferSize);
 }
 
 void PendingFile::Fail(int systemError) {
   const QString reason = WriteFailureReason(file_, systemError);
   output_.Discard();
-  throw TableError(QStringLiteral("Cannot write %1: %2").arg(path_, reason));
+  throw TableError(
+      QCoreApplication::translate("qdl::TableFiles", "Cannot write %1: %2").arg(path_, reason));
 }
 
 void PendingFile::Write(const char* data, qint64 size) {
@@ -78,7 +82,8 @@ void PendingFile::Sync() {
 void PendingFile::Commit() {
   WriteBuffer();
   if (const QString reason = output_.Commit(); !reason.isEmpty())
-    throw TableError(QStringLiteral("Cannot write %1: %2").arg(path_, reason));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "Cannot write %1: %2").arg(path_, reason));
 }
 
 }  // namespace qdl::db

@@ -2,6 +2,8 @@
 
 #include "database/localsql/Cast.h"
 
+#include <QCoreApplication>
+
 // Column references: T.Field, Field, "Field Name"; names match without letter case. An
 // unqualified name must belong to exactly one table.
 namespace qdl::db::sql {
@@ -37,9 +39,10 @@ BoundExprPtr BindColumn(BindContext& context, const ParsedColumn& column, Slot s
         continue;
       const int field = FindField(table.resolved.fields, column.name);
       if (field < 0) {
-        context.Fail(column.begin,
-                     QStringLiteral("the table %1 (%2) has no field %3")
-                         .arg(table.correlation, table.resolved.location, column.name));
+        context.Fail(
+            column.begin,
+            QCoreApplication::translate("qdl::LocalSql", "the table %1 (%2) has no field %3")
+                .arg(table.correlation, table.resolved.location, column.name));
       }
       return Use(table, t, field);
     }
@@ -47,7 +50,8 @@ BoundExprPtr BindColumn(BindContext& context, const ParsedColumn& column, Slot s
     for (int t = 0; t < visible; ++t)
       known << tables[t].correlation;
     context.Fail(column.begin,
-                 QStringLiteral("unknown table %1 in %2.%3 (the statement's tables are %4)")
+                 QCoreApplication::translate(
+                     "qdl::LocalSql", "unknown table %1 in %2.%3 (the statement's tables are %4)")
                      .arg(column.qualifier, column.qualifier, column.name,
                           known.join(QStringLiteral(", "))));
   }
@@ -58,7 +62,8 @@ BoundExprPtr BindColumn(BindContext& context, const ParsedColumn& column, Slot s
       continue;
     if (foundTable >= 0) {
       context.Fail(column.begin,
-                   QStringLiteral("the field %1 is in both %2 and %3; write %2.%1 or %3.%1")
+                   QCoreApplication::translate(
+                       "qdl::LocalSql", "the field %1 is in both %2 and %3; write %2.%1 or %3.%1")
                        .arg(column.name, tables[foundTable].correlation, tables[t].correlation));
     }
     foundTable = t;
@@ -75,8 +80,9 @@ BoundExprPtr BindColumn(BindContext& context, const ParsedColumn& column, Slot s
   QStringList searched;
   for (int t = 0; t < visible; ++t)
     searched << tables[t].correlation;
-  context.Fail(column.begin, QStringLiteral("unknown field %1 (not in %2)")
-                                 .arg(column.name, searched.join(QStringLiteral(", "))));
+  context.Fail(column.begin,
+               QCoreApplication::translate("qdl::LocalSql", "unknown field %1 (not in %2)")
+                   .arg(column.name, searched.join(QStringLiteral(", "))));
 }
 
 }  // namespace qdl::db::sql

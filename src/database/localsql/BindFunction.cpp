@@ -2,6 +2,8 @@
 
 #include "database/localsql/Cast.h"
 
+#include <QCoreApplication>
+
 // Scalar functions: UPPER, LOWER, SUBSTRING, TRIM, EXTRACT and CAST.
 namespace qdl::db::sql {
 
@@ -67,10 +69,11 @@ BoundExprPtr BindFunction(BindContext& context, const ParsedExpr& expr) {
       return std::make_unique<BoundCase>(type, upper ? CaseFunction::Upper : CaseFunction::Lower,
                                          std::move(operand));
     }
-    context.Fail(expr.begin,
-                 QStringLiteral("unknown function %1 (the functions are COUNT, SUM, AVG, "
-                                "MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT and CAST)")
-                     .arg(function->name));
+    context.Fail(expr.begin, QCoreApplication::translate(
+                                 "qdl::LocalSql",
+                                 "unknown function %1 (the functions are COUNT, SUM, AVG, "
+                                 "MIN, MAX, UPPER, LOWER, SUBSTRING, TRIM, EXTRACT and CAST)")
+                                 .arg(function->name));
   }
   if (const auto* substring = TryCast<ParsedSubstring>(expr)) {
     auto bound = std::make_unique<BoundSubstring>();

@@ -2,6 +2,8 @@
 
 #include "database/DatabaseError.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db::sql {
 
 namespace {
@@ -34,8 +36,10 @@ int ReadQuoted(const QString& text, int start, QChar quote, QString& value) {
     ++i;
   }
   Fail(text, start,
-       quote == QLatin1Char('\'') ? QStringLiteral("the text starting here has no closing '")
-                                  : QStringLiteral("the name starting here has no closing \""));
+       quote == QLatin1Char('\'')
+           ? QCoreApplication::translate("qdl::LocalSql", "the text starting here has no closing '")
+           : QCoreApplication::translate("qdl::LocalSql",
+                                         "the name starting here has no closing \""));
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ int ReadQuoted(const QString& text, int start, QChar quote, QString& value) {
 QString DescribeToken(const Token& token) {
   switch (token.kind) {
     case TokenKind::End:
-      return QStringLiteral("the end of the statement");
+      return QCoreApplication::translate("qdl::LocalSql", "the end of the statement");
     case TokenKind::String:
       return QStringLiteral("'%1'").arg(token.text);
     case TokenKind::QuotedName:
@@ -64,7 +68,8 @@ DatabaseError SqlErrorAt(const QString& text, int offset, const QString& what) {
       ++place.column;
     }
   }
-  return DatabaseError(QStringLiteral("SQL error at position %1 (line %2, column %3): %4")
+  return DatabaseError(QCoreApplication::translate(
+                           "qdl::LocalSql", "SQL error at position %1 (line %2, column %3): %4")
                            .arg(QString::number(offset + 1), QString::number(place.line),
                                 QString::number(place.column), what),
                        place);
@@ -121,7 +126,9 @@ std::vector<Token> Tokenize(const QString& text) {
         }
       }
       if (j < size && IsNameStart(text.at(j))) {
-        Fail(text, i, QStringLiteral("'%1' is not a number").arg(text.mid(i, j - i + 1)));
+        Fail(text, i,
+             QCoreApplication::translate("qdl::LocalSql", "'%1' is not a number")
+                 .arg(text.mid(i, j - i + 1)));
       }
       token.kind = decimal ? TokenKind::Decimal : TokenKind::Integer;
       token.text = text.mid(i, j - i);
@@ -142,7 +149,9 @@ std::vector<Token> Tokenize(const QString& text) {
       if (token.text.isEmpty()) {
         if (!QStringLiteral(",.()*+-/=<>;").contains(c)) {
           Fail(text, i,
-               QStringLiteral("the character '%1' is not part of the SQL language").arg(c));
+               QCoreApplication::translate("qdl::LocalSql",
+                                           "the character '%1' is not part of the SQL language")
+                   .arg(c));
         }
         token.text = QString(c);
       }

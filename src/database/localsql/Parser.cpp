@@ -4,6 +4,8 @@
 #include "database/engine/SqlKeywords.h"
 #include "database/localsql/Lexer.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db::sql {
 
 namespace {
@@ -56,7 +58,7 @@ class Parser {
     }
     AcceptSymbol(";");
     if (Peek().kind != TokenKind::End)
-      Fail("the end of the statement");
+      Fail(QCoreApplication::translate("qdl::LocalSql", "the end of the statement"));
     return select;
   }
 
@@ -76,7 +78,8 @@ class Parser {
   [[noreturn]] void Fail(const QString& expected) const {
     const Token& token = Peek();
     throw SqlErrorAt(text_, token.begin,
-                     QStringLiteral("expected %1, found %2").arg(expected, DescribeToken(token)));
+                     QCoreApplication::translate("qdl::LocalSql", "expected %1, found %2")
+                         .arg(expected, DescribeToken(token)));
   }
 
   bool AcceptKeyword(const char* keyword) {
@@ -114,7 +117,7 @@ class Parser {
   }
   QString AliasName() {
     if (!PeekAliasName())
-      Fail(QStringLiteral("a name"));
+      Fail(QCoreApplication::translate("qdl::LocalSql", "a name"));
     return Take().text;
   }
 
@@ -151,7 +154,7 @@ class Parser {
     if (token.kind == TokenKind::QuotedName) {
       table.quoted = true;
     } else if (token.kind != TokenKind::Name || IsReserved(token)) {
-      Fail(QStringLiteral("a table name"));
+      Fail(QCoreApplication::translate("qdl::LocalSql", "a table name"));
     }
     table.name = Take().text;
     if (AcceptKeyword("AS")) {
@@ -197,7 +200,8 @@ class Parser {
   struct DepthGuard {
     explicit DepthGuard(Parser& p) : parser(p) {
       if (++parser.depth_ > maxDepth)
-        parser.Fail(QStringLiteral("a less deeply nested expression"));
+        parser.Fail(
+            QCoreApplication::translate("qdl::LocalSql", "a less deeply nested expression"));
       parser.AddLevel();
     }
     ~DepthGuard() {
@@ -227,7 +231,9 @@ class Parser {
   void AddLevel() {
     if (++levels_ > maxLevels) {
       --levels_;
-      Fail(QStringLiteral("a shorter chain of operators (at most %1 levels)").arg(maxLevels));
+      Fail(QCoreApplication::translate("qdl::LocalSql",
+                                       "a shorter chain of operators (at most %1 levels)")
+               .arg(maxLevels));
     }
   }
 
@@ -452,7 +458,7 @@ class Parser {
       case TokenKind::End:
         break;
     }
-    Fail(QStringLiteral("an expression"));
+    Fail(QCoreApplication::translate("qdl::LocalSql", "an expression"));
   }
 
   ParsedExprPtr ColumnOrStar() {
@@ -467,7 +473,7 @@ class Parser {
       const Token& second = Peek();
       if (second.kind != TokenKind::QuotedName &&
           (second.kind != TokenKind::Name || IsReserved(second))) {
-        Fail(QStringLiteral("a field name after '.'"));
+        Fail(QCoreApplication::translate("qdl::LocalSql", "a field name after '.'"));
       }
       auto column = Start<ParsedColumn>(first.begin);
       column->qualifier = first.text;
@@ -546,18 +552,18 @@ class Parser {
       Expect("AS");
       node->typeBegin = Peek().begin;
       if (Peek().kind != TokenKind::Name)
-        Fail(QStringLiteral("a type name"));
+        Fail(QCoreApplication::translate("qdl::LocalSql", "a type name"));
       node->typeName = Take().text.toUpper();
       while (Peek().kind == TokenKind::Name && !IsReserved(Peek())) {
         node->typeName += QLatin1Char(' ') + Take().text.toUpper();
       }
       if (AcceptSymbol("(")) {
         if (Peek().kind != TokenKind::Integer)
-          Fail(QStringLiteral("a length"));
+          Fail(QCoreApplication::translate("qdl::LocalSql", "a length"));
         node->length = Take().text.toInt();
         if (AcceptSymbol(",")) {
           if (Peek().kind != TokenKind::Integer)
-            Fail(QStringLiteral("a number of decimals"));
+            Fail(QCoreApplication::translate("qdl::LocalSql", "a number of decimals"));
           node->scale = Take().text.toInt();
         }
         ExpectSymbol(")");

@@ -3,6 +3,8 @@
 #include "database/io/ByteSource.h"
 #include "database/io/Endian.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 namespace {
@@ -39,26 +41,33 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
   const int index = static_cast<int>(offsetIndex & 0xFF);
   const qint64 block = offsetIndex & 0xFFFFFF00u;
   if (block == 0 || block >= mb_->Size()) {
-    mb_->Fail(QStringLiteral("a blob pointer leads to byte %1, which is not a block of the file "
-                             "(%2 bytes)")
+    mb_->Fail(QCoreApplication::translate(
+                  "qdl::TableFiles",
+                  "a blob pointer leads to byte %1, which is not a block of the file "
+                  "(%2 bytes)")
                   .arg(block)
                   .arg(mb_->Size()));
   }
   char head[12];
   const qint64 got = mb_->ReadSome(block, head, sizeof head);
   if (got < 9)
-    mb_->Fail(QStringLiteral("the file ends inside the block at byte %1").arg(block));
+    mb_->Fail(
+        QCoreApplication::translate("qdl::TableFiles", "the file ends inside the block at byte %1")
+            .arg(block));
   const int type = static_cast<unsigned char>(head[0]);
   if (index == 0xFF) {
     if (type != 2) {
-      mb_->Fail(QStringLiteral("a blob pointer leads to byte %1, a block of type %2 instead of a "
-                               "single-blob block")
+      mb_->Fail(QCoreApplication::translate(
+                    "qdl::TableFiles",
+                    "a blob pointer leads to byte %1, a block of type %2 instead of a "
+                    "single-blob block")
                     .arg(block)
                     .arg(type));
     }
     const std::uint32_t stored = LoadLe32(head + 3);
     if (stored != length) {
-      mb_->Fail(QStringLiteral("the blob at byte %1 holds %2 bytes, its record says %3")
+      mb_->Fail(QCoreApplication::translate(
+                    "qdl::TableFiles", "the blob at byte %1 holds %2 bytes, its record says %3")
                     .arg(block)
                     .arg(stored)
                     .arg(length));
@@ -67,15 +76,19 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
                             [&] { return QStringLiteral("the blob at byte %1").arg(block); });
   }
   if (type != 3) {
-    mb_->Fail(QStringLiteral("a blob pointer leads to byte %1, a block of type %2 instead of a "
-                             "sub-allocated block")
+    mb_->Fail(QCoreApplication::translate(
+                  "qdl::TableFiles",
+                  "a blob pointer leads to byte %1, a block of type %2 instead of a "
+                  "sub-allocated block")
                   .arg(block)
                   .arg(type));
   }
   if (index > 63) {
-    mb_->Fail(QStringLiteral("a blob pointer names entry %1 of the block at byte %2 (0 to 63)")
-                  .arg(index)
-                  .arg(block));
+    mb_->Fail(
+        QCoreApplication::translate(
+            "qdl::TableFiles", "a blob pointer names entry %1 of the block at byte %2 (0 to 63)")
+            .arg(index)
+            .arg(block));
   }
   char entry[5];
   mb_->ReadExactAs(block + 12 + 5 * index, entry, sizeof entry, [&] {
@@ -86,8 +99,10 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
   const int lastChunk = static_cast<unsigned char>(entry[4]);
   const std::int64_t stored = chunks == 0 ? 0 : (chunks - 1) * 16 + lastChunk;
   if (stored != length || start + stored > MbBlockSize || start < 12 + 5 * 64) {
-    mb_->Fail(QStringLiteral("entry %1 of the block at byte %2 (start %3, %4 bytes) does not match "
-                             "its record (%5 bytes)")
+    mb_->Fail(QCoreApplication::translate(
+                  "qdl::TableFiles",
+                  "entry %1 of the block at byte %2 (start %3, %4 bytes) does not match "
+                  "its record (%5 bytes)")
                   .arg(index)
                   .arg(block)
                   .arg(start)

@@ -5,6 +5,7 @@
 #include "database/io/Endian.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace qdl::db {
 
@@ -42,8 +43,9 @@ QString ParadoxVersionText(int version) {
 
 ParadoxHeader ReadParadoxHeader(ByteSource& source) {
   if (source.Size() < FixedHeaderSize) {
-    source.Fail(
-        QStringLiteral("the file is too short for a Paradox table (%1 bytes)").arg(source.Size()));
+    source.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                            "the file is too short for a Paradox table (%1 bytes)")
+                    .arg(source.Size()));
   }
   const QByteArray fixed = source.ReadExact(0, FixedHeaderSize, QStringLiteral("the header"));
   const char* h = fixed.constData();
@@ -61,30 +63,41 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
   header.version = static_cast<unsigned char>(h[0x39]);
 
   if (header.fileType != 0 && header.fileType != 2) {
-    source.Fail(QStringLiteral("not a Paradox data table (file type %1 at byte 4; index and "
-                               "other files cannot be opened as tables)")
-                    .arg(header.fileType));
+    source.Fail(
+        QCoreApplication::translate("qdl::TableFiles",
+                                    "not a Paradox data table (file type %1 at byte 4; index and "
+                                    "other files cannot be opened as tables)")
+            .arg(header.fileType));
   }
   if (header.version < 3 || header.version > 12) {
-    source.Fail(QStringLiteral("unknown Paradox version byte %1 at byte 57").arg(header.version));
+    source.Fail(
+        QCoreApplication::translate("qdl::TableFiles", "unknown Paradox version byte %1 at byte 57")
+            .arg(header.version));
   }
   if (blockKb < 1 || blockKb > 32) {
-    source.Fail(QStringLiteral("block size of %1 KB at byte 5 is not 1 to 32 KB").arg(blockKb));
+    source.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                            "block size of %1 KB at byte 5 is not 1 to 32 KB")
+                    .arg(blockKb));
   }
   header.blockSize = blockKb * 1024;
   if (fieldCount < 1 || fieldCount > 1024) {
-    source.Fail(QStringLiteral("field count %1 at byte 33 is not valid").arg(fieldCount));
+    source.Fail(
+        QCoreApplication::translate("qdl::TableFiles", "field count %1 at byte 33 is not valid")
+            .arg(fieldCount));
   }
 
   const bool dataPart = header.version >= 5;
   if (dataPart) {
     if (source.Size() < DataHeaderSize) {
-      source.Fail(QStringLiteral("the file ends at byte %1 inside the header").arg(source.Size()));
+      source.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                              "the file ends at byte %1 inside the header")
+                      .arg(source.Size()));
     }
   }
   if (header.headerSize < (dataPart ? DataHeaderSize : FixedHeaderSize) ||
       header.headerSize > source.Size()) {
-    source.Fail(QStringLiteral("header size %1 at byte 2 does not fit the file (%2 bytes)")
+    source.Fail(QCoreApplication::translate(
+                    "qdl::TableFiles", "header size %1 at byte 2 does not fit the file (%2 bytes)")
                     .arg(header.headerSize)
                     .arg(source.Size()));
   }
@@ -96,15 +109,17 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
   if (dataPart) {
     const std::uint32_t encryption2 = LoadLe32(bytes + 0x5C);
     if (encryption2 != 0) {
-      source.Fail(
-          QStringLiteral("the table is encrypted (password protected); encrypted Paradox "
-                         "tables cannot be read"));
+      source.Fail(QCoreApplication::translate(
+          "qdl::TableFiles",
+          "the table is encrypted (password protected); encrypted Paradox "
+          "tables cannot be read"));
     }
     codePageField = LoadLe16(bytes + 0x6A);
   } else if (encryption1 != 0) {
-    source.Fail(
-        QStringLiteral("the table is encrypted (password protected); encrypted Paradox "
-                       "tables cannot be read"));
+    source.Fail(QCoreApplication::translate(
+        "qdl::TableFiles",
+        "the table is encrypted (password protected); encrypted Paradox "
+        "tables cannot be read"));
   }
 
   // Variable part: field types and sizes, the table name pointer, one name pointer per field,
@@ -112,7 +127,8 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
   int position = dataPart ? DataHeaderSize : FixedHeaderSize;
   const auto need = [&](int count, const char* what) {
     if (count < 0 || position + count > size) {
-      source.Fail(QStringLiteral("the header (%1 bytes) ends inside %2 at byte %3")
+      source.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                              "the header (%1 bytes) ends inside %2 at byte %3")
                       .arg(size)
                       .arg(QLatin1String(what))
                       .arg(position));
@@ -126,7 +142,8 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
     ParadoxFieldInfo field;
     field.type = FindParadoxType(code);
     if (field.type == nullptr) {
-      source.Fail(QStringLiteral("field %1 has the unknown type 0x%2 at byte %3")
+      source.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                              "field %1 has the unknown type 0x%2 at byte %3")
                       .arg(i + 1)
                       .arg(code, 2, 16, QLatin1Char('0'))
                       .arg(position + 2 * i));
@@ -136,7 +153,8 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
     if (field.type->code == ParadoxBcdCode
             ? sizeByte > 32
             : (sizeByte < field.type->minSize || sizeByte > field.type->maxSize)) {
-      source.Fail(QStringLiteral("field %1 (type %2) has the invalid size %3 at byte %4")
+      source.Fail(QCoreApplication::translate(
+                      "qdl::TableFiles", "field %1 (type %2) has the invalid size %3 at byte %4")
                       .arg(i + 1)
                       .arg(QLatin1Char(field.type->letter))
                       .arg(sizeByte)
@@ -148,12 +166,15 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
   }
   position += fieldCount * 2;
   if (offset != header.recordSize) {
-    source.Fail(QStringLiteral("record size %1 at byte 0 differs from the %2 bytes of its fields")
-                    .arg(header.recordSize)
-                    .arg(offset));
+    source.Fail(
+        QCoreApplication::translate(
+            "qdl::TableFiles", "record size %1 at byte 0 differs from the %2 bytes of its fields")
+            .arg(header.recordSize)
+            .arg(offset));
   }
   if (header.recordSize + 6 > header.blockSize) {
-    source.Fail(QStringLiteral("a record of %1 bytes does not fit a block of %2 bytes")
+    source.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                            "a record of %1 bytes does not fit a block of %2 bytes")
                     .arg(header.recordSize)
                     .arg(header.blockSize));
   }
@@ -168,11 +189,12 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
     while (position < size && bytes[position] != 0)
       ++position;
     if (position >= size) {
-      source.Fail(
-          QStringLiteral("the header (%1 bytes) ends inside the name of field %2 at byte %3")
-              .arg(size)
-              .arg(i + 1)
-              .arg(start));
+      source.Fail(QCoreApplication::translate(
+                      "qdl::TableFiles",
+                      "the header (%1 bytes) ends inside the name of field %2 at byte %3")
+                      .arg(size)
+                      .arg(i + 1)
+                      .arg(start));
     }
     rawNames.emplace_back(bytes + start, position - start);
     ++position;

@@ -6,6 +6,8 @@
 #include "database/io/FlippedNumbers.h"
 #include "database/paradox/ParadoxBcd.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 namespace {
@@ -29,19 +31,26 @@ ParadoxReader::~ParadoxReader() = default;
 
 void ParadoxReader::FailBlock(int number, const QString& what) const {
   const qint64 offset = header_.headerSize + static_cast<qint64>(number - 1) * header_.blockSize;
-  db_->Fail(QStringLiteral("data block %1 at byte %2: %3").arg(number).arg(offset).arg(what));
+  db_->Fail(QCoreApplication::translate("qdl::TableFiles", "data block %1 at byte %2: %3")
+                .arg(number)
+                .arg(offset)
+                .arg(what));
 }
 
 // Reads block `number` of the chain; false when it holds no records (an empty block).
 bool ParadoxReader::LoadBlock(int number) {
   if (number < 1 || static_cast<std::size_t>(number) >= visited_.size()) {
-    db_->Fail(QStringLiteral("the block chain leads to block %1, past the end of the file (%2 "
-                             "blocks)")
+    db_->Fail(QCoreApplication::translate(
+                  "qdl::TableFiles",
+                  "the block chain leads to block %1, past the end of the file (%2 "
+                  "blocks)")
                   .arg(number)
                   .arg(visited_.size() - 1));
   }
   if (visited_[number]) {
-    db_->Fail(QStringLiteral("the block chain loops back to block %1").arg(number));
+    db_->Fail(
+        QCoreApplication::translate("qdl::TableFiles", "the block chain loops back to block %1")
+            .arg(number));
   }
   visited_[number] = true;
   const qint64 offset = header_.headerSize + static_cast<qint64>(number - 1) * header_.blockSize;
@@ -74,10 +83,12 @@ bool ParadoxReader::LoadBlock(int number) {
 // A chain that ends before the announced records would lose rows without a word.
 void ParadoxReader::CheckChainEnd() const {
   if (recordNumber_ < header_.recordCount) {
-    db_->Fail(QStringLiteral("the header announces %1 records, but its chain of data blocks "
-                             "ends after %2")
-                  .arg(header_.recordCount)
-                  .arg(recordNumber_));
+    db_->Fail(
+        QCoreApplication::translate("qdl::TableFiles",
+                                    "the header announces %1 records, but its chain of data blocks "
+                                    "ends after %2")
+            .arg(header_.recordCount)
+            .arg(recordNumber_));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "database/paradox/ParadoxBcd.h"
 #include "database/paradox/ParadoxBlockSize.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -36,7 +37,7 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
       page_(CodePage::ForWriting(hostPath, options.codePage)),
       db_(hostPath) {
   const auto fail = [&](const QString& what) {
-    throw TableError(QStringLiteral("%1: %2").arg(path_, what));
+    throw TableError(QCoreApplication::translate("qdl::TableFiles", "%1: %2").arg(path_, what));
   };
   if (fields.empty())
     fail(QStringLiteral("a table needs at least one field"));
@@ -192,12 +193,15 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
       if (!text || text->isEmpty())
         return;
       if (text->contains(QChar(0)))
-        values.Fail(QStringLiteral("the text holds a NUL character"));
+        values.Fail(
+            QCoreApplication::translate("qdl::TableFiles", "the text holds a NUL character"));
       const QByteArray bytes = values.Encode(*text, page_);
       if (bytes.size() > column.bytes) {
-        values.Fail(QStringLiteral("the text of %1 characters is longer than the field (%2)")
-                        .arg(text->size())
-                        .arg(column.bytes));
+        values.Fail(
+            QCoreApplication::translate("qdl::TableFiles",
+                                        "the text of %1 characters is longer than the field (%2)")
+                .arg(text->size())
+                .arg(column.bytes));
       }
       std::memcpy(out, bytes.constData(), bytes.size());
       return;
@@ -219,8 +223,10 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
                                                    : std::numeric_limits<std::int32_t>::max();
       // The lowest value of the width would be stored as all zeros, which means blank.
       if (*number > limit || *number < -limit) {
-        values.Fail(
-            QStringLiteral("%1 is out of range (%2 to %3)").arg(*number).arg(-limit).arg(limit));
+        values.Fail(QCoreApplication::translate("qdl::TableFiles", "%1 is out of range (%2 to %3)")
+                        .arg(*number)
+                        .arg(-limit)
+                        .arg(limit));
       }
       if (column.type->letter == '+')
         nextAutoInc_ = std::max(nextAutoInc_, *number + 1);
@@ -261,9 +267,11 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
       if (!number)
         return;
       if (!EncodeBcd(out, *number, column.sizeByte)) {
-        values.Fail(QStringLiteral("%1 has more digits than a BCD field with %2 decimals holds")
-                        .arg(*number)
-                        .arg(column.sizeByte));
+        values.Fail(
+            QCoreApplication::translate(
+                "qdl::TableFiles", "%1 has more digits than a BCD field with %2 decimals holds")
+                .arg(*number)
+                .arg(column.sizeByte));
       }
       return;
     }
@@ -272,7 +280,8 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
       if (!bytes || bytes->isEmpty())
         return;
       if (bytes->size() > column.bytes) {
-        values.Fail(QStringLiteral("%1 bytes are more than the field holds (%2)")
+        values.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                                "%1 bytes are more than the field holds (%2)")
                         .arg(bytes->size())
                         .arg(column.bytes));
       }
@@ -295,7 +304,8 @@ void ParadoxWriter::EncodeField(const Column& column, const Value& value, char* 
     data.prepend(prefix);
   }
   if (data.size() > MaxBlob)
-    values.Fail(QStringLiteral("a blob of %1 bytes is too large").arg(data.size()));
+    values.Fail(QCoreApplication::translate("qdl::TableFiles", "a blob of %1 bytes is too large")
+                    .arg(data.size()));
   const int leader = column.bytes - 10;
   std::memcpy(out, data.constData(), std::min<qsizetype>(leader, data.size()));
   char* pointer = out + leader;
@@ -336,12 +346,15 @@ void ParadoxWriter::WriteBlock(bool last) {
 
 void ParadoxWriter::Append(const std::vector<Value>& record) {
   if (committed_)
-    throw TableError(QStringLiteral("%1: the table is already finished").arg(path_));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: the table is already finished")
+            .arg(path_));
   if (record.size() != columns_.size()) {
-    throw TableError(QStringLiteral("%1: a record has %2 values for %3 fields")
-                         .arg(path_)
-                         .arg(record.size())
-                         .arg(columns_.size()));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: a record has %2 values for %3 fields")
+            .arg(path_)
+            .arg(record.size())
+            .arg(columns_.size()));
   }
   QByteArray bytes(recordSize_, '\0');
   for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -362,7 +375,9 @@ void ParadoxWriter::Commit() {
   WriteBlock(true);
   const QByteArray header = Header();
   if (header.size() != headerSize_) {
-    throw TableError(QStringLiteral("%1: the header changed size while writing").arg(path_));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: the header changed size while writing")
+            .arg(path_));
   }
   db_.Overwrite(0, header);
   db_.Flush();

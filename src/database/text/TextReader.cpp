@@ -11,6 +11,8 @@
 #include <limits>
 #include <string_view>
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 namespace {
@@ -42,7 +44,7 @@ TextReader::TextReader(std::unique_ptr<ByteSource> data, TextSchema schema,
 TextReader::~TextReader() = default;
 
 void TextReader::Fail(int field, const QString& what) const {
-  data_->Fail(QStringLiteral("line %1, field %2: %3")
+  data_->Fail(QCoreApplication::translate("qdl::TableFiles", "line %1, field %2: %3")
                   .arg(lineNumber_)
                   .arg(schema_.fields[field].name, what));
 }
@@ -212,7 +214,8 @@ Value TextReader::Get(int field) {
           std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
       if (result.ec != std::errc() || result.ptr != ascii.constData() + ascii.size() ||
           !std::isfinite(value)) {
-        Fail(field, QStringLiteral("'%1' is no number").arg(trimmed));
+        Fail(field,
+             QCoreApplication::translate("qdl::TableFiles", "'%1' is no number").arg(trimmed));
       }
       return value;
     }
@@ -225,13 +228,15 @@ Value TextReader::Get(int field) {
       const auto result =
           std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
       if (result.ec != std::errc() || result.ptr != ascii.constData() + ascii.size()) {
-        Fail(field, QStringLiteral("'%1' is no whole number").arg(trimmed));
+        Fail(
+            field,
+            QCoreApplication::translate("qdl::TableFiles", "'%1' is no whole number").arg(trimmed));
       }
       const std::int64_t limit = layout.type->type == TypeCode::SmallInt
                                      ? std::numeric_limits<std::int16_t>::max()
                                      : std::numeric_limits<std::int32_t>::max();
       if (value > limit || value < -limit - 1) {
-        Fail(field, QStringLiteral("%1 is out of range for %2")
+        Fail(field, QCoreApplication::translate("qdl::TableFiles", "%1 is out of range for %2")
                         .arg(trimmed, QLatin1String(layout.type->name)));
       }
       return value;
@@ -239,25 +244,32 @@ Value TextReader::Get(int field) {
     case TypeCode::Boolean: {
       const auto value = ParseTextBool(trimmed);
       if (!value)
-        Fail(field, QStringLiteral("'%1' is no logical value (T or F)").arg(trimmed));
+        Fail(field,
+             QCoreApplication::translate("qdl::TableFiles", "'%1' is no logical value (T or F)")
+                 .arg(trimmed));
       return *value;
     }
     case TypeCode::Date: {
       const auto value = ParseTextDate(trimmed);
       if (!value)
-        Fail(field, QStringLiteral("'%1' is no date (YYYY-MM-DD or MM/DD/YYYY)").arg(trimmed));
+        Fail(field, QCoreApplication::translate("qdl::TableFiles",
+                                                "'%1' is no date (YYYY-MM-DD or MM/DD/YYYY)")
+                        .arg(trimmed));
       return *value;
     }
     case TypeCode::Time: {
       const auto value = ParseTextTime(trimmed);
       if (!value)
-        Fail(field, QStringLiteral("'%1' is no time (HH:MM:SS)").arg(trimmed));
+        Fail(field, QCoreApplication::translate("qdl::TableFiles", "'%1' is no time (HH:MM:SS)")
+                        .arg(trimmed));
       return *value;
     }
     case TypeCode::DateTime: {
       const auto value = ParseTextTimestamp(trimmed);
       if (!value)
-        Fail(field, QStringLiteral("'%1' is no timestamp (YYYY-MM-DD HH:MM:SS)").arg(trimmed));
+        Fail(field, QCoreApplication::translate("qdl::TableFiles",
+                                                "'%1' is no timestamp (YYYY-MM-DD HH:MM:SS)")
+                        .arg(trimmed));
       return Timestamp{value->first, value->second};
     }
     default:

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QRegularExpression>
@@ -24,7 +25,10 @@ QChar SingleCharacter(const QString& value) {
 TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
   TextSchema schema;
   const auto fail = [&](int line, const QString& what) {
-    throw TableError(QStringLiteral("%1: line %2: %3").arg(fileName).arg(line).arg(what));
+    throw TableError(QCoreApplication::translate("qdl::TableFiles", "%1: line %2: %3")
+                         .arg(fileName)
+                         .arg(line)
+                         .arg(what));
   };
   QMap<int, std::pair<int, QString>> fieldLines;  // number -> (line, value)
   const QList<QByteArray> lines = bytes.split('\n');
@@ -74,7 +78,9 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
     // Other keys (Comment and the like) carry nothing the table needs.
   }
   if (fieldLines.isEmpty()) {
-    throw TableError(QStringLiteral("%1: the schema defines no fields").arg(fileName));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: the schema defines no fields")
+            .arg(fileName));
   }
   int expected = 1;
   int nextOffset = 0;
@@ -122,7 +128,9 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
     schema.fields.push_back(layout);
   }
   if (schema.varying && schema.separator.isNull()) {
-    throw TableError(QStringLiteral("%1: a VARYING schema needs a SEPARATOR").arg(fileName));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: a VARYING schema needs a SEPARATOR")
+            .arg(fileName));
   }
   return schema;
 }

@@ -6,6 +6,7 @@
 #include "database/io/Companion.h"
 #include "database/text/TextValues.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <charconv>
@@ -40,7 +41,7 @@ TextWriter::TextWriter(const QString& hostPath, const FieldList& fields,
       data_(hostPath),
       schemaFile_(CompanionPath(hostPath, QStringLiteral("sch"))) {
   const auto fail = [&](const QString& what) {
-    throw TableError(QStringLiteral("%1: %2").arg(path_, what));
+    throw TableError(QCoreApplication::translate("qdl::TableFiles", "%1: %2").arg(path_, what));
   };
   if (fields.empty())
     fail(QStringLiteral("a table needs at least one field"));
@@ -100,7 +101,8 @@ QString TextWriter::Format(const TextFieldLayout& layout, const Value& value) co
       if (!text)
         return QString();
       if (text->contains(QLatin1Char('\n')) || text->contains(QLatin1Char('\r'))) {
-        values.Fail(QStringLiteral("a text table cannot hold a text with a line break"));
+        values.Fail(QCoreApplication::translate(
+            "qdl::TableFiles", "a text table cannot hold a text with a line break"));
       }
       return *text;
     }
@@ -121,7 +123,7 @@ QString TextWriter::Format(const TextFieldLayout& layout, const Value& value) co
         return QString();
       const std::int64_t limit = layout.type->type == TypeCode::SmallInt ? 32767 : 2147483647;
       if (*number > limit || *number < -limit - 1) {
-        values.Fail(QStringLiteral("%1 is out of range for %2")
+        values.Fail(QCoreApplication::translate("qdl::TableFiles", "%1 is out of range for %2")
                         .arg(*number)
                         .arg(QLatin1String(layout.type->name)));
       }
@@ -142,9 +144,11 @@ QString TextWriter::Format(const TextFieldLayout& layout, const Value& value) co
       if (!time)
         return QString();
       if (time->msec() != 0 && layout.width < 12) {
-        values.Fail(QStringLiteral("the time %1 has milliseconds a field of width %2 cannot hold")
-                        .arg(FormatTextTime(*time, true))
-                        .arg(layout.width));
+        values.Fail(
+            QCoreApplication::translate(
+                "qdl::TableFiles", "the time %1 has milliseconds a field of width %2 cannot hold")
+                .arg(FormatTextTime(*time, true))
+                .arg(layout.width));
       }
       return FormatTextTime(*time, layout.width >= 12);
     }
@@ -153,10 +157,11 @@ QString TextWriter::Format(const TextFieldLayout& layout, const Value& value) co
       if (!stamp)
         return QString();
       if (stamp->time.msec() != 0 && layout.width < 23) {
-        values.Fail(
-            QStringLiteral("the timestamp %1 has milliseconds a field of width %2 cannot hold")
-                .arg(FormatValue(*stamp))
-                .arg(layout.width));
+        values.Fail(QCoreApplication::translate(
+                        "qdl::TableFiles",
+                        "the timestamp %1 has milliseconds a field of width %2 cannot hold")
+                        .arg(FormatValue(*stamp))
+                        .arg(layout.width));
       }
       return FormatTextDate(stamp->date) + QLatin1Char(' ') +
              FormatTextTime(stamp->time, layout.width >= 23);
@@ -168,12 +173,15 @@ QString TextWriter::Format(const TextFieldLayout& layout, const Value& value) co
 
 void TextWriter::Append(const std::vector<Value>& record) {
   if (committed_)
-    throw TableError(QStringLiteral("%1: the table is already finished").arg(path_));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: the table is already finished")
+            .arg(path_));
   if (record.size() != schema_.fields.size()) {
-    throw TableError(QStringLiteral("%1: a record has %2 values for %3 fields")
-                         .arg(path_)
-                         .arg(record.size())
-                         .arg(schema_.fields.size()));
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles", "%1: a record has %2 values for %3 fields")
+            .arg(path_)
+            .arg(record.size())
+            .arg(schema_.fields.size()));
   }
   const qsizetype start = pending_.size();
   pending_.resize(start + lineWidth_);
@@ -186,7 +194,8 @@ void TextWriter::Append(const std::vector<Value>& record) {
     const FieldValues values(path_, layout.name);
     const QByteArray bytes = values.Encode(text, page_);
     if (bytes.size() > layout.width) {
-      values.Fail(QStringLiteral("'%1' is longer than the field's width of %2")
+      values.Fail(QCoreApplication::translate("qdl::TableFiles",
+                                              "'%1' is longer than the field's width of %2")
                       .arg(text.left(40))
                       .arg(layout.width));
     }
@@ -209,7 +218,8 @@ void TextWriter::Commit() {
   data_.Flush();
   const auto schemaBytes = page_.Encode(FormatTextSchema(schema_));
   if (!schemaBytes)
-    throw TableError(QStringLiteral("%1: the schema cannot be written in code page %2")
+    throw TableError(QCoreApplication::translate("qdl::TableFiles",
+                                                 "%1: the schema cannot be written in code page %2")
                          .arg(path_)
                          .arg(page_.Number()));
   schemaFile_.Append(*schemaBytes);

@@ -1,5 +1,7 @@
 #include "database/engine/drivers/ServerBehavior.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 const ServerBehavior& PostgresBehavior() {
@@ -99,7 +101,8 @@ const ServerBehavior& BehaviorOfDbms(const QString& dbmsName) {
 }
 
 QString PrivilegedRoleMessage(const QString& alias, const QString& role, const QString& reason) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "qdl::Engine",
              "The role %1 of alias %2 is %3: a report could step outside its read-only session. "
              "Give the alias a role that can only read, or set AllowPrivilegedRole=Y in "
              "[Alias %2] to allow this role knowingly")

@@ -4,6 +4,8 @@
 #include "database/engine/drivers/OdbcSession.h"
 #include "database/engine/drivers/PostgresSession.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 bool RunsOnServer(const AliasConfig& alias) {
@@ -17,8 +19,9 @@ std::shared_ptr<ServerSession> ConnectServer(const AliasConfig& alias) {
     case DriverKind::Odbc:
       return std::make_shared<OdbcSession>(alias);
     default:
-      throw DatabaseError(
-          QStringLiteral("Alias %1 has no server: its tables are read here").arg(alias.name));
+      throw DatabaseError(QCoreApplication::translate(
+                              "qdl::Engine", "Alias %1 has no server: its tables are read here")
+                              .arg(alias.name));
   }
 }
 
