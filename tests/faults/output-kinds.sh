@@ -39,8 +39,16 @@ for name in OUT.pdf OUT.csv OUT.XLSX; do
     *.pdf) [[ $(head -c 5 "$work/nodes/read.$name") == "%PDF-" ]] &&
       tail -c 6 "$work/nodes/read.$name" | grep -q "%%EOF" ||
       fail "$name into a pipe: the reader got no whole PDF" ;;
-    *.XLSX) [[ $(head -c 2 "$work/nodes/read.$name") == "PK" ]] &&
-      [[ $(stat -c %s "$work/nodes/read.$name") -eq $(stat -c %s "$work/plain/$name") ]] ||
+    # A workbook carries the time it was made (docProps/core.xml), so its size may differ from
+    # the earlier file's by a byte: every other part must be the same.
+    *.XLSX) python3 - "$work/nodes/read.$name" "$work/plain/$name" <<'PY' ||
+import sys, zipfile
+read, plain = (zipfile.ZipFile(path) for path in sys.argv[1:])
+assert read.testzip() is None
+names = [n for n in plain.namelist() if n != "docProps/core.xml"]
+assert sorted(read.namelist()) == sorted(plain.namelist())
+assert all(read.read(n) == plain.read(n) for n in names)
+PY
       fail "$name into a pipe: the reader got no whole workbook" ;;
   esac
   rm -f "$pipe"
