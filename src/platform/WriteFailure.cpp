@@ -15,8 +15,9 @@ namespace {
 // Qt's text when it names a reason; empty when it has none.
 QString QtReason(const QFileDevice& file) {
   const QString text = file.errorString();
+  // Qt's "Unknown error" names no reason, in English or in Qt's own translation of it.
   if (file.error() == QFileDevice::NoError || text.isEmpty() ||
-      text == QLatin1String("Unknown error"))
+      text == QLatin1String("Unknown error") || text == QFile().errorString())
     return QString();
   return text;
 }
