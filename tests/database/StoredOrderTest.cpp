@@ -33,28 +33,6 @@ db::StoredCell Bytes(int storage, std::string_view bytes) {
   return cell;
 }
 
-void Bind(sqlite3_stmt* statement, int position, const db::StoredCell& cell) {
-  switch (cell.storage) {
-    case SQLITE_INTEGER:
-      sqlite3_bind_int64(statement, position, cell.whole);
-      break;
-    case SQLITE_FLOAT:
-      sqlite3_bind_double(statement, position, cell.real);
-      break;
-    case SQLITE_TEXT:
-      sqlite3_bind_text(statement, position, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
-                        SQLITE_STATIC);
-      break;
-    case SQLITE_BLOB:
-      sqlite3_bind_blob(statement, position, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
-                        SQLITE_STATIC);
-      break;
-    default:
-      sqlite3_bind_null(statement, position);
-      break;
-  }
-}
-
 // Every pair of a table of cells that sit close together in SQLite's order, against SQLite's
 // own comparison of the same values.
 TEST(StoredOrder, CellsCompareAsSqliteOrdersThem) {
@@ -104,8 +82,8 @@ TEST(StoredOrder, CellsCompareAsSqliteOrdersThem) {
     for (size_t b = 0; b < cells.size(); ++b) {
       SCOPED_TRACE(testing::Message() << "cells " << a << " and " << b);
       sqlite3_reset(rawStatement);
-      Bind(rawStatement, 1, cells[a]);
-      Bind(rawStatement, 2, cells[b]);
+      db::BindStoredCell(rawStatement, 1, cells[a]);
+      db::BindStoredCell(rawStatement, 2, cells[b]);
       ASSERT_EQ(sqlite3_step(rawStatement), SQLITE_ROW);
       // NULL against anything compares to NULL; IS tells NULL against NULL apart.
       int expected = sqlite3_column_int(rawStatement, 0);

@@ -94,15 +94,15 @@ std::optional<QString> TextData(SQLHSTMT statement, SQLUSMALLINT column) {
   return text;
 }
 
-// A cell read whole as the driver's narrow text, or nothing for NULL. The drivers whose server
-// the engine knows give it as UTF-8 under the UTF-8 character locale, at a fraction of the cost
-// of wide characters, and say its true length (MariaDB's wide lengths may cut the last letter).
-std::optional<std::string> NarrowData(SQLHSTMT statement, SQLUSMALLINT column) {
-  std::string text;
+// A cell read whole, part by part, as the C type asks; nothing for NULL. Each part of a text
+// ends with a terminating zero that is not part of the value.
+std::optional<std::string> CellParts(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT type) {
+  std::string bytes;
   std::vector<char> buffer(8192);
+  const SQLLEN room = static_cast<SQLLEN>(buffer.size()) - (type == SQL_C_CHAR ? 1 : 0);
   for (;;) {
     SQLLEN indicator = 0;
-    const SQLRETURN status = SQLGetData(statement, column, SQL_C_CHAR, buffer.data(),
+    const SQLRETURN status = SQLGetData(statement, column, type, buffer.data(),
                                         static_cast<SQLLEN>(buffer.size()), &indicator);
     if (status == SQL_NO_DATA)
       break;
@@ -110,37 +110,26 @@ std::optional<std::string> NarrowData(SQLHSTMT statement, SQLUSMALLINT column) {
       throw DatabaseError(Diagnostics(SQL_HANDLE_STMT, statement));
     if (indicator == SQL_NULL_DATA)
       return std::nullopt;
-    // The last byte of a part is the terminating zero.
-    const auto room = static_cast<SQLLEN>(buffer.size()) - 1;
     const SQLLEN got = indicator == SQL_NO_TOTAL || indicator > room ? room : indicator;
-    text.append(buffer.data(), static_cast<std::size_t>(got));
-    if (status == SQL_SUCCESS)
-      break;
-  }
-  return text;
-}
-
-std::optional<QByteArray> BinaryData(SQLHSTMT statement, SQLUSMALLINT column) {
-  QByteArray bytes;
-  std::vector<char> buffer(8192);
-  for (;;) {
-    SQLLEN indicator = 0;
-    const SQLRETURN status = SQLGetData(statement, column, SQL_C_BINARY, buffer.data(),
-                                        static_cast<SQLLEN>(buffer.size()), &indicator);
-    if (status == SQL_NO_DATA)
-      break;
-    if (!SQL_SUCCEEDED(status))
-      throw DatabaseError(Diagnostics(SQL_HANDLE_STMT, statement));
-    if (indicator == SQL_NULL_DATA)
-      return std::nullopt;
-    const qsizetype room = static_cast<qsizetype>(buffer.size());
-    const qsizetype got =
-        indicator == SQL_NO_TOTAL || indicator > room ? room : static_cast<qsizetype>(indicator);
-    bytes.append(buffer.data(), got);
+    bytes.append(buffer.data(), static_cast<std::size_t>(got));
     if (status == SQL_SUCCESS)
       break;
   }
   return bytes;
+}
+
+// A cell read whole as the driver's narrow text, or nothing for NULL. The drivers whose server
+// the engine knows give it as UTF-8 under the UTF-8 character locale, at a fraction of the cost
+// of wide characters, and say its true length (MariaDB's wide lengths may cut the last letter).
+std::optional<std::string> NarrowData(SQLHSTMT statement, SQLUSMALLINT column) {
+  return CellParts(statement, column, SQL_C_CHAR);
+}
+
+std::optional<QByteArray> BinaryData(SQLHSTMT statement, SQLUSMALLINT column) {
+  const std::optional<std::string> bytes = CellParts(statement, column, SQL_C_BINARY);
+  if (!bytes)
+    return std::nullopt;
+  return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
 
 std::optional<QTime> TimeText(const QString& text) {

@@ -163,7 +163,10 @@ void ResultStoreValue(sqlite3_context* context, const Value& value, StoreAffinit
 
 void BindStoreValue(sqlite3_stmt* statement, int position, const Value& value,
                     std::string& buffer) {
-  const StoredCell cell = StoreCellOf(value, StoreAffinity::Other, buffer);
+  BindStoredCell(statement, position, StoreCellOf(value, StoreAffinity::Other, buffer));
+}
+
+void BindStoredCell(sqlite3_stmt* statement, int position, const StoredCell& cell) {
   switch (cell.storage) {
     case SQLITE_INTEGER:
       sqlite3_bind_int64(statement, position, cell.whole);

@@ -36,6 +36,9 @@ struct StoredCell {
   std::string_view bytes;  // the UTF-8 of a text, the bytes of a blob
 };
 
+// Binds a cell as it is stored; its bytes are copied.
+void BindStoredCell(sqlite3_stmt* statement, int position, const StoredCell& cell);
+
 // The cell a value becomes in a column of that affinity, as an insert converts it. A text or
 // date is written into buffer; a blob's bytes stay in the value.
 StoredCell StoreCellOf(const Value& value, StoreAffinity affinity, std::string& buffer);
