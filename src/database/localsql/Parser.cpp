@@ -1,7 +1,7 @@
 #include "database/localsql/Parser.h"
 
 #include "database/DatabaseError.h"
-#include "database/engine/SqlKeywords.h"
+#include "database/localsql/SqlKeywords.h"
 #include "database/localsql/Lexer.h"
 
 #include <QCoreApplication>
