@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/engine/SqlKeywords.h"
+#include "database/localsql/SqlKeywords.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "database/localsql/Parser.h"
 
 #include "database/DatabaseError.h"
-#include "database/engine/SqlKeywords.h"
 #include "database/localsql/Lexer.h"
+#include "database/localsql/SqlKeywords.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/engine/ServerStatement.h"
-#include "database/engine/SqlKeywords.h"
+#include "database/localsql/SqlKeywords.h"
 
 #include <QString>
 #include <QStringList>

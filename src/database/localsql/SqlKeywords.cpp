@@ -1,4 +1,4 @@
-#include "database/engine/SqlKeywords.h"
+#include "database/localsql/SqlKeywords.h"
 
 #include <algorithm>
 #include <array>
