@@ -1,3 +1,4 @@
+// Choosing the fields of a new table from what a copy has seen of each result column.
 #include "database/CopyFields.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// RFC 4180 CSV in UTF-8: quoting, line ends and the forms of values.
 #include "database/CsvWriter.h"
 
 #include "database/DatabaseError.h"

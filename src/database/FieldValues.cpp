@@ -1,3 +1,4 @@
+// Conversions a table writer applies to the values given for a field.
 #include "database/FieldValues.h"
 
 #include "database/codepage/CodePage.h"

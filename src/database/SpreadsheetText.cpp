@@ -1,3 +1,4 @@
+// Texts a spreadsheet would run as formulas, and how a CSV file keeps them text.
 #include "database/SpreadsheetText.h"
 
 namespace qdl::db {

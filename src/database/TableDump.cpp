@@ -1,3 +1,4 @@
+// A table written as CSV, or its schema, for --dump-table.
 #include "database/TableDump.h"
 
 #include "database/CsvWriter.h"

@@ -1,3 +1,4 @@
+// Table formats by file extension: opening a reader and creating a writer.
 #include "database/TableFiles.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Numbers and dates as texts that read back as the same value.
 #include "database/ValueText.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Operations on the field grid's columns: drops, headings, widths and alignment.
 #include "definition/FieldColumns.h"
 
 #include "definition/FieldTypeTable.h"

@@ -1,3 +1,4 @@
+// The type classes of fields: which fields may be linked.
 #include "definition/FieldTypeTable.h"
 
 #include "platform/Conversion.h"

@@ -1,3 +1,4 @@
+// Filter records: the operators and the fields a filter cell holds.
 #include "definition/FilterRecord.h"
 
 #include "platform/Conversion.h"

@@ -1,3 +1,4 @@
+// Font settings as a report file stores them: size, face and style.
 #include "definition/FontSetting.h"
 
 #include "platform/Conversion.h"

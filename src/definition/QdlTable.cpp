@@ -1,3 +1,4 @@
+// The Add Tables dialog.
 #include "definition/QdlTable.h"
 
 #include "database/DatabaseAccess.h"

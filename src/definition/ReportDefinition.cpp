@@ -1,3 +1,4 @@
+// The report definition: field grid, link grid, settings and tables outline.
 #include "definition/ReportDefinition.h"
 
 #include "definition/GridLayout.h"

@@ -1,3 +1,4 @@
+// Report options kept in the settings: the date form and a page per outer group.
 #include "definition/ReportOptions.h"
 
 #include "definition/GridLayout.h"

@@ -1,3 +1,4 @@
+// The main window's state without a widget: the definition, the views and the query.
 #include "definition/ReportSession.h"
 
 #include "definition/GridLayout.h"

@@ -1,3 +1,4 @@
+// The hidden settings list of a report.
 #include "definition/SettingsList.h"
 
 #include "platform/Text.h"

@@ -1,3 +1,4 @@
+// The string grids behind the field and link grids.
 #include "definition/StringGrid.h"
 
 #include "platform/Text.h"

@@ -1,3 +1,4 @@
+// Operations on the link grid: drops of fields and the links they make.
 #include "definition/TableLinks.h"
 
 #include "definition/FieldTypeTable.h"

@@ -1,3 +1,4 @@
+// Adding and removing report tables and the aliases they get.
 #include "definition/TableOperations.h"
 
 #include "database/DatabaseAccess.h"

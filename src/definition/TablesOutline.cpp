@@ -1,3 +1,4 @@
+// The tables outline and its hidden table list.
 #include "definition/TablesOutline.h"
 
 #include "platform/Text.h"

@@ -1,3 +1,4 @@
+// What the field editor shows and checks for each filter operator and column type.
 #include "editor/FilterCriteria.h"
 
 #include "definition/GridLayout.h"

@@ -1,3 +1,4 @@
+// Filter values between the form a report file keeps and the form of the user's locale.
 #include "editor/FilterValueForms.h"
 
 #include "platform/SystemLocale.h"

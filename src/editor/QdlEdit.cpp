@@ -1,3 +1,4 @@
+// The field editor dialog.
 #include "editor/QdlEdit.h"
 
 #include "definition/FieldTypeTable.h"

@@ -1,3 +1,4 @@
+// The character encoding of report files: Windows-1252, or UTF-8 behind a byte order mark.
 #include "files/ReportFileEncoding.h"
 
 #include "database/codepage/CodePage.h"

@@ -1,3 +1,4 @@
+// Splitting the lines of a report file into its parts.
 #include "files/ReportFileParser.h"
 
 #include "definition/GridLayout.h"

@@ -1,3 +1,4 @@
+// Reading a report file into the session.
 #include "definition/GridLayout.h"
 #include "definition/ReportOptions.h"
 #include "definition/ReportSession.h"

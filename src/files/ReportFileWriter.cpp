@@ -1,3 +1,4 @@
+// Writing the session's report into a report file.
 #include "definition/GridLayout.h"
 #include "definition/ReportDefinition.h"
 #include "files/ReportFile.h"

@@ -1,3 +1,4 @@
+// The New, Open, Save, Save As and Close flows of report files.
 #include "files/ReportFlows.h"
 
 #include "definition/ReportSession.h"

@@ -1,3 +1,4 @@
+// The page margin boxes: their steps and bounds.
 #include "format/MarginSpin.h"
 
 #include "platform/Conversion.h"

@@ -1,3 +1,4 @@
+// The Format Report dialog.
 #include "format/QdlFormt.h"
 
 #include "definition/FontSetting.h"

@@ -1,3 +1,4 @@
+// Running the program for its command line: the window or a batch command, and the exit code.
 #include "main/Application.h"
 
 #include "database/DatabaseError.h"

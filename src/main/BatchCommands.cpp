@@ -1,3 +1,4 @@
+// The batch commands of the command line.
 #include "main/BatchCommands.h"
 
 #include "database/DatabaseError.h"

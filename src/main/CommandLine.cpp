@@ -1,3 +1,4 @@
+// Reading the command line.
 #include "main/CommandLine.h"
 
 namespace qdl {

@@ -1,3 +1,4 @@
+// The help viewer window.
 #include "main/HelpWindow.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Server passwords from the keyring first, then from the login prompt.
 #include "main/KeyringPasswordSource.h"
 
 namespace qdl {

@@ -1,3 +1,4 @@
+// Where the notebook and the view panel go in a main window of a given size.
 #include "main/MainLayout.h"
 
 namespace qdl {

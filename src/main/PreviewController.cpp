@@ -1,3 +1,4 @@
+// The Preview Report view wired to the report engine.
 #include "main/PreviewController.h"
 
 #include "definition/ReportSession.h"

@@ -1,3 +1,4 @@
+// The preview's zoom steps and fits.
 #include "main/PreviewZoom.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What the program remembers between runs.
 #include "main/ProgramMemory.h"
 
 #include <QFileInfo>

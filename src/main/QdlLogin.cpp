@@ -1,3 +1,4 @@
+// The server login prompt.
 #include "main/QdlLogin.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The main window.
 #include "main/QdlMain.h"
 
 #include "definition/QdlTable.h"

@@ -1,3 +1,4 @@
+// The About box.
 #include "main/Qdlabout.h"
 
 #include <QFrame>

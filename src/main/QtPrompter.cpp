@@ -1,3 +1,4 @@
+// The prompter of the window: message boxes and the standard dialogs.
 #include "main/QtPrompter.h"
 
 #include "output/PageMeasures.h"

@@ -1,3 +1,4 @@
+// The application object: the last net under every event handler.
 #include "main/ReportingApplication.h"
 
 #include "platform/UserError.h"

@@ -1,3 +1,4 @@
+// Passwords kept in the desktop's secret service through QtKeychain.
 #include "main/SecretServiceKeyring.h"
 
 #include <QCoreApplication>

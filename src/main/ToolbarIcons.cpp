@@ -1,3 +1,4 @@
+// The toolbar buttons' pictures, drawn by the program.
 #include "main/ToolbarIcons.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// Loading the program's and Qt's translations for the session's languages.
 #include "main/Translations.h"
 
 #include "platform/HelpFile.h"

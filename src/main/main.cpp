@@ -1,3 +1,4 @@
+// The program's entry point.
 #include "main/Application.h"
 
 int main(int argc, char** argv) {

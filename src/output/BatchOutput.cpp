@@ -1,3 +1,4 @@
+// Printing a page range of the open report to a PDF file, for --pdf.
 #include "output/BatchOutput.h"
 
 #include "database/DatabaseAccess.h"

@@ -1,3 +1,4 @@
+// The Qt font a canvas font becomes on a device.
 #include "output/CanvasQtFont.h"
 
 #include "output/DeviceArithmetic.h"

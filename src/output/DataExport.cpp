@@ -1,3 +1,4 @@
+// Exporting the open query into a new table, a CSV file or a workbook.
 #include "output/DataExport.h"
 
 #include "database/DatabaseError.h"

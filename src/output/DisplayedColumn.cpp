@@ -1,3 +1,4 @@
+// The shown columns of a report, read from the field grid.
 #include "output/DisplayedColumn.h"
 
 #include "database/TypeCode.h"

@@ -1,3 +1,4 @@
+// The layout of a grouped report: where each page starts, and a page's lines.
 #include "output/GroupLayout.h"
 
 #include "database/DatabaseAccess.h"

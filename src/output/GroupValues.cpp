@@ -1,3 +1,4 @@
+// Whether two records belong to one group, as the engine's sort compares them.
 #include "output/GroupValues.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Drawing one page of a report: headings, rows, subtotals, totals and footer.
 #include "output/PageDrawer.h"
 
 #include "database/DatabaseAccess.h"

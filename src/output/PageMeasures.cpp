@@ -1,3 +1,4 @@
+// The page settings and measures every render reads afresh.
 #include "output/PageMeasures.h"
 
 #include "definition/SettingsList.h"

@@ -1,3 +1,4 @@
+// The canvas of a Qt paint device: preview image, printer or PDF file.
 #include "output/PainterCanvas.h"
 
 #include "output/CanvasQtFont.h"

@@ -1,3 +1,4 @@
+// Where the printable page lies on the paper.
 #include "output/PrinterDevice.h"
 
 #include <QPageLayout>

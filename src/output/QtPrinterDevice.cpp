@@ -1,3 +1,4 @@
+// A Qt printer as the report engine's printer.
 #include "output/QtPrinterDevice.h"
 
 #include "platform/WriteFailure.h"

@@ -1,3 +1,4 @@
+// The report engine: rendering the open query into pages.
 #include "output/ReportEngine.h"
 
 #include "database/DatabaseAccess.h"

@@ -1,3 +1,4 @@
+// Selecting the fonts of a report on a canvas at its resolution.
 #include "output/ReportFonts.h"
 
 #include "definition/FontSetting.h"

@@ -1,3 +1,4 @@
+// Exporting the open query as CSV and XLSX files for spreadsheets.
 #include "output/SpreadsheetExport.h"
 
 #include "database/DatabaseAccess.h"

@@ -1,3 +1,4 @@
+// The totals line's sums, kept for the open result.
 #include "output/TotalsCache.h"
 
 #include "database/DatabaseAccess.h"

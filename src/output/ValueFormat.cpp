@@ -1,3 +1,4 @@
+// The texts of report cells and totals in the conventions of the system locale.
 #include "output/ValueFormat.h"
 
 #include "platform/SystemLocale.h"

@@ -1,3 +1,4 @@
+// The prompter of the batch commands: messages go to standard error.
 #include "platform/ConsolePrompter.h"
 
 namespace qdl {

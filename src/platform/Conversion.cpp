@@ -1,3 +1,4 @@
+// Converting the texts of settings and cells, with errors that name the text.
 #include "platform/Conversion.h"
 
 namespace qdl {

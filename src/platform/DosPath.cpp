@@ -1,3 +1,4 @@
+// DOS-style paths over the host file system.
 #include "platform/DosPath.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The help file: its topics, contexts and keywords.
 #include "platform/HelpFile.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Output files written as cp would write them.
 #include "platform/OutputFile.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Why a path to be read as a file is not a regular file.
 #include "platform/RegularFile.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// The system's formatting conventions.
 #include "platform/SystemLocale.h"
 
 #include <QRegularExpression>

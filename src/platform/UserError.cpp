@@ -1,3 +1,4 @@
+// User errors and the one catch point that reports them.
 #include "platform/UserError.h"
 
 #include "platform/Prompter.h"

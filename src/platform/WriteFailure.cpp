@@ -1,3 +1,4 @@
+// Why a file could not be created, in the system's words.
 #include "platform/WriteFailure.h"
 
 #include <QCoreApplication>

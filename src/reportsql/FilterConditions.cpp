@@ -1,3 +1,4 @@
+// The WHERE conditions of the report's filters.
 #include "definition/FieldTypeTable.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"

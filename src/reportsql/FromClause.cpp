@@ -1,3 +1,4 @@
+// The FROM clause of the report's tables.
 #include "database/DatabaseAccess.h"
 #include "database/DatabaseError.h"
 #include "definition/ReportSession.h"

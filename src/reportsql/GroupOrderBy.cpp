@@ -1,3 +1,4 @@
+// The GROUP BY and ORDER BY clauses of the report's grouping and sorts.
 #include "definition/GridLayout.h"
 #include "definition/ReportOptions.h"
 #include "definition/ReportSession.h"

@@ -1,3 +1,4 @@
+// The join conditions of the report's links.
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
 #include "platform/Text.h"

@@ -1,3 +1,4 @@
+// Rebuilding the SQL view from the definition and running it.
 #include "reportsql/RegenerateSql.h"
 
 #include "database/DatabaseAccess.h"

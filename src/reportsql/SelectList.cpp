@@ -1,3 +1,4 @@
+// The select list of the report's shown fields and aggregates.
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
 #include "platform/Text.h"

@@ -1,3 +1,4 @@
+// The layout of the SQL text: keyword column, names and literals.
 #include "reportsql/SqlText.h"
 
 #include "database/DatabaseAccess.h"

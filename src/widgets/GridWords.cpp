@@ -1,3 +1,4 @@
+// The words the grids show for what they store in English.
 #include "widgets/GridWords.h"
 
 #include "definition/GridLayout.h"

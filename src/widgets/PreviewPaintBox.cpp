@@ -1,3 +1,4 @@
+// The preview page box.
 #include "widgets/PreviewPaintBox.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// Up and down arrow buttons beside an edit box.
 #include "widgets/SpinButton.h"
 
 #include <QToolButton>

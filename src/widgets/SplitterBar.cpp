@@ -1,3 +1,4 @@
+// The bar between the tables outline and the grids.
 #include "widgets/SplitterBar.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// A string grid through Qt's model interface.
 #include "widgets/StringGridModel.h"
 
 namespace qdl {

@@ -1,3 +1,4 @@
+// The grid widget over a string grid.
 #include "widgets/StringGridView.h"
 
 #include "widgets/StringGridModel.h"

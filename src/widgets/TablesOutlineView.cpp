@@ -1,3 +1,4 @@
+// The tables outline widget.
 #include "widgets/TablesOutlineView.h"
 
 #include <QDrag>

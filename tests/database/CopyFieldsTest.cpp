@@ -1,3 +1,4 @@
+// Tests of choosing the fields of a copy from what it has seen.
 #include "database/CopyFields.h"
 #include "database/DatabaseError.h"
 #include "database/TableDump.h"

@@ -1,3 +1,4 @@
+// Tests of table dumps as CSV and schemas.
 #include "TableTestSupport.h"
 
 #include "database/CsvWriter.h"

@@ -1,3 +1,4 @@
+// Helpers of the table tests: tables written in each format and read back as text.
 #include "TableTestSupport.h"
 
 #include <QFileInfo>

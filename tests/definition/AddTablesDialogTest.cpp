@@ -1,3 +1,4 @@
+// Tests of the Add Tables dialog through the window.
 #include "definition/QdlTable.h"
 #include "definition/SessionFixture.h"
 #include "support/FormDriver.h"

@@ -1,3 +1,4 @@
+// Tests of the definition as a new report starts it.
 #include "definition/FieldTypeTable.h"
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"

@@ -1,3 +1,4 @@
+// Tests of the field grid's column operations.
 #include "definition/FieldColumns.h"
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"

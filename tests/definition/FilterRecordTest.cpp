@@ -1,3 +1,4 @@
+// Tests of filter records.
 #include "definition/FilterRecord.h"
 #include "platform/Conversion.h"
 

@@ -1,3 +1,4 @@
+// Tests of font settings.
 #include "definition/FontSetting.h"
 #include "platform/Conversion.h"
 

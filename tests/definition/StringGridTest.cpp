@@ -1,3 +1,4 @@
+// Tests of the string grids.
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 

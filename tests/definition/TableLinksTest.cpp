@@ -1,3 +1,4 @@
+// Tests of the link grid's operations.
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "definition/TableLinks.h"

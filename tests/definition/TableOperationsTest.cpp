@@ -1,3 +1,4 @@
+// Tests of adding and removing report tables.
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "definition/TableOperations.h"

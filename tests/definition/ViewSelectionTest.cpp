@@ -1,3 +1,4 @@
+// Tests of which view is shown and what it enables.
 #include "definition/SessionFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the field editor through the window.
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "editor/QdlEdit.h"

@@ -1,3 +1,4 @@
+// Tests of filter criteria for each operator and column type.
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "editor/FilterCriteria.h"

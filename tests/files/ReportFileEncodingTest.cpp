@@ -1,3 +1,4 @@
+// Tests of the character encoding of report files.
 #include "files/ReportFileEncoding.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of reading and writing report files.
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "files/ReportFile.h"

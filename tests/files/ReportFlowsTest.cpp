@@ -1,3 +1,4 @@
+// Tests of the New, Open, Save and Close flows.
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "files/ReportFile.h"

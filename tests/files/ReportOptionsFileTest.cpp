@@ -1,3 +1,4 @@
+// Tests of the report options a report file keeps.
 #include "database/engine/EngineAccess.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"

@@ -1,3 +1,4 @@
+// Tests of the Format Report dialog through the window.
 #include "definition/SessionFixture.h"
 #include "format/QdlFormt.h"
 #include "platform/SystemLocale.h"

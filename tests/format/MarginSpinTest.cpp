@@ -1,3 +1,4 @@
+// Tests of the margin boxes' steps and bounds.
 #include "format/MarginSpin.h"
 #include "platform/SystemLocale.h"
 

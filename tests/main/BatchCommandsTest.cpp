@@ -1,3 +1,4 @@
+// Tests of the batch commands.
 #include "database/TableFiles.h"
 #include "database/engine/EngineAccess.h"
 #include "main/BatchCommands.h"

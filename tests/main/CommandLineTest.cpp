@@ -1,3 +1,4 @@
+// Tests of the command line.
 #include "main/CommandLine.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// Tests of the help window and context help.
 #include "definition/ReportSession.h"
 #include "format/QdlFormt.h"
 #include "main/HelpWindow.h"

@@ -1,3 +1,4 @@
+// Tests of the program run under the locales of real desktop sessions.
 #include "support/TempDir.h"
 
 #include <QDir>

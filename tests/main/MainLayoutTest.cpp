@@ -1,3 +1,4 @@
+// Tests of the main window's layout.
 #include "main/MainLayout.h"
 
 #include <gtest/gtest.h>

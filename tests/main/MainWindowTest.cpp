@@ -1,3 +1,4 @@
+// Tests of the main window through real mouse and key events.
 #include "database/DatabaseError.h"
 #include "definition/GridLayout.h"
 #include "definition/TableOperations.h"

@@ -1,3 +1,4 @@
+// Tests of the preview's zoom.
 #include "main/PreviewZoom.h"
 
 #include <gtest/gtest.h>

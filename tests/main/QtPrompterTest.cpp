@@ -1,3 +1,4 @@
+// Tests of the window's message boxes and dialogs.
 #include "main/Application.h"
 #include "main/QtPrompter.h"
 

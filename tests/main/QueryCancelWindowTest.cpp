@@ -1,3 +1,4 @@
+// Tests of long queries and exports started from the window, and their cancel.
 #include "database/support/EngineFixture.h"
 #include "database/support/TestTables.h"
 #include "main/QdlMain.h"

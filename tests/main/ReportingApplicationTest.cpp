@@ -1,3 +1,4 @@
+// Tests of the application object's last net.
 #include "database/DatabaseError.h"
 #include "main/ReportingApplication.h"
 #include "platform/DosPath.h"

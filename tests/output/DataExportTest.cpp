@@ -1,3 +1,4 @@
+// Tests of exports into tables, CSV files and workbooks.
 #include "ReportFixture.h"
 #include "output/DataExport.h"
 #include "support/PrintValues.h"

@@ -1,3 +1,4 @@
+// Tests of the layout of grouped reports.
 #include "ReportFixture.h"
 #include "database/engine/EngineAccess.h"
 #include "output/GroupLayout.h"

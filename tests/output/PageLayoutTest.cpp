@@ -1,3 +1,4 @@
+// Tests of the page layout on a recording canvas.
 #include "ReportFixture.h"
 #include "support/PrintValues.h"
 

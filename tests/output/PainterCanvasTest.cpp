@@ -1,3 +1,4 @@
+// Tests of the Qt painter canvas.
 #include "output/PainterCanvas.h"
 #include "support/GuiEnvironment.h"
 #include "support/PrintValues.h"

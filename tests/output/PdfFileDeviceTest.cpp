@@ -1,3 +1,4 @@
+// Tests of the program's PDF writer as a printer.
 #include "ReportFixture.h"
 #include "output/PainterCanvas.h"
 #include "output/QtPrinterDevice.h"

@@ -1,3 +1,4 @@
+// Tests of the parts of the PDF writer: syntax, fonts, deflate.
 #include "output/pdf/FontProgram.h"
 #include "output/pdf/PdfSyntax.h"
 #include "support/GuiEnvironment.h"

@@ -1,3 +1,4 @@
+// Tests of printing reports to PDF files.
 #include "ReportFixture.h"
 #include "output/BatchOutput.h"
 #include "output/QtPrinterDevice.h"

@@ -1,3 +1,4 @@
+// Tests of the preview window.
 #include "definition/GridLayout.h"
 #include "main/PreviewController.h"
 #include "main/QdlMain.h"

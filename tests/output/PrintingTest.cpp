@@ -1,3 +1,4 @@
+// Tests of printing on a test printer.
 #include "ReportFixture.h"
 #include "support/PrintValues.h"
 

@@ -1,3 +1,4 @@
+// Tests of page measures and device arithmetic.
 #include "definition/GridLayout.h"
 #include "definition/ReportDefinition.h"
 #include "output/DeviceArithmetic.h"

@@ -1,3 +1,4 @@
+// Tests of the texts of cells and totals in the locale's forms.
 #include "output/ValueFormat.h"
 #include "platform/SystemLocale.h"
 #include "support/PrintValues.h"

@@ -1,3 +1,4 @@
+// Tests of converting texts of settings and cells.
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 

@@ -1,3 +1,4 @@
+// Tests of DOS-style paths.
 #include "platform/DosPath.h"
 #include "support/TempDir.h"
 

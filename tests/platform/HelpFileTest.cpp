@@ -1,3 +1,4 @@
+// Tests of the help file.
 #include "platform/HelpFile.h"
 
 #include <gtest/gtest.h>

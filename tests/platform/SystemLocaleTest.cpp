@@ -1,3 +1,4 @@
+// Tests of the system locale's conventions.
 #include "platform/SystemLocale.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the GROUP BY and ORDER BY clauses.
 #include "reportsql/SqlBuilders.h"
 #include "reportsql/SqlFixture.h"
 

@@ -1,3 +1,4 @@
+// Tests of join and filter conditions.
 #include "platform/Conversion.h"
 #include "reportsql/SqlBuilders.h"
 #include "reportsql/SqlFixture.h"

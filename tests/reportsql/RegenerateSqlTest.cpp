@@ -1,3 +1,4 @@
+// Tests of regenerating and running the SQL view.
 #include "reportsql/RegenerateSql.h"
 #include "reportsql/SqlFixture.h"
 

@@ -1,3 +1,4 @@
+// Tests of the select list and the FROM clause.
 #include "reportsql/SqlBuilders.h"
 #include "reportsql/SqlFixture.h"
 #include "reportsql/SqlText.h"

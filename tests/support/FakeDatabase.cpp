@@ -1,3 +1,4 @@
+// A database access layer of the tests, with tables in memory.
 #include "support/FakeDatabase.h"
 
 namespace qdl::test {

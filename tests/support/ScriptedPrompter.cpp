@@ -1,3 +1,4 @@
+// A prompter that gives scripted answers and records what it was asked.
 #include "support/ScriptedPrompter.h"
 
 #include <utility>

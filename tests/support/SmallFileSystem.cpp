@@ -1,3 +1,4 @@
+// A small file system for the tests of full disks.
 #include "support/SmallFileSystem.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Temporary directories of the tests.
 #include "support/TempDir.h"
 
 #include <QDir>

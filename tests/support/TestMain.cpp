@@ -1,3 +1,4 @@
+// The main function of the GoogleTest programs.
 #include <gtest/gtest.h>
 
 #include <clocale>

@@ -1,3 +1,4 @@
+// Tests of the string grid model.
 #include "definition/StringGrid.h"
 #include "widgets/StringGridModel.h"
 

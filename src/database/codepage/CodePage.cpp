@@ -1,3 +1,4 @@
+// Decoding and encoding table data in single-byte, East Asian and UTF-8 code pages.
 #include "database/codepage/CodePage.h"
 
 #include "database/DatabaseError.h"

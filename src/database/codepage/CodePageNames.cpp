@@ -1,3 +1,4 @@
+// Code pages of dBase language driver ids and the names a configuration may use.
 #include "database/codepage/CodePageNames.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// The header and field descriptors of a .DBF file.
 #include "database/dbase/DbaseHeader.h"
 
 #include "database/codepage/CodePageNames.h"

@@ -1,3 +1,4 @@
+// The memo files of dBase and FoxPro tables: .DBT in both dBase layouts and .FPT.
 #include "database/dbase/DbaseMemoFile.h"
 
 #include "database/io/ByteSource.h"

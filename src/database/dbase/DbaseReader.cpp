@@ -1,3 +1,4 @@
+// Reading a dBase or FoxPro table record by record, memos included.
 #include "database/dbase/DbaseReader.h"
 
 #include "database/DatabaseError.h"

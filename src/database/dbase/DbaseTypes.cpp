@@ -1,3 +1,4 @@
+// The field type letters of each .DBF dialect and the program's type codes they read as.
 #include "database/dbase/DbaseTypes.h"
 
 namespace qdl::db {

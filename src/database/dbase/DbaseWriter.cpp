@@ -1,3 +1,4 @@
+// Writing a new dBase III or IV table with its memo file.
 #include "database/dbase/DbaseWriter.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// The file names and extensions of the built-in table formats.
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
 #include "database/engine/TableFormats.h"

@@ -1,3 +1,4 @@
+// Values of result columns as the engine shows and compares them.
 #include "database/engine/ColumnValue.h"
 
 #include "platform/SystemLocale.h"

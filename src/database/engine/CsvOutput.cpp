@@ -1,3 +1,4 @@
+// Running a statement and writing its result as CSV, for --query and exports.
 #include "database/engine/CsvOutput.h"
 
 #include "database/CsvWriter.h"

@@ -1,3 +1,4 @@
+// The engine behind the database access layer: where each statement runs and how it is read.
 #include "database/engine/EngineAccess.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// The engine configuration: drives, aliases, drivers and their settings.
 #include "database/engine/EngineConfig.h"
 
 #include "database/DatabaseError.h"

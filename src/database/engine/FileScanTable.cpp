@@ -1,3 +1,4 @@
+// The virtual table that scans a table file in place for the local engine.
 #include "database/engine/FileScanTable.h"
 
 #include "database/DatabaseError.h"

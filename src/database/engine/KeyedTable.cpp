@@ -1,3 +1,4 @@
+// Loaded tables kept in a hash by a whole-number key, for joins that probe them.
 #include "database/engine/KeyedTable.h"
 
 #include "database/DatabaseError.h"

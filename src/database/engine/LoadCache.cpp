@@ -1,3 +1,4 @@
+// Loaded tables kept on disk between runs, keyed by the identity of their files.
 #include "database/engine/LoadCache.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Running a statement of the program's dialect on the local engine.
 #include "database/engine/LocalQuery.h"
 
 #include "database/DatabaseError.h"

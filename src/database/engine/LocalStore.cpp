@@ -1,3 +1,4 @@
+// The local store: the in-memory SQLite database that table files are loaded into.
 #include "database/engine/LocalStore.h"
 
 #include "database/DatabaseError.h"

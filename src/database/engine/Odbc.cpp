@@ -1,3 +1,4 @@
+// ODBC connections and statements: connect, prepare, run and read the cells of a result.
 #include "database/engine/Odbc.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Where a server password comes from when the server asks for one.
 #include "database/engine/PasswordSource.h"
 
 namespace qdl::db {

@@ -1,3 +1,4 @@
+// A result read as the places of records in one table file, in the statement's order.
 #include "database/engine/PositionsResult.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// One libpq connection to a PostgreSQL server, read-only, and its results.
 #include "database/engine/Postgres.h"
 
 #include "database/DatabaseError.h"

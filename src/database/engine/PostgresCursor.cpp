@@ -1,3 +1,4 @@
+// A query kept on the PostgreSQL server in a cursor, read in windows of rows.
 #include "database/engine/PostgresCursor.h"
 
 #include "database/DatabaseError.h"

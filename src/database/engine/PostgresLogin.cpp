@@ -1,3 +1,4 @@
+// Connecting to PostgreSQL with a password asked only when the server wants one.
 #include "database/engine/PostgresLogin.h"
 
 namespace qdl::db {

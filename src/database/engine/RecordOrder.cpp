@@ -1,3 +1,4 @@
+// The sort keys of a statement over one table file, read as the store holds them.
 #include "database/engine/RecordOrder.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Sorting record places by their keys in memory, spilling sorted runs past a budget.
 #include "database/engine/RecordSort.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Result sets: the rows of a statement with a current record, whichever way they are kept.
 #include "database/engine/ResultSet.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// A statement of the program's dialect written for a server: names spelled as it spells them.
 #include "database/engine/ServerStatement.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Server texts read as values without regular expressions: numbers, dates, times.
 #include "database/engine/ServerValues.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Thin RAII wrappers of SQLite connections and statements.
 #include "database/engine/Sqlite.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Reading the rows of a SQLite statement as values of their type codes.
 #include "database/engine/StatementRows.h"
 
 #include "database/DatabaseError.h"

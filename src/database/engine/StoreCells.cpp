@@ -1,3 +1,4 @@
+// Values on their way into and out of the local store without per-cell allocations.
 #include "database/engine/StoreCells.h"
 
 #include "database/engine/LocalStore.h"

@@ -1,3 +1,4 @@
+// Ordering stored cells exactly as SQLite's ORDER BY does.
 #include "database/engine/StoredOrder.h"
 
 #include <algorithm>

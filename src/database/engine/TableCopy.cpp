@@ -1,3 +1,4 @@
+// Copying a result into a new Paradox, dBase or text table.
 #include "database/engine/TableCopy.h"
 
 #include "database/CopyFields.h"

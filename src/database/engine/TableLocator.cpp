@@ -1,3 +1,4 @@
+// Where a database name and a table name lead: a file, a directory or a server alias.
 #include "database/engine/TableLocator.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// The first or last rows of a sort from one pass, through a bounded heap.
 #include "database/engine/TopRows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Checked random access to the bytes of a table file.
 #include "database/io/ByteSource.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// The companion files of a table file, found without letter case.
 #include "database/io/Companion.h"
 
 #include <QDir>

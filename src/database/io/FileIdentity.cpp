@@ -1,3 +1,4 @@
+// The identity of a file's state: device, inode, size and times in nanoseconds.
 #include "database/io/FileIdentity.h"
 
 #include <QFile>

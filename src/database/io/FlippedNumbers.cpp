@@ -1,3 +1,4 @@
+// The binary number forms Paradox and dBase 7 share.
 #include "database/io/FlippedNumbers.h"
 
 #include "database/io/DayNumbers.h"

@@ -1,3 +1,4 @@
+// A file written under a temporary name and put in place only when whole.
 #include "database/io/PendingFile.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Binding arithmetic and concatenation: the types of operands and results.
 #include "database/localsql/BindContext.h"
 
 #include "database/localsql/Cast.h"

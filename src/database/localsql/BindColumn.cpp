@@ -1,3 +1,4 @@
+// Binding column references to the fields of the statement's tables.
 #include "database/localsql/BindContext.h"
 
 #include "database/localsql/Cast.h"

@@ -1,3 +1,4 @@
+// Binding the FROM list: the tables a statement names and their correlation names.
 #include "database/DatabaseError.h"
 #include "database/localsql/BindContext.h"
 

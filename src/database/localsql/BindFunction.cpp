@@ -1,3 +1,4 @@
+// Binding function calls and aggregates: argument types and result types.
 #include "database/localsql/BindContext.h"
 
 #include "database/localsql/Cast.h"

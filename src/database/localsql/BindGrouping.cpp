@@ -1,3 +1,4 @@
+// Binding GROUP BY and HAVING, and what a grouped select list may name.
 #include "database/localsql/BindContext.h"
 
 #include "database/localsql/BoundTreeWalk.h"

@@ -1,3 +1,4 @@
+// Binding literals: numbers, texts, dates, times and timestamps.
 #include "database/localsql/BindContext.h"
 
 #include "database/localsql/Cast.h"

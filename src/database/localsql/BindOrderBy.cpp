@@ -1,3 +1,4 @@
+// Binding ORDER BY: columns, result positions and labels.
 #include "database/localsql/BindContext.h"
 
 #include "database/localsql/BoundTreeWalk.h"

@@ -1,3 +1,4 @@
+// Binding conditions: comparisons, BETWEEN, IN, LIKE and IS NULL.
 #include "database/localsql/BindContext.h"
 
 #include "database/localsql/Cast.h"

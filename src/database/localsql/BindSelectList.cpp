@@ -1,3 +1,4 @@
+// Binding the select list: result columns, their labels and types.
 #include "database/localsql/BindContext.h"
 
 #include "database/localsql/Cast.h"

@@ -1,3 +1,4 @@
+// The binder: a parse tree checked against the tables it names, into a bound tree.
 #include "database/localsql/Binder.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Walking the operands of bound expressions.
 #include "database/localsql/BoundTreeWalk.h"
 
 #include "database/localsql/BindContext.h"

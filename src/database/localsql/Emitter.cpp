@@ -1,3 +1,4 @@
+// A bound statement written as SQLite's SQL over the engine's tables.
 #include "database/localsql/Emitter.h"
 
 #include "database/localsql/Cast.h"

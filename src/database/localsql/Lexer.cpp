@@ -1,3 +1,4 @@
+// The tokens of the program's SQL dialect.
 #include "database/localsql/Lexer.h"
 
 #include "database/DatabaseError.h"

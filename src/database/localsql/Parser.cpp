@@ -1,3 +1,4 @@
+// Parsing one SELECT statement into its syntax tree.
 #include "database/localsql/Parser.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// What the emitter knows of the SQL it writes for one engine.
 #include "database/localsql/SqlDialect.h"
 
 namespace qdl::db::sql {

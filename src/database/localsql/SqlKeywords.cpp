@@ -1,3 +1,4 @@
+// Each dialect's reserved words, for quoting the names the program writes.
 #include "database/localsql/SqlKeywords.h"
 
 #include <algorithm>

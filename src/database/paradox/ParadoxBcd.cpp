@@ -1,3 +1,4 @@
+// The BCD number form of Paradox records.
 #include "database/paradox/ParadoxBcd.h"
 
 #include <charconv>

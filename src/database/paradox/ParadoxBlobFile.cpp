@@ -1,3 +1,4 @@
+// Reading the memos and blobs of a Paradox table from its records and .MB file.
 #include "database/paradox/ParadoxBlobFile.h"
 
 #include "database/io/ByteSource.h"

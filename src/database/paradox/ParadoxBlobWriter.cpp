@@ -1,3 +1,4 @@
+// Writing the .MB file of a new Paradox table.
 #include "database/paradox/ParadoxBlobWriter.h"
 
 #include "database/io/Endian.h"

@@ -1,3 +1,4 @@
+// The block size a new Paradox table needs for its rows, and the largest it may have.
 #include "database/paradox/ParadoxBlockSize.h"
 
 #include <algorithm>

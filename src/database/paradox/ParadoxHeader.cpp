@@ -1,3 +1,4 @@
+// The header of a Paradox .DB file and its field descriptions.
 #include "database/paradox/ParadoxHeader.h"
 
 #include "database/codepage/CodePageNames.h"

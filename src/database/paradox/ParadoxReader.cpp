@@ -1,3 +1,4 @@
+// Reading a Paradox table record by record along its chain of data blocks.
 #include "database/paradox/ParadoxReader.h"
 
 #include "database/DatabaseError.h"

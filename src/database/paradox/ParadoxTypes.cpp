@@ -1,3 +1,4 @@
+// How each Paradox field type is stored and which type code it reads as.
 #include "database/paradox/ParadoxTypes.h"
 
 namespace qdl::db {

@@ -1,3 +1,4 @@
+// Writing a new unkeyed Paradox 7 table.
 #include "database/paradox/ParadoxWriter.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Reading a text table line by line as its schema describes it.
 #include "database/text/TextReader.h"
 
 #include "database/DatabaseError.h"

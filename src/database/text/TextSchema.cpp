@@ -1,3 +1,4 @@
+// The .SCH schema file of a text table.
 #include "database/text/TextSchema.h"
 
 #include "database/DatabaseError.h"

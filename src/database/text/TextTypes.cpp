@@ -1,3 +1,4 @@
+// The field types of text table schemas and the type codes they read as.
 #include "database/text/TextTypes.h"
 
 namespace qdl::db {

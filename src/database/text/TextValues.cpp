@@ -1,3 +1,4 @@
+// The value forms of text tables, read and written.
 #include "database/text/TextValues.h"
 
 #include <QRegularExpression>

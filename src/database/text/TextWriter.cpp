@@ -1,3 +1,4 @@
+// Writing a new FIXED text table and its schema.
 #include "database/text/TextWriter.h"
 
 #include "database/DatabaseError.h"

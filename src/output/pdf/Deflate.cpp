@@ -1,3 +1,4 @@
+// zlib compression for PDF streams.
 #include "output/pdf/Deflate.h"
 
 #include <zlib.h>

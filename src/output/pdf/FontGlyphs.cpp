@@ -1,3 +1,4 @@
+// The glyphs of a font as the PDF writer draws them.
 #include "output/pdf/FontGlyphs.h"
 
 #include <QGlyphRun>

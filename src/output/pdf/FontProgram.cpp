@@ -1,3 +1,4 @@
+// Embedded TrueType subsets and their font descriptors.
 #include "output/pdf/FontProgram.h"
 
 #include <QtEndian>

@@ -1,3 +1,4 @@
+// The canvas of a PDF page.
 #include "output/pdf/PdfCanvas.h"
 
 #include "output/CanvasQtFont.h"

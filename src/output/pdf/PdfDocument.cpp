@@ -1,3 +1,4 @@
+// A PDF document of pages and embedded fonts.
 #include "output/pdf/PdfDocument.h"
 
 #include "output/pdf/Deflate.h"

@@ -1,3 +1,4 @@
+// The object layer of a PDF file being written.
 #include "output/pdf/PdfFile.h"
 
 #include "output/PrinterDevice.h"

@@ -1,3 +1,4 @@
+// The program's PDF writer as the report engine's printer.
 #include "output/pdf/PdfFileDevice.h"
 
 #include <QPageLayout>

@@ -1,3 +1,4 @@
+// The PDF syntax of numbers, names and strings.
 #include "output/pdf/PdfSyntax.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of the code pages of table data.
 #include "database/codepage/CodePage.h"
 #include "database/codepage/CodePageNames.h"
 

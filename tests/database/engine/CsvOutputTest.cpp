@@ -1,3 +1,4 @@
+// Tests of a statement's result written as CSV.
 #include "database/engine/CsvOutput.h"
 #include "database/support/EngineFixture.h"
 #include "platform/SystemLocale.h"

@@ -1,3 +1,4 @@
+// Reading CSV texts back into rows, for the tests that compare results.
 #include "CsvText.h"
 
 namespace qdl::test {

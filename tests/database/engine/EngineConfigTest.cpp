@@ -1,3 +1,4 @@
+// Tests of the engine configuration.
 #include "database/DatabaseError.h"
 #include "database/engine/EngineAccess.h"
 #include "database/engine/EngineConfig.h"

@@ -1,3 +1,4 @@
+// Tests of the day numbers of Paradox and dBase against QDate.
 #include "database/io/DayNumbers.h"
 #include "database/io/FlippedNumbers.h"
 

@@ -1,3 +1,4 @@
+// Tests of the number forms of Paradox records.
 #include "database/io/FlippedNumbers.h"
 #include "database/paradox/ParadoxBcd.h"
 

@@ -1,3 +1,4 @@
+// A fixture with an engine over sample tables in a temporary directory.
 #include "database/support/EngineFixture.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// Databases of their own on the PostgreSQL test server, and the aliases that reach them.
 #include "database/support/PgTestServer.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Sample tables made the same on every machine.
 #include "database/support/SampleTables.h"
 
 #include "database/engine/Sqlite.h"

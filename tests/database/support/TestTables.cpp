@@ -1,3 +1,4 @@
+// Small test tables of given fields and records.
 #include "database/support/TestTables.h"
 
 #include "database/DatabaseError.h"

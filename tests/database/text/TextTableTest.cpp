@@ -1,3 +1,4 @@
+// Tests of text tables and their schemas.
 #include "TableTestSupport.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// The GUI application the output tests need.
 #include "support/GuiEnvironment.h"
 
 #include <QGuiApplication>

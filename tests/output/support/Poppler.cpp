@@ -1,3 +1,4 @@
+// Reading PDF files back through Poppler's tools.
 #include "support/Poppler.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// A canvas that records what is drawn, for comparison.
 #include "support/RecordingCanvas.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// A printer that records its pages on recording canvases.
 #include "support/RecordingPrinter.h"
 
 namespace qdl::test {

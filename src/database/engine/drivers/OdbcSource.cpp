@@ -1,3 +1,4 @@
+// Read-only ODBC connection strings; options for several statements a call are refused.
 #include "database/engine/drivers/OdbcSource.h"
 
 #include "database/DatabaseError.h"

@@ -1,3 +1,4 @@
+// The session of a POSTGRES alias behind the server session interface.
 #include "database/engine/drivers/PostgresSession.h"
 
 #include "database/engine/PostgresCursor.h"

@@ -1,3 +1,4 @@
+// Where a PostgreSQL server ends a statement: quotes, dollar quotes and comments as it reads them.
 #include "database/engine/drivers/PostgresStatements.h"
 
 namespace qdl::db {

@@ -1,3 +1,4 @@
+// Each server's dialect and read-only facts.
 #include "database/engine/drivers/ServerBehavior.h"
 
 #include <QCoreApplication>

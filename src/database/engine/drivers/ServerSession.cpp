@@ -1,3 +1,4 @@
+// Connecting the server session of an alias, whichever driver it names.
 #include "database/engine/drivers/ServerSession.h"
 
 #include "database/DatabaseError.h"
