@@ -70,22 +70,72 @@ std::unique_ptr<TableReader> OpenText(const QString& hostPath,
                                       ParseTextSchema(schemaBytes, schemaPath), unmarkedPage);
 }
 
+std::unique_ptr<TableReader> OpenParadox(const QString& hostPath,
+                                         const std::optional<CodePage>& /*unmarkedPage*/) {
+  auto db = ByteSource::Open(hostPath);
+  const QString mb = FindCompanion(hostPath, QStringLiteral("mb"));
+  return std::make_unique<ParadoxReader>(std::move(db),
+                                         mb.isEmpty() ? nullptr : ByteSource::Open(mb));
+}
+
+std::unique_ptr<TableReader> OpenDbase(const QString& hostPath,
+                                       const std::optional<CodePage>& unmarkedPage) {
+  auto dbf = ByteSource::Open(hostPath);
+  auto memo = OpenDbaseMemo(hostPath, *dbf);
+  return std::make_unique<DbaseReader>(std::move(dbf), std::move(memo), SidecarPage(hostPath),
+                                       unmarkedPage);
+}
+
+template <typename Writer>
+std::unique_ptr<TableWriter> CreateWriter(const QString& hostPath, const FieldList& fields,
+                                          const WriterOptions& options) {
+  return std::make_unique<Writer>(hostPath, fields, options);
+}
+
+constexpr const char* ParadoxCompanions[] = {"mb"};
+constexpr const char* DbaseCompanions[] = {"dbt", "fpt", "cpg"};
+constexpr const char* TextCompanions[] = {"sch"};
+
+constexpr TableFileFormat Formats[] = {
+    {TableKind::Paradox, ".DB", ParadoxCompanions, OpenParadox, CreateWriter<ParadoxWriter>},
+    {TableKind::DBase, ".DBF", DbaseCompanions, OpenDbase, CreateWriter<DbaseWriter>},
+    {TableKind::Text, ".TXT", TextCompanions, OpenText, CreateWriter<TextWriter>},
+};
+
 }  // namespace
 
+std::span<const TableFileFormat> TableFileFormats() {
+  return Formats;
+}
+
+const TableFileFormat* FileFormatOf(TableKind kind) {
+  for (const TableFileFormat& format : Formats) {
+    if (format.kind == kind)
+      return &format;
+  }
+  return nullptr;
+}
+
+const TableFileFormat* FileFormatOfPath(const QString& hostPath) {
+  const QString suffix = QFileInfo(hostPath).suffix();
+  if (suffix.isEmpty())
+    return nullptr;
+  for (const TableFileFormat& format : Formats) {
+    if (suffix.compare(QLatin1String(format.extension + 1), Qt::CaseInsensitive) == 0)
+      return &format;
+  }
+  return nullptr;
+}
+
 std::optional<TableKind> TableKindOfPath(const QString& hostPath) {
-  const QString suffix = QFileInfo(hostPath).suffix().toLower();
-  if (suffix == QLatin1String("db"))
-    return TableKind::Paradox;
-  if (suffix == QLatin1String("dbf"))
-    return TableKind::DBase;
-  if (suffix == QLatin1String("txt"))
-    return TableKind::Text;
+  if (const TableFileFormat* format = FileFormatOfPath(hostPath))
+    return format->kind;
   return std::nullopt;
 }
 
 std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
                                              std::optional<int> unmarkedCodePage) {
-  const auto kind = TableKindOfPath(hostPath);
+  const TableFileFormat* format = FileFormatOfPath(hostPath);
   std::optional<CodePage> unmarkedPage;
   if (unmarkedCodePage) {
     unmarkedPage = CodePage::ForNumber(*unmarkedCodePage);
@@ -95,53 +145,23 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
               .arg(hostPath)
               .arg(*unmarkedCodePage));
   }
-  if (!kind) {
+  if (!format) {
     throw TableError(
         QCoreApplication::translate(
             "qdl::TableFiles", "%1: not a table file (the extension must be .DB, .DBF or .TXT)")
             .arg(hostPath));
   }
-  switch (*kind) {
-    case TableKind::Paradox: {
-      auto db = ByteSource::Open(hostPath);
-      const QString mb = FindCompanion(hostPath, QStringLiteral("mb"));
-      return std::make_unique<ParadoxReader>(std::move(db),
-                                             mb.isEmpty() ? nullptr : ByteSource::Open(mb));
-    }
-    case TableKind::DBase: {
-      auto dbf = ByteSource::Open(hostPath);
-      auto memo = OpenDbaseMemo(hostPath, *dbf);
-      return std::make_unique<DbaseReader>(std::move(dbf), std::move(memo), SidecarPage(hostPath),
-                                           unmarkedPage);
-    }
-    case TableKind::Text:
-      return OpenText(hostPath, unmarkedPage);
-    default:
-      break;
-  }
-  throw TableError(
-      QCoreApplication::translate("qdl::TableFiles", "%1: not a table file").arg(hostPath));
+  return format->openReader(hostPath, unmarkedPage);
 }
 
 TableIdentity TableFileIdentity(const QString& hostPath) {
-  QStringList extensions;
-  switch (TableKindOfPath(hostPath).value_or(TableKind::Sqlite)) {
-    case TableKind::Paradox:
-      extensions = {QStringLiteral("mb")};
-      break;
-    case TableKind::DBase:
-      extensions = {QStringLiteral("dbt"), QStringLiteral("fpt"), QStringLiteral("cpg")};
-      break;
-    case TableKind::Text:
-      extensions = {QStringLiteral("sch")};
-      break;
-    default:
-      break;
-  }
   TableIdentity identity;
   identity.table = IdentityOf(hostPath);
-  for (const QString& extension : extensions) {
-    const QString found = FindCompanion(hostPath, extension);
+  const TableFileFormat* format = FileFormatOfPath(hostPath);
+  if (!format)
+    return identity;
+  for (const char* extension : format->companions) {
+    const QString found = FindCompanion(hostPath, QLatin1String(extension));
     if (!found.isEmpty())
       identity.companions.emplace_back(found, IdentityOf(found));
   }
@@ -155,19 +175,14 @@ FieldList ReadTableFields(const QString& hostPath) {
 std::unique_ptr<TableWriter> CreateTableWriter(TableKind kind, const QString& hostPath,
                                                const FieldList& fields,
                                                const WriterOptions& options) {
-  switch (kind) {
-    case TableKind::Paradox:
-      return std::make_unique<ParadoxWriter>(hostPath, fields, options);
-    case TableKind::DBase:
-      return std::make_unique<DbaseWriter>(hostPath, fields, options);
-    case TableKind::Text:
-      return std::make_unique<TextWriter>(hostPath, fields, options);
-    default:
-      throw TableError(
-          QCoreApplication::translate("qdl::TableFiles",
-                                      "%1: tables of this kind are not written by the table files")
-              .arg(hostPath));
+  const TableFileFormat* format = FileFormatOf(kind);
+  if (!format) {
+    throw TableError(
+        QCoreApplication::translate("qdl::TableFiles",
+                                    "%1: tables of this kind are not written by the table files")
+            .arg(hostPath));
   }
+  return format->createWriter(hostPath, fields, options);
 }
 
 }  // namespace qdl::db

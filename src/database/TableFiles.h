@@ -9,8 +9,37 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace qdl::db {
+
+class CodePage;
+
+// One table file format: everything the program knows of it by kind, in one row of
+// TableFileFormats.
+struct TableFileFormat {
+  TableKind kind;
+  const char* extension;  // ".DB": of its tables, in upper case; matched without letter case
+  // The files a reader opens beside a table, by extension in lower case ("mb"): what a table's
+  // identity takes in besides the table file.
+  std::span<const char* const> companions;
+  // Opens a table for reading, unmarked tables in the page given.
+  std::unique_ptr<TableReader> (*openReader)(const QString& hostPath,
+                                             const std::optional<CodePage>& unmarkedPage);
+  // Starts a new table at a host path.
+  std::unique_ptr<TableWriter> (*createWriter)(const QString& hostPath, const FieldList& fields,
+                                               const WriterOptions& options);
+};
+
+// The program's table file formats, in the order a table named without an extension is looked
+// for: Paradox (.DB), dBase (.DBF), text (.TXT).
+std::span<const TableFileFormat> TableFileFormats();
+
+// The format of a kind of table; nothing for the kinds that are no files (SQLite, PostgreSQL).
+const TableFileFormat* FileFormatOf(TableKind kind);
+
+// The format a file name's extension names, without letter case; nothing for any other.
+const TableFileFormat* FileFormatOfPath(const QString& hostPath);
 
 // The table format a file name's extension names, without letter case: .DB Paradox, .DBF dBase,
 // .TXT text. Nothing for any other extension.

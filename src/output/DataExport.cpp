@@ -21,18 +21,10 @@ namespace qdl {
 
 namespace {
 
-constexpr ExportType Types[] = {
-    {db::ExportKind::Paradox, QT_TRANSLATE_NOOP("qdl::DataExport", "Paradox Tables"), ".DB"},
-    {db::ExportKind::DBase, QT_TRANSLATE_NOOP("qdl::DataExport", "dBase Tables"), ".DBF"},
-    {db::ExportKind::Text, QT_TRANSLATE_NOOP("qdl::DataExport", "Fixed ASCII files"), ".TXT"},
-    {db::ExportKind::Csv, QT_TRANSLATE_NOOP("qdl::DataExport", "CSV Files"), ".CSV"},
-    {db::ExportKind::Xlsx, QT_TRANSLATE_NOOP("qdl::DataExport", "Excel Workbooks"), ".XLSX"},
-};
-
 // "Paradox Tables (*.DB)|*.DB|...": a description and a pattern for each type.
 QString ExportFilter() {
   QStringList parts;
-  for (const ExportType& type : Types) {
+  for (const ExportType& type : ExportTypes()) {
     const QString pattern = QLatin1Char('*') + QLatin1String(type.extension);
     parts << QCoreApplication::translate("qdl::DataExport", type.description) +
                  QStringLiteral(" (") + pattern + QLatin1Char(')')
@@ -42,7 +34,7 @@ QString ExportFilter() {
 }
 
 bool IsSpreadsheet(db::ExportKind kind) {
-  return kind == db::ExportKind::Csv || kind == db::ExportKind::Xlsx;
+  return !db::ExportKindOf(kind).table;
 }
 
 // Upper case for the letters a to z only, as the extension test compares.
@@ -68,18 +60,16 @@ qsizetype FolderLength(const QString& path) {
 std::optional<db::ExportKind> ExportKindFor(const QString& path) {
   const QString upper = AsciiUpper(path);
   const QString file = upper.mid(FolderLength(path));
-  for (const ExportType& type : Types) {
+  for (const ExportType& type : ExportTypes()) {
     const QLatin1String extension(type.extension);
     if (IsSpreadsheet(type.kind) && file.endsWith(extension) && file.size() > extension.size())
       return type.kind;
   }
   std::optional<db::ExportKind> kind;
-  if (upper.contains(QLatin1String(".DB")))
-    kind = db::ExportKind::Paradox;
-  if (upper.contains(QLatin1String(".DBF")))
-    kind = db::ExportKind::DBase;
-  if (upper.contains(QLatin1String(".TXT")))
-    kind = db::ExportKind::Text;
+  for (const ExportType& type : ExportTypes()) {
+    if (type.table && upper.contains(QLatin1String(type.extension)))
+      kind = type.kind;
+  }
   return kind;
 }
 
@@ -161,7 +151,7 @@ qsizetype ExtensionDot(const QString& path) {
 }  // namespace
 
 std::span<const ExportType> ExportTypes() {
-  return Types;
+  return db::ExportKinds();
 }
 
 QString ProposedExportName(const QString& reportFile, const QString& lastName,
@@ -229,9 +219,9 @@ void ExportQueryResult(ReportSession& session) {
   dialog.filter = ExportFilter();
   dialog.selectedFilter = 0;
   dialog.title = QCoreApplication::translate("qdl::DataExport", "Export");
-  dialog.defaultExtension = QLatin1String(Types[0].extension).mid(1);
-  dialog.fileName =
-      ProposedExportName(session.Setting(SettingIndex::ReportFile), dialog.fileName, Types[0]);
+  dialog.defaultExtension = QLatin1String(ExportTypes()[0].extension).mid(1);
+  dialog.fileName = ProposedExportName(session.Setting(SettingIndex::ReportFile), dialog.fileName,
+                                       ExportTypes()[0]);
   // The replace question comes after the extension check, not from the dialog.
   const bool overwritePrompt = std::exchange(dialog.overwritePrompt, false);
   const std::optional<FileDialogResult> chosen = session.Ui().ChooseSaveFile(dialog);
@@ -240,8 +230,8 @@ void ExportQueryResult(ReportSession& session) {
     return;
   QString path = chosen->path;
   const auto typeIndex = static_cast<size_t>(chosen->selectedFilter);
-  if (ExtensionDot(path) < 0 && typeIndex < std::size(Types))
-    path += QLatin1String(Types[typeIndex].extension);
+  if (ExtensionDot(path) < 0 && typeIndex < ExportTypes().size())
+    path += QLatin1String(ExportTypes()[typeIndex].extension);
   // The dialog keeps the chosen file for its next showing, as it does after a report save.
   const qsizetype folder = FolderLength(path);
   dialog.directory = path.left(folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/DatabaseAccess.h"
+#include "database/ExportKinds.h"
 
 #include <QString>
 
@@ -19,11 +20,7 @@ struct ExportTarget {
 };
 
 // A type the export writes: the save dialog's filter for it and its extension.
-struct ExportType {
-  db::ExportKind kind;
-  const char* description;  // "Paradox Tables"
-  const char* extension;    // ".DB"
-};
+using ExportType = db::ExportKindInfo;
 
 // The export types in the order of the save dialog's filters.
 std::span<const ExportType> ExportTypes();

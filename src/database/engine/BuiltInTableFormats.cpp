@@ -1,10 +1,10 @@
 // The file names and extensions of the built-in table formats.
 #include "database/DatabaseError.h"
+#include "database/ExportKinds.h"
 #include "database/TableFiles.h"
 #include "database/engine/TableFormats.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace qdl::db {
 
@@ -30,17 +30,8 @@ class FileTableFormats : public TableFormats {
 }  // namespace
 
 TableKind ToTableKind(ExportKind kind) {
-  switch (kind) {
-    case ExportKind::Paradox:
-      return TableKind::Paradox;
-    case ExportKind::DBase:
-      return TableKind::DBase;
-    case ExportKind::Text:
-      return TableKind::Text;
-    case ExportKind::Csv:
-    case ExportKind::Xlsx:
-      break;
-  }
+  if (const auto table = ExportKindOf(kind).table)
+    return *table;
   throw DatabaseError(QCoreApplication::translate(
       "qdl::Engine", "CSV and XLSX files are not tables of the engine"));
 }
@@ -50,25 +41,11 @@ std::shared_ptr<TableFormats> BuiltInTableFormats() {
 }
 
 bool IsTableFileName(const QString& fileName) {
-  const QString suffix = QFileInfo(fileName).suffix().toUpper();
-  return suffix == QLatin1String("DB") || suffix == QLatin1String("DBF") ||
-         suffix == QLatin1String("TXT");
+  return FileFormatOfPath(fileName) != nullptr;
 }
 
 QString TableExtension(ExportKind kind) {
-  switch (kind) {
-    case ExportKind::Paradox:
-      return QStringLiteral(".DB");
-    case ExportKind::DBase:
-      return QStringLiteral(".DBF");
-    case ExportKind::Text:
-      return QStringLiteral(".TXT");
-    case ExportKind::Csv:
-      return QStringLiteral(".CSV");
-    case ExportKind::Xlsx:
-      return QStringLiteral(".XLSX");
-  }
-  return QString();
+  return QLatin1String(ExportKindOf(kind).extension);
 }
 
 }  // namespace qdl::db

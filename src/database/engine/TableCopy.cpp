@@ -3,6 +3,7 @@
 
 #include "database/CopyFields.h"
 #include "database/DatabaseError.h"
+#include "database/ExportKinds.h"
 #include "database/ValueText.h"
 #include "database/codepage/CodePage.h"
 
@@ -15,19 +16,7 @@ namespace qdl::db {
 namespace {
 
 QString KindName(ExportKind kind) {
-  switch (kind) {
-    case ExportKind::Paradox:
-      return QStringLiteral("Paradox");
-    case ExportKind::DBase:
-      return QStringLiteral("dBase");
-    case ExportKind::Text:
-      return QStringLiteral("text");
-    case ExportKind::Csv:
-      return QStringLiteral("CSV");
-    case ExportKind::Xlsx:
-      return QStringLiteral("XLSX");
-  }
-  return QString();
+  return QLatin1String(ExportKindOf(kind).name);
 }
 
 // A number kept as its exact decimal text goes into a number field as a number; every other

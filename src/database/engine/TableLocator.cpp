@@ -2,6 +2,7 @@
 #include "database/engine/TableLocator.h"
 
 #include "database/DatabaseError.h"
+#include "database/TableFiles.h"
 #include "database/engine/TableFormats.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,6 @@
 namespace qdl::db {
 
 namespace {
-
-const char* const tableExtensions[] = {".DB", ".DBF", ".TXT"};
 
 bool LooksLikePath(const QString& text) {
   return IsDrivePath(text) || text.startsWith(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
@@ -36,8 +35,8 @@ QString FindTableFile(const QString& hostDirectory, const QString& name) {
     return found;
   if (!QFileInfo(name).suffix().isEmpty())
     return QString();
-  for (const char* extension : tableExtensions) {
-    if (QString found = FindInDirectory(hostDirectory, name + QLatin1String(extension));
+  for (const TableFileFormat& format : TableFileFormats()) {
+    if (QString found = FindInDirectory(hostDirectory, name + QLatin1String(format.extension));
         !found.isEmpty()) {
       return found;
     }
@@ -135,10 +134,10 @@ TablePlace LocateTable(const EngineConfig& config, const QString& database,
       if (QFileInfo(QString(text).replace(QLatin1Char('\\'), QLatin1Char('/')))
               .suffix()
               .isEmpty()) {
-        for (const char* extension : tableExtensions) {
+        for (const TableFileFormat& format : TableFileFormats()) {
           try {
-            return FileTable(ResolveExistingPath(config.drives, text + QLatin1String(extension)),
-                             text);
+            return FileTable(
+                ResolveExistingPath(config.drives, text + QLatin1String(format.extension)), text);
           } catch (const PathError&) {
           }
         }
