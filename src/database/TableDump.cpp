@@ -1,6 +1,7 @@
 // A table written as CSV, or its schema, for --dump-table.
 #include "database/TableDump.h"
 
+#include "database/CsvRecordSource.h"
 #include "database/CsvWriter.h"
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
@@ -35,17 +36,18 @@ void DumpRecords(TableReader& reader, QIODevice& out) {
   csv.EndLine();
   const int count = static_cast<int>(fields.size());
   std::string text;
-  const std::size_t bound = reader.CsvRecordBound();
+  auto* direct = dynamic_cast<CsvRecordSource*>(&reader);
+  const std::size_t bound = direct ? direct->CsvRecordBound() : 0;
   while (reader.Next()) {
     if (bound > 0) {
-      if (const auto length = reader.PutCsvRecord(csv.LineRoom(bound))) {
+      if (const auto length = direct->PutCsvRecord(csv.LineRoom(bound))) {
         csv.EndWrittenLine(*length);
         continue;
       }
     }
     for (int i = 0; i < count; ++i) {
       text.clear();
-      if (reader.AppendCsvText(i, text)) {
+      if (direct && direct->AppendCsvText(i, text)) {
         csv.AddUtf8(text);
       } else {
         csv.AddValue(reader.Get(i));

@@ -6,10 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstddef>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace qdl::db {
 
@@ -27,18 +25,6 @@ class TableReader {
 
   // The value of a field of the current record, decoded when asked for.
   virtual Value Get(int field) = 0;
-
-  // Appends the field's value of the current record as UTF-8 in the form CsvWriter writes
-  // Get(field), nothing for NULL, straight from the record's bytes. False (and nothing appended)
-  // when the reader has no such shortcut for this value: then Get it. For the table dump.
-  virtual bool AppendCsvText(int /*field*/, std::string& /*utf8*/) { return false; }
-
-  // The most bytes PutCsvRecord writes; 0 when the reader has no such shortcut.
-  virtual std::size_t CsvRecordBound() const { return 0; }
-  // Writes the current record as the CSV line CsvWriter writes for its values (fields separated
-  // by commas and quoted when they need to be, no line end) into out, which has room for
-  // CsvRecordBound() bytes. The length, or nothing when some field needs Get or AppendCsvText.
-  virtual std::optional<std::size_t> PutCsvRecord(char* /*out*/) { return std::nullopt; }
 
   // The place of the current record in the file, deleted records counted, for a format that can
   // go back to a record by its place (Seek); nothing for the others.

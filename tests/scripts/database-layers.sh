@@ -8,7 +8,7 @@ source_dir=${SOURCE:?the source tree}
 cd "$source_dir/src" || exit 2
 
 # The top folder's values and fields, which every layer speaks; its other files are "tables".
-values_headers=" Value.h Field.h TypeCode.h DatabaseError.h FieldValues.h ValueText.h TableReader.h WriterOptions.h "
+values_headers=" Value.h Field.h TypeCode.h DatabaseError.h FieldValues.h ValueText.h TableReader.h CsvRecordSource.h WriterOptions.h "
 declare -A allowed=(
   [values]="values codepage platform"
   [codepage]="codepage values platform"

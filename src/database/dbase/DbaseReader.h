@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/CsvRecordSource.h"
 #include "database/TableReader.h"
 #include "database/codepage/DecodeCache.h"
 #include "database/dbase/DbaseHeader.h"
@@ -19,7 +20,7 @@ class ByteSource;
 // are skipped. Memo fields read from the .DBT/.FPT file; without one they read as NULL and
 // Warnings() says so. The header's record count is read when the file holds that many records;
 // a shorter file gives the whole records it has, with a warning.
-class DbaseReader final : public TableReader {
+class DbaseReader final : public TableReader, public CsvRecordSource {
  public:
   // memo is the memo file or null; sidecarPage the page a .cpg file names, if any;
   // unmarkedPage the page for a table whose header names none.
