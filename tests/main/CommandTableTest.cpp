@@ -1,5 +1,6 @@
 // The main window's menus and toolbar as its command table builds them, against the classic ones.
 #include "main/QdlMain.h"
+#include "main/ToolbarIcons.h"
 #include "support/FakeDatabase.h"
 #include "support/FormDriver.h"
 #include "support/ScriptedPrompter.h"
@@ -105,6 +106,34 @@ class CommandTableTest : public QObject {
   }
 
  private Q_SLOTS:
+  // Each row of the command table made one action, with the row's caption and keys, in the row's
+  // menu; a row with a button made that button, showing the row's icon; no key is bound twice,
+  // which would leave Qt to trigger neither action.
+  void everyCommandHasOneActionWithItsKeys() {
+    Window w;
+    std::map<QString, QString> keyOwners;
+    for (const CommandSpec& spec : TfrmQdlMain::CommandTable()) {
+      const QList<QAction*> actions = w.form.findChildren<QAction*>(QString::fromLatin1(spec.name));
+      QCOMPARE(actions.size(), 1);
+      QAction* action = actions.first();
+      QCOMPARE(w.form.CommandAction(spec.command), action);
+      QCOMPARE(action->text(), QCoreApplication::translate("qdl::TfrmQdlMain", spec.caption));
+      QCOMPARE(action->shortcuts(), spec.keys);
+      const char* menuName = TfrmQdlMain::MenuTable()[static_cast<std::size_t>(spec.menu)].name;
+      QVERIFY2(w.Find<QMenu>(menuName)->actions().contains(action), spec.name);
+      for (const QKeySequence& key : spec.keys) {
+        const auto [owner, first] = keyOwners.emplace(key.toString(), action->objectName());
+        QVERIFY2(first, qPrintable(key.toString() + u' ' + owner->second));
+      }
+      if (spec.button.name == nullptr)
+        continue;
+      auto* button = w.Find<QToolButton>(spec.button.name);
+      QCOMPARE(button->defaultAction() == action, spec.button.action == ButtonAction::Shares);
+      QCOMPARE(button->icon().pixmap(16).toImage(),
+               MakeToolbarIcon(spec.button.icon).pixmap(16).toImage());
+    }
+  }
+
   // The menus of the classic window, item by item, with their keys and where they are enabled.
   void theMenusAreTheClassicOnes() {
     Window w;
