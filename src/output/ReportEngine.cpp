@@ -20,7 +20,10 @@ namespace qdl {
 
 namespace {
 
-const QString Canceling = QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
+// Translated when shown: the window's translation is installed after the program starts.
+QString CancelingText() {
+  return QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
+}
 
 // Marks the engine busy for one render and, when a preview render had to wait, asks for the
 // preview again once the render is over.
@@ -100,14 +103,15 @@ int ClampToInt(long long value) {
 ReportEngine::ReportEngine(ReportSession& session, ReportEnvironment environment)
     : session_(session), environment_(std::move(environment)) {}
 
-RenderOutcome ReportEngine::RenderReport(Canvas& canvas, int fromPage, int toPage) {
-  return Render(canvas, fromPage, toPage, std::nullopt);
+RenderOutcome ReportEngine::RenderReport(Canvas& canvas, int fromPage, int toPage,
+                                         const StopToken& stop) {
+  return Render(canvas, fromPage, toPage, std::nullopt, stop);
 }
 
-RenderOutcome ReportEngine::PrintRange(const PrintChoice& range) {
+RenderOutcome ReportEngine::PrintRange(const PrintChoice& range, const StopToken& stop) {
   if (environment_.printer == nullptr)
     throw PrinterError(QCoreApplication::translate("qdl::ReportEngine", "No printer is set up."));
-  return Render(environment_.printer->PrinterCanvas(), 0, 0, range);
+  return Render(environment_.printer->PrinterCanvas(), 0, 0, range, stop);
 }
 
 RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString& status,
@@ -128,9 +132,9 @@ RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString
   return {RenderResult::Refused, text, false};
 }
 
-void ReportEngine::ReportPage(int page, int pageCount, bool printMode) {
+void ReportEngine::ReportPage(int page, int pageCount, bool printMode, bool stopping) {
   if (printMode) {
-    if (session_.Status() != Canceling)
+    if (!stopping)  // "Canceling..." stays until the job ends
       session_.SetStatus(
           QCoreApplication::translate("qdl::ReportEngine", "Printing Page %1").arg(page));
   } else {
@@ -153,6 +157,7 @@ struct ReportEngine::RenderPlan {
   const GroupedPages* grouped = nullptr;  // the layout of a report with group columns
   int fromPage = 0;
   int toPage = 0;
+  StopToken stop;
 };
 
 std::optional<ReportEngine::Refusal> ReportEngine::CheckResult(
@@ -182,7 +187,8 @@ std::optional<ReportEngine::Refusal> ReportEngine::CheckResult(
 }
 
 RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
-                                   const std::optional<PrintChoice>& presetRange) {
+                                   const std::optional<PrintChoice>& presetRange,
+                                   const StopToken& stop) {
   PrinterDevice* const printer = environment_.printer;
   const bool printMode = printer != nullptr && &canvas == &printer->PrinterCanvas();
   // The query's current record is shared by every render: a second one may not move it.
@@ -199,6 +205,7 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   RenderingScope scope(rendering_, repaintDeferred_, session_);
 
   RenderPlan plan;
+  plan.stop = stop;
   plan.columns = CollectDisplayedColumns(session_.FieldGrid());
   if (const std::optional<Refusal> refusal = CheckResult(plan.columns, plan.records))
     return Refuse(canvas, printMode, refusal->status, refusal->text);
@@ -319,7 +326,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         // The page went to the spooler: pending input is handled, the Cancel button among it.
         session_.Ui().ProcessEvents();
       }
-      ReportPage(pageNumber, plan.pageCount, printMode);
+      ReportPage(pageNumber, plan.pageCount, printMode, plan.stop.Requested());
       // The columns are fitted to what the page shows: its records and its sum lines.
       std::vector<std::vector<double>> sums;
       auto addTotals = [&] {
@@ -344,7 +351,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         database.MoveBy(pages.PageRecord(pageNumber));
         drawer.SetPageContent(records, std::move(sums));
         drawer.DrawPageHeader(pageNumber);
-        if (!DrawGroupedPage(drawer, formed, pages.PageRecord(pageNumber), printMode))
+        if (!DrawGroupedPage(drawer, formed, pages.PageRecord(pageNumber), printMode, plan.stop))
           return {RenderResult::Canceled, {}, false};
         drawer.DrawPageFooter(pageNumber);
         continue;
@@ -361,10 +368,8 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
       drawer.DrawPageHeader(pageNumber);
       for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
         drawer.DrawRecordRow();
-        if (printMode && session_.Status() == Canceling) {
-          if (printer->IsPrinting())
-            printer->AbortJob();
-          session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
+        if (printMode && plan.stop.Requested()) {
+          AbortCanceledJob();
           return {RenderResult::Canceled, {}, false};
         }
         database.NextRecord();
@@ -385,7 +390,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
     session_.Ui().ShowError(message);
     if (printMode && printer->IsPrinting()) {
       BusyCursor aborting(session_.Ui());
-      session_.SetStatus(Canceling);
+      session_.SetStatus(CancelingText());
       printer->AbortJob();
       session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
     }
@@ -393,8 +398,15 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
   }
 }
 
+void ReportEngine::AbortCanceledJob() {
+  PrinterDevice* const printer = environment_.printer;
+  if (printer->IsPrinting())
+    printer->AbortJob();
+  session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
+}
+
 bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, int firstRecord,
-                                   bool printMode) {
+                                   bool printMode, const StopToken& stop) {
   db::DatabaseAccess& database = session_.Database();
   // The result stands at the page's first record (DrawPages put it there).
   int current = firstRecord;
@@ -422,11 +434,8 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, in
         break;
       case ReportLine::Kind::Record:
         drawer.DrawRecordRow();
-        if (printMode && session_.Status() == Canceling) {
-          PrinterDevice* const printer = environment_.printer;
-          if (printer->IsPrinting())
-            printer->AbortJob();
-          session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
+        if (printMode && stop.Requested()) {
+          AbortCanceledJob();
           return false;
         }
         database.NextRecord();
