@@ -112,6 +112,7 @@ std::span<const CommandSpec> TfrmQdlMain::CommandTable() {
   constexpr bool ViewSwitches::*editingButtons = &ViewSwitches::editingButtonsVisible;
   constexpr bool ViewSwitches::*tableCommands = &ViewSwitches::tableCommandsEnabled;
   constexpr bool ViewSwitches::*clipboard = &ViewSwitches::clipboardEnabled;
+  // Made on the first call, which needs the application: the standard keys are the platform's.
   static const CommandSpec commands[] = {
       {.command = Command::FileNew,
        .menu = MainMenu::File,
