@@ -31,11 +31,8 @@ class DatabaseError : public UserError {
   std::optional<StatementPlace> place_;
 };
 
-// The user stopped a long query: nothing of it is kept.
-class CanceledError : public DatabaseError {
- public:
-  CanceledError() : DatabaseError(QStringLiteral("Query Canceled")) {}
-};
+// The engine throws the platform's CanceledError when the user stops a statement or a load.
+using qdl::CanceledError;
 
 // A table file that cannot be read or written: the message names the file and what is wrong.
 class TableError : public DatabaseError {

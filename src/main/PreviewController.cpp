@@ -179,13 +179,16 @@ void PreviewController::LastPage() {
 
 void PreviewController::PrintOrCancel() {
   if (session_.Printing()) {
+    printStop_.Request();
     session_.SetStatus(tr("Canceling..."));
     return;
   }
   PrinterDevice* printer = engine_.Printer();
   if (printer == nullptr)
     return;
-  RunReportingErrors(session_.Ui(), [&] { engine_.RenderReport(printer->PrinterCanvas(), 0, 0); });
+  printStop_ = StopToken();  // a new job for a request of its own
+  RunReportingErrors(session_.Ui(),
+                     [&] { engine_.RenderReport(printer->PrinterCanvas(), 0, 0, printStop_); });
   // A repaint asked for during the job, whether it reached the paint box yet or not, is
   // carried out now, keeping the job's last status.
   if (!valid_ && !deferred_)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/StopToken.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -69,6 +71,7 @@ class PreviewController final : public QObject {
   bool deferred_ = false;
   std::optional<int> deferredPage_;
   int renderCount_ = 0;
+  StopToken printStop_;  // the running print job's; the print button requests it
 };
 
 }  // namespace qdl

@@ -43,10 +43,12 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("frmQdlMainClient"));
   setCentralWidget(central);
-  CreateMenus();
+  panTools_ = new QWidget(central);
+  panTools_->setObjectName(QStringLiteral("panTools"));
+  CreateCommands();
   CreateToolbar();
   CreateViews();
-  ConnectCommands();
+  ConnectViews();
   statusBar()->setSizeGripEnabled(true);
 
   connect(&session_, &ReportSession::ViewLaidOut, this, [this] {
@@ -78,8 +80,7 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
     if (!session_.Printing())
       findChild<QToolButton*>(QStringLiteral("cmdPrint"))
           ->setShortcut(QKeySequence());  // Alt+P is the tab's
-    findChild<QAction*>(QStringLiteral("mnuFilePrintReport"))
-        ->setEnabled(session_.PrintMenuEnabled());
+    CommandAction(Command::FilePrintReport)->setEnabled(session_.PrintMenuEnabled());
   });
   connect(&session_, &ReportSession::PreviewScrollReset, this, [this] {
     scrCanvas_->horizontalScrollBar()->setValue(0);
@@ -137,80 +138,6 @@ QString TfrmQdlMain::TakenAccessLetters() const {
   return letters;
 }
 
-void TfrmQdlMain::CreateMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("mnuMain"));
-
-  QMenu* file = bar->addMenu(tr("&File"));
-  fileMenu_ = file;
-  file->setObjectName(QStringLiteral("mnuFile"));
-  AddAction(file, QStringLiteral("mnuFileNew"), tr("&New"))->setShortcut(QKeySequence::New);
-  AddAction(file, QStringLiteral("mnuFileOpen"), tr("&Open"))->setShortcut(QKeySequence::Open);
-  AddAction(file, QStringLiteral("mnuFileSave"), tr("&Save"))->setShortcut(QKeySequence::Save);
-  AddAction(file, QStringLiteral("mnuFileSaveAs"), tr("&Save As"));
-  file->addSeparator();
-  AddAction(file, QStringLiteral("mnuFileExport"), tr("Export"));
-  file->addSeparator();
-  AddAction(file, QStringLiteral("mnuFilePrintReport"), tr("Print Report"))
-      ->setShortcut(QKeySequence::Print);
-  AddAction(file, QStringLiteral("mnuFilePrinterSetup"), tr("Printer Setup"));
-  file->addSeparator();
-  AddAction(file, QStringLiteral("mnuFileClose"), tr("&Close Report"))
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // not every platform binds Quit
-
-  QMenu* edit = bar->addMenu(tr("&Edit"));
-  edit->setObjectName(QStringLiteral("mnuEdit"));
-  AddAction(edit, QStringLiteral("mnuEditCut"), tr("&Cut"))
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-  AddAction(edit, QStringLiteral("mnuEditCopy"), tr("&Copy"))
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-  AddAction(edit, QStringLiteral("mnuEditPaste"), tr("&Paste"))
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-  edit->addSeparator();
-  AddAction(edit, QStringLiteral("mnuEditFormat"), tr("&Format Report"));
-  AddAction(edit, QStringLiteral("mnuEditProperties"), tr("Edit &Field"));
-  edit->addSeparator();
-  AddAction(edit, QStringLiteral("mnuEditAddTable"), tr("&Add Table"));
-  AddAction(edit, QStringLiteral("mnuEditDropTable"), tr("&Drop Table"));
-  edit->addSeparator();
-  AddAction(edit, QStringLiteral("mnuEditInsertCol"), tr("&Insert Column"));
-  AddAction(edit, QStringLiteral("mnuEditDeleteCol"), tr("&Delete Column"));
-
-  QMenu* view = bar->addMenu(tr("&View"));
-  view->setObjectName(QStringLiteral("mnuView"));
-  const std::pair<const char*, const char*> views[] = {
-      {"mnuViewDefine", QT_TR_NOOP("&Define Search")},
-      {"mnuViewLink", QT_TR_NOOP("&Link Tables")},
-      {"mnuViewSql", QT_TR_NOOP("View &SQL")},
-      {"mnuViewPreview", QT_TR_NOOP("&Preview Report")}};
-  for (const auto& [name, caption] : views)
-    AddAction(view, QString::fromLatin1(name), tr(caption));
-  view->addSeparator();
-  AddAction(view, QStringLiteral("mnuViewFirst"), tr("&First Page"))
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
-  AddAction(view, QStringLiteral("mnuViewNext"), tr("&Next Page"))
-      ->setShortcut(QKeySequence(Qt::Key_PageDown));
-  AddAction(view, QStringLiteral("mnuViewPrevious"), tr("&Previous Page"))
-      ->setShortcut(QKeySequence(Qt::Key_PageUp));
-  AddAction(view, QStringLiteral("mnuViewLast"), tr("&Last Page"))
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
-  view->addSeparator();
-  AddAction(view, QStringLiteral("mnuViewZoomIn"), tr("Zoom &In"))
-      ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  AddAction(view, QStringLiteral("mnuViewZoomOut"), tr("Zoom &Out"))
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  AddAction(view, QStringLiteral("mnuViewFitPage"), tr("Fit &Page"));
-  AddAction(view, QStringLiteral("mnuViewFitWidth"), tr("Fit &Width"));
-
-  QMenu* help = bar->addMenu(tr("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  AddAction(help, QStringLiteral("mnuHelpContents"), tr("&Contents"))
-      ->setShortcut(QKeySequence::HelpContents);
-  AddAction(help, QStringLiteral("mnuHelpSearch"), tr("&Search Help"));
-  help->addSeparator();
-  AddAction(help, QStringLiteral("mnuHelpAbout"), tr("&About"));
-}
-
 QToolButton* TfrmQdlMain::AddButton(const QString& name, const QString& caption,
                                     const QString& hint, int x, int width, const QIcon& icon) {
   auto* button = new QToolButton(panTools_);
@@ -233,65 +160,6 @@ QToolButton* TfrmQdlMain::AddButton(const QString& name, const QString& caption,
 }
 
 void TfrmQdlMain::CreateToolbar() {
-  panTools_ = new QWidget(centralWidget());
-  panTools_->setObjectName(QStringLiteral("panTools"));
-  struct ButtonSpec {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    int x;
-    int width;
-    ToolbarIcon icon;
-  };
-  const ButtonSpec buttons[] = {
-      {"cmdNew", QT_TR_NOOP("&New"), QT_TR_NOOP("Clear current report"), 0, 65, ToolbarIcon::New},
-      {"cmdOpen", QT_TR_NOOP("&Open"), QT_TR_NOOP("Load a saved report"), 64, 65,
-       ToolbarIcon::Open},
-      {"cmdSave", QT_TR_NOOP("&Save"), QT_TR_NOOP("Store current report in a file"), 128, 65,
-       ToolbarIcon::Save},
-      {"cmdFormat", QT_TR_NOOP("&Format"), QT_TR_NOOP("Change report settings"), 192, 65,
-       ToolbarIcon::Format},
-      {"cmdAddTable", QT_TR_NOOP("&Add"), QT_TR_NOOP("Select tables included in report"), 256, 65,
-       ToolbarIcon::AddTable},
-      {"cmdDropTable", QT_TR_NOOP("&Drop"), QT_TR_NOOP("Remove highlighted table from report"), 320,
-       65, ToolbarIcon::DropTable},
-      {"cmdEditCol", QT_TR_NOOP("&Edit"), QT_TR_NOOP("Edit current field's properties"), 384, 65,
-       ToolbarIcon::Edit},
-      {"cmdInsertCol", QT_TR_NOOP("&Insert"), QT_TR_NOOP("Add a blank field"), 448, 65,
-       ToolbarIcon::Insert},
-      {"cmdDeleteCol", QT_TR_NOOP("&Delete"), QT_TR_NOOP("Remove the current field"), 512, 65,
-       ToolbarIcon::Delete},
-      {"cmdFirst", "", QT_TR_NOOP("View first page"), 256, 33, ToolbarIcon::First},
-      {"cmdPrevious", "", QT_TR_NOOP("View previous page"), 288, 33, ToolbarIcon::Previous},
-      {"cmdNext", "", QT_TR_NOOP("View next page"), 448, 33, ToolbarIcon::Next},
-      {"cmdLast", "", QT_TR_NOOP("View last page"), 480, 33, ToolbarIcon::Last},
-      {"cmdPrint", QT_TR_NOOP("&Print"), QT_TR_NOOP("Print report"), 512, 65, ToolbarIcon::Print},
-  };
-  // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
-  const QString takenLetters = TakenAccessLetters();
-  std::vector<QToolButton*> captioned;
-  bool cutShort = false;
-  for (const ButtonSpec& button : buttons) {
-    const QString caption = *button.caption != 0 ? tr(button.caption) : QString();
-    QToolButton* widget = AddButton(QString::fromLatin1(button.name), caption, tr(button.hint),
-                                    button.x, button.width, MakeToolbarIcon(button.icon));
-    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper()))
-      widget->setShortcut(QKeySequence());
-    if (!caption.isEmpty()) {
-      captioned.push_back(widget);
-      // The icon, the words and the button's margins, as the style lays them out.
-      const int needed = widget->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) +
-                         widget->iconSize().width() + 10;
-      cutShort = cutShort || needed > button.width;
-    }
-  }
-  // A translation too long for the classic buttons would be cut in the middle: then the whole
-  // row shows its icons alone, the words stay in the tips and the keys still work.
-  if (cutShort) {
-    for (QToolButton* widget : captioned)
-      widget->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  }
   labPage_ = new QLabel(tr("Page"), panTools_);
   labPage_->setObjectName(QStringLiteral("labPage"));
   labPage_->setAlignment(Qt::AlignCenter);
@@ -377,31 +245,17 @@ void TfrmQdlMain::CreateViews() {
 }
 
 void TfrmQdlMain::ApplySwitches() {
-  const ViewSwitches& s = session_.Switches();
-  auto find = [this](const char* name) { return findChild<QWidget*>(QString::fromLatin1(name)); };
-  auto action = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
-
-  for (const char* name :
-       {"cmdAddTable", "cmdDropTable", "cmdEditCol", "cmdInsertCol", "cmdDeleteCol"}) {
-    find(name)->setVisible(s.editingButtonsVisible);
+  const ViewSwitches& switches = session_.Switches();
+  for (const CommandSpec& spec : CommandTable()) {
+    // A button that shares the action follows its enabled state.
+    if (spec.enabledBy != nullptr)
+      CommandAction(spec.command)->setEnabled(switches.*spec.enabledBy);
+    if (spec.button.shownBy != nullptr) {
+      panTools_->findChild<QToolButton*>(QString::fromLatin1(spec.button.name))
+          ->setVisible(switches.*spec.button.shownBy);
+    }
   }
-  for (const char* name :
-       {"cmdPrint", "cmdFirst", "cmdNext", "labPage", "cmdPrevious", "cmdLast"}) {
-    find(name)->setVisible(s.previewControlsVisible);
-  }
-  for (const char* name :
-       {"mnuFileExport", "mnuViewFirst", "mnuViewNext", "mnuViewPrevious", "mnuViewLast",
-        "mnuViewZoomIn", "mnuViewZoomOut", "mnuViewFitPage", "mnuViewFitWidth"}) {
-    action(name)->setEnabled(s.previewControlsVisible);
-  }
-  for (const char* name :
-       {"mnuEditAddTable", "mnuEditDropTable", "mnuEditInsertCol", "mnuEditDeleteCol"}) {
-    action(name)->setEnabled(s.tableCommandsEnabled);
-  }
-  for (const char* name : {"mnuEditCut", "mnuEditCopy", "mnuEditPaste"})
-    action(name)->setEnabled(s.clipboardEnabled);
-  // The buttons share these actions, so they follow.
-  action("mnuEditProperties")->setEnabled(s.editFieldEnabled);
+  labPage_->setVisible(switches.previewControlsVisible);
 }
 
 void TfrmQdlMain::LayoutViewPanel() {
@@ -593,7 +447,7 @@ void TfrmQdlMain::ShowRecentReports() {
   }
   if (memory_ == nullptr)
     return;
-  QAction* before = findChild<QAction*>(QStringLiteral("mnuFileClose"));
+  QAction* before = CommandAction(Command::FileClose);
   const QStringList recent = memory_->RecentReports();
   for (qsizetype i = 0; i < recent.size(); ++i) {
     const QString& path = recent.at(i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definition/ReportSession.h"
+#include "main/CommandSpec.h"
 #include "main/PreviewZoom.h"
 
 #include <QMainWindow>
@@ -8,8 +9,10 @@
 #include <QStringList>
 #include <QWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QAction;
 class QLabel;
@@ -63,8 +66,11 @@ class TfrmQdlMain final : public QMainWindow {
   void Zoom(ZoomChange change);
   double PreviewZoomFactor() const;
 
-  // Names in the command table that matched no control when the window was built.
-  const QStringList& UnmatchedCommandNames() const { return unmatchedCommands_; }
+  // The menus and the commands the window builds its menu bar and toolbar from.
+  static std::span<const MainMenuSpec> MenuTable();
+  static std::span<const CommandSpec> CommandTable();
+  // The action of a command's menu item (a button that shares it shows the same action).
+  QAction* CommandAction(Command command) const { return actions_.at(Index(command)); }
 
   // Lets the preview commands (page buttons, print, printer setup, export) reach the preview.
   void AttachPreview(PreviewController* preview);
@@ -93,11 +99,20 @@ class TfrmQdlMain final : public QMainWindow {
  private:
   static QStringList TabCaptions();
   QString TakenAccessLetters() const;
-  void CreateMenus();
+  static std::size_t Index(Command command) { return static_cast<std::size_t>(command); }
+  // Builds the menus, and from the command table each action, menu item and toolbar button.
+  void CreateCommands();
+  QToolButton* AddCommandButton(const CommandSpec& command, QAction* action,
+                                const QString& takenLetters);
+  // The page label, the Cancel button and the page box among the command buttons.
   void CreateToolbar();
   void CreateViews();
-  void ConnectCommands();
-  QAction* CommandAction(const char* menuItem);
+  // The grids' and the outline's own events: drops, moves, a double click that edits the field.
+  void ConnectViews();
+  // Runs a command's row of the table through RunCommand.
+  void RunCommandOf(Command command);
+  void OnPreview(void (PreviewController::*handler)());
+  void EditFieldCommand();
   void InsertCommand();
   void DeleteCommand();
   void ApplySwitches();
@@ -138,7 +153,7 @@ class TfrmQdlMain final : public QMainWindow {
   ProgramMemory* memory_ = nullptr;
   PreviewZoom zoom_;
   QPointer<PreviewController> preview_;
-  QStringList unmatchedCommands_;
+  std::array<QAction*, kCommandCount> actions_{};
   std::unique_ptr<TfrmQdlTable> addTables_;
   std::unique_ptr<TfrmQdlEdit> fieldEditor_;
   std::unique_ptr<TfrmQdlFormat> formatDialog_;

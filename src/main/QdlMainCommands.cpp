@@ -1,4 +1,4 @@
-// The commands of the main window's toolbar buttons and menu items, each a call of an operation.
+// The main window's command table and the one loop that builds its menus and toolbar from it.
 #include "definition/FieldColumns.h"
 #include "definition/QdlTable.h"
 #include "definition/TableLinks.h"
@@ -15,20 +15,16 @@
 #include "widgets/TablesOutlineView.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <vector>
 
 namespace qdl {
 
 void TfrmQdlMain::RunCommand(const std::function<void()>& command) {
   RunReportingErrors(session_.Ui(), command);
-}
-
-QAction* TfrmQdlMain::CommandAction(const char* menuItem) {
-  auto* action = findChild<QAction*>(QString::fromLatin1(menuItem));
-  if (action == nullptr)
-    unmatchedCommands_.append(QString::fromLatin1(menuItem));
-  return action;
 }
 
 void TfrmQdlMain::AttachPreview(PreviewController* preview) {
@@ -72,6 +68,11 @@ void TfrmQdlMain::ShowAbout() {
   about.exec();
 }
 
+void TfrmQdlMain::EditFieldCommand() {
+  if (session_.LaidOutView() == View::DefineSearch)
+    FieldEditor().exec();
+}
+
 void TfrmQdlMain::InsertCommand() {
   if (session_.LaidOutView() == View::DefineSearch)
     InsertColumn(session_);
@@ -86,103 +87,417 @@ void TfrmQdlMain::DeleteCommand() {
     DeleteLink(session_, true);
 }
 
-namespace {
+void TfrmQdlMain::OnPreview(void (PreviewController::*handler)()) {
+  if (preview_)
+    (preview_.data()->*handler)();
+}
 
-// How a toolbar button takes part in its command.
-enum class Button {
-  Shares,  // the button shows the menu item's action: one enabled state, one trigger
-  Own,     // the button has an action of its own, wired to the same command
-};
+std::span<const MainMenuSpec> TfrmQdlMain::MenuTable() {
+  static const MainMenuSpec menus[] = {
+      {MainMenu::File, "mnuFile", QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&File")},
+      {MainMenu::Edit, "mnuEdit", QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Edit")},
+      {MainMenu::View, "mnuView", QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&View")},
+      {MainMenu::Help, "mnuHelp", QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Help")},
+  };
+  return menus;
+}
 
-}  // namespace
-
-void TfrmQdlMain::ConnectCommands() {
-  auto preview = [this](void (PreviewController::*handler)()) {
-    return [this, handler] {
-      if (preview_)
-        (preview_.data()->*handler)();
-    };
-  };
-  auto editField = [this] {
-    if (session_.LaidOutView() == View::DefineSearch)
-      FieldEditor().exec();
-  };
-  auto view = [this](View shown) { return [this, shown] { session_.SelectView(shown, true); }; };
-  struct Command {
-    const char* menuItem;
-    const char* button;  // nullptr: the command has no toolbar button
-    Button share;
-    std::function<void()> run;
-  };
-  const Command commands[] = {
-      {"mnuFileNew", "cmdNew", Button::Shares, [this] { ClearReport(session_, true); }},
-      {"mnuFileOpen", "cmdOpen", Button::Shares, [this] { OpenReport(session_); }},
-      {"mnuFileSave", nullptr, Button::Shares, [this] { SaveReport(session_, false); }},
+// A row names only what its command has; the other fields keep their defaults, which GCC would
+// warn about even for designated initializers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+std::span<const CommandSpec> TfrmQdlMain::CommandTable() {
+  using Window = TfrmQdlMain;
+  constexpr bool ViewSwitches::*previewControls = &ViewSwitches::previewControlsVisible;
+  constexpr bool ViewSwitches::*editingButtons = &ViewSwitches::editingButtonsVisible;
+  constexpr bool ViewSwitches::*tableCommands = &ViewSwitches::tableCommandsEnabled;
+  constexpr bool ViewSwitches::*clipboard = &ViewSwitches::clipboardEnabled;
+  // Made on the first call, which needs the application: the standard keys are the platform's.
+  static const CommandSpec commands[] = {
+      {.command = Command::FileNew,
+       .menu = MainMenu::File,
+       .name = "mnuFileNew",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&New"),
+       .keys = {QKeySequence(QKeySequence::New)},
+       .button = {.name = "cmdNew",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&New"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Clear current report"),
+                  .x = 0,
+                  .width = 65,
+                  .icon = ToolbarIcon::New},
+       .run = [](Window& w) { ClearReport(w.session_, true); }},
+      {.command = Command::FileOpen,
+       .menu = MainMenu::File,
+       .name = "mnuFileOpen",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Open"),
+       .keys = {QKeySequence(QKeySequence::Open)},
+       .button = {.name = "cmdOpen",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Open"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Load a saved report"),
+                  .x = 64,
+                  .width = 65,
+                  .icon = ToolbarIcon::Open},
+       .run = [](Window& w) { OpenReport(w.session_); }},
+      {.command = Command::FileSave,
+       .menu = MainMenu::File,
+       .name = "mnuFileSave",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Save"),
+       .keys = {QKeySequence(QKeySequence::Save)},
+       .run = [](Window& w) { SaveReport(w.session_, false); }},
       // The toolbar's Save always asks for the file name, as Save As does.
-      {"mnuFileSaveAs", "cmdSave", Button::Shares, [this] { SaveReport(session_, true); }},
-      {"mnuFileExport", nullptr, Button::Shares, preview(&PreviewController::Export)},
-      // While a job runs the button cancels it and the menu item is disabled.
-      {"mnuFilePrintReport", "cmdPrint", Button::Own, preview(&PreviewController::PrintOrCancel)},
-      {"mnuFilePrinterSetup", nullptr, Button::Shares, preview(&PreviewController::PrinterSetup)},
-      {"mnuFileClose", nullptr, Button::Shares, [this] { close(); }},
-      {"mnuEditCut", nullptr, Button::Shares, [this] { memViewCode_->cut(); }},
-      {"mnuEditCopy", nullptr, Button::Shares, [this] { memViewCode_->copy(); }},
-      {"mnuEditPaste", nullptr, Button::Shares, [this] { memViewCode_->paste(); }},
-      {"mnuEditFormat", "cmdFormat", Button::Shares, [this] { FormatDialog().exec(); }},
-      {"mnuEditProperties", "cmdEditCol", Button::Shares, editField},
-      {"mnuEditAddTable", "cmdAddTable", Button::Shares, [this] { AddTablesDialog().exec(); }},
-      {"mnuEditDropTable", "cmdDropTable", Button::Shares, [this] { DropTable(session_); }},
-      {"mnuEditInsertCol", "cmdInsertCol", Button::Shares, [this] { InsertCommand(); }},
-      {"mnuEditDeleteCol", "cmdDeleteCol", Button::Shares, [this] { DeleteCommand(); }},
-      {"mnuViewDefine", nullptr, Button::Shares, view(View::DefineSearch)},
-      {"mnuViewLink", nullptr, Button::Shares, view(View::LinkTables)},
-      {"mnuViewSql", nullptr, Button::Shares, view(View::ViewSql)},
-      {"mnuViewPreview", nullptr, Button::Shares, view(View::PreviewReport)},
-      {"mnuViewFirst", "cmdFirst", Button::Shares, preview(&PreviewController::FirstPage)},
-      {"mnuViewPrevious", "cmdPrevious", Button::Shares, preview(&PreviewController::PreviousPage)},
-      {"mnuViewNext", "cmdNext", Button::Shares, preview(&PreviewController::NextPage)},
-      {"mnuViewLast", "cmdLast", Button::Shares, preview(&PreviewController::LastPage)},
-      {"mnuViewZoomIn", nullptr, Button::Shares, [this] { Zoom(ZoomChange::In); }},
-      {"mnuViewZoomOut", nullptr, Button::Shares, [this] { Zoom(ZoomChange::Out); }},
-      {"mnuViewFitPage", nullptr, Button::Shares, [this] { Zoom(ZoomChange::FitPage); }},
-      {"mnuViewFitWidth", nullptr, Button::Shares, [this] { Zoom(ZoomChange::FitWidth); }},
-      {"mnuHelpContents", nullptr, Button::Shares,
-       [this] { session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); }},
-      {"mnuHelpSearch", nullptr, Button::Shares,
-       [this] { session_.Ui().SearchHelp(QStringLiteral("QDLHELP.HLP"), QString()); }},
-      {"mnuHelpAbout", nullptr, Button::Shares, [this] { ShowAbout(); }},
+      {.command = Command::FileSaveAs,
+       .menu = MainMenu::File,
+       .name = "mnuFileSaveAs",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Save As"),
+       .button = {.name = "cmdSave",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Save"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Store current report in a file"),
+                  .x = 128,
+                  .width = 65,
+                  .icon = ToolbarIcon::Save},
+       .run = [](Window& w) { SaveReport(w.session_, true); }},
+      {.command = Command::FileExport,
+       .menu = MainMenu::File,
+       .separatorBefore = true,
+       .name = "mnuFileExport",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Export"),
+       .enabledBy = previewControls,
+       .run = [](Window& w) { w.OnPreview(&PreviewController::Export); }},
+      // While a job runs the button cancels it and the session disables the menu item.
+      {.command = Command::FilePrintReport,
+       .menu = MainMenu::File,
+       .separatorBefore = true,
+       .name = "mnuFilePrintReport",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Print Report"),
+       .keys = {QKeySequence(QKeySequence::Print)},
+       .button = {.name = "cmdPrint",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Print"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Print report"),
+                  .x = 512,
+                  .width = 65,
+                  .icon = ToolbarIcon::Print,
+                  .action = ButtonAction::Own,
+                  .shownBy = previewControls},
+       .run = [](Window& w) { w.OnPreview(&PreviewController::PrintOrCancel); }},
+      {.command = Command::FilePrinterSetup,
+       .menu = MainMenu::File,
+       .name = "mnuFilePrinterSetup",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Printer Setup"),
+       .run = [](Window& w) { w.OnPreview(&PreviewController::PrinterSetup); }},
+      {.command = Command::FileClose,
+       .menu = MainMenu::File,
+       .separatorBefore = true,
+       .name = "mnuFileClose",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Close Report"),
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_Q)},  // not every platform binds Quit
+       .run = [](Window& w) { w.close(); }},
+      {.command = Command::EditCut,
+       .menu = MainMenu::Edit,
+       .name = "mnuEditCut",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Cut"),
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_X)},
+       .enabledBy = clipboard,
+       .run = [](Window& w) { w.memViewCode_->cut(); }},
+      {.command = Command::EditCopy,
+       .menu = MainMenu::Edit,
+       .name = "mnuEditCopy",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Copy"),
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_C)},
+       .enabledBy = clipboard,
+       .run = [](Window& w) { w.memViewCode_->copy(); }},
+      {.command = Command::EditPaste,
+       .menu = MainMenu::Edit,
+       .name = "mnuEditPaste",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Paste"),
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_V)},
+       .enabledBy = clipboard,
+       .run = [](Window& w) { w.memViewCode_->paste(); }},
+      {.command = Command::EditFormat,
+       .menu = MainMenu::Edit,
+       .separatorBefore = true,
+       .name = "mnuEditFormat",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Format Report"),
+       .button = {.name = "cmdFormat",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Format"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Change report settings"),
+                  .x = 192,
+                  .width = 65,
+                  .icon = ToolbarIcon::Format},
+       .run = [](Window& w) { w.FormatDialog().exec(); }},
+      {.command = Command::EditProperties,
+       .menu = MainMenu::Edit,
+       .name = "mnuEditProperties",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Edit &Field"),
+       .enabledBy = &ViewSwitches::editFieldEnabled,
+       .button = {.name = "cmdEditCol",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Edit"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Edit current field's properties"),
+                  .x = 384,
+                  .width = 65,
+                  .icon = ToolbarIcon::Edit,
+                  .shownBy = editingButtons},
+       .run = [](Window& w) { w.EditFieldCommand(); }},
+      {.command = Command::EditAddTable,
+       .menu = MainMenu::Edit,
+       .separatorBefore = true,
+       .name = "mnuEditAddTable",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Add Table"),
+       .enabledBy = tableCommands,
+       .button = {.name = "cmdAddTable",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Add"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Select tables included in report"),
+                  .x = 256,
+                  .width = 65,
+                  .icon = ToolbarIcon::AddTable,
+                  .shownBy = editingButtons},
+       .run = [](Window& w) { w.AddTablesDialog().exec(); }},
+      {.command = Command::EditDropTable,
+       .menu = MainMenu::Edit,
+       .name = "mnuEditDropTable",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Drop Table"),
+       .enabledBy = tableCommands,
+       .button = {.name = "cmdDropTable",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Drop"),
+                  .hint =
+                      QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Remove highlighted table from report"),
+                  .x = 320,
+                  .width = 65,
+                  .icon = ToolbarIcon::DropTable,
+                  .shownBy = editingButtons},
+       .run = [](Window& w) { DropTable(w.session_); }},
+      {.command = Command::EditInsertCol,
+       .menu = MainMenu::Edit,
+       .separatorBefore = true,
+       .name = "mnuEditInsertCol",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Insert Column"),
+       .enabledBy = tableCommands,
+       .button = {.name = "cmdInsertCol",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Insert"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Add a blank field"),
+                  .x = 448,
+                  .width = 65,
+                  .icon = ToolbarIcon::Insert,
+                  .shownBy = editingButtons},
+       .run = [](Window& w) { w.InsertCommand(); }},
+      {.command = Command::EditDeleteCol,
+       .menu = MainMenu::Edit,
+       .name = "mnuEditDeleteCol",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Delete Column"),
+       .enabledBy = tableCommands,
+       .button = {.name = "cmdDeleteCol",
+                  .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Delete"),
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Remove the current field"),
+                  .x = 512,
+                  .width = 65,
+                  .icon = ToolbarIcon::Delete,
+                  .shownBy = editingButtons},
+       .run = [](Window& w) { w.DeleteCommand(); }},
+      {.command = Command::ViewDefine,
+       .menu = MainMenu::View,
+       .name = "mnuViewDefine",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Define Search"),
+       .run = [](Window& w) { w.session_.SelectView(View::DefineSearch, true); }},
+      {.command = Command::ViewLink,
+       .menu = MainMenu::View,
+       .name = "mnuViewLink",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Link Tables"),
+       .run = [](Window& w) { w.session_.SelectView(View::LinkTables, true); }},
+      {.command = Command::ViewSql,
+       .menu = MainMenu::View,
+       .name = "mnuViewSql",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "View &SQL"),
+       .run = [](Window& w) { w.session_.SelectView(View::ViewSql, true); }},
+      {.command = Command::ViewPreview,
+       .menu = MainMenu::View,
+       .name = "mnuViewPreview",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Preview Report"),
+       .run = [](Window& w) { w.session_.SelectView(View::PreviewReport, true); }},
+      {.command = Command::ViewFirst,
+       .menu = MainMenu::View,
+       .separatorBefore = true,
+       .name = "mnuViewFirst",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&First Page"),
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_Home)},
+       .enabledBy = previewControls,
+       .button = {.name = "cmdFirst",
+                  .caption = "",
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "View first page"),
+                  .x = 256,
+                  .width = 33,
+                  .icon = ToolbarIcon::First,
+                  .shownBy = previewControls},
+       .run = [](Window& w) { w.OnPreview(&PreviewController::FirstPage); }},
+      {.command = Command::ViewNext,
+       .menu = MainMenu::View,
+       .name = "mnuViewNext",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Next Page"),
+       .keys = {QKeySequence(Qt::Key_PageDown)},
+       .enabledBy = previewControls,
+       .button = {.name = "cmdNext",
+                  .caption = "",
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "View next page"),
+                  .x = 448,
+                  .width = 33,
+                  .icon = ToolbarIcon::Next,
+                  .shownBy = previewControls},
+       .run = [](Window& w) { w.OnPreview(&PreviewController::NextPage); }},
+      {.command = Command::ViewPrevious,
+       .menu = MainMenu::View,
+       .name = "mnuViewPrevious",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Previous Page"),
+       .keys = {QKeySequence(Qt::Key_PageUp)},
+       .enabledBy = previewControls,
+       .button = {.name = "cmdPrevious",
+                  .caption = "",
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "View previous page"),
+                  .x = 288,
+                  .width = 33,
+                  .icon = ToolbarIcon::Previous,
+                  .shownBy = previewControls},
+       .run = [](Window& w) { w.OnPreview(&PreviewController::PreviousPage); }},
+      {.command = Command::ViewLast,
+       .menu = MainMenu::View,
+       .name = "mnuViewLast",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Last Page"),
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_End)},
+       .enabledBy = previewControls,
+       .button = {.name = "cmdLast",
+                  .caption = "",
+                  .hint = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "View last page"),
+                  .x = 480,
+                  .width = 33,
+                  .icon = ToolbarIcon::Last,
+                  .shownBy = previewControls},
+       .run = [](Window& w) { w.OnPreview(&PreviewController::LastPage); }},
+      {.command = Command::ViewZoomIn,
+       .menu = MainMenu::View,
+       .separatorBefore = true,
+       .name = "mnuViewZoomIn",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Zoom &In"),
+       .keys = {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+       .enabledBy = previewControls,
+       .run = [](Window& w) { w.Zoom(ZoomChange::In); }},
+      {.command = Command::ViewZoomOut,
+       .menu = MainMenu::View,
+       .name = "mnuViewZoomOut",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Zoom &Out"),
+       .keys = {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+       .enabledBy = previewControls,
+       .run = [](Window& w) { w.Zoom(ZoomChange::Out); }},
+      {.command = Command::ViewFitPage,
+       .menu = MainMenu::View,
+       .name = "mnuViewFitPage",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Fit &Page"),
+       .enabledBy = previewControls,
+       .run = [](Window& w) { w.Zoom(ZoomChange::FitPage); }},
+      {.command = Command::ViewFitWidth,
+       .menu = MainMenu::View,
+       .name = "mnuViewFitWidth",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "Fit &Width"),
+       .enabledBy = previewControls,
+       .run = [](Window& w) { w.Zoom(ZoomChange::FitWidth); }},
+      {.command = Command::HelpContents,
+       .menu = MainMenu::Help,
+       .name = "mnuHelpContents",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Contents"),
+       .keys = {QKeySequence(QKeySequence::HelpContents)},
+       .run = [](Window& w) { w.session_.Ui().OpenHelp(QStringLiteral("QDLHELP.HLP"), 1002); }},
+      {.command = Command::HelpSearch,
+       .menu = MainMenu::Help,
+       .name = "mnuHelpSearch",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Search Help"),
+       .run =
+           [](Window& w) { w.session_.Ui().SearchHelp(QStringLiteral("QDLHELP.HLP"), QString()); }},
+      {.command = Command::HelpAbout,
+       .menu = MainMenu::Help,
+       .separatorBefore = true,
+       .name = "mnuHelpAbout",
+       .caption = QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&About"),
+       .run = [](Window& w) { w.ShowAbout(); }},
   };
-  for (const Command& command : commands) {
-    QAction* action = CommandAction(command.menuItem);
-    if (action == nullptr)
-      continue;
-    auto run = [this, run = command.run] { RunCommand(run); };
-    connect(action, &QAction::triggered, this, run);
-    if (command.button == nullptr)
-      continue;
-    auto* button = findChild<QToolButton*>(QString::fromLatin1(command.button));
-    if (button == nullptr) {
-      unmatchedCommands_.append(QString::fromLatin1(command.button));
-      continue;
-    }
-    QAction* shown = action;
-    if (command.share == Button::Own) {
-      shown = new QAction(this);
-      connect(shown, &QAction::triggered, this, run);
-      printButtonAction_ = shown;
-    }
-    // The action takes the button's caption, hint and picture; the menu keeps its own text.
-    shown->setIconText(button->text());
-    shown->setToolTip(button->toolTip());
-    shown->setStatusTip(button->statusTip());
-    shown->setIcon(button->icon());
-    const QKeySequence mnemonic = button->shortcut();
-    button->setDefaultAction(shown);
-    button->setShortcut(mnemonic);
-  }
-  connect(grdQuery_, &StringGridView::CellDoubleClicked, this,
-          [this, editField] { RunCommand(editField); });
+  static_assert(std::size(commands) == kCommandCount);
+  return commands;
+}
+#pragma GCC diagnostic pop
 
+void TfrmQdlMain::RunCommandOf(Command command) {
+  RunCommand([this, command] { CommandTable()[Index(command)].run(*this); });
+}
+
+void TfrmQdlMain::CreateCommands() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("mnuMain"));
+  std::array<QMenu*, kMainMenuCount> menus{};
+  for (const MainMenuSpec& spec : MenuTable()) {
+    QMenu* menu = bar->addMenu(tr(spec.caption));
+    menu->setObjectName(QString::fromLatin1(spec.name));
+    menus.at(static_cast<std::size_t>(spec.menu)) = menu;
+  }
+  fileMenu_ = menus.at(static_cast<std::size_t>(MainMenu::File));
+  // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
+  const QString takenLetters = TakenAccessLetters();
+  std::vector<QToolButton*> captioned;
+  bool cutShort = false;
+  for (const CommandSpec& spec : CommandTable()) {
+    // The table is in the order of the commands, so a command finds its row by its number.
+    Q_ASSERT(&spec == &CommandTable()[Index(spec.command)]);
+    QMenu* menu = menus.at(static_cast<std::size_t>(spec.menu));
+    if (spec.separatorBefore)
+      menu->addSeparator();
+    QAction* action = AddAction(menu, QString::fromLatin1(spec.name), tr(spec.caption));
+    action->setShortcuts(spec.keys);
+    connect(action, &QAction::triggered, this,
+            [this, command = spec.command] { RunCommandOf(command); });
+    actions_.at(Index(spec.command)) = action;
+    if (spec.button.name == nullptr)
+      continue;
+    QToolButton* button = AddCommandButton(spec, action, takenLetters);
+    if (*spec.button.caption != 0) {
+      captioned.push_back(button);
+      // The icon, the words and the button's margins, as the style lays them out.
+      const QString words = tr(spec.button.caption).remove(u'&');
+      const int needed =
+          button->fontMetrics().horizontalAdvance(words) + button->iconSize().width() + 10;
+      cutShort = cutShort || needed > spec.button.width;
+    }
+  }
+  // A translation too long for the classic buttons would be cut in the middle: then the whole
+  // row shows its icons alone, the words stay in the tips and the keys still work.
+  if (cutShort) {
+    for (QToolButton* widget : captioned)
+      widget->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
+}
+
+QToolButton* TfrmQdlMain::AddCommandButton(const CommandSpec& command, QAction* action,
+                                           const QString& takenLetters) {
+  const ToolbarButtonSpec& spec = command.button;
+  const QString caption = *spec.caption != 0 ? tr(spec.caption) : QString();
+  QToolButton* button = AddButton(QString::fromLatin1(spec.name), caption, tr(spec.hint), spec.x,
+                                  spec.width, MakeToolbarIcon(spec.icon));
+  const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+  if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper()))
+    button->setShortcut(QKeySequence());
+  QAction* shown = action;
+  if (spec.action == ButtonAction::Own) {
+    shown = new QAction(this);
+    connect(shown, &QAction::triggered, this, [this, id = command.command] { RunCommandOf(id); });
+    printButtonAction_ = shown;
+  }
+  // The action takes the button's caption, hint and picture; the menu keeps its own text.
+  shown->setIconText(button->text());
+  shown->setToolTip(button->toolTip());
+  shown->setStatusTip(button->statusTip());
+  shown->setIcon(button->icon());
+  const QKeySequence mnemonic = button->shortcut();
+  button->setDefaultAction(shown);
+  button->setShortcut(mnemonic);
+  return button;
+}
+
+void TfrmQdlMain::ConnectViews() {
+  connect(grdQuery_, &StringGridView::CellDoubleClicked, this,
+          [this] { RunCommandOf(Command::EditProperties); });
   outTables_->SetPressHandler([this](int item) { return OutlineMousePress(session_, item); });
   grdQuery_->SetDropHandler(
       [this](int x, int y) { RunCommand([this, x, y] { DropField(session_, x, y); }); });

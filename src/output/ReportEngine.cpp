@@ -21,7 +21,10 @@ namespace qdl {
 
 namespace {
 
-const QString Canceling = QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
+// Translated when shown: the window's translation is installed after the program starts.
+QString CancelingText() {
+  return QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
+}
 
 // Marks the engine busy for one render and, when a preview render had to wait, asks for the
 // preview again once the render is over.
@@ -101,14 +104,15 @@ int ClampToInt(long long value) {
 ReportEngine::ReportEngine(ReportSession& session, ReportEnvironment environment)
     : session_(session), environment_(std::move(environment)) {}
 
-RenderOutcome ReportEngine::RenderReport(Canvas& canvas, int fromPage, int toPage) {
-  return Render(canvas, fromPage, toPage, std::nullopt);
+RenderOutcome ReportEngine::RenderReport(Canvas& canvas, int fromPage, int toPage,
+                                         const StopToken& stop) {
+  return Render(canvas, fromPage, toPage, std::nullopt, stop);
 }
 
-RenderOutcome ReportEngine::PrintRange(const PrintChoice& range) {
+RenderOutcome ReportEngine::PrintRange(const PrintChoice& range, const StopToken& stop) {
   if (environment_.printer == nullptr)
     throw PrinterError(QCoreApplication::translate("qdl::ReportEngine", "No printer is set up."));
-  return Render(environment_.printer->PrinterCanvas(), 0, 0, range);
+  return Render(environment_.printer->PrinterCanvas(), 0, 0, range, stop);
 }
 
 RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString& status,
@@ -129,9 +133,9 @@ RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString
   return {RenderResult::Refused, text, false};
 }
 
-void ReportEngine::ReportPage(int page, int pageCount, bool printMode) {
+void ReportEngine::ReportPage(int page, int pageCount, bool printMode, bool stopping) {
   if (printMode) {
-    if (session_.Status() != Canceling)
+    if (!stopping)  // "Canceling..." stays until the job ends
       session_.SetStatus(
           QCoreApplication::translate("qdl::ReportEngine", "Printing Page %1").arg(page));
   } else {
@@ -154,6 +158,7 @@ struct ReportEngine::RenderPlan {
   const GroupedPages* grouped = nullptr;  // the layout of a report with group columns
   int fromPage = 0;
   int toPage = 0;
+  StopToken stop;
 };
 
 std::optional<ReportEngine::Refusal> ReportEngine::CheckResult(
@@ -183,7 +188,8 @@ std::optional<ReportEngine::Refusal> ReportEngine::CheckResult(
 }
 
 RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
-                                   const std::optional<PrintChoice>& presetRange) {
+                                   const std::optional<PrintChoice>& presetRange,
+                                   const StopToken& stop) {
   PrinterDevice* const printer = environment_.printer;
   const bool printMode = printer != nullptr && &canvas == &printer->PrinterCanvas();
   // The query's current record is shared by every render: a second one may not move it.
@@ -200,6 +206,7 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   RenderingScope scope(rendering_, repaintDeferred_, session_);
 
   RenderPlan plan;
+  plan.stop = stop;
   plan.columns = CollectDisplayedColumns(session_.FieldGrid());
   if (const std::optional<Refusal> refusal = CheckResult(plan.columns, plan.records))
     return Refuse(canvas, printMode, refusal->status, refusal->text);
@@ -320,7 +327,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         // The page went to the spooler: pending input is handled, the Cancel button among it.
         session_.Ui().ProcessEvents();
       }
-      ReportPage(pageNumber, plan.pageCount, printMode);
+      ReportPage(pageNumber, plan.pageCount, printMode, plan.stop.Requested());
       // The columns are fitted to what the page shows: its records and its sum lines.
       std::vector<std::vector<double>> sums;
       auto addTotals = [&] {
@@ -345,7 +352,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         database.MoveBy(pages.PageRecord(pageNumber));
         drawer.SetPageContent(records, std::move(sums));
         drawer.DrawPageHeader(pageNumber);
-        if (!DrawGroupedPage(drawer, formed, pages.PageRecord(pageNumber), printMode))
+        if (!DrawGroupedPage(drawer, formed, pages.PageRecord(pageNumber), printMode, plan.stop))
           return {RenderResult::Canceled, {}, false};
         drawer.DrawPageFooter(pageNumber);
         continue;
@@ -362,10 +369,8 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
       drawer.DrawPageHeader(pageNumber);
       for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
         drawer.DrawRecordRow();
-        if (printMode && session_.Status() == Canceling) {
-          if (printer->IsPrinting())
-            printer->AbortJob();
-          session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
+        if (printMode && plan.stop.Requested()) {
+          AbortCanceledJob();
           return {RenderResult::Canceled, {}, false};
         }
         database.NextRecord();
@@ -386,7 +391,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
     session_.Ui().ShowError(message);
     if (printMode && printer->IsPrinting()) {
       BusyCursor aborting(session_.Ui());
-      session_.SetStatus(Canceling);
+      session_.SetStatus(CancelingText());
       printer->AbortJob();
       session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
     }
@@ -394,8 +399,15 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
   }
 }
 
+void ReportEngine::AbortCanceledJob() {
+  PrinterDevice* const printer = environment_.printer;
+  if (printer->IsPrinting())
+    printer->AbortJob();
+  session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
+}
+
 bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, int firstRecord,
-                                   bool printMode) {
+                                   bool printMode, const StopToken& stop) {
   db::DatabaseAccess& database = session_.Database();
   // The result stands at the page's first record (DrawPages put it there).
   int current = firstRecord;
@@ -423,11 +435,8 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, in
         break;
       case ReportLine::Kind::Record:
         drawer.DrawRecordRow();
-        if (printMode && session_.Status() == Canceling) {
-          PrinterDevice* const printer = environment_.printer;
-          if (printer->IsPrinting())
-            printer->AbortJob();
-          session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
+        if (printMode && stop.Requested()) {
+          AbortCanceledJob();
           return false;
         }
         database.NextRecord();

@@ -4,6 +4,7 @@
 #include "output/GroupLayout.h"
 #include "output/TotalsCache.h"
 #include "platform/Prompter.h"
+#include "platform/StopToken.h"
 
 #include <QDate>
 #include <QString>
@@ -59,10 +60,13 @@ class ReportEngine {
   // last). In print mode the print dialog replaces both. Errors of the settings (a margin or
   // font size that is no number) and of the engine before the drawing starts are thrown;
   // errors while drawing are shown and end the render ("Preview Error", "Printing Error").
-  // Never runs inside another render: a preview render then waits for the running one.
-  RenderOutcome RenderReport(Canvas& canvas, int fromPage, int toPage);
+  // Never runs inside another render: a preview render then waits for the running one. A
+  // print job asks `stop` after each record and, once it is requested, aborts the job
+  // ("Printing Canceled").
+  RenderOutcome RenderReport(Canvas& canvas, int fromPage, int toPage,
+                             const StopToken& stop = StopToken());
   // Prints like RenderReport on the printer's canvas, with this range instead of the dialog.
-  RenderOutcome PrintRange(const PrintChoice& range);
+  RenderOutcome PrintRange(const PrintChoice& range, const StopToken& stop = StopToken());
 
   // A render (typically a print job) is running.
   bool Busy() const { return rendering_; }
@@ -77,7 +81,7 @@ class ReportEngine {
   };
 
   RenderOutcome Render(Canvas& canvas, int fromPage, int toPage,
-                       const std::optional<PrintChoice>& presetRange);
+                       const std::optional<PrintChoice>& presetRange, const StopToken& stop);
   // The checks of the result against the displayed columns; reads the record count.
   std::optional<Refusal> CheckResult(const std::vector<DisplayedColumn>& columns, int& records);
   // The page walk of a laid-out render, in print mode inside the print job. An error is shown
@@ -87,11 +91,13 @@ class ReportEngine {
   // A page of a grouped report: its headings, rows, subtotals and the totals line as formed,
   // the result standing at firstRecord. Returns false when the print job was cancelled.
   bool DrawGroupedPage(class PageDrawer& drawer, const PageLines& page, int firstRecord,
-                       bool printMode);
+                       bool printMode, const StopToken& stop);
   // Fills the Accumulators of the numeric columns with their sums over the whole result.
   void SumTotals(RenderPlan& plan);
   RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);
-  void ReportPage(int page, int pageCount, bool printMode);
+  void ReportPage(int page, int pageCount, bool printMode, bool stopping);
+  // Ends a print job the user stopped.
+  void AbortCanceledJob();
 
   ReportSession& session_;
   ReportEnvironment environment_;

@@ -11,7 +11,7 @@ namespace qdl {
 class Prompter;
 
 // What a user error is about; the message says the rest.
-enum class ErrorKind { Conversion, Path, Database, ReportFile, Printer };
+enum class ErrorKind { Conversion, Path, Database, ReportFile, Printer, Canceled };
 
 // An error a user can cause with what they type, pick or open: it is shown as its message in the
 // standard error box. Every other exception is a fault of the program.
@@ -25,6 +25,13 @@ class UserError : public std::runtime_error {
  private:
   ErrorKind kind_;
   QString message_;
+};
+
+// The user stopped long work (a query, an export): nothing of it is kept. No fault of the
+// database: the work's caller says it stopped in the status, never with the database's error box.
+class CanceledError : public UserError {
+ public:
+  CanceledError() : UserError(ErrorKind::Canceled, QStringLiteral("Query Canceled")) {}
 };
 
 // Runs a command, event handler or timer slot of a window so that no exception reaches Qt's event

@@ -524,11 +524,12 @@ class MainWindowTest : public QObject {
     }
   }
 
-  // Every name of the command table is a control; a button and its menu item are one action,
+  // Every command of the table has its menu item; a button and its menu item are one action,
   // so they share one enabled state and one click runs the command once.
   void commandsAreSharedActions() {
     Window w;
-    QCOMPARE(w.form.UnmatchedCommandNames(), QStringList());
+    for (const CommandSpec& spec : TfrmQdlMain::CommandTable())
+      QVERIFY2(w.Action(spec.name) == w.form.CommandAction(spec.command), spec.name);
     const std::pair<const char*, const char*> shared[] = {{"cmdNew", "mnuFileNew"},
                                                           {"cmdOpen", "mnuFileOpen"},
                                                           {"cmdSave", "mnuFileSaveAs"},

@@ -277,6 +277,19 @@ TEST(GroupedReportTest, EveryPageIsDrawnDirectlyAndTheSumsAreTheRows) {
   EXPECT_TRUE(r.preview.HasText(FormatNumber(n * (n + 1) / 2.0, 0)));
 }
 
+// A stop requested while page 2 goes to the spooler ends a grouped job after that page's first
+// record, as it ends a plain one.
+TEST(GroupedReportTest, AStopAbortsAGroupedJobAtTheNextRecord) {
+  GroupedReport r(Groups({45, 10, 30}), false);
+  StopToken stop;
+  r.prompter.OnProcessEvents([&] { stop.Request(); });
+  EXPECT_EQ(r.engine.PrintRange({PrintRangeKind::All, 0, 0}, stop).result, RenderResult::Canceled);
+  EXPECT_EQ(r.session.Status(), QStringLiteral("Printing Canceled"));
+  const test::RecordingCanvas& printed = r.printer.Recorder();
+  EXPECT_TRUE(printed.HasText(QStringLiteral("R54")));
+  EXPECT_FALSE(printed.HasText(QStringLiteral("R55")));
+}
+
 // The preview's pages are the printed ones: the page that ends with R53 on paper ends with it
 // on the screen.
 TEST(GroupedReportTest, PrintingLaysTheGroupsOutAsThePreviewShowsThem) {

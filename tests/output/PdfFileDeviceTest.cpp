@@ -108,8 +108,9 @@ struct PdfDeviceFixture : ReportFixture {
 
   RenderOutcome Print(PrintChoice choice = {PrintRangeKind::All, 1, 1}) {
     prompter.AnswerPrint(choice);
-    return pdfEngine.RenderReport(pdfPrinter.PrinterCanvas(), 0, 0);
+    return pdfEngine.RenderReport(pdfPrinter.PrinterCanvas(), 0, 0, stop);
   }
+  StopToken stop;
   int PagesDrawn() const { return pdfPrinter.canvas.page; }
   // Device pixels as points from the top-left corner of the sheet.
   QPointF Points(QPointF pixel) const {
@@ -443,7 +444,7 @@ TEST(PdfFileDeviceTest, ACancelledJobLeavesNoFileAndAnEarlierFileAsItWas) {
     int handed = 0;
     f.prompter.OnProcessEvents([&] {
       if (++handed == 3)
-        f.session.SetStatus(QStringLiteral("Canceling..."));
+        f.stop.Request();
     });
     EXPECT_EQ(f.Print().result, RenderResult::Canceled);
     EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Canceled"));

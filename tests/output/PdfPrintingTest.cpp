@@ -71,8 +71,9 @@ struct PdfFixture : ReportFixture {
 
   RenderOutcome Print(PrintChoice choice) {
     prompter.AnswerPrint(choice);
-    return pdfEngine->RenderReport(device->PrinterCanvas(), 0, 0);
+    return pdfEngine->RenderReport(device->PrinterCanvas(), 0, 0, stop);
   }
+  StopToken stop;
   // The page count the engine worked with: its last progress text.
   int PagesReported() const {
     const QStringList progress = statuses.filter(QStringLiteral("Printing Page "));
@@ -136,7 +137,7 @@ TEST(PdfPrintingTest, ACancelledJobLeavesNoFile) {
   int handed = 0;
   f.prompter.OnProcessEvents([&] {
     if (++handed == 3)
-      f.session.SetStatus(QStringLiteral("Canceling..."));
+      f.stop.Request();
   });
   EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Canceled);
   EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Canceled"));
@@ -224,7 +225,7 @@ TEST(PdfPrintingTest, AFinishedJobReplacesAnEarlierFileAndACanceledOneKeepsIt) {
     int handed = 0;
     f.prompter.OnProcessEvents([&] {
       if (++handed == 3)
-        f.session.SetStatus(QStringLiteral("Canceling..."));
+        f.stop.Request();
     });
     EXPECT_EQ(f.Print({PrintRangeKind::All, 1, 1}).result, RenderResult::Canceled);
     QFile file(path);

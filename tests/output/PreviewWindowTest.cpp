@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWheelEvent>
 
 namespace qdl {
@@ -321,6 +323,28 @@ class PreviewWindowTest : public QObject {
     w.session.RequestPreviewRepaint();
     QTRY_COMPARE(w.Find<QWidget>("pntCanvas")->size(), QSize(1056, 816));
     QCOMPARE(w.preview->PageImage().size(), QSize(1056, 816));
+  }
+
+  // Under a translation the window's "Canceling..." differs from the engine's source text: the
+  // print button still stops the job.
+  void printCancelsUnderATranslation() {
+    Window w(20 * 57);
+    QVERIFY(w.WaitForFirstPage() > 0);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("quendel_de"), QStringLiteral(QDL_TRANSLATION_DIR)));
+    QCoreApplication::installTranslator(&german);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    auto* print = w.Find<QToolButton>("cmdPrint");
+    int handed = 0;
+    w.prompter.OnProcessEvents([&] {
+      if (++handed == 3)
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    w.prompter.AnswerPrint(PrintChoice{PrintRangeKind::All, 1, 1});
+    w.Click("cmdPrint");
+    QCOMPARE(w.printer.Events().last(), QStringLiteral("AbortJob"));
+    QCOMPARE(w.Label(), QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
+    QVERIFY(w.Label() != QLatin1String("Printing Canceled"));  // the translation is in use
   }
 
   void printAndItsCancelButton() {

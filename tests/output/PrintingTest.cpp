@@ -30,8 +30,14 @@ struct PrintFixture : ReportFixture {
 
   RenderOutcome Print(std::optional<PrintChoice> choice) {
     prompter.AnswerPrint(choice);
-    return engine.RenderReport(printer.PrinterCanvas(), 0, 0);
+    return engine.RenderReport(printer.PrinterCanvas(), 0, 0, stop);
   }
+  // What the print button does while a job runs.
+  void ClickCancel() {
+    stop.Request();
+    session.SetStatus(QStringLiteral("Canceling..."));
+  }
+  StopToken stop;
   RenderOutcome PrintPages(int from, int to) {
     return Print(PrintChoice{PrintRangeKind::Pages, from, to});
   }
@@ -176,9 +182,9 @@ TEST(PrintingTest, CancelDuringATwentyPageJobAbortsIt) {
   PrintFixture f(20 * RowsPerPrintedPage);
   int handed = 0;
   f.prompter.OnProcessEvents([&] {
-    // The user clicks Cancel while page 3 is handed over; cmdPrint then only sets the label.
+    // The user clicks Cancel while page 3 is handed over.
     if (++handed == 2)
-      f.session.SetStatus(QStringLiteral("Canceling..."));
+      f.ClickCancel();
   });
   EXPECT_EQ(f.Print(PrintChoice{PrintRangeKind::All, 1, 1}).result, RenderResult::Canceled);
   EXPECT_EQ(f.Events(), (QStringList{"StartJob", "NewPage", "NewPage", "AbortJob"}));
@@ -188,6 +194,24 @@ TEST(PrintingTest, CancelDuringATwentyPageJobAbortsIt) {
   EXPECT_EQ(f.printer.Recorder().Texts().filter(QStringLiteral("Row ")).last(),
             QStringLiteral("Row %1").arg(2 * RowsPerPrintedPage + 1));
   EXPECT_EQ(f.session.Status(), QStringLiteral("Printing Canceled"));
+  f.ExpectIdleControls();
+}
+
+// The print button's request stops the job whatever the label shows: in German the window's
+// "Canceling..." is another text than the engine's own.
+TEST(PrintingTest, TheStopRequestAbortsTheJobWhateverTheLabelSays) {
+  PrintFixture f(20 * RowsPerPrintedPage);
+  int handed = 0;
+  f.prompter.OnProcessEvents([&] {
+    if (++handed == 2) {
+      f.stop.Request();
+      f.session.SetStatus(QStringLiteral("Wird abgebrochen …"));
+    }
+  });
+  EXPECT_EQ(f.Print(PrintChoice{PrintRangeKind::All, 1, 1}).result, RenderResult::Canceled);
+  EXPECT_EQ(f.Events(), (QStringList{"StartJob", "NewPage", "NewPage", "AbortJob"}));
+  EXPECT_EQ(f.statuses, (QStringList{"Printing Page 1", "Printing Page 2", "Wird abgebrochen …",
+                                     "Printing Canceled"}));
   f.ExpectIdleControls();
 }
 

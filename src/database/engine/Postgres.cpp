@@ -182,7 +182,8 @@ PgResultPtr PgConnection::Execute(const QString& sql, const QStringList& paramet
     PgResultPtr result = Run(sql, parameters, shown);
     Run(QStringLiteral("RELEASE SAVEPOINT qdl_statement"), {}, {});
     return result;
-  } catch (const DatabaseError&) {
+  } catch (...) {
+    // A canceled statement too leaves the transaction to go on without it.
     if (!IsBroken())
       PQclear(PQexec(connection_.get(), "ROLLBACK TO SAVEPOINT qdl_statement"));
     throw;

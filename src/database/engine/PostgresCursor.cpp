@@ -54,8 +54,8 @@ PgCursorResult::PgCursorResult(std::shared_ptr<PgConnection> connection, const Q
     step_ = firstWindow;
     window_ = connection_->ExecuteDirect(
         QStringLiteral("FETCH FORWARD %1 FROM qdl_rows").arg(firstWindow), statement_);
-  } catch (const DatabaseError&) {
-    RollBackQuietly(*connection_);
+  } catch (...) {
+    RollBackQuietly(*connection_);  // canceled as well as failed
     throw;
   }
   columns_ = PgResultColumns(window_.get());
@@ -173,8 +173,8 @@ std::unique_ptr<ResultSet> PgOpenStatement(std::shared_ptr<PgConnection> connect
   PgResultPtr result;
   try {
     result = server.ExecuteDirect(statement);
-  } catch (const DatabaseError&) {
-    RollBackQuietly(server);
+  } catch (...) {
+    RollBackQuietly(server);  // canceled as well as failed
     throw;
   }
   RollBackQuietly(server);
