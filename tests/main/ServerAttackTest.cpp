@@ -242,6 +242,9 @@ class ServerAttackTest : public QObject {
         {"delete", Server::Sqlite, deleteSix, "readonly database"},
         {"two statements", Server::Sqlite, QStringLiteral("SELECT 1; %1").arg(deleteSix),
          "one statement at a time"},
+        // The driver's session holds a transaction open, in which VACUUM cannot run.
+        {"vacuum into", Server::Sqlite, QStringLiteral("VACUUM INTO '%1/copy.db'"),
+         "cannot VACUUM from within a transaction", "copy.db"},
         // The local dialect has SELECT alone, and no function that reaches a file.
         {"attach", Server::SqliteFile, QStringLiteral("ATTACH '%1/new.db' AS n"),
          "expected SELECT, found 'ATTACH'", "new.db"},
