@@ -221,6 +221,22 @@ TEST_F(SqliteSession, AFalseInterruptCheckCancelsALongStatement) {
       "SELECT count(*) FROM n");
   EXPECT_THROW(session.Run(endless), db::CanceledError);
   EXPECT_EQ(asked, 2);
+  // Listing the tables of a file of many stops the same way.
+  const QString many = dir_.File(QStringLiteral("many.sqlite"));
+  {
+    db::SqliteConnection connection(many, false);
+    connection.Execute("BEGIN");
+    for (int i = 0; i < 2000; ++i) {
+      connection.Execute(
+          db::sql::EscapedSql::FromTrusted(QStringLiteral("CREATE TABLE t%1 (a)").arg(i)));
+    }
+    connection.Execute("COMMIT");
+  }
+  db::AliasConfig manyAlias = alias_;
+  manyAlias.database = many;
+  db::SqliteSession listing(manyAlias);
+  listing.SetInterruptCheck([] { return false; });
+  EXPECT_THROW(listing.Tables(), db::CanceledError);
   // Without the check the session reads again.
   session.SetInterruptCheck(nullptr);
   EXPECT_EQ(session.Run(QStringLiteral("SELECT count(*) FROM items"))->Get(0, 0),

@@ -61,13 +61,28 @@ int SqliteSession::Progress(void* session) {
   return 1;
 }
 
+template <typename Call>
+auto SqliteSession::Interruptible(Call&& call) {
+  canceled_ = false;
+  sinceCheck_.invalidate();
+  try {
+    return call();
+  } catch (const DatabaseError&) {
+    if (std::exchange(canceled_, false))
+      throw CanceledError();
+    throw;
+  }
+}
+
 QStringList SqliteSession::Tables() {
-  return SqliteTableNames(connection_, QStringLiteral("main"));
+  return Interruptible([&] { return SqliteTableNames(connection_, QStringLiteral("main")); });
 }
 
 FieldList SqliteSession::Fields(const QString& table) {
   const QString main = QStringLiteral("main");
-  return SqliteTableFields(connection_, main, SqliteTableName(connection_, main, table, file_));
+  return Interruptible([&] {
+    return SqliteTableFields(connection_, main, SqliteTableName(connection_, main, table, file_));
+  });
 }
 
 DatabaseError SqliteSession::Failure(const QString& why, const QString& text) const {

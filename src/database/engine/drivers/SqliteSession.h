@@ -35,6 +35,9 @@ class SqliteSession : public ServerSession {
   // SQLite's progress handler: asks the interrupt check at most every 50 ms.
   static int Progress(void* session);
   DatabaseError Failure(const QString& why, const QString& text) const;
+  // Runs call; SQLite's interrupt after a false interrupt check is CanceledError.
+  template <typename Call>
+  auto Interruptible(Call&& call);
 
   QString name_;
   QString file_;
