@@ -174,6 +174,9 @@ TEST_F(SqliteSession, ListsTablesAndFieldsAndRunsAQuery) {
   EXPECT_EQ(result->Get(1, 1), db::Value(QStringLiteral("it's; here")));
   EXPECT_EQ(result->Get(0, 2), db::Value(QDate(2024, 3, 1)));
   EXPECT_EQ(result->Get(1, 2), db::Value());
+  const auto other = session.Run(QStringLiteral("SELECT name FROM items WHERE id NOT = 1"));
+  ASSERT_EQ(other->RowCount(), 1);
+  EXPECT_EQ(other->Get(0, 0), db::Value(QStringLiteral("it's; here")));
 }
 
 TEST_F(SqliteSession, OpeningAMissingFileMakesNone) {

@@ -3,6 +3,7 @@
 
 #include "database/DatabaseError.h"
 #include "database/engine/LocalStore.h"
+#include "database/engine/ServerStatement.h"
 #include "database/engine/SqliteSchema.h"
 #include "database/engine/StatementRows.h"
 
@@ -94,7 +95,8 @@ std::unique_ptr<ResultSet> SqliteSession::Run(const QString& text) {
   sqlite3* db = connection_.Handle();
   // Read-only again before every statement: a statement before may have asked otherwise.
   connection_.Execute(sql::EscapedSql::FromTrusted(Behavior().readOnlyTransaction));
-  const QByteArray bytes = text.toUtf8();
+  // SQLite keeps the letter case of names: only the program's own words change ("NOT =").
+  const QByteArray bytes = ServerStatementText(text, {}, Behavior().folding).toUtf8();
   sqlite3_stmt* prepared = nullptr;
   const char* tail = nullptr;
   const int status =

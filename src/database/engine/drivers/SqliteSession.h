@@ -27,8 +27,9 @@ class SqliteSession : public ServerSession {
   void SetInterruptCheck(std::function<bool()> check) override;
   QStringList Tables() override;
   FieldList Fields(const QString& table) override;
-  // A statement of SQLite's SQL; its rows are read whole (the file is on this machine). A text
-  // of more than one statement is refused before any of it runs.
+  // A statement of SQLite's SQL in the program's words (ServerStatementText); its rows are read
+  // whole, the file being on this machine. A text of more than one statement is refused before
+  // any of it runs.
   std::unique_ptr<ResultSet> Run(const QString& text) override;
 
  private:
