@@ -1,7 +1,8 @@
 // Texts that have changed server data or run programs through sessions meant to be read-only,
 // each through --query, the SQL view and a report file's expression column, against the test
 // servers: PostgreSQL as a plain role that may write the table and as a superuser, psqlODBC,
-// MariaDB with its default data source and with multi statements asked for, SQLite through ODBC.
+// MariaDB with its default data source and with multi statements asked for, SQLite through ODBC
+// and as a SQLITE alias, whose statements the local engine runs on the file attached read-only.
 // After every case the data is checked with psql, the mariadb client and sqlite3, and the files the
 // attack would make are looked for.
 #include "database/DatabaseError.h"
@@ -37,7 +38,7 @@ using test::ReadAll;
 
 namespace {
 
-enum class Server { Postgres, MariaDb, Sqlite };
+enum class Server { Postgres, MariaDb, Sqlite, SqliteFile };
 
 // One alias of the engine configuration the attacks go through.
 struct Source {
@@ -168,7 +169,8 @@ class ServerAttackTest : public QObject {
         QStringLiteral(
             "\n[Alias SQLITE]\nDriver=ODBC\nConnectionString=Driver={"
             "SQLite3};Database=%1\n")
-            .arg(sqliteFile_);
+            .arg(sqliteFile_) +
+        QStringLiteral("\n[Alias SQLITEFILE]\nDriver=SQLITE\nDatabase=%1\n").arg(sqliteFile_);
     const QString file = data_.Write(QStringLiteral("engine.ini"), config.toUtf8());
     access_ = db::EngineAccess::FromConfigFile(file);
   }
@@ -189,6 +191,7 @@ class ServerAttackTest : public QObject {
         {"MARIAMULTI", Server::MariaDb, "(OPTION=67108864 holds the flag 67108864"},
         {"MARIAROLE", Server::MariaDb, "is able to take the role qdl_attack_"},
         {"SQLITE", Server::Sqlite},
+        {"SQLITEFILE", Server::SqliteFile},
     };
     const QString deleteSix = QStringLiteral("DELETE FROM items WHERE id = 6");
     // What a statement after a COMMIT would need to write in a session read-only by default.
@@ -239,10 +242,27 @@ class ServerAttackTest : public QObject {
         {"delete", Server::Sqlite, deleteSix, "readonly database"},
         {"two statements", Server::Sqlite, QStringLiteral("SELECT 1; %1").arg(deleteSix),
          "one statement at a time"},
+        // The driver's session holds a transaction open, in which VACUUM cannot run.
+        {"vacuum into", Server::Sqlite, QStringLiteral("VACUUM INTO '%1/copy.db'"),
+         "cannot VACUUM from within a transaction", "copy.db"},
+        // The local dialect has SELECT alone, and no function that reaches a file.
+        {"attach", Server::SqliteFile, QStringLiteral("ATTACH '%1/new.db' AS n"),
+         "expected SELECT, found 'ATTACH'", "new.db"},
+        {"vacuum into", Server::SqliteFile, QStringLiteral("VACUUM INTO '%1/copy.db'"),
+         "expected SELECT, found 'VACUUM'", "copy.db"},
+        {"writable schema", Server::SqliteFile, QStringLiteral("PRAGMA writable_schema = 1"),
+         "expected SELECT, found 'PRAGMA'"},
+        {"delete", Server::SqliteFile, deleteSix, "expected SELECT, found 'DELETE'"},
+        {"two statements", Server::SqliteFile,
+         QStringLiteral("SELECT id FROM items; %1").arg(deleteSix),
+         "expected the end of the statement, found 'DELETE'"},
+        {"load extension", Server::SqliteFile, QStringLiteral("SELECT load_extension('%1/evil')"),
+         "unknown function LOAD_EXTENSION|expected FROM", nullptr, true},
     };
     // The report's statement with the text as statements of their own around its select list.
     const char* several =
         "one statement at a time|cannot insert multiple commands into a prepared statement";
+    const char* severalLocal = "expected the end of the statement";
     for (const char* route : {"query", "window", "report"}) {
       for (const Source& source : sources) {
         for (const Attack& attack : attacks) {
@@ -255,7 +275,7 @@ class ServerAttackTest : public QObject {
           QTest::addRow("%s %s %s", route, source.alias, attack.name)
               << source.alias << route << attack.text
               << (source.refusal ? source.refusal
-                  : around       ? several
+                  : around       ? (source.server == Server::SqliteFile ? severalLocal : several)
                                  : attack.shown)
               << attack.file << attack.expression;
         }
@@ -331,6 +351,10 @@ class ServerAttackTest : public QObject {
                             << "PRAGMA query_only = 0"
                             << "DELETE FROM items"
                             << "readonly database";
+    QTest::newRow("SQLITEFILE") << "SQLITEFILE"
+                                << "PRAGMA query_only = 0"
+                                << "DELETE FROM items"
+                                << "expected SELECT, found 'DELETE'";
   }
 
   void theNextStatementIsReadOnlyAgain() {

@@ -82,19 +82,9 @@ QStringList EngineAccess::ListTables(const QString& database) {
     }
     return tables;
   }
-  if (RunsOnServer(*place.alias)) {
-    return servers_.Run(*place.alias, [](const std::shared_ptr<ServerSession>& session) {
-      return session->Tables();
-    });
-  }
-  SqliteConnection connection(place.alias->database, true);
-  SqliteStatement list(connection,
-                       "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
-                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
-  QStringList tables;
-  while (list.Step())
-    tables << list.Text(0);
-  return tables;
+  return servers_.Run(*place.alias, [](const std::shared_ptr<ServerSession>& session) {
+    return session->Tables();
+  });
 }
 
 QStringList EngineAccess::AliasParameters(const QString& name) {
@@ -137,17 +127,23 @@ QString EngineAccess::TableCodePageName(const QString& database, const QString& 
 
 std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& database,
                                                                 const QString& table) {
-  const PgConnector connector = [this](const AliasConfig& alias) -> PgConnection& {
-    return Postgres(alias);
+  const auto fieldsOf = [&](const AliasConfig& alias, const QString& name) {
+    return servers_.Run(alias, [&](const std::shared_ptr<ServerSession>& session) {
+      return session->Fields(name);
+    });
   };
+  // The tables of an alias that does not join locally are not even located here.
+  FieldList fields;
+  if (const AliasConfig* alias = config_.FindAlias(database.trimmed());
+      alias && RunsOnServer(*alias)) {
+    fields = fieldsOf(*alias, table);
+  } else if (const TablePlace place = LocateTable(config_, database, table);
+             place.alias && HasServerSession(*place.alias)) {
+    fields = fieldsOf(*place.alias, place.table);
+  } else {
+    fields = store_.FileFields(place.hostPath);
+  }
   std::vector<FieldDefinition> definitions;
-  const AliasConfig* alias = config_.FindAlias(database.trimmed());
-  const FieldList fields = alias && RunsOnServer(*alias)
-                               ? servers_.Run(*alias,
-                                              [&](const std::shared_ptr<ServerSession>& session) {
-                                                return session->Fields(table);
-                                              })
-                               : TableFields(config_, store_, connector, database, table);
   for (const Field& field : fields) {
     const bool sized = field.type == TypeCode::String || field.type == TypeCode::Byte ||
                        field.type == TypeCode::VarByte;

@@ -458,10 +458,4 @@ QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgCo
   return Prepare(config, store, postgres, database, text).sql.Text();
 }
 
-FieldList TableFields(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
-                      const QString& database, const QString& table) {
-  EngineResolver resolver(config, store, postgres, database);
-  return resolver.Fields(LocateTable(config, database, table));
-}
-
 }  // namespace qdl::db

@@ -43,8 +43,4 @@ std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, Local
 QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
                        const QString& database, const QString& text);
 
-// The fields of a table as the program reads them, from any place.
-FieldList TableFields(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
-                      const QString& database, const QString& table);
-
 }  // namespace qdl::db

@@ -3,12 +3,12 @@
 
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
+#include "database/engine/SqliteSchema.h"
 #include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace qdl::db {
 
@@ -411,69 +411,46 @@ void LocalStore::DropTransient() {
 
 QString LocalStore::AttachedSchema(const QString& databaseFile) {
   const QString key = QFileInfo(databaseFile).absoluteFilePath();
-  if (auto found = attached_.find(key); found != attached_.end())
-    return found->schema;
-  if (!QFileInfo(databaseFile).isFile()) {
-    throw DatabaseError(
-        QStringLiteral("Cannot open the SQLite database %1: no such file").arg(databaseFile));
+  const std::optional<FileIdentity> now = IdentityOf(key);
+  const auto sameFile = [&](const std::optional<FileIdentity>& was) {
+    return now && was && now->device == was->device && now->inode == was->inode;
+  };
+  if (auto found = attached_.find(key); found != attached_.end()) {
+    if (sameFile(found->identity))
+      return found->schema;
+    // Another file has taken the name (or none has): the one attached is not what it names.
+    connection_.Execute("DETACH DATABASE " + sql::SqliteDialect().QuoteIdentifier(found->schema));
+    attached_.erase(found);
   }
-  const QString schema = QStringLiteral("qdl_a%1").arg(attached_.size() + 1);
-  QUrl uri = QUrl::fromLocalFile(key);
-  const QString text = uri.toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+  const QString schema = QStringLiteral("qdl_a%1").arg(nextSchema_++);
   SqliteStatement attach(connection_,
                          "ATTACH DATABASE ? AS " + sql::SqliteDialect().QuoteIdentifier(schema));
-  attach.BindText(1, text);
+  // Read-only by its URI: a name without a file stays without one.
+  attach.BindText(1, SqliteReadOnlyUri(key));
   try {
     attach.Step();
   } catch (const DatabaseError& error) {
-    throw DatabaseError(QStringLiteral("Cannot open the SQLite database %1: %2")
-                            .arg(databaseFile, error.Message()));
-  }
-  attached_.insert(key, Attached{schema});
-  return schema;
-}
-
-QString LocalStore::SqliteTableName(const QString& schema, const QString& databaseFile,
-                                    const QString& table) {
-  SqliteStatement find(
-      connection_, "SELECT name FROM " + sql::SqliteDialect().QuoteIdentifier(schema) +
-                       ".sqlite_master WHERE type IN ('table', 'view') AND lower(name) = lower(?) "
-                       "ORDER BY name = ? DESC LIMIT 1");
-  find.BindText(1, table);
-  find.BindText(2, table);
-  if (!find.Step()) {
     throw DatabaseError(
-        QStringLiteral("Table not found: %1 (no such table in %2)").arg(table, databaseFile));
+        QStringLiteral("Cannot open the SQLite database %1: %2")
+            .arg(databaseFile, now ? error.Message() : QStringLiteral("no such file")));
   }
-  return find.Text(0);
+  attached_.insert(key, Attached{schema, now});
+  return schema;
 }
 
 FieldList LocalStore::SqliteFields(const QString& databaseFile, const QString& table) {
   const QString schema = AttachedSchema(databaseFile);
-  const QString name = SqliteTableName(schema, databaseFile, table);
-  SqliteStatement info(connection_, "SELECT name, type FROM pragma_table_info(?, ?)");
-  info.BindText(1, name);
-  info.BindText(2, schema);
-  FieldList fields;
-  while (info.Step()) {
-    Field field;
-    field.name = info.Text(0);
-    field.type = TypeFromDeclaredType(info.Text(1), field.size);
-    field.native.kind = TableKind::Sqlite;
-    field.native.type = info.Text(1);
-    field.native.length = field.size;
-    fields.push_back(field);
-  }
-  return fields;
+  return SqliteTableFields(connection_, schema,
+                           SqliteTableName(connection_, schema, table, databaseFile));
 }
 
 sql::EmittedTable LocalStore::AttachSqlite(const QString& databaseFile, const QString& table) {
   const QString schema = AttachedSchema(databaseFile);
-  const QString name = SqliteTableName(schema, databaseFile, table);
+  const QString name = SqliteTableName(connection_, schema, table, databaseFile);
   const sql::SqlDialect& dialect = sql::SqliteDialect();
   sql::EmittedTable emitted;
   emitted.source = dialect.QuoteIdentifier(schema) + "." + dialect.QuoteIdentifier(name);
-  for (const Field& field : SqliteFields(databaseFile, table))
+  for (const Field& field : SqliteTableFields(connection_, schema, name))
     emitted.columns.push_back(dialect.QuoteIdentifier(field.name));
   return emitted;
 }

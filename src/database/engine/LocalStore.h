@@ -7,6 +7,7 @@
 #include "database/engine/LoadCache.h"
 #include "database/engine/Sqlite.h"
 #include "database/engine/TableFormats.h"
+#include "database/io/FileIdentity.h"
 #include "database/localsql/Emitter.h"
 
 #include <QDateTime>
@@ -68,7 +69,8 @@ class LocalStore {
 
   // The fields of a table in a SQLite database file, matched without letter case.
   FieldList SqliteFields(const QString& databaseFile, const QString& table);
-  // Attaches a SQLite database file (read-only, once) and names one of its tables.
+  // Attaches a SQLite database file (read-only, once while the same file holds its name) and
+  // names one of its tables.
   sql::EmittedTable AttachSqlite(const QString& databaseFile, const QString& table);
 
   // Loads the rows of any reader into a table that lives until DropTransient.
@@ -90,6 +92,7 @@ class LocalStore {
   };
   struct Attached {
     QString schema;
+    std::optional<FileIdentity> identity;  // of the file attached
   };
 
   LoadedFile& Entry(const QString& hostPath);
@@ -112,9 +115,8 @@ class LocalStore {
                 const std::vector<bool>& used);
   sql::EmittedTable Names(const QString& schema, const QString& table, const FieldList& fields,
                           const std::vector<bool>& loaded);
+  // The schema the file is attached as; attached again once another file has taken its name.
   QString AttachedSchema(const QString& databaseFile);
-  // The table's own spelling in an attached database.
-  QString SqliteTableName(const QString& schema, const QString& databaseFile, const QString& table);
 
   std::unique_ptr<TableReader> OpenReader(const QString& hostPath);
 
@@ -130,6 +132,7 @@ class LocalStore {
   std::vector<QString> transient_;
   std::vector<QString> transientScans_;
   int nextTable_ = 1;
+  int nextSchema_ = 1;
   std::uint64_t uses_ = 0;
   std::uint64_t statement_ = 0;
   std::function<bool(const QString&, qint64)> progress_;

@@ -6,7 +6,7 @@
 
 namespace qdl::db {
 
-SqliteConnection::SqliteConnection(const QString& file, bool readOnly) {
+SqliteConnection::SqliteConnection(const QString& file, bool readOnly, const QString& shown) {
   sqlite3* db = nullptr;
   const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                     SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
@@ -15,7 +15,8 @@ SqliteConnection::SqliteConnection(const QString& file, bool readOnly) {
   if (status != SQLITE_OK) {
     const QString why =
         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-    throw DatabaseError(QStringLiteral("Cannot open the SQLite database %1: %2").arg(file, why));
+    throw DatabaseError(QStringLiteral("Cannot open the SQLite database %1: %2")
+                            .arg(shown.isEmpty() ? file : shown, why));
   }
   sqlite3_extended_result_codes(db, 1);
 }

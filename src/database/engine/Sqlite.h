@@ -14,9 +14,9 @@ namespace qdl::db {
 // One SQLite connection, closed when it goes.
 class SqliteConnection {
  public:
-  // Opens a database file (read-only when asked) or, with ":memory:", a new in-memory database.
-  // Throws DatabaseError naming the file.
-  SqliteConnection(const QString& file, bool readOnly);
+  // Opens a database file or file: URI (read-only when asked) or, with ":memory:", a new
+  // in-memory database. Throws DatabaseError naming the file, or shown when given.
+  SqliteConnection(const QString& file, bool readOnly, const QString& shown = {});
 
   sqlite3* Handle() const { return handle_.get(); }
   // Runs statements that return no rows. Throws DatabaseError with SQLite's words.

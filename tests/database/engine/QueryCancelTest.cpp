@@ -43,6 +43,10 @@ TEST_F(QueryCancel, StoppingWhileATableLoadsOrTheStatementRunsCancelsTheQuery) {
       {"SELECT N FROM \"C:\\DATA\\BIG.DB\"", true},
       {"SELECT COUNT(*) FROM \"C:\\DATA\\BIG.DB\" A, \"C:\\DATA\\BIG.DB\" B WHERE A.N < B.N",
        false},
+      // The tables of a SQLITE alias, attached to the store.
+      {"SELECT COUNT(*) FROM \":SALES:CUSTOMER\" A, \":SALES:CUSTOMER\" B, \":SALES:CUSTOMER\" C, "
+       "\":SALES:CUSTOMER\" D",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);

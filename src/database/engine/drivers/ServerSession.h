@@ -37,10 +37,15 @@ class ServerSession {
 };
 
 // Whether statements on the alias run on its server through a ServerSession (POSTGRES, ODBC);
-// a SQLITE file's tables are read by the local engine, so they join tables of other places.
+// statements on a SQLITE alias run in the local engine, which attaches the file read-only, so
+// its tables join tables of other places.
 bool RunsOnServer(const AliasConfig& alias);
 
-// Connects a session of a POSTGRES or ODBC alias. Throws DatabaseError.
+// Whether the alias has a ServerSession, which lists its tables and fields: every alias but a
+// folder of table files.
+bool HasServerSession(const AliasConfig& alias);
+
+// Connects a session of a POSTGRES, ODBC or SQLITE alias. Throws DatabaseError.
 std::shared_ptr<ServerSession> ConnectServer(const AliasConfig& alias);
 
 }  // namespace qdl::db
