@@ -1,5 +1,6 @@
 #include "definition/ReportOptions.h"
 
+#include "definition/ColumnAdditions.h"
 #include "definition/GridLayout.h"
 #include "definition/StringGrid.h"
 #include "platform/SystemLocale.h"
@@ -53,7 +54,7 @@ bool ReadReportOption(const QString& key, const QString& value, ReportOptions& o
 
 bool StartsGroup(const StringGrid& fieldGrid, int column) {
   const QString& sort = fieldGrid.Cell(column, FieldRow::Sort);
-  return fieldGrid.Cell(column, FieldRow::Spare) == QLatin1String(GroupMark) && !IsBlank(sort) &&
+  return ReadColumnAdditions(fieldGrid.Cell(column, FieldRow::Spare)).group && !IsBlank(sort) &&
          sort != QLatin1String("None");
 }
 

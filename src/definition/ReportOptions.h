@@ -37,10 +37,10 @@ QStringList ReportOptionLines(const ReportOptions& options);
 // Values the program does not know leave the default.
 bool ReadReportOption(const QString& key, const QString& value, ReportOptions& options);
 
-// Field grid row 10 of a column starting a group holds this word.
+// Field grid row 10 of a column starting a group begins with this word (ColumnAdditions).
 inline constexpr const char* GroupMark = "Group";
 
-// The column starts a group at each new value: its row 10 is "Group" and it is sorted.
+// The column starts a group at each new value: its row 10 begins with "Group" and it is sorted.
 bool StartsGroup(const StringGrid& fieldGrid, int column);
 
 }  // namespace qdl

@@ -1,5 +1,6 @@
 #include "editor/QdlEdit.h"
 
+#include "definition/ColumnAdditions.h"
 #include "definition/FieldTypeTable.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportOptions.h"
@@ -183,7 +184,8 @@ void TfrmQdlEdit::CreateSettingsPage() {
       DropDown(grpSettings_, "cmbSort", QRect(0, 0, 129, 21), {QT_TR_NOOP("None"), "A-Z", "Z-A"});
   place(cmbSort_, 144);
   cmbTotal_ = DropDown(grpSettings_, "cmbTotal", QRect(0, 0, 129, 21),
-                       {QT_TR_NOOP("None"), QT_TR_NOOP("Column")});
+                       {QT_TR_NOOP("None"), QT_TR_NOOP("Column"), QT_TR_NOOP("Count"),
+                        QT_TR_NOOP("Average"), QT_TR_NOOP("Minimum"), QT_TR_NOOP("Maximum")});
   place(cmbTotal_, 168);
   // Groups follow the sort order, so only a sorted column can start them.
   chkGroup_ = new QCheckBox(tr("Start a &group at each new value"), this);
@@ -445,8 +447,7 @@ void TfrmQdlEdit::Load(bool switchPage) {
   SelectText(cmbShow_, IsBlank(show) ? QStringLiteral("Show") : show);
   const QString& align = grid.Cell(c, FieldRow::Align);
   SelectText(cmbAlign_, IsBlank(align) ? QStringLiteral("Left") : align);
-  const QString& total = grid.Cell(c, FieldRow::Total);
-  SelectText(cmbTotal_, IsBlank(total) ? QStringLiteral("None") : total);
+  SelectText(cmbTotal_, TotalKindWord(ColumnTotalKind(grid, c)));
   const QString& sort = grid.Cell(c, FieldRow::Sort);
   if (sort == QLatin1String("A-Z") || sort == QLatin1String("1-9")) {
     cmbSort_->setCurrentIndex(1);
@@ -457,7 +458,7 @@ void TfrmQdlEdit::Load(bool switchPage) {
   }
   chkGroup_->setEnabled(cmbSort_->currentIndex() > 0);
   chkGroup_->setChecked(cmbSort_->currentIndex() > 0 &&
-                        grid.Cell(c, FieldRow::Spare) == QLatin1String(GroupMark));
+                        ReadColumnAdditions(grid.Cell(c, FieldRow::Spare)).group);
 
   int row = grid.CurrentRow();
   if (row < FieldRow::FilterSummary(1) || row > FieldRow::FilterSummary(FilterCount)) {
@@ -552,14 +553,14 @@ bool TfrmQdlEdit::Commit() {
   grid.SetCell(c, FieldRow::Show, cmbShow_->currentData().toString());
   grid.SetCell(c, FieldRow::Sort, cmbSort_->currentData().toString());
   grid.SetCell(c, FieldRow::Align, cmbAlign_->currentData().toString());
-  grid.SetCell(c, FieldRow::Total, cmbTotal_->currentData().toString());
   grid.SetCell(c, FieldRow::Type, QString::number(TypeCode()));
-  // Row 10 changes only when the mark does, so an untouched column is stored as it was.
-  const bool marked = grid.Cell(c, FieldRow::Spare) == QLatin1String(GroupMark);
-  if (chkGroup_->isChecked() && cmbSort_->currentIndex() > 0)
-    grid.SetCell(c, FieldRow::Spare, QString::fromLatin1(GroupMark));
-  else if (marked)
-    grid.SetCell(c, FieldRow::Spare, QStringLiteral(" "));
+  // Row 10 changes only when the mark or the total kind does, so an untouched column is stored
+  // as it was.
+  const QString& spare = grid.Cell(c, FieldRow::Spare);
+  ColumnAdditions additions = ReadColumnAdditions(spare);
+  additions.group = chkGroup_->isChecked() && cmbSort_->currentIndex() > 0;
+  grid.SetCell(c, FieldRow::Spare, ColumnAdditionsCell(spare, additions));
+  SetColumnTotalKind(grid, c, TotalKindOfWord(cmbTotal_->currentData().toString()));
 
   FilterValues values;
   for (size_t i = 0; i < 5; ++i)

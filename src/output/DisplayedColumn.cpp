@@ -49,10 +49,15 @@ std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid
     displayed.Align = IsBlank(align) ? QChar(u'L') : align.at(0);
     const QString& total = fieldGrid.Cell(column, FieldRow::Total);
     displayed.Total = IsBlank(total) ? QStringLiteral("None") : total.left(MaxTotalLength);
+    displayed.Kind = ColumnTotalKind(fieldGrid, column);
     displayed.Group = StartsGroup(fieldGrid, column);
     columns.push_back(displayed);
   }
   return columns;
+}
+
+bool ShowsTotal(TotalKind kind, int fieldType) {
+  return kind == TotalKind::Count || (kind != TotalKind::None && IsNumericType(fieldType));
 }
 
 bool HasTotals(const std::vector<DisplayedColumn>& columns) {

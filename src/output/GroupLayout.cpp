@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -19,22 +20,34 @@ std::vector<int> SummedColumns(db::DatabaseAccess& database,
                                const std::vector<DisplayedColumn>& columns) {
   std::vector<int> summed;
   for (size_t j = 0; j < columns.size(); ++j) {
-    if (columns[j].IsTotalled() && IsNumericType(database.ColumnType(static_cast<int>(j))))
+    if (ShowsTotal(columns[j].Kind, database.ColumnType(static_cast<int>(j))))
       summed.push_back(static_cast<int>(j));
   }
   return summed;
 }
 
+std::vector<TotalKind> KindsOf(const std::vector<DisplayedColumn>& columns,
+                               const std::vector<int>& summed) {
+  std::vector<TotalKind> kinds;
+  for (int column : summed)
+    kinds.push_back(columns[static_cast<size_t>(column)].Kind);
+  return kinds;
+}
+
+bool OnlySums(const std::vector<TotalKind>& kinds) {
+  return std::all_of(kinds.begin(), kinds.end(), [](TotalKind k) { return k == TotalKind::Sum; });
+}
+
 // The state of the walk over the records when it takes up one record (or, at the end, closes
 // the groups).
 struct GroupWalkState {
-  int step = 0;                 // the record taken up; the record count for the closing
-  int used = 0;                 // the rows used on the page the walk is on
-  int page = 0;                 // that page, from 0
-  std::uint8_t open = 0;        // the groups, outermost first, that a page break repeats
-  std::vector<db::Value> keys;  // the group values of the record before
-  std::vector<int> starts;      // the first record of each open group
-  std::vector<double> running;  // per level and summed column, when the walk adds values up
+  int step = 0;                     // the record taken up; the record count for the closing
+  int used = 0;                     // the rows used on the page the walk is on
+  int page = 0;                     // that page, from 0
+  std::uint8_t open = 0;            // the groups, outermost first, that a page break repeats
+  std::vector<db::Value> keys;      // the group values of the record before
+  std::vector<int> starts;          // the first record of each open group
+  std::vector<TotalTally> running;  // per level and totalled column, when the walk adds up
 };
 
 // The walk over the records that places the lines in pages. Laying out, it keeps where each
@@ -49,12 +62,14 @@ class GroupWalk {
         layout_(layout),
         groups_(GroupColumns(columns)),
         summed_(SummedColumns(database, columns)),
-        engineSums_(!summed_.empty() && database.ColumnRangeSum(summed_[0], 0, 0).has_value()) {}
+        kinds_(KindsOf(columns, summed_)),
+        engineSums_(!summed_.empty() && OnlySums(kinds_) &&
+                    database.ColumnRangeSum(summed_[0], 0, 0).has_value()) {}
 
   void LayOut(GroupedPages& pages) {
     laidOut_ = &pages;
     state_.starts.assign(groups_.size(), 0);
-    state_.running.assign(engineSums_ ? 0 : groups_.size() * summed_.size(), 0.0);
+    state_.running.assign(engineSums_ ? 0 : groups_.size() * summed_.size(), TotalTally{});
     state_.keys.assign(groups_.size(), db::Value{});
     stepStart_ = state_;
     Mark();
@@ -141,9 +156,10 @@ class GroupWalk {
     }
     if (!engineSums_) {
       for (size_t i = 0; i < summed_.size(); ++i) {
-        const double value = database_.ColumnNumber(summed_[i]);
+        TotalTally value;
+        value.Add(database_, summed_[i], kinds_[i]);
         for (size_t level = 0; level < levels; ++level)
-          state_.running[level * summed_.size() + i] += value;
+          state_.running[level * summed_.size() + i].Merge(value);
       }
     }
     Place({ReportLine::Kind::Record, 0, 0, record});
@@ -165,13 +181,13 @@ class GroupWalk {
         sums[static_cast<size_t>(column)] =
             engineSums_
                 ? database_.ColumnRangeSum(column, first, lastRecord - first + 1).value_or(0.0)
-                : state_.running[level * summed_.size() + i];
+                : state_.running[level * summed_.size() + i].Figure(kinds_[i]);
       }
       formed_.subtotals.push_back(std::move(sums));
       index = static_cast<int>(formed_.subtotals.size()) - 1;
     }
     for (size_t i = 0; !engineSums_ && i < summed_.size(); ++i)
-      state_.running[level * summed_.size() + i] = 0;
+      state_.running[level * summed_.size() + i] = TotalTally{};
     Place({ReportLine::Kind::Subtotal, static_cast<std::uint8_t>(level), groups_[level], index});
   }
 
@@ -236,6 +252,7 @@ class GroupWalk {
   const GroupedPages& layout_;
   const std::vector<int> groups_;
   const std::vector<int> summed_;
+  const std::vector<TotalKind> kinds_;
   const bool engineSums_;  // the engine sums ranges itself; otherwise the walk adds values up
   GroupWalkState state_;
   GroupWalkState stepStart_;
@@ -283,10 +300,12 @@ const GroupedPages& GroupLayoutCache::Pages(db::DatabaseAccess& database,
   Key key{database.ResultId(),
           GroupColumns(columns),
           SummedColumns(database, columns),
+          {},
           records,
           rowsPerPage,
           pagePerGroup,
           totals};
+  key.kinds = KindsOf(columns, key.summed);
   if (!kept_ || !(kept_->first == key)) {
     kept_.reset();
     GroupedPages pages =

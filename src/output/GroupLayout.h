@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/DisplayedColumn.h"
+#include "output/TotalTally.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,8 +39,8 @@ struct PageStart {
 // it is drawn (FormPage).
 struct GroupedPages {
   std::vector<PageStart> starts;
-  std::vector<int> groupStarts;  // per page, the first record of each group level
-  std::vector<double> running;   // per page, level and summed column, when the walk adds up
+  std::vector<int> groupStarts;     // per page, the first record of each group level
+  std::vector<TotalTally> running;  // per page, level and totalled column, when the walk adds up
   int records = 0;
   int rowsPerPage = 0;
   bool pagePerGroup = false;
@@ -50,8 +51,8 @@ struct GroupedPages {
   int PageRecord(int page) const { return starts.at(static_cast<size_t>(page - 1)).firstRecord; }
 };
 
-// The lines of one page, with one sum per displayed column for each subtotal line (0 where the
-// column is not summed).
+// The lines of one page, with one figure per displayed column for each subtotal line (0 where
+// the column shows no total).
 struct PageLines {
   std::vector<ReportLine> lines;
   std::vector<std::vector<double>> subtotals;
@@ -65,8 +66,9 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns);
 // after a new page when pagePerGroup and the outermost group changed, an empty row before a new
 // outermost group, and the headings of the groups that begin. A run of headings never ends a page:
 // it moves to the next page with its first record. A page that begins inside groups repeats
-// their headings first, marked continued. Subtotal lines appear when a numeric column is
-// totalled ("Column"); the sums are the engine's (ColumnRangeSum), else walked here. The grand
+// their headings first, marked continued. Subtotal lines appear when a column shows a total
+// (ShowsTotal); when every kind is Sum the sums are the engine's (ColumnRangeSum), else the
+// figures are walked here (TotalTally). The grand
 // totals line (three rows) follows when totals. Moves the current record.
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
                           int records, int rowsPerPage, bool pagePerGroup, bool totals);
@@ -90,6 +92,7 @@ class GroupLayoutCache {
     std::uint64_t resultId = 0;
     std::vector<int> groups;
     std::vector<int> summed;
+    std::vector<TotalKind> kinds;
     int records = 0;
     int rows = 0;
     bool pagePerGroup = false;

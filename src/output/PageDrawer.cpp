@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 namespace qdl {
 
@@ -49,6 +50,20 @@ void PageDrawer::SetPageContent(int records, std::vector<std::vector<double>> su
   pageSums_ = std::move(sums);
 }
 
+QString PageDrawer::TotalText(const DisplayedColumn& column, double value) {
+  if (std::isnan(value))
+    return QString();
+  switch (column.Kind) {
+    case TotalKind::Count:
+      return FormatNumber(value, 0);
+    case TotalKind::Average:
+      // An average of whole numbers has a fraction: shown as a Float's sum is.
+      return SumText(column.FieldType == 7 ? 7 : 6, value);
+    default:
+      return SumText(column.FieldType, value);
+  }
+}
+
 QString PageDrawer::SumText(int fieldType, double value) {
   switch (fieldType) {
     case 7:
@@ -86,8 +101,8 @@ void PageDrawer::FitColumns() {
   for (const std::vector<double>& sums : pageSums_) {
     for (size_t j = 0; j < count && j < sums.size(); ++j) {
       const DisplayedColumn& column = c_.columns[j];
-      if (IsNumericType(column.FieldType) && column.IsTotalled())
-        widest[j] = std::max(widest[j], c_.canvas.TextWidth(SumText(column.FieldType, sums[j])));
+      if (ShowsTotal(column))
+        widest[j] = std::max(widest[j], c_.canvas.TextWidth(TotalText(column, sums[j])));
     }
   }
   // The row's width with the columns as they are, and the room the margins leave.
@@ -226,7 +241,7 @@ void PageDrawer::DrawColumnTotals() {
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& column = c_.columns[j];
     const int width = ColumnWidth(j);
-    if (IsNumericType(column.FieldType) && column.IsTotalled())
+    if (ShowsTotal(column))
       c_.canvas.Rectangle({x, y_, x + width, y_ + 1});
     x += width + gap_;
   }
@@ -236,11 +251,10 @@ void PageDrawer::DrawColumnTotals() {
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& column = c_.columns[j];
     const int width = ColumnWidth(j);
-    if (IsNumericType(column.FieldType) && column.IsTotalled()) {
+    if (ShowsTotal(column)) {
       if (firstSummed < 0)
         firstSummed = x;
-      DrawAligned(x, width, hB2_, column.Align,
-                  Fitted(j, SumText(column.FieldType, column.Accumulator)));
+      DrawAligned(x, width, hB2_, column.Align, Fitted(j, TotalText(column, column.Accumulator)));
     }
     x += width + gap_;
   }

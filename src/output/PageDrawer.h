@@ -79,6 +79,8 @@ class PageDrawer {
   QString Fitted(size_t column, const QString& text);
   // A sum in the form of the totals line.
   static QString SumText(int fieldType, double value);
+  // The figure of a total line in the form of its kind; empty for NaN (no values).
+  static QString TotalText(const DisplayedColumn& column, double value);
   // Text drawn in a cell from x to x + width, y to y + height, placed by the column's alignment.
   void DrawAligned(int x, int width, int height, QChar align, const QString& text);
   QString CellText(int column);

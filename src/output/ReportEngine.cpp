@@ -439,14 +439,18 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, in
 
 void ReportEngine::SumTotals(RenderPlan& plan) {
   std::vector<int> summed;
+  std::vector<TotalKind> kinds;
   for (size_t j = 0; j < plan.columns.size(); ++j) {
-    // Only the totals line shows a sum: every other column would cost a walk for nothing.
-    if (IsNumericType(plan.columns[j].FieldType) && plan.columns[j].IsTotalled())
+    // Only the totals line shows a figure: every other column would cost a walk for nothing.
+    if (ShowsTotal(plan.columns[j])) {
       summed.push_back(static_cast<int>(j));
+      kinds.push_back(plan.columns[j].Kind);
+    }
   }
-  const std::vector<double> sums = totals_.Sums(session_.Database(), summed, plan.records);
+  const std::vector<double> figures =
+      totals_.Figures(session_.Database(), summed, kinds, plan.records);
   for (size_t i = 0; i < summed.size(); ++i)
-    plan.columns[static_cast<size_t>(summed[i])].Accumulator = sums[i];
+    plan.columns[static_cast<size_t>(summed[i])].Accumulator = figures[i];
 }
 
 }  // namespace qdl

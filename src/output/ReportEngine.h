@@ -88,7 +88,8 @@ class ReportEngine {
   // the result standing at firstRecord. Returns false when the print job was cancelled.
   bool DrawGroupedPage(class PageDrawer& drawer, const PageLines& page, int firstRecord,
                        bool printMode);
-  // Fills the Accumulators of the numeric columns with their sums over the whole result.
+  // Fills the Accumulators of the columns that show a total with their figures over the whole
+  // result.
   void SumTotals(RenderPlan& plan);
   RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);
   void ReportPage(int page, int pageCount, bool printMode);
