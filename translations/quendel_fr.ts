@@ -1757,6 +1757,26 @@ Instruction : %3</translation>
         <source>Erase custom field expression?</source>
         <translation>Effacer l&apos;expression de champ personnalisée ?</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Total cumulé</translation>
+    </message>
+    <message>
+        <source>Percent of group</source>
+        <translation>Pourcentage du groupe</translation>
+    </message>
+    <message>
+        <source>Percent of whole</source>
+        <translation>Pourcentage du total</translation>
+    </message>
+    <message>
+        <source>&amp;Figure</source>
+        <translation>&amp;Contenu des cellules</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TfrmQdlFormat</name>

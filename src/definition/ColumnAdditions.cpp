@@ -17,6 +17,14 @@ namespace {
 
 constexpr QChar ItemSeparator = u'|';
 const QLatin1String TotalKey("Total=");
+const QLatin1String FigureKey("Figure=");
+
+constexpr std::array<std::pair<CellFigure, const char*>, 4> FigureWords{{
+    {CellFigure::Value, "Value"},
+    {CellFigure::Running, "Running"},
+    {CellFigure::GroupPercent, "GroupPercent"},
+    {CellFigure::Percent, "Percent"},
+}};
 
 constexpr std::array<std::pair<TotalKind, const char*>, 6> KindWords{{
     {TotalKind::None, "None"},
@@ -50,6 +58,22 @@ TotalKind TotalKindOfWord(const QString& word) {
   return TotalKind::None;
 }
 
+QString CellFigureWord(CellFigure figure) {
+  for (const auto& [f, word] : FigureWords) {
+    if (f == figure)
+      return QString::fromLatin1(word);
+  }
+  return QStringLiteral("Value");
+}
+
+CellFigure CellFigureOfWord(const QString& word) {
+  for (const auto& [figure, text] : FigureWords) {
+    if (word == QLatin1String(text))
+      return figure;
+  }
+  return CellFigure::Value;
+}
+
 ColumnAdditions ReadColumnAdditions(const QString& cell) {
   ColumnAdditions additions;
   const QStringList items = cell.split(ItemSeparator);
@@ -60,6 +84,8 @@ ColumnAdditions ReadColumnAdditions(const QString& cell) {
       const TotalKind kind = TotalKindOfWord(item.mid(TotalKey.size()));
       if (KeptInRow10(kind))
         additions.total = kind;
+    } else if (item.startsWith(FigureKey)) {
+      additions.figure = CellFigureOfWord(item.mid(FigureKey.size()));
     }
   }
   return additions;
@@ -71,6 +97,8 @@ QString ColumnAdditionsCell(const QString& cell, const ColumnAdditions& addition
   QString text = additions.group ? QString::fromLatin1(GroupMark) : QString();
   if (KeptInRow10(additions.total))
     text += ItemSeparator + TotalKey + TotalKindWord(additions.total);
+  if (additions.figure != CellFigure::Value)
+    text += ItemSeparator + FigureKey + CellFigureWord(additions.figure);
   // A column that was marked and is no more is blanked as before the additions.
   return text.isEmpty() ? QStringLiteral(" ") : text;
 }

@@ -17,14 +17,27 @@ QString TotalKindWord(TotalKind kind);
 // The kind of such a word; None for any other text.
 TotalKind TotalKindOfWord(const QString& word);
 
+// What a numeric column's cells show: the value, the running total of the values from the
+// report's first record, or the value's percent of the sum of its innermost group (of the whole
+// report when it has no groups) or of the whole report.
+enum class CellFigure : std::uint8_t { Value, Running, GroupPercent, Percent };
+
+// The English word of a figure as stored and as the field editor keeps it: "Value",
+// "Running", "GroupPercent", "Percent".
+QString CellFigureWord(CellFigure figure);
+// The figure of such a word; Value for any other text.
+CellFigure CellFigureOfWord(const QString& word);
+
 // The settings of a column beyond the classic ones, kept in its field grid row 10 behind the
 // group mark: "Group", "Group|Total=Average" or "|Total=Count". The classic reader leaves row 10
-// alone, so a column that uses none of them keeps row 10 exactly as it was.
+// alone, so a column that uses none of them keeps row 10 exactly as it was. Items:
+// "Total=<kind>" and "Figure=<figure>".
 struct ColumnAdditions {
   bool group = false;  // the cell begins with "Group"
   // Count, Average, Minimum or Maximum: the total kind when the TOTAL cell is "None", so that
   // a reader that knows only "Column" totals nothing rather than a wrong sum.
   TotalKind total = TotalKind::None;
+  CellFigure figure = CellFigure::Value;
 
   bool operator==(const ColumnAdditions&) const = default;
 };

@@ -118,8 +118,9 @@ const QStringList& ExpressionFunctions() {
 TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlEdit"));
-  // One row taller than the classic dialog, for the group check box under the settings.
-  setFixedSize(473, 257);
+  // Two rows taller than the classic dialog, for the group check box and the cells' figure
+  // under the settings.
+  setFixedSize(473, 281);
   CreateSettingsPage();
   CreateValuesGroup();
   CreateExpressionPage();
@@ -130,7 +131,7 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
   tabField_->addTab(tr("Custom"));
   tabField_->setShape(QTabBar::RoundedSouth);
   tabField_->setDrawBase(false);
-  tabField_->setGeometry(8, 235, 361, 21);
+  tabField_->setGeometry(8, 259, 361, 21);
   connect(tabField_, &QTabBar::currentChanged, this, [this](int page) { ShowPage(page); });
 
   for (const FieldTypeInfo& type : FieldTypes)
@@ -197,6 +198,22 @@ void TfrmQdlEdit::CreateSettingsPage() {
     if (index <= 0)
       chkGroup_->setChecked(false);
   });
+  // What a numeric column's cells show; the list keeps the stored word behind each item.
+  cmbFigure_ = new QComboBox(this);
+  cmbFigure_->setObjectName(QStringLiteral("cmbFigure"));
+  cmbFigure_->setFont(plain);
+  const std::pair<const char*, CellFigure> figures[] = {
+      {QT_TR_NOOP("Value"), CellFigure::Value},
+      {QT_TR_NOOP("Running total"), CellFigure::Running},
+      {QT_TR_NOOP("Percent of group"), CellFigure::GroupPercent},
+      {QT_TR_NOOP("Percent of whole"), CellFigure::Percent}};
+  for (const auto& [caption, figure] : figures)
+    cmbFigure_->addItem(tr(caption), CellFigureWord(figure));
+  labFigure_ = Label(this, tr("&Figure"), 16, 240, cmbFigure_);
+  labFigure_->setObjectName(QStringLiteral("labFigure"));
+  PlainText(labFigure_);
+  const int figureLeft = 16 + labFigure_->width() + 8;
+  cmbFigure_->setGeometry(figureLeft, 237, std::max(129, 201 - figureLeft), 21);
   const std::pair<const char*, QWidget*> labels[] = {
       {QT_TR_NOOP("&Header"), txtHeading_}, {QT_TR_NOOP("&Type"), cmbType_},
       {QT_TR_NOOP("&Show"), cmbShow_},      {QT_TR_NOOP("&Width"), txtWidth_},
@@ -355,6 +372,8 @@ void TfrmQdlEdit::ShowPage(int page) {
   grpSettings_->setVisible(settings);
   grpValues_->setVisible(settings);
   chkGroup_->setVisible(settings);
+  labFigure_->setVisible(settings);
+  cmbFigure_->setVisible(settings);
   grpExpr_->setVisible(!settings);
   cmdClear_->setToolTip(settings ? tr("Erase current filter values")
                                  : tr("Erase custom field expression"));
@@ -457,8 +476,9 @@ void TfrmQdlEdit::Load(bool switchPage) {
     cmbSort_->setCurrentIndex(0);
   }
   chkGroup_->setEnabled(cmbSort_->currentIndex() > 0);
-  chkGroup_->setChecked(cmbSort_->currentIndex() > 0 &&
-                        ReadColumnAdditions(grid.Cell(c, FieldRow::Spare)).group);
+  const ColumnAdditions additions = ReadColumnAdditions(grid.Cell(c, FieldRow::Spare));
+  chkGroup_->setChecked(cmbSort_->currentIndex() > 0 && additions.group);
+  SelectText(cmbFigure_, CellFigureWord(additions.figure));
 
   int row = grid.CurrentRow();
   if (row < FieldRow::FilterSummary(1) || row > FieldRow::FilterSummary(FilterCount)) {
@@ -559,6 +579,7 @@ bool TfrmQdlEdit::Commit() {
   const QString& spare = grid.Cell(c, FieldRow::Spare);
   ColumnAdditions additions = ReadColumnAdditions(spare);
   additions.group = chkGroup_->isChecked() && cmbSort_->currentIndex() > 0;
+  additions.figure = CellFigureOfWord(cmbFigure_->currentData().toString());
   grid.SetCell(c, FieldRow::Spare, ColumnAdditionsCell(spare, additions));
   SetColumnTotalKind(grid, c, TotalKindOfWord(cmbTotal_->currentData().toString()));
 

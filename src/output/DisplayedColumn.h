@@ -17,8 +17,9 @@ struct DisplayedColumn {
   int Width = 10;      // characters: the LENGTH cell, 10 when it is no integer, at least 1
   QChar Align = u'L';  // first character of the ALIGN cell, 'L' when blank
   QString Total;       // the TOTAL cell (at most 12 characters), "None" when blank
-  TotalKind Kind = TotalKind::None;  // Sum for a TOTAL cell exactly "Column" (ColumnTotalKind)
-  double Accumulator = 0;            // the figure of the totals line (NaN: no value to show)
+  TotalKind Kind = TotalKind::None;       // Sum for a TOTAL cell exactly "Column" (ColumnTotalKind)
+  double Accumulator = 0;                 // the figure of the totals line (NaN: no value to show)
+  CellFigure Figure = CellFigure::Value;  // what a numeric column's cells show (row 10)
   bool Group = false;  // a group starts at each new value (a sorted column marked "Group")
 
   // The column takes part in the totals line.
@@ -31,6 +32,10 @@ bool ShowsTotal(TotalKind kind, int fieldType);
 inline bool ShowsTotal(const DisplayedColumn& column) {
   return ShowsTotal(column.Kind, column.FieldType);
 }
+
+// Whether the cells of a column show a running total or a percent instead of the value: numeric
+// columns that start no group.
+bool ShowsFigure(const DisplayedColumn& column);
 
 inline constexpr int MaxDisplayedColumns = 50;
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qdl {
 
@@ -48,6 +49,8 @@ int PageDrawer::ColumnWidth(size_t column) const {
 void PageDrawer::SetPageContent(int records, std::vector<std::vector<double>> sums) {
   pageRecords_ = records;
   pageSums_ = std::move(sums);
+  figures_.clear();
+  figureRow_ = 0;
 }
 
 QString PageDrawer::TotalText(const DisplayedColumn& column, double value) {
@@ -62,6 +65,14 @@ QString PageDrawer::TotalText(const DisplayedColumn& column, double value) {
     default:
       return SumText(column.FieldType, value);
   }
+}
+
+QString PageDrawer::FigureText(const DisplayedColumn& column, double value) {
+  if (std::isnan(value))
+    return QString();
+  if (column.Figure == CellFigure::Running)
+    return SumText(column.FieldType, value);
+  return FormatNumber(value, 2) + QLatin1Char('%');
 }
 
 QString PageDrawer::SumText(int fieldType, double value) {
@@ -91,6 +102,7 @@ void PageDrawer::FitColumns() {
   for (int row = 0; anyMeasured && row < pageRecords_; ++row) {
     if (row > 0)
       database.NextRecord();
+    figureRow_ = row;
     for (size_t j = 0; j < count; ++j) {
       if (measured(c_.columns[j].FieldType) && !c_.columns[j].Group)
         widest[j] = std::max(widest[j], c_.canvas.TextWidth(CellText(static_cast<int>(j))));
@@ -98,6 +110,7 @@ void PageDrawer::FitColumns() {
   }
   if (anyMeasured && pageRecords_ > 1)
     database.MoveBy(1 - pageRecords_);
+  figureRow_ = 0;
   for (const std::vector<double>& sums : pageSums_) {
     for (size_t j = 0; j < count && j < sums.size(); ++j) {
       const DisplayedColumn& column = c_.columns[j];
@@ -187,6 +200,13 @@ void PageDrawer::DrawAligned(int x, int width, int height, QChar align, const QS
 }
 
 QString PageDrawer::CellText(int column) {
+  const auto j = static_cast<size_t>(column);
+  if (j < figures_.size() && !figures_[j].empty()) {
+    const auto row = static_cast<size_t>(figureRow_);
+    return FigureText(c_.columns[j], row < figures_[j].size()
+                                         ? figures_[j][row]
+                                         : std::numeric_limits<double>::quiet_NaN());
+  }
   db::DatabaseAccess& database = c_.database;
   switch (c_.columns[static_cast<size_t>(column)].FieldType) {
     case 6:
@@ -233,6 +253,7 @@ void PageDrawer::DrawRecordRow() {
       DrawAligned(x, width, hB2_, column.Align, Fitted(j, CellText(static_cast<int>(j))));
     x += width + gap_;
   }
+  ++figureRow_;
 }
 
 void PageDrawer::DrawColumnTotals() {

@@ -91,12 +91,16 @@ class ReportEngine {
   // Fills the Accumulators of the columns that show a total with their figures over the whole
   // result.
   void SumTotals(RenderPlan& plan);
+  // The running totals and percents of the page's records first to first + count - 1
+  // (FormPageFigures); moves the current record.
+  std::vector<std::vector<double>> PageFigures(const RenderPlan& plan, int first, int count);
   RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);
   void ReportPage(int page, int pageCount, bool printMode);
 
   ReportSession& session_;
   ReportEnvironment environment_;
   TotalsCache totals_;
+  TotalsCache wholeSums_;  // the sums a percent of the whole divides by
   GroupLayoutCache groups_;
   bool rendering_ = false;
   bool repaintDeferred_ = false;

@@ -183,6 +183,29 @@ class FieldEditorTest : public QObject {
     }
   }
 
+  // A running total or a percent goes to row 10 beside the group mark and the total kind.
+  void theCellsFigureIsStoredInRowTen() {
+    Editor e;
+    auto* figure = e.Find<QComboBox>("cmbFigure");
+    e.Open(2);
+    QVERIFY(figure->isVisible());
+    QCOMPARE(figure->currentData().toString(), QStringLiteral("Value"));
+    figure->setCurrentIndex(figure->findData(QStringLiteral("GroupPercent")));
+    auto* total = e.Find<QComboBox>("cmbTotal");
+    total->setCurrentIndex(total->findData(QStringLiteral("Average")));
+    e.Click("cmdOk");
+    QCOMPARE(e.Cell(2, FieldRow::Spare), QStringLiteral("|Total=Average|Figure=GroupPercent"));
+    e.Open(2);
+    QCOMPARE(figure->currentData().toString(), QStringLiteral("GroupPercent"));
+    e.Find<QTabBar>("tabField")->setCurrentIndex(1);
+    QVERIFY(!figure->isVisible());  // a setting of the Settings page
+    e.Find<QTabBar>("tabField")->setCurrentIndex(0);
+    figure->setCurrentIndex(0);
+    total->setCurrentIndex(0);
+    e.Click("cmdOk");
+    QCOMPARE(e.Cell(2, FieldRow::Spare), QStringLiteral(" "));
+  }
+
   void refusedCommitsKeepWhatWasTyped() {
     Editor e;
     e.Open(1);
