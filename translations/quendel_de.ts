@@ -1888,6 +1888,10 @@ Anweisung: %3</translation>
         <source>Page &amp;Margins (cm)</source>
         <translation>Seiten&amp;ränder (cm)</translation>
     </message>
+    <message>
+        <source>&amp;Keep each group together on one page</source>
+        <translation>Jede Gruppe auf einer Seite &amp;zusammenhalten</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TfrmQdlLogin</name>

@@ -1888,6 +1888,10 @@ Instruction : %3</translation>
         <source>Page &amp;Margins (cm)</source>
         <translation>&amp;Marges de la page (cm)</translation>
     </message>
+    <message>
+        <source>&amp;Keep each group together on one page</source>
+        <translation>Garder chaq&amp;ue groupe sur une même page</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TfrmQdlLogin</name>

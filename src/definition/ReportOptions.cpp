@@ -12,6 +12,7 @@ namespace {
 
 const QLatin1String DatesKey("DatesAs");
 const QLatin1String GroupPagesKey("GroupPages");
+const QLatin1String KeepGroupsKey("KeepGroups");
 const QLatin1String IsoValue("ISO");
 const QLatin1String SystemValue("System");
 
@@ -32,6 +33,8 @@ QStringList ReportOptionLines(const ReportOptions& options) {
     lines << DatesKey + QLatin1Char('=') + SystemValue;
   if (options.pagePerGroup)
     lines << GroupPagesKey + QStringLiteral("=Y");
+  if (options.keepGroupsTogether)
+    lines << KeepGroupsKey + QStringLiteral("=Y");
   return lines;
 }
 
@@ -43,6 +46,10 @@ bool ReadReportOption(const QString& key, const QString& value, ReportOptions& o
       options.dates = DateForm::SystemShort;
     else
       options.dates = DateForm::Classic;
+    return true;
+  }
+  if (key == KeepGroupsKey) {
+    options.keepGroupsTogether = value == QLatin1String("Y");
     return true;
   }
   if (key == GroupPagesKey) {

@@ -19,7 +19,8 @@ enum class DateForm {
 // of them is written exactly as before.
 struct ReportOptions {
   DateForm dates = DateForm::Classic;
-  bool pagePerGroup = false;  // a new page for each value of the outermost group column
+  bool pagePerGroup = false;        // a new page for each value of the outermost group column
+  bool keepGroupsTogether = false;  // a group that fits on a page is not broken across two
 
   bool operator==(const ReportOptions&) const = default;
 };
@@ -30,7 +31,7 @@ struct ReportOptions {
 ReportOptions NewReportOptions();
 
 // The settings lines of a report file for the options that differ from their defaults:
-// "DatesAs=ISO", "DatesAs=System", "GroupPages=Y".
+// "DatesAs=ISO", "DatesAs=System", "GroupPages=Y", "KeepGroups=Y".
 QStringList ReportOptionLines(const ReportOptions& options);
 
 // Reads one settings line into the options when its key is one of theirs; true when it was.

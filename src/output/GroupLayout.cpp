@@ -144,7 +144,14 @@ class GroupWalk {
       // The headings of the groups that begin stay on one page with their first record; a new
       // outermost group is set off by an empty row.
       const bool gap = record > 0 && changed == 0;
-      Reserve(static_cast<int>(levels - changed) + 1 + (gap ? 1 : 0));
+      int rows = static_cast<int>(levels - changed) + 1;
+      if (layout_.keepTogether && record > 0) {
+        // The whole group, when it fits on a page below the headings a new page repeats; a
+        // longer one takes a page of its own to start on and breaks as it must.
+        const int whole = GroupRows(record, changed);
+        rows = std::max(rows, std::min(whole, layout_.rowsPerPage - static_cast<int>(changed)));
+      }
+      Reserve(rows + (gap ? 1 : 0));
       if (gap && state_.used != 0)
         Place({ReportLine::Kind::Gap, 0, 0, 0});
       for (size_t level = changed; level < levels; ++level) {
@@ -164,6 +171,33 @@ class GroupWalk {
     }
     Place({ReportLine::Kind::Record, 0, 0, record});
     database_.NextRecord();
+  }
+
+  // The rows the group of this level that begins at the current record takes without a page
+  // break: the headings, records, inner headings and subtotals, its own subtotal. Looks ahead
+  // and comes back to the record.
+  int GroupRows(int record, size_t level) {
+    const size_t levels = groups_.size();
+    const int subtotal = summed_.empty() ? 0 : 1;
+    int rows = static_cast<int>(levels - level) + 1;
+    std::vector<db::Value> keys = state_.keys;
+    int walked = 0;
+    for (int next = record + 1; next < layout_.records; ++next) {
+      database_.NextRecord();
+      ++walked;
+      size_t changed = levels;
+      for (size_t lv = 0; lv < levels; ++lv) {
+        db::Value key = database_.ColumnValue(groups_[lv]);
+        if (changed == levels && !SameGroupValue(key, keys[lv]))
+          changed = lv;
+        keys[lv] = std::move(key);
+      }
+      if (changed <= level)
+        break;
+      rows += static_cast<int>(levels - changed) * (subtotal + 1) + 1;
+    }
+    database_.MoveBy(-walked);
+    return rows + static_cast<int>(levels - level) * subtotal;
   }
 
   void CloseGroup(size_t level, int lastRecord) {
@@ -275,8 +309,10 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns) {
 }
 
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
-                          int records, int rowsPerPage, bool pagePerGroup, bool totals) {
+                          int records, int rowsPerPage, bool pagePerGroup, bool totals,
+                          bool keepTogether) {
   GroupedPages pages;
+  pages.keepTogether = keepTogether;
   pages.records = records;
   pages.rowsPerPage = rowsPerPage;
   pages.pagePerGroup = pagePerGroup;
@@ -296,7 +332,7 @@ PageLines FormPage(db::DatabaseAccess& database, const std::vector<DisplayedColu
 const GroupedPages& GroupLayoutCache::Pages(db::DatabaseAccess& database,
                                             const std::vector<DisplayedColumn>& columns,
                                             int records, int rowsPerPage, bool pagePerGroup,
-                                            bool totals) {
+                                            bool totals, bool keepTogether) {
   Key key{database.ResultId(),
           GroupColumns(columns),
           SummedColumns(database, columns),
@@ -304,12 +340,13 @@ const GroupedPages& GroupLayoutCache::Pages(db::DatabaseAccess& database,
           records,
           rowsPerPage,
           pagePerGroup,
-          totals};
+          totals,
+          keepTogether};
   key.kinds = KindsOf(columns, key.summed);
   if (!kept_ || !(kept_->first == key)) {
     kept_.reset();
     GroupedPages pages =
-        LayOutGroups(database, columns, records, rowsPerPage, pagePerGroup, totals);
+        LayOutGroups(database, columns, records, rowsPerPage, pagePerGroup, totals, keepTogether);
     kept_.emplace(std::move(key), std::move(pages));
   }
   return kept_->second;

@@ -45,6 +45,7 @@ struct GroupedPages {
   int rowsPerPage = 0;
   bool pagePerGroup = false;
   bool totals = false;
+  bool keepTogether = false;
 
   int PageCount() const { return static_cast<int>(starts.size()); }
   // The record the result stands at when page (from 1) starts.
@@ -69,9 +70,13 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns);
 // their headings first, marked continued. Subtotal lines appear when a column shows a total
 // (ShowsTotal); when every kind is Sum the sums are the engine's (ColumnRangeSum), else the
 // figures are walked here (TotalTally). The grand
-// totals line (three rows) follows when totals. Moves the current record.
+// totals line (three rows) follows when totals. With keepTogether, a group that fits on a page
+// (with the headings of the groups around it repeated) but not on what is left of this one
+// starts on the next; a longer group starts on a new page and breaks as without. Moves the
+// current record.
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
-                          int records, int rowsPerPage, bool pagePerGroup, bool totals);
+                          int records, int rowsPerPage, bool pagePerGroup, bool totals,
+                          bool keepTogether = false);
 
 // The lines of page (from 1) of a layout, formed by the same walk from the page's start.
 // Moves the current record.
@@ -84,7 +89,8 @@ class GroupLayoutCache {
  public:
   const GroupedPages& Pages(db::DatabaseAccess& database,
                             const std::vector<DisplayedColumn>& columns, int records,
-                            int rowsPerPage, bool pagePerGroup, bool totals);
+                            int rowsPerPage, bool pagePerGroup, bool totals,
+                            bool keepTogether = false);
   void Clear() { kept_.reset(); }
 
  private:
@@ -97,6 +103,7 @@ class GroupLayoutCache {
     int rows = 0;
     bool pagePerGroup = false;
     bool totals = false;
+    bool keepTogether = false;
     bool operator==(const Key&) const = default;
   };
   std::optional<std::pair<Key, GroupedPages>> kept_;

@@ -262,7 +262,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
 
   if (!GroupColumns(plan.columns).empty()) {
     plan.grouped = &groups_.Pages(session_.Database(), plan.columns, plan.records, plan.rows,
-                                  session_.Definition().options.pagePerGroup, totalsFlag);
+                                  session_.Definition().options.pagePerGroup, totalsFlag,
+                                  session_.Definition().options.keepGroupsTogether);
     plan.pageCount = plan.grouped->PageCount();
   } else {
     // The count reserves three rows for the totals line: when the last page of records lacks
