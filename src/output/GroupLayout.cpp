@@ -29,6 +29,7 @@ std::vector<int> SummedColumns(db::DatabaseAccess& database,
 std::vector<TotalKind> KindsOf(const std::vector<DisplayedColumn>& columns,
                                const std::vector<int>& summed) {
   std::vector<TotalKind> kinds;
+  kinds.reserve(summed.size());
   for (int column : summed)
     kinds.push_back(columns[static_cast<size_t>(column)].Kind);
   return kinds;
