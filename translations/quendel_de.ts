@@ -1757,6 +1757,26 @@ Anweisung: %3</translation>
         <source>Erase custom field expression?</source>
         <translation>Benutzerdefinierten Feldausdruck leeren?</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Laufende Summe</translation>
+    </message>
+    <message>
+        <source>Percent of group</source>
+        <translation>Prozent der Gruppe</translation>
+    </message>
+    <message>
+        <source>Percent of whole</source>
+        <translation>Prozent des Ganzen</translation>
+    </message>
+    <message>
+        <source>&amp;Figure</source>
+        <translation>&amp;Zellinhalt</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TfrmQdlFormat</name>
@@ -1867,6 +1887,10 @@ Anweisung: %3</translation>
     <message>
         <source>Page &amp;Margins (cm)</source>
         <translation>Seiten&amp;ränder (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep each group together on one page</source>
+        <translation>Jede Gruppe auf einer Seite &amp;zusammenhalten</translation>
     </message>
 </context>
 <context>

@@ -1757,6 +1757,26 @@ Instruction : %3</translation>
         <source>Erase custom field expression?</source>
         <translation>Effacer l&apos;expression de champ personnalisée ?</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Total cumulé</translation>
+    </message>
+    <message>
+        <source>Percent of group</source>
+        <translation>Pourcentage du groupe</translation>
+    </message>
+    <message>
+        <source>Percent of whole</source>
+        <translation>Pourcentage du total</translation>
+    </message>
+    <message>
+        <source>&amp;Figure</source>
+        <translation>&amp;Contenu des cellules</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TfrmQdlFormat</name>
@@ -1867,6 +1887,10 @@ Instruction : %3</translation>
     <message>
         <source>Page &amp;Margins (cm)</source>
         <translation>&amp;Marges de la page (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep each group together on one page</source>
+        <translation>Garder chaq&amp;ue groupe sur une même page</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Report options kept in the settings: the date form and a page per outer group.
 #include "definition/ReportOptions.h"
 
+#include "definition/ColumnAdditions.h"
 #include "definition/GridLayout.h"
 #include "definition/StringGrid.h"
 #include "platform/SystemLocale.h"
@@ -12,6 +13,7 @@ namespace {
 
 const QLatin1String DatesKey("DatesAs");
 const QLatin1String GroupPagesKey("GroupPages");
+const QLatin1String KeepGroupsKey("KeepGroups");
 const QLatin1String IsoValue("ISO");
 const QLatin1String SystemValue("System");
 
@@ -32,6 +34,8 @@ QStringList ReportOptionLines(const ReportOptions& options) {
     lines << DatesKey + QLatin1Char('=') + SystemValue;
   if (options.pagePerGroup)
     lines << GroupPagesKey + QStringLiteral("=Y");
+  if (options.keepGroupsTogether)
+    lines << KeepGroupsKey + QStringLiteral("=Y");
   return lines;
 }
 
@@ -45,6 +49,10 @@ bool ReadReportOption(const QString& key, const QString& value, ReportOptions& o
       options.dates = DateForm::Classic;
     return true;
   }
+  if (key == KeepGroupsKey) {
+    options.keepGroupsTogether = value == QLatin1String("Y");
+    return true;
+  }
   if (key == GroupPagesKey) {
     options.pagePerGroup = value == QLatin1String("Y");
     return true;
@@ -54,7 +62,7 @@ bool ReadReportOption(const QString& key, const QString& value, ReportOptions& o
 
 bool StartsGroup(const StringGrid& fieldGrid, int column) {
   const QString& sort = fieldGrid.Cell(column, FieldRow::Sort);
-  return fieldGrid.Cell(column, FieldRow::Spare) == QLatin1String(GroupMark) && !IsBlank(sort) &&
+  return ReadColumnAdditions(fieldGrid.Cell(column, FieldRow::Spare)).group && !IsBlank(sort) &&
          sort != QLatin1String("None");
 }
 

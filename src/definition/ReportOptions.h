@@ -19,7 +19,8 @@ enum class DateForm {
 // of them is written exactly as before.
 struct ReportOptions {
   DateForm dates = DateForm::Classic;
-  bool pagePerGroup = false;  // a new page for each value of the outermost group column
+  bool pagePerGroup = false;        // a new page for each value of the outermost group column
+  bool keepGroupsTogether = false;  // a group that fits on a page is not broken across two
 
   bool operator==(const ReportOptions&) const = default;
 };
@@ -30,17 +31,17 @@ struct ReportOptions {
 ReportOptions NewReportOptions();
 
 // The settings lines of a report file for the options that differ from their defaults:
-// "DatesAs=ISO", "DatesAs=System", "GroupPages=Y".
+// "DatesAs=ISO", "DatesAs=System", "GroupPages=Y", "KeepGroups=Y".
 QStringList ReportOptionLines(const ReportOptions& options);
 
 // Reads one settings line into the options when its key is one of theirs; true when it was.
 // Values the program does not know leave the default.
 bool ReadReportOption(const QString& key, const QString& value, ReportOptions& options);
 
-// Field grid row 10 of a column starting a group holds this word.
+// Field grid row 10 of a column starting a group begins with this word (ColumnAdditions).
 inline constexpr const char* GroupMark = "Group";
 
-// The column starts a group at each new value: its row 10 is "Group" and it is sorted.
+// The column starts a group at each new value: its row 10 begins with "Group" and it is sorted.
 bool StartsGroup(const StringGrid& fieldGrid, int column);
 
 }  // namespace qdl

@@ -1,6 +1,7 @@
 // The field editor dialog.
 #include "editor/QdlEdit.h"
 
+#include "definition/ColumnAdditions.h"
 #include "definition/FieldTypeTable.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportOptions.h"
@@ -118,8 +119,9 @@ const QStringList& ExpressionFunctions() {
 TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmQdlEdit"));
-  // One row taller than the classic dialog, for the group check box under the settings.
-  setFixedSize(473, 257);
+  // Two rows taller than the classic dialog, for the group check box and the cells' figure
+  // under the settings.
+  setFixedSize(473, 281);
   CreateSettingsPage();
   CreateValuesGroup();
   CreateExpressionPage();
@@ -130,7 +132,7 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
   tabField_->addTab(tr("Custom"));
   tabField_->setShape(QTabBar::RoundedSouth);
   tabField_->setDrawBase(false);
-  tabField_->setGeometry(8, 235, 361, 21);
+  tabField_->setGeometry(8, 259, 361, 21);
   connect(tabField_, &QTabBar::currentChanged, this, [this](int page) { ShowPage(page); });
 
   for (const FieldTypeInfo& type : FieldTypes)
@@ -184,7 +186,8 @@ void TfrmQdlEdit::CreateSettingsPage() {
       DropDown(grpSettings_, "cmbSort", QRect(0, 0, 129, 21), {QT_TR_NOOP("None"), "A-Z", "Z-A"});
   place(cmbSort_, 144);
   cmbTotal_ = DropDown(grpSettings_, "cmbTotal", QRect(0, 0, 129, 21),
-                       {QT_TR_NOOP("None"), QT_TR_NOOP("Column")});
+                       {QT_TR_NOOP("None"), QT_TR_NOOP("Column"), QT_TR_NOOP("Count"),
+                        QT_TR_NOOP("Average"), QT_TR_NOOP("Minimum"), QT_TR_NOOP("Maximum")});
   place(cmbTotal_, 168);
   // Groups follow the sort order, so only a sorted column can start them.
   chkGroup_ = new QCheckBox(tr("Start a &group at each new value"), this);
@@ -196,6 +199,22 @@ void TfrmQdlEdit::CreateSettingsPage() {
     if (index <= 0)
       chkGroup_->setChecked(false);
   });
+  // What a numeric column's cells show; the list keeps the stored word behind each item.
+  cmbFigure_ = new QComboBox(this);
+  cmbFigure_->setObjectName(QStringLiteral("cmbFigure"));
+  cmbFigure_->setFont(plain);
+  const std::pair<const char*, CellFigure> figures[] = {
+      {QT_TR_NOOP("Value"), CellFigure::Value},
+      {QT_TR_NOOP("Running total"), CellFigure::Running},
+      {QT_TR_NOOP("Percent of group"), CellFigure::GroupPercent},
+      {QT_TR_NOOP("Percent of whole"), CellFigure::Percent}};
+  for (const auto& [caption, figure] : figures)
+    cmbFigure_->addItem(tr(caption), CellFigureWord(figure));
+  labFigure_ = Label(this, tr("&Figure"), 16, 240, cmbFigure_);
+  labFigure_->setObjectName(QStringLiteral("labFigure"));
+  PlainText(labFigure_);
+  const int figureLeft = 16 + labFigure_->width() + 8;
+  cmbFigure_->setGeometry(figureLeft, 237, std::max(129, 201 - figureLeft), 21);
   const std::pair<const char*, QWidget*> labels[] = {
       {QT_TR_NOOP("&Header"), txtHeading_}, {QT_TR_NOOP("&Type"), cmbType_},
       {QT_TR_NOOP("&Show"), cmbShow_},      {QT_TR_NOOP("&Width"), txtWidth_},
@@ -354,6 +373,8 @@ void TfrmQdlEdit::ShowPage(int page) {
   grpSettings_->setVisible(settings);
   grpValues_->setVisible(settings);
   chkGroup_->setVisible(settings);
+  labFigure_->setVisible(settings);
+  cmbFigure_->setVisible(settings);
   grpExpr_->setVisible(!settings);
   cmdClear_->setToolTip(settings ? tr("Erase current filter values")
                                  : tr("Erase custom field expression"));
@@ -446,8 +467,7 @@ void TfrmQdlEdit::Load(bool switchPage) {
   SelectText(cmbShow_, IsBlank(show) ? QStringLiteral("Show") : show);
   const QString& align = grid.Cell(c, FieldRow::Align);
   SelectText(cmbAlign_, IsBlank(align) ? QStringLiteral("Left") : align);
-  const QString& total = grid.Cell(c, FieldRow::Total);
-  SelectText(cmbTotal_, IsBlank(total) ? QStringLiteral("None") : total);
+  SelectText(cmbTotal_, TotalKindWord(ColumnTotalKind(grid, c)));
   const QString& sort = grid.Cell(c, FieldRow::Sort);
   if (sort == QLatin1String("A-Z") || sort == QLatin1String("1-9")) {
     cmbSort_->setCurrentIndex(1);
@@ -457,8 +477,9 @@ void TfrmQdlEdit::Load(bool switchPage) {
     cmbSort_->setCurrentIndex(0);
   }
   chkGroup_->setEnabled(cmbSort_->currentIndex() > 0);
-  chkGroup_->setChecked(cmbSort_->currentIndex() > 0 &&
-                        grid.Cell(c, FieldRow::Spare) == QLatin1String(GroupMark));
+  const ColumnAdditions additions = ReadColumnAdditions(grid.Cell(c, FieldRow::Spare));
+  chkGroup_->setChecked(cmbSort_->currentIndex() > 0 && additions.group);
+  SelectText(cmbFigure_, CellFigureWord(additions.figure));
 
   int row = grid.CurrentRow();
   if (row < FieldRow::FilterSummary(1) || row > FieldRow::FilterSummary(FilterCount)) {
@@ -553,14 +574,15 @@ bool TfrmQdlEdit::Commit() {
   grid.SetCell(c, FieldRow::Show, cmbShow_->currentData().toString());
   grid.SetCell(c, FieldRow::Sort, cmbSort_->currentData().toString());
   grid.SetCell(c, FieldRow::Align, cmbAlign_->currentData().toString());
-  grid.SetCell(c, FieldRow::Total, cmbTotal_->currentData().toString());
   grid.SetCell(c, FieldRow::Type, QString::number(TypeCode()));
-  // Row 10 changes only when the mark does, so an untouched column is stored as it was.
-  const bool marked = grid.Cell(c, FieldRow::Spare) == QLatin1String(GroupMark);
-  if (chkGroup_->isChecked() && cmbSort_->currentIndex() > 0)
-    grid.SetCell(c, FieldRow::Spare, QString::fromLatin1(GroupMark));
-  else if (marked)
-    grid.SetCell(c, FieldRow::Spare, QStringLiteral(" "));
+  // Row 10 changes only when the mark or the total kind does, so an untouched column is stored
+  // as it was.
+  const QString& spare = grid.Cell(c, FieldRow::Spare);
+  ColumnAdditions additions = ReadColumnAdditions(spare);
+  additions.group = chkGroup_->isChecked() && cmbSort_->currentIndex() > 0;
+  additions.figure = CellFigureOfWord(cmbFigure_->currentData().toString());
+  grid.SetCell(c, FieldRow::Spare, ColumnAdditionsCell(spare, additions));
+  SetColumnTotalKind(grid, c, TotalKindOfWord(cmbTotal_->currentData().toString()));
 
   FilterValues values;
   for (size_t i = 0; i < 5; ++i)

@@ -74,7 +74,9 @@ class TfrmQdlEdit final : public QDialog {
   QComboBox* cmbAlign_ = nullptr;
   QComboBox* cmbSort_ = nullptr;
   QComboBox* cmbTotal_ = nullptr;
-  QCheckBox* chkGroup_ = nullptr;  // "Start a group at each new value", row 10
+  QCheckBox* chkGroup_ = nullptr;   // "Start a group at each new value", row 10
+  QComboBox* cmbFigure_ = nullptr;  // the value, a running total or a percent, row 10
+  QLabel* labFigure_ = nullptr;
   QComboBox* cmbCommands_ = nullptr;
   std::array<QLineEdit*, 5> txtValue_{};
   std::array<QLabel*, 4> labOper_{};

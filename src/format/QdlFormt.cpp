@@ -203,6 +203,9 @@ void TfrmQdlFormat::CreateOptionsTab() {
   chkGroupPages_ = new QCheckBox(tr("New &page for each outer group"), grpOptions_);
   chkGroupPages_->setObjectName(QStringLiteral("chkGroupPages"));
   chkGroupPages_->setGeometry(10, 50, 300, 20);
+  chkKeepGroups_ = new QCheckBox(tr("&Keep each group together on one page"), grpOptions_);
+  chkKeepGroups_->setObjectName(QStringLiteral("chkKeepGroups"));
+  chkKeepGroups_->setGeometry(10, 74, 330, 20);
 }
 
 void TfrmQdlFormat::ShowTab(int tab) {
@@ -243,6 +246,7 @@ void TfrmQdlFormat::FormActivate() {
   const ReportOptions& options = session_.Definition().options;
   cmbDates_->setCurrentIndex(static_cast<int>(options.dates));
   chkGroupPages_->setChecked(options.pagePerGroup);
+  chkKeepGroups_->setChecked(options.keepGroupsTogether);
   session_.Settings().MarkChanged();
 }
 
@@ -294,6 +298,7 @@ void TfrmQdlFormat::StoreAndClose() {
   ReportOptions& options = session_.Definition().options;
   options.dates = static_cast<DateForm>(std::max(cmbDates_->currentIndex(), 0));
   options.pagePerGroup = chkGroupPages_->isChecked();
+  options.keepGroupsTogether = chkKeepGroups_->isChecked();
   accept();
   // The current page is drawn again with the new settings; the query is not run again.
   if (session_.LaidOutView() == View::PreviewReport)

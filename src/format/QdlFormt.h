@@ -63,6 +63,7 @@ class TfrmQdlFormat final : public QDialog {
   QLineEdit* txtFooter_ = nullptr;
   QComboBox* cmbDates_ = nullptr;
   QCheckBox* chkGroupPages_ = nullptr;
+  QCheckBox* chkKeepGroups_ = nullptr;
 };
 
 }  // namespace qdl

@@ -50,10 +50,20 @@ std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid
     displayed.Align = IsBlank(align) ? QChar(u'L') : align.at(0);
     const QString& total = fieldGrid.Cell(column, FieldRow::Total);
     displayed.Total = IsBlank(total) ? QStringLiteral("None") : total.left(MaxTotalLength);
+    displayed.Kind = ColumnTotalKind(fieldGrid, column);
+    displayed.Figure = ReadColumnAdditions(fieldGrid.Cell(column, FieldRow::Spare)).figure;
     displayed.Group = StartsGroup(fieldGrid, column);
     columns.push_back(displayed);
   }
   return columns;
+}
+
+bool ShowsTotal(TotalKind kind, int fieldType) {
+  return kind == TotalKind::Count || (kind != TotalKind::None && IsNumericType(fieldType));
+}
+
+bool ShowsFigure(const DisplayedColumn& column) {
+  return column.Figure != CellFigure::Value && !column.Group && IsNumericType(column.FieldType);
 }
 
 bool HasTotals(const std::vector<DisplayedColumn>& columns) {

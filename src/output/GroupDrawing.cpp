@@ -52,13 +52,13 @@ void PageDrawer::DrawGroupSubtotals(int level, int column, const std::vector<dou
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& displayed = c_.columns[j];
     const int width = ColumnWidth(j);
-    if (IsNumericType(displayed.FieldType) && displayed.IsTotalled()) {
+    if (ShowsTotal(displayed)) {
       firstSummed = std::min(firstSummed, x);
       canvas.Rectangle({x, rule, x + width, rule + 1});
       const int saved = y_;
       y_ = textTop;
       DrawAligned(x, width, hB_, displayed.Align,
-                  Fitted(j, SumText(displayed.FieldType, j < sums.size() ? sums[j] : 0.0)));
+                  Fitted(j, TotalText(displayed, j < sums.size() ? sums[j] : 0.0)));
       y_ = saved;
     }
     x += width + gap_;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -20,22 +21,35 @@ std::vector<int> SummedColumns(db::DatabaseAccess& database,
                                const std::vector<DisplayedColumn>& columns) {
   std::vector<int> summed;
   for (size_t j = 0; j < columns.size(); ++j) {
-    if (columns[j].IsTotalled() && IsNumericType(database.ColumnType(static_cast<int>(j))))
+    if (ShowsTotal(columns[j].Kind, database.ColumnType(static_cast<int>(j))))
       summed.push_back(static_cast<int>(j));
   }
   return summed;
 }
 
+std::vector<TotalKind> KindsOf(const std::vector<DisplayedColumn>& columns,
+                               const std::vector<int>& summed) {
+  std::vector<TotalKind> kinds;
+  kinds.reserve(summed.size());
+  for (int column : summed)
+    kinds.push_back(columns[static_cast<size_t>(column)].Kind);
+  return kinds;
+}
+
+bool OnlySums(const std::vector<TotalKind>& kinds) {
+  return std::all_of(kinds.begin(), kinds.end(), [](TotalKind k) { return k == TotalKind::Sum; });
+}
+
 // The state of the walk over the records when it takes up one record (or, at the end, closes
 // the groups).
 struct GroupWalkState {
-  int step = 0;                 // the record taken up; the record count for the closing
-  int used = 0;                 // the rows used on the page the walk is on
-  int page = 0;                 // that page, from 0
-  std::uint8_t open = 0;        // the groups, outermost first, that a page break repeats
-  std::vector<db::Value> keys;  // the group values of the record before
-  std::vector<int> starts;      // the first record of each open group
-  std::vector<double> running;  // per level and summed column, when the walk adds values up
+  int step = 0;                     // the record taken up; the record count for the closing
+  int used = 0;                     // the rows used on the page the walk is on
+  int page = 0;                     // that page, from 0
+  std::uint8_t open = 0;            // the groups, outermost first, that a page break repeats
+  std::vector<db::Value> keys;      // the group values of the record before
+  std::vector<int> starts;          // the first record of each open group
+  std::vector<TotalTally> running;  // per level and totalled column, when the walk adds up
 };
 
 // The walk over the records that places the lines in pages. Laying out, it keeps where each
@@ -50,12 +64,14 @@ class GroupWalk {
         layout_(layout),
         groups_(GroupColumns(columns)),
         summed_(SummedColumns(database, columns)),
-        engineSums_(!summed_.empty() && database.ColumnRangeSum(summed_[0], 0, 0).has_value()) {}
+        kinds_(KindsOf(columns, summed_)),
+        engineSums_(!summed_.empty() && OnlySums(kinds_) &&
+                    database.ColumnRangeSum(summed_[0], 0, 0).has_value()) {}
 
   void LayOut(GroupedPages& pages) {
     laidOut_ = &pages;
     state_.starts.assign(groups_.size(), 0);
-    state_.running.assign(engineSums_ ? 0 : groups_.size() * summed_.size(), 0.0);
+    state_.running.assign(engineSums_ ? 0 : groups_.size() * summed_.size(), TotalTally{});
     state_.keys.assign(groups_.size(), db::Value{});
     stepStart_ = state_;
     Mark();
@@ -130,7 +146,14 @@ class GroupWalk {
       // The headings of the groups that begin stay on one page with their first record; a new
       // outermost group is set off by an empty row.
       const bool gap = record > 0 && changed == 0;
-      Reserve(static_cast<int>(levels - changed) + 1 + (gap ? 1 : 0));
+      int rows = static_cast<int>(levels - changed) + 1;
+      if (layout_.keepTogether && record > 0) {
+        // The whole group, when it fits on a page below the headings a new page repeats; a
+        // longer one takes a page of its own to start on and breaks as it must.
+        const int whole = GroupRows(record, changed);
+        rows = std::max(rows, std::min(whole, layout_.rowsPerPage - static_cast<int>(changed)));
+      }
+      Reserve(rows + (gap ? 1 : 0));
       if (gap && state_.used != 0)
         Place({ReportLine::Kind::Gap, 0, 0, 0});
       for (size_t level = changed; level < levels; ++level) {
@@ -142,13 +165,41 @@ class GroupWalk {
     }
     if (!engineSums_) {
       for (size_t i = 0; i < summed_.size(); ++i) {
-        const double value = database_.ColumnNumber(summed_[i]);
+        TotalTally value;
+        value.Add(database_, summed_[i], kinds_[i]);
         for (size_t level = 0; level < levels; ++level)
-          state_.running[level * summed_.size() + i] += value;
+          state_.running[level * summed_.size() + i].Merge(value);
       }
     }
     Place({ReportLine::Kind::Record, 0, 0, record});
     database_.NextRecord();
+  }
+
+  // The rows the group of this level that begins at the current record takes without a page
+  // break: the headings, records, inner headings and subtotals, its own subtotal. Looks ahead
+  // and comes back to the record.
+  int GroupRows(int record, size_t level) {
+    const size_t levels = groups_.size();
+    const int subtotal = summed_.empty() ? 0 : 1;
+    int rows = static_cast<int>(levels - level) + 1;
+    std::vector<db::Value> keys = state_.keys;
+    int walked = 0;
+    for (int next = record + 1; next < layout_.records; ++next) {
+      database_.NextRecord();
+      ++walked;
+      size_t changed = levels;
+      for (size_t lv = 0; lv < levels; ++lv) {
+        db::Value key = database_.ColumnValue(groups_[lv]);
+        if (changed == levels && !SameGroupValue(key, keys[lv]))
+          changed = lv;
+        keys[lv] = std::move(key);
+      }
+      if (changed <= level)
+        break;
+      rows += static_cast<int>(levels - changed) * (subtotal + 1) + 1;
+    }
+    database_.MoveBy(-walked);
+    return rows + static_cast<int>(levels - level) * subtotal;
   }
 
   void CloseGroup(size_t level, int lastRecord) {
@@ -166,13 +217,13 @@ class GroupWalk {
         sums[static_cast<size_t>(column)] =
             engineSums_
                 ? database_.ColumnRangeSum(column, first, lastRecord - first + 1).value_or(0.0)
-                : state_.running[level * summed_.size() + i];
+                : state_.running[level * summed_.size() + i].Figure(kinds_[i]);
       }
       formed_.subtotals.push_back(std::move(sums));
       index = static_cast<int>(formed_.subtotals.size()) - 1;
     }
     for (size_t i = 0; !engineSums_ && i < summed_.size(); ++i)
-      state_.running[level * summed_.size() + i] = 0;
+      state_.running[level * summed_.size() + i] = TotalTally{};
     Place({ReportLine::Kind::Subtotal, static_cast<std::uint8_t>(level), groups_[level], index});
   }
 
@@ -237,6 +288,7 @@ class GroupWalk {
   const GroupedPages& layout_;
   const std::vector<int> groups_;
   const std::vector<int> summed_;
+  const std::vector<TotalKind> kinds_;
   const bool engineSums_;  // the engine sums ranges itself; otherwise the walk adds values up
   GroupWalkState state_;
   GroupWalkState stepStart_;
@@ -259,8 +311,10 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns) {
 }
 
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
-                          int records, int rowsPerPage, bool pagePerGroup, bool totals) {
+                          int records, int rowsPerPage, bool pagePerGroup, bool totals,
+                          bool keepTogether) {
   GroupedPages pages;
+  pages.keepTogether = keepTogether;
   pages.records = records;
   pages.rowsPerPage = rowsPerPage;
   pages.pagePerGroup = pagePerGroup;
@@ -280,18 +334,21 @@ PageLines FormPage(db::DatabaseAccess& database, const std::vector<DisplayedColu
 const GroupedPages& GroupLayoutCache::Pages(db::DatabaseAccess& database,
                                             const std::vector<DisplayedColumn>& columns,
                                             int records, int rowsPerPage, bool pagePerGroup,
-                                            bool totals) {
+                                            bool totals, bool keepTogether) {
   Key key{database.ResultId(),
           GroupColumns(columns),
           SummedColumns(database, columns),
+          {},
           records,
           rowsPerPage,
           pagePerGroup,
-          totals};
+          totals,
+          keepTogether};
+  key.kinds = KindsOf(columns, key.summed);
   if (!kept_ || !(kept_->first == key)) {
     kept_.reset();
     GroupedPages pages =
-        LayOutGroups(database, columns, records, rowsPerPage, pagePerGroup, totals);
+        LayOutGroups(database, columns, records, rowsPerPage, pagePerGroup, totals, keepTogether);
     kept_.emplace(std::move(key), std::move(pages));
   }
   return kept_->second;

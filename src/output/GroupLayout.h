@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/DisplayedColumn.h"
+#include "output/TotalTally.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,20 +39,21 @@ struct PageStart {
 // it is drawn (FormPage).
 struct GroupedPages {
   std::vector<PageStart> starts;
-  std::vector<int> groupStarts;  // per page, the first record of each group level
-  std::vector<double> running;   // per page, level and summed column, when the walk adds up
+  std::vector<int> groupStarts;     // per page, the first record of each group level
+  std::vector<TotalTally> running;  // per page, level and totalled column, when the walk adds up
   int records = 0;
   int rowsPerPage = 0;
   bool pagePerGroup = false;
   bool totals = false;
+  bool keepTogether = false;
 
   int PageCount() const { return static_cast<int>(starts.size()); }
   // The record the result stands at when page (from 1) starts.
   int PageRecord(int page) const { return starts.at(static_cast<size_t>(page - 1)).firstRecord; }
 };
 
-// The lines of one page, with one sum per displayed column for each subtotal line (0 where the
-// column is not summed).
+// The lines of one page, with one figure per displayed column for each subtotal line (0 where
+// the column shows no total).
 struct PageLines {
   std::vector<ReportLine> lines;
   std::vector<std::vector<double>> subtotals;
@@ -65,11 +67,16 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns);
 // after a new page when pagePerGroup and the outermost group changed, an empty row before a new
 // outermost group, and the headings of the groups that begin. A run of headings never ends a page:
 // it moves to the next page with its first record. A page that begins inside groups repeats
-// their headings first, marked continued. Subtotal lines appear when a numeric column is
-// totalled ("Column"); the sums are the engine's (ColumnRangeSum), else walked here. The grand
-// totals line (three rows) follows when totals. Moves the current record.
+// their headings first, marked continued. Subtotal lines appear when a column shows a total
+// (ShowsTotal); when every kind is Sum the sums are the engine's (ColumnRangeSum), else the
+// figures are walked here (TotalTally). The grand
+// totals line (three rows) follows when totals. With keepTogether, a group that fits on a page
+// (with the headings of the groups around it repeated) but not on what is left of this one
+// starts on the next; a longer group starts on a new page and breaks as without. Moves the
+// current record.
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
-                          int records, int rowsPerPage, bool pagePerGroup, bool totals);
+                          int records, int rowsPerPage, bool pagePerGroup, bool totals,
+                          bool keepTogether = false);
 
 // The lines of page (from 1) of a layout, formed by the same walk from the page's start.
 // Moves the current record.
@@ -82,7 +89,8 @@ class GroupLayoutCache {
  public:
   const GroupedPages& Pages(db::DatabaseAccess& database,
                             const std::vector<DisplayedColumn>& columns, int records,
-                            int rowsPerPage, bool pagePerGroup, bool totals);
+                            int rowsPerPage, bool pagePerGroup, bool totals,
+                            bool keepTogether = false);
   void Clear() { kept_.reset(); }
 
  private:
@@ -90,10 +98,12 @@ class GroupLayoutCache {
     std::uint64_t resultId = 0;
     std::vector<int> groups;
     std::vector<int> summed;
+    std::vector<TotalKind> kinds;
     int records = 0;
     int rows = 0;
     bool pagePerGroup = false;
     bool totals = false;
+    bool keepTogether = false;
     bool operator==(const Key&) const = default;
   };
   std::optional<std::pair<Key, GroupedPages>> kept_;

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace qdl {
 
@@ -48,6 +50,30 @@ int PageDrawer::ColumnWidth(size_t column) const {
 void PageDrawer::SetPageContent(int records, std::vector<std::vector<double>> sums) {
   pageRecords_ = records;
   pageSums_ = std::move(sums);
+  figures_.clear();
+  figureRow_ = 0;
+}
+
+QString PageDrawer::TotalText(const DisplayedColumn& column, double value) {
+  if (std::isnan(value))
+    return QString();
+  switch (column.Kind) {
+    case TotalKind::Count:
+      return FormatNumber(value, 0);
+    case TotalKind::Average:
+      // An average of whole numbers has a fraction: shown as a Float's sum is.
+      return SumText(column.FieldType == 7 ? 7 : 6, value);
+    default:
+      return SumText(column.FieldType, value);
+  }
+}
+
+QString PageDrawer::FigureText(const DisplayedColumn& column, double value) {
+  if (std::isnan(value))
+    return QString();
+  if (column.Figure == CellFigure::Running)
+    return SumText(column.FieldType, value);
+  return FormatNumber(value, 2) + QLatin1Char('%');
 }
 
 QString PageDrawer::SumText(int fieldType, double value) {
@@ -77,6 +103,7 @@ void PageDrawer::FitColumns() {
   for (int row = 0; anyMeasured && row < pageRecords_; ++row) {
     if (row > 0)
       database.NextRecord();
+    figureRow_ = row;
     for (size_t j = 0; j < count; ++j) {
       if (measured(c_.columns[j].FieldType) && !c_.columns[j].Group)
         widest[j] = std::max(widest[j], c_.canvas.TextWidth(CellText(static_cast<int>(j))));
@@ -84,11 +111,12 @@ void PageDrawer::FitColumns() {
   }
   if (anyMeasured && pageRecords_ > 1)
     database.MoveBy(1 - pageRecords_);
+  figureRow_ = 0;
   for (const std::vector<double>& sums : pageSums_) {
     for (size_t j = 0; j < count && j < sums.size(); ++j) {
       const DisplayedColumn& column = c_.columns[j];
-      if (IsNumericType(column.FieldType) && column.IsTotalled())
-        widest[j] = std::max(widest[j], c_.canvas.TextWidth(SumText(column.FieldType, sums[j])));
+      if (ShowsTotal(column))
+        widest[j] = std::max(widest[j], c_.canvas.TextWidth(TotalText(column, sums[j])));
     }
   }
   // The row's width with the columns as they are, and the room the margins leave.
@@ -173,6 +201,13 @@ void PageDrawer::DrawAligned(int x, int width, int height, QChar align, const QS
 }
 
 QString PageDrawer::CellText(int column) {
+  const auto j = static_cast<size_t>(column);
+  if (j < figures_.size() && !figures_[j].empty()) {
+    const auto row = static_cast<size_t>(figureRow_);
+    return FigureText(c_.columns[j], row < figures_[j].size()
+                                         ? figures_[j][row]
+                                         : std::numeric_limits<double>::quiet_NaN());
+  }
   db::DatabaseAccess& database = c_.database;
   switch (c_.columns[static_cast<size_t>(column)].FieldType) {
     case 6:
@@ -219,6 +254,7 @@ void PageDrawer::DrawRecordRow() {
       DrawAligned(x, width, hB2_, column.Align, Fitted(j, CellText(static_cast<int>(j))));
     x += width + gap_;
   }
+  ++figureRow_;
 }
 
 void PageDrawer::DrawColumnTotals() {
@@ -227,7 +263,7 @@ void PageDrawer::DrawColumnTotals() {
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& column = c_.columns[j];
     const int width = ColumnWidth(j);
-    if (IsNumericType(column.FieldType) && column.IsTotalled())
+    if (ShowsTotal(column))
       c_.canvas.Rectangle({x, y_, x + width, y_ + 1});
     x += width + gap_;
   }
@@ -237,11 +273,10 @@ void PageDrawer::DrawColumnTotals() {
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& column = c_.columns[j];
     const int width = ColumnWidth(j);
-    if (IsNumericType(column.FieldType) && column.IsTotalled()) {
+    if (ShowsTotal(column)) {
       if (firstSummed < 0)
         firstSummed = x;
-      DrawAligned(x, width, hB2_, column.Align,
-                  Fitted(j, SumText(column.FieldType, column.Accumulator)));
+      DrawAligned(x, width, hB2_, column.Align, Fitted(j, TotalText(column, column.Accumulator)));
     }
     x += width + gap_;
   }

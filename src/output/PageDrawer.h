@@ -43,6 +43,9 @@ class PageDrawer {
   // What the next page holds besides its headings: its records, from the query's current
   // record on, and its sum lines (subtotals, the totals), one value per displayed column.
   void SetPageContent(int records, std::vector<std::vector<double>> sums);
+  // The figures the page's records show in the columns of a running total or a percent, as
+  // FormPageFigures forms them; set after SetPageContent.
+  void SetPageFigures(std::vector<std::vector<double>> figures) { figures_ = std::move(figures); }
   // Starts page `page`: in preview mode clears it to white first; measures the body font, sets
   // every column's FieldType from its result column and fits the columns to the page's values.
   void DrawPageHeader(int page);
@@ -79,6 +82,11 @@ class PageDrawer {
   QString Fitted(size_t column, const QString& text);
   // A sum in the form of the totals line.
   static QString SumText(int fieldType, double value);
+  // The figure of a total line in the form of its kind; empty for NaN (no values).
+  static QString TotalText(const DisplayedColumn& column, double value);
+  // A running total in the form of the column's sums, a percent with two decimals and "%";
+  // empty for NaN.
+  static QString FigureText(const DisplayedColumn& column, double value);
   // Text drawn in a cell from x to x + width, y to y + height, placed by the column's alignment.
   void DrawAligned(int x, int width, int height, QChar align, const QString& text);
   QString CellText(int column);
@@ -87,7 +95,9 @@ class PageDrawer {
   PageContext c_;
   int pageRecords_ = 0;
   std::vector<std::vector<double>> pageSums_;
-  std::vector<int> widths_;  // of the columns on this page, in device pixels
+  std::vector<std::vector<double>> figures_;  // per column, per record of the page
+  int figureRow_ = 0;                         // the record of the page CellText shows
+  std::vector<int> widths_;                   // of the columns on this page, in device pixels
   int y_ = 0;
   int hB_ = 0;    // body line height
   int hB2_ = 0;   // body row height

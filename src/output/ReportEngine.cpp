@@ -4,6 +4,7 @@
 #include "database/DatabaseAccess.h"
 #include "definition/ReportSession.h"
 #include "output/Canvas.h"
+#include "output/ColumnFigures.h"
 #include "output/DeviceArithmetic.h"
 #include "output/DisplayedColumn.h"
 #include "output/PageDrawer.h"
@@ -200,6 +201,7 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   }
   if (!session_.Database().QueryIsOpen()) {
     totals_.Clear();
+    wholeSums_.Clear();
     groups_.Clear();
     return {RenderResult::NotOpen, {}, false};
   }
@@ -268,7 +270,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
 
   if (!GroupColumns(plan.columns).empty()) {
     plan.grouped = &groups_.Pages(session_.Database(), plan.columns, plan.records, plan.rows,
-                                  session_.Definition().options.pagePerGroup, totalsFlag);
+                                  session_.Definition().options.pagePerGroup, totalsFlag,
+                                  session_.Definition().options.keepGroupsTogether);
     plan.pageCount = plan.grouped->PageCount();
   } else {
     // The count reserves three rows for the totals line: when the last page of records lacks
@@ -348,9 +351,12 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
           else if (line.kind == ReportLine::Kind::Totals)
             addTotals();
         }
+        std::vector<std::vector<double>> figures =
+            PageFigures(plan, pages.PageRecord(pageNumber), records);
         database.FirstRecord();
         database.MoveBy(pages.PageRecord(pageNumber));
         drawer.SetPageContent(records, std::move(sums));
+        drawer.SetPageFigures(std::move(figures));
         drawer.DrawPageHeader(pageNumber);
         if (!DrawGroupedPage(drawer, formed, pages.PageRecord(pageNumber), printMode, plan.stop))
           return {RenderResult::Canceled, {}, false};
@@ -363,9 +369,17 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
         database.FirstRecord();
         database.MoveBy(ClampToInt(std::min<long long>((pageNumber - 1) * rows, plan.records)));
       }
-      drawer.SetPageContent(
-          static_cast<int>(std::max<long long>(0, pageEnd - (pageNumber - 1) * rows)),
-          std::move(sums));
+      const int pageFirst = ClampToInt(std::min<long long>((pageNumber - 1) * rows, plan.records));
+      const int pageRecords =
+          static_cast<int>(std::max<long long>(0, pageEnd - (pageNumber - 1) * rows));
+      std::vector<std::vector<double>> figures;
+      if (HasFigures(plan.columns)) {
+        figures = PageFigures(plan, pageFirst, pageRecords);
+        database.FirstRecord();
+        database.MoveBy(pageFirst);
+      }
+      drawer.SetPageContent(pageRecords, std::move(sums));
+      drawer.SetPageFigures(std::move(figures));
       drawer.DrawPageHeader(pageNumber);
       for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
         drawer.DrawRecordRow();
@@ -447,16 +461,43 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, in
   return true;
 }
 
-void ReportEngine::SumTotals(RenderPlan& plan) {
+std::vector<std::vector<double>> ReportEngine::PageFigures(const RenderPlan& plan, int first,
+                                                           int count) {
+  if (!HasFigures(plan.columns))
+    return {};
+  // A percent of the whole needs the sums over every record before the first page is drawn:
+  // the engine's sums where it forms them (on the server for a server's result).
   std::vector<int> summed;
   for (size_t j = 0; j < plan.columns.size(); ++j) {
-    // Only the totals line shows a sum: every other column would cost a walk for nothing.
-    if (IsNumericType(plan.columns[j].FieldType) && plan.columns[j].IsTotalled())
+    const DisplayedColumn& column = plan.columns[j];
+    if (ShowsFigure(column) && column.Figure != CellFigure::Running)
       summed.push_back(static_cast<int>(j));
   }
-  const std::vector<double> sums = totals_.Sums(session_.Database(), summed, plan.records);
+  std::vector<double> whole(plan.columns.size(), 0.0);
+  if (!summed.empty()) {
+    const std::vector<double> sums =
+        wholeSums_.Figures(session_.Database(), summed,
+                           std::vector<TotalKind>(summed.size(), TotalKind::Sum), plan.records);
+    for (size_t i = 0; i < summed.size(); ++i)
+      whole[static_cast<size_t>(summed[i])] = sums[i];
+  }
+  return FormPageFigures(session_.Database(), plan.columns, whole, first, count, plan.records);
+}
+
+void ReportEngine::SumTotals(RenderPlan& plan) {
+  std::vector<int> summed;
+  std::vector<TotalKind> kinds;
+  for (size_t j = 0; j < plan.columns.size(); ++j) {
+    // Only the totals line shows a figure: every other column would cost a walk for nothing.
+    if (ShowsTotal(plan.columns[j])) {
+      summed.push_back(static_cast<int>(j));
+      kinds.push_back(plan.columns[j].Kind);
+    }
+  }
+  const std::vector<double> figures =
+      totals_.Figures(session_.Database(), summed, kinds, plan.records);
   for (size_t i = 0; i < summed.size(); ++i)
-    plan.columns[static_cast<size_t>(summed[i])].Accumulator = sums[i];
+    plan.columns[static_cast<size_t>(summed[i])].Accumulator = figures[i];
 }
 
 }  // namespace qdl

@@ -92,8 +92,12 @@ class ReportEngine {
   // the result standing at firstRecord. Returns false when the print job was cancelled.
   bool DrawGroupedPage(class PageDrawer& drawer, const PageLines& page, int firstRecord,
                        bool printMode, const StopToken& stop);
-  // Fills the Accumulators of the numeric columns with their sums over the whole result.
+  // Fills the Accumulators of the columns that show a total with their figures over the whole
+  // result.
   void SumTotals(RenderPlan& plan);
+  // The running totals and percents of the page's records first to first + count - 1
+  // (FormPageFigures); moves the current record.
+  std::vector<std::vector<double>> PageFigures(const RenderPlan& plan, int first, int count);
   RenderOutcome Refuse(Canvas& canvas, bool printMode, const QString& status, const QString& text);
   void ReportPage(int page, int pageCount, bool printMode, bool stopping);
   // Ends a print job the user stopped.
@@ -102,6 +106,7 @@ class ReportEngine {
   ReportSession& session_;
   ReportEnvironment environment_;
   TotalsCache totals_;
+  TotalsCache wholeSums_;  // the sums a percent of the whole divides by
   GroupLayoutCache groups_;
   bool rendering_ = false;
   bool repaintDeferred_ = false;

@@ -95,6 +95,9 @@ QString ShownFieldGridText(int column, int row, const QString& text) {
     return WordOf(totalWords, text);
   if (row >= FieldRow::FilterSummary(1) && row <= FieldRow::FilterSummary(FilterCount))
     return FilterSummary(text);
+  // Row 10 shows the group mark; the column's additions behind it are the field editor's.
+  if (row == FieldRow::Spare)
+    return text.section(QLatin1Char('|'), 0, 0);
   return text;
 }
 

@@ -153,6 +153,60 @@ class FieldEditorTest : public QObject {
     QCOMPARE(e.Cell(2, FieldRow::Spare), QString());
   }
 
+  // The kinds beyond the classic sum go to row 10 behind the group mark, the TOTAL cell saying
+  // "None"; the list shows them translated and keeps the English word.
+  void eachTotalKindIsStoredAndShownAgain() {
+    Editor e;
+    auto* total = e.Find<QComboBox>("cmbTotal");
+    const struct {
+      const char* word;
+      bool group;
+      const char* totalCell;
+      const char* spare;
+    } cases[] = {{"Average", true, "None", "Group|Total=Average"},
+                 {"Count", false, "None", "|Total=Count"},
+                 {"Maximum", true, "None", "Group|Total=Maximum"},
+                 {"Column", true, "Column", "Group"},
+                 {"None", false, "None", " "}};
+    for (const auto& c : cases) {
+      e.Open(2);
+      total->setCurrentIndex(total->findData(QString::fromLatin1(c.word)));
+      QVERIFY(total->currentIndex() > -1);
+      e.Find<QComboBox>("cmbSort")->setCurrentIndex(1);
+      e.Find<QCheckBox>("chkGroup")->setChecked(c.group);
+      e.Click("cmdOk");
+      QCOMPARE(e.Cell(2, FieldRow::Total), QString::fromLatin1(c.totalCell));
+      QCOMPARE(e.Cell(2, FieldRow::Spare), QString::fromLatin1(c.spare));
+      e.Open(2);
+      QCOMPARE(total->currentData().toString(), QString::fromLatin1(c.word));
+      QCOMPARE(e.Find<QCheckBox>("chkGroup")->isChecked(), c.group);
+      e.Click("cmdCancel");
+    }
+  }
+
+  // A running total or a percent goes to row 10 beside the group mark and the total kind.
+  void theCellsFigureIsStoredInRowTen() {
+    Editor e;
+    auto* figure = e.Find<QComboBox>("cmbFigure");
+    e.Open(2);
+    QVERIFY(figure->isVisible());
+    QCOMPARE(figure->currentData().toString(), QStringLiteral("Value"));
+    figure->setCurrentIndex(figure->findData(QStringLiteral("GroupPercent")));
+    auto* total = e.Find<QComboBox>("cmbTotal");
+    total->setCurrentIndex(total->findData(QStringLiteral("Average")));
+    e.Click("cmdOk");
+    QCOMPARE(e.Cell(2, FieldRow::Spare), QStringLiteral("|Total=Average|Figure=GroupPercent"));
+    e.Open(2);
+    QCOMPARE(figure->currentData().toString(), QStringLiteral("GroupPercent"));
+    e.Find<QTabBar>("tabField")->setCurrentIndex(1);
+    QVERIFY(!figure->isVisible());  // a setting of the Settings page
+    e.Find<QTabBar>("tabField")->setCurrentIndex(0);
+    figure->setCurrentIndex(0);
+    total->setCurrentIndex(0);
+    e.Click("cmdOk");
+    QCOMPARE(e.Cell(2, FieldRow::Spare), QStringLiteral(" "));
+  }
+
   void refusedCommitsKeepWhatWasTyped() {
     Editor e;
     e.Open(1);

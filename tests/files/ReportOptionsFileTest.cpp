@@ -58,6 +58,9 @@ TEST_F(ReportOptionsFileTest, OptionsAndGroupMarksSurviveSaveAndOpen) {
       {{DateForm::SystemShort, true},
        "ColumnCount=30\r\nDatesAs=System\r\nGroupPages=Y\r\n[TABLES]"},
       {{DateForm::Classic, true}, "ColumnCount=30\r\nGroupPages=Y\r\n[TABLES]"},
+      {{DateForm::Classic, false, true}, "ColumnCount=30\r\nKeepGroups=Y\r\n[TABLES]"},
+      {{DateForm::Iso, true, true},
+       "ColumnCount=30\r\nDatesAs=ISO\r\nGroupPages=Y\r\nKeepGroups=Y\r\n[TABLES]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.toStdString());

@@ -135,7 +135,8 @@ class FormatDialogTest : public QObject {
     QVERIFY(d.Find<QWidget>("grpOptions")->isVisible());
     QVERIFY(!d.Find<QWidget>("grpMargins")->isVisible());
     auto* dates = d.Find<QComboBox>("cmbDates");
-    for (QWidget* control : {static_cast<QWidget*>(dates), d.Find<QWidget>("chkGroupPages")})
+    for (QWidget* control : {static_cast<QWidget*>(dates), d.Find<QWidget>("chkGroupPages"),
+                             d.Find<QWidget>("chkKeepGroups")})
       QVERIFY2(control->sizeHint().width() <= control->width(), "nothing is cut");
     QCOMPARE(dates->currentText(), QStringLiteral("YYYY-MM-DD"));
     QCOMPARE(dates->itemText(0), QStringLiteral("MM/DD/YY"));
@@ -154,6 +155,10 @@ class FormatDialogTest : public QObject {
     d.Click("chkGroupPages");
     d.Click("cmdOk");
     QCOMPARE(d.session.Definition().options, (ReportOptions{DateForm::SystemShort, true}));
+    d.Open();
+    d.Click("chkKeepGroups");
+    d.Click("cmdOk");
+    QCOMPARE(d.session.Definition().options, (ReportOptions{DateForm::SystemShort, true, true}));
   }
 
   // Margins that leave no room for a column are refused with the allowed range; the dialog

@@ -1,5 +1,7 @@
 // Tests of the string grid model.
+#include "definition/GridLayout.h"
 #include "definition/StringGrid.h"
+#include "widgets/GridWords.h"
 #include "widgets/StringGridModel.h"
 
 #include <QAbstractItemModelTester>
@@ -36,6 +38,16 @@ class StringGridModelTest : public QObject {
     grid.SetColumnCount(6);
     grid.SetRowCount(1);
     QCOMPARE(model.rowCount(), 0);
+  }
+
+  // Row 10 shows the group mark as stored, never the additions the field editor keeps behind it.
+  void rowTenShowsOnlyTheGroupMark() {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Group", "Group"}, {"Group|Total=Average", "Group"}, {"|Figure=Percent", ""}, {" ", " "}};
+    for (const auto& [cell, shown] : cases) {
+      QCOMPARE(ShownFieldGridText(1, FieldRow::Spare, QString::fromLatin1(cell)),
+               QString::fromLatin1(shown));
+    }
   }
 
   void modelCellsAreTheGridCellsPastTheFixedOnes() {
