@@ -1,3 +1,4 @@
+// Tests of the column additions of row 10 and the total kinds they store.
 #include "database/engine/EngineAccess.h"
 #include "definition/ColumnAdditions.h"
 #include "definition/GridLayout.h"

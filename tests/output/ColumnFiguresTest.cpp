@@ -1,3 +1,4 @@
+// Tests of running totals and percents against figures worked out by hand.
 #include "ReportFixture.h"
 #include "definition/ColumnAdditions.h"
 #include "output/ValueFormat.h"
