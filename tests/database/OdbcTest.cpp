@@ -470,6 +470,42 @@ TEST_F(OdbcDrivers, StoppingALongStatementCancelsIt) {
   }
 }
 
+TEST(OdbcValues, NarrowTextsReadAsTheirColumnsType) {
+  using db::TypeCode;
+  const QDate day(2020, 1, 1);
+  struct Case {
+    const char* text;
+    TypeCode type;
+    db::Value expected;
+  };
+  const Case cases[] = {
+      {"42", TypeCode::Integer, db::Value(std::int64_t{42})},
+      {"-7", TypeCode::SmallInt, db::Value(std::int64_t{-7})},
+      {"+5", TypeCode::Integer, db::Value(std::int64_t{5})},
+      {"12x", TypeCode::Integer, db::Value(QStringLiteral("12x"))},
+      {"", TypeCode::Integer, db::Value(QString())},
+      {"-7.25", TypeCode::BCD, db::Value(-7.25)},
+      {"12345678901234567.89", TypeCode::BCD, db::Value(QStringLiteral("12345678901234567.89"))},
+      {"1e3", TypeCode::Float, db::Value(1000.0)},
+      {"2024-02-29", TypeCode::Date, db::Value(QDate(2024, 2, 29))},
+      {"2023-02-29", TypeCode::Date, db::Value(QStringLiteral("2023-02-29"))},
+      {"0000-00-00", TypeCode::Date, db::Value(QStringLiteral("0000-00-00"))},
+      {"2020-01-01 08:00:07", TypeCode::DateTime, db::Value(db::Timestamp{day, QTime(8, 0, 7)})},
+      {"2020-01-01 08:00:07.123456", TypeCode::DateTime,
+       db::Value(db::Timestamp{day, QTime(8, 0, 7, 123)})},
+      {"2020-01-01 24:00:00", TypeCode::DateTime, db::Value(db::Timestamp{day, QTime(0, 0)})},
+      {"0000-00-00 00:00:00", TypeCode::DateTime, db::Value(QStringLiteral("0000-00-00 00:00:00"))},
+      {"13:45:07", TypeCode::Time, db::Value(QTime(13, 45, 7))},
+      {"838:59:59", TypeCode::Time, db::Value(QStringLiteral("838:59:59"))},
+      {"1", TypeCode::Boolean, db::Value(true)},
+      {"Zażółć", TypeCode::String, db::Value(QStringLiteral("Zażółć"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(db::NarrowCellValue(c.text, c.type) == c.expected);
+  }
+}
+
 TEST(OdbcStatements, SeveralStatementsAreToldApart) {
   struct Case {
     const char* sql;

@@ -193,24 +193,49 @@ Value TextValue(const QString& text, TypeCode type) {
   }
 }
 
-// A narrow cell's text as the column's type code reads it, as TextValue reads its QString; plain
-// whole numbers without making a QString first.
-Value NarrowValue(std::string_view text, TypeCode type) {
-  if (type == TypeCode::SmallInt || type == TypeCode::Integer) {
-    std::int64_t whole = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, whole);
-    if (error == std::errc() && stop == end && !text.empty())
-      return Value(whole);
-  }
-  return TextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), type);
-}
-
 bool IsBinary(int sqlType) {
   return sqlType == SQL_BINARY || sqlType == SQL_VARBINARY || sqlType == SQL_LONGVARBINARY;
 }
 
 }  // namespace
+
+Value NarrowCellValue(std::string_view text, TypeCode type) {
+  // The plain forms without a QString or a pattern; anything else as TextValue reads it.
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer: {
+      std::int64_t whole = 0;
+      const char* end = text.data() + text.size();
+      const auto [stop, error] = std::from_chars(text.data(), end, whole);
+      if (error == std::errc() && stop == end && !text.empty())
+        return Value(whole);
+      break;
+    }
+    case TypeCode::Float:
+    case TypeCode::BCD:
+      if (std::all_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return DecimalValue(QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                            type == TypeCode::BCD);
+      }
+      break;
+    case TypeCode::Date:
+      if (const auto date = ServerDate(text))
+        return Value(*date);
+      break;
+    case TypeCode::DateTime:
+      // Without a zone after it: TextValue reads no fraction of a second before one.
+      if (text.size() <= 19 ||
+          text.find_first_not_of("0123456789.", 19) == std::string_view::npos) {
+        if (const auto stamp = ServerTimestamp(text))
+          return Value(*stamp);
+      }
+      break;
+    default:
+      break;
+  }
+  return TextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), type);
+}
 
 TypeCode TypeFromSqlType(int sqlType, int columnSize, int& size) {
   size = 0;
@@ -629,7 +654,7 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     else if (type == TypeCode::String || type == TypeCode::Memo)
       result->AppendUtf8(*cell);
     else
-      result->Append(NarrowValue(*cell, type));
+      result->Append(NarrowCellValue(*cell, type));
   };
   bool fetchFailed = false;
   // After a failed first fetch, a statement that ran gives no rows to fetch and says nothing
