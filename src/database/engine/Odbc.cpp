@@ -215,8 +215,9 @@ Value NarrowCellValue(std::string_view text, TypeCode type) {
     case TypeCode::BCD:
       if (std::all_of(text.begin(), text.end(),
                       [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return DecimalValue(QByteArray(text.data(), static_cast<qsizetype>(text.size())),
-                            type == TypeCode::BCD);
+        return DecimalValue(
+            QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
+            type == TypeCode::BCD);
       }
       break;
     case TypeCode::Date:
