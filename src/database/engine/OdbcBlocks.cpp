@@ -87,10 +87,10 @@ std::unique_ptr<OdbcBlocks> OdbcBlocks::Bind(SQLHSTMT statement,
     blocks->buffers_.push_back(std::move(buffer));
   }
   const SQLULEN wanted = std::clamp<SQLULEN>(BlockBytes / rowBytes, 1, MostRows);
-  if (!SQL_SUCCEEDED(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE,
-                                    reinterpret_cast<SQLPOINTER>(wanted), 0))) {
+  // ODBC takes an integer attribute in the place of its pointer.
+  const auto size = reinterpret_cast<SQLPOINTER>(wanted);  // NOLINT(performance-no-int-to-ptr)
+  if (!SQL_SUCCEEDED(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, size, 0)))
     return nullptr;
-  }
   // A driver may keep fewer rows than asked (01S02); it says how many it took.
   SQLULEN rows = 0;
   if (!SQL_SUCCEEDED(SQLGetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, &rows, 0, nullptr)) ||
