@@ -23,17 +23,7 @@ runs=${RUNS:-3}
 
 work=$(mktemp -d /tmp/qdl-grouped-page.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-
-# Appends "seconds kB" of one run of a command, output discarded, to the file named.
-run_once() {
-  local into=$1
-  shift
-  local start=$EPOCHREALTIME
-  /usr/bin/time -o "$work/time" -f '%M' "$@" >/dev/null 2>&1 || true
-  local end=$EPOCHREALTIME
-  echo "$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }') $(tail -n 1 "$work/time")" \
-    >>"$into"
-}
+source "$top/bench/common.sh"
 
 line() {
   awk -v name="$1" '{ t[NR] = $1; m[NR] = $2 }

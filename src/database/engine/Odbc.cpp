@@ -3,6 +3,7 @@
 
 #include "database/DatabaseError.h"
 #include "database/engine/ColumnValue.h"
+#include "database/engine/OdbcBlocks.h"
 #include "database/engine/ServerValues.h"
 #include "database/engine/drivers/OdbcSource.h"
 #include "database/engine/drivers/PostgresStatements.h"
@@ -16,6 +17,7 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <future>
 #include <string>
@@ -197,6 +199,45 @@ bool IsBinary(int sqlType) {
 }
 
 }  // namespace
+
+Value NarrowCellValue(std::string_view text, TypeCode type) {
+  // The plain forms without a QString or a pattern; anything else as TextValue reads it.
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer: {
+      std::int64_t whole = 0;
+      const char* end = text.data() + text.size();
+      const auto [stop, error] = std::from_chars(text.data(), end, whole);
+      if (error == std::errc() && stop == end && !text.empty())
+        return Value(whole);
+      break;
+    }
+    case TypeCode::Float:
+    case TypeCode::BCD:
+      if (std::all_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return DecimalValue(
+            QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
+            type == TypeCode::BCD);
+      }
+      break;
+    case TypeCode::Date:
+      if (const auto date = ServerDate(text))
+        return Value(*date);
+      break;
+    case TypeCode::DateTime:
+      // Without a zone after it: TextValue reads no fraction of a second before one.
+      if (text.size() <= 19 ||
+          text.find_first_not_of("0123456789.", 19) == std::string_view::npos) {
+        if (const auto stamp = ServerTimestamp(text))
+          return Value(*stamp);
+      }
+      break;
+    default:
+      break;
+  }
+  return TextValue(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), type);
+}
 
 TypeCode TypeFromSqlType(int sqlType, int columnSize, int& size) {
   size = 0;
@@ -550,34 +591,37 @@ std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
 
 std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QString& shown) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
-  StatementHandle statement(handles_->connection);
+  auto statement = std::make_unique<StatementHandle>(handles_->connection);
   const auto fail = [&]() {
     bool lost = false;
-    const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle, &lost);
+    const QString why = Diagnostics(SQL_HANDLE_STMT, statement->handle, &lost);
     broken_ = broken_ || lost;
     CheckConnection();
     EndTransaction();
     return DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
                              .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
   };
-  if (!SQL_SUCCEEDED(SQLPrepareW(statement.handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS)))
-    throw fail();
-  const SQLRETURN status = ExecuteInterruptible(statement.handle);
-  if (status == CanceledStatus) {
-    EndTransaction();
-    throw CanceledError();
-  }
-  if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA)
-    throw fail();
+  const auto start = [&]() {
+    if (!SQL_SUCCEEDED(SQLPrepareW(statement->handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS)))
+      throw fail();
+    const SQLRETURN status = ExecuteInterruptible(statement->handle);
+    if (status == CanceledStatus) {
+      EndTransaction();
+      throw CanceledError();
+    }
+    if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA)
+      throw fail();
+  };
+  start();
   SQLSMALLINT count = 0;
-  SQLNumResultCols(statement.handle, &count);
+  SQLNumResultCols(statement->handle, &count);
   std::vector<ResultColumn> columns;
-  std::vector<int> sqlTypes;
+  std::vector<DescribedColumn> described;
   for (SQLUSMALLINT c = 1; c <= count; ++c) {
     std::vector<char16_t> name(512);
     SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
-    SQLDescribeColW(statement.handle, c, WideBuffer(name), static_cast<SQLSMALLINT>(name.size()),
+    SQLDescribeColW(statement->handle, c, WideBuffer(name), static_cast<SQLSMALLINT>(name.size()),
                     &nameLength, &type, &size, &digits, &nullable);
     ResultColumn column;
     column.label = QString::fromUtf16(name.data(), std::min<qsizetype>(nameLength, 511));
@@ -586,7 +630,7 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     // Money is no SQL type: drivers give it as text or a number, with its own type name.
     std::vector<char16_t> typeName(128);
     SQLSMALLINT typeNameLength = 0;
-    if (SQL_SUCCEEDED(SQLColAttributeW(statement.handle, c, SQL_DESC_TYPE_NAME, typeName.data(),
+    if (SQL_SUCCEEDED(SQLColAttributeW(statement->handle, c, SQL_DESC_TYPE_NAME, typeName.data(),
                                        static_cast<SQLSMALLINT>(typeName.size() * 2),
                                        &typeNameLength, nullptr))) {
       const QString typeText =
@@ -598,41 +642,76 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
       }
     }
     columns.push_back(column);
-    sqlTypes.push_back(type);
+    described.push_back({type, size});
   }
   auto result = std::make_unique<MaterializedResult>(columns);
   // An unknown driver may give narrow texts in another character set: it keeps wide characters.
   const bool narrow = behavior_ != &GenericBehavior();
+  const auto append = [&](std::optional<std::string_view> cell, std::size_t c) {
+    const TypeCode type = columns[c].type;
+    if (!cell)
+      result->Append(Value());
+    else if (IsBinary(described[c].sqlType))
+      result->Append(Value(QByteArray(cell->data(), static_cast<qsizetype>(cell->size()))));
+    else if (type == TypeCode::String || type == TypeCode::Memo)
+      result->AppendUtf8(*cell);
+    else
+      result->Append(NarrowCellValue(*cell, type));
+  };
   bool fetchFailed = false;
+  // After a failed first fetch, a statement that ran gives no rows to fetch and says nothing
+  // about it (the SQLite driver after a PRAGMA that sets): that is no rows, not a failure.
+  const auto failedFetch = [&](bool first) {
+    SQLSMALLINT records = 0;
+    SQLGetDiagField(SQL_HANDLE_STMT, statement->handle, 0, SQL_DIAG_NUMBER, &records, 0, nullptr);
+    return !first || records > 0;
+  };
   try {
-    for (bool first = true;; first = false) {
-      const SQLRETURN fetched = SQLFetch(statement.handle);
+    bool cellByCell = true;
+    if (auto blocks = narrow ? OdbcBlocks::Bind(statement->handle, described) : nullptr) {
+      cellByCell = false;
+      for (bool first = true;; first = false) {
+        const SQLRETURN fetched = blocks->Fetch();
+        if (fetched == SQL_NO_DATA)
+          break;
+        if (!SQL_SUCCEEDED(fetched)) {
+          fetchFailed = failedFetch(first);
+          break;
+        }
+        if (blocks->Cut()) {
+          // A value longer than its column said: the statement runs again, read cell by cell.
+          blocks.reset();
+          result = std::make_unique<MaterializedResult>(columns);
+          statement = std::make_unique<StatementHandle>(handles_->connection);
+          start();
+          cellByCell = true;
+          break;
+        }
+        for (int row = 0; row < blocks->Rows(); ++row) {
+          if (blocks->RowFailed(row))
+            throw DatabaseError(Diagnostics(SQL_HANDLE_STMT, statement->handle));
+          for (std::size_t c = 0; c < columns.size(); ++c)
+            append(blocks->Cell(row, static_cast<int>(c)), c);
+        }
+      }
+    }
+    for (bool first = true; cellByCell; first = false) {
+      const SQLRETURN fetched = SQLFetch(statement->handle);
       if (fetched == SQL_NO_DATA)
         break;
       if (!SQL_SUCCEEDED(fetched)) {
-        // A statement that ran gives no rows to fetch and says nothing about it (the SQLite
-        // driver after a PRAGMA that sets): that is no rows, not a failure.
-        SQLSMALLINT records = 0;
-        SQLGetDiagField(SQL_HANDLE_STMT, statement.handle, 0, SQL_DIAG_NUMBER, &records, 0,
-                        nullptr);
-        fetchFailed = !first || records > 0;
+        fetchFailed = failedFetch(first);
         break;
       }
       for (SQLUSMALLINT c = 1; c <= count; ++c) {
-        if (IsBinary(sqlTypes[c - 1])) {
-          const auto bytes = BinaryData(statement.handle, c);
+        if (IsBinary(described[c - 1].sqlType)) {
+          const auto bytes = BinaryData(statement->handle, c);
           result->Append(bytes ? Value(*bytes) : Value());
         } else if (narrow) {
-          const auto text = NarrowData(statement.handle, c);
-          const TypeCode type = columns[c - 1].type;
-          if (!text)
-            result->Append(Value());
-          else if (type == TypeCode::String || type == TypeCode::Memo)
-            result->AppendUtf8(*text);
-          else
-            result->Append(TextValue(QString::fromUtf8(*text), type));
+          const auto text = NarrowData(statement->handle, c);
+          append(text ? std::optional<std::string_view>(*text) : std::nullopt, c - 1);
         } else {
-          const auto text = TextData(statement.handle, c);
+          const auto text = TextData(statement->handle, c);
           result->Append(text ? TextValue(*text, columns[c - 1].type) : Value());
         }
       }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace qdl::db {
 
@@ -76,6 +77,10 @@ class OdbcConnection {
 
 // The program type code of an ODBC SQL type, with the characters of text types in size.
 TypeCode TypeFromSqlType(int sqlType, int columnSize, int& size);
+
+// A cell the driver gave as narrow UTF-8 text, as the column's type code reads it: "2024-01-31"
+// a date of a Date column, "0000-00-00" its text.
+Value NarrowCellValue(std::string_view text, TypeCode type);
 
 // Whether a text holds more than one statement (a ";" with more after it, outside quotes and
 // comments).

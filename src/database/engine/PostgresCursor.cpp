@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <set>
 
 namespace qdl::db {
 
@@ -43,17 +44,42 @@ void RollBackQuietly(PgConnection& connection) {
   }
 }
 
+// ", 1, 3" for the output columns of a result whose types have an order: after a statement's
+// own keys they leave ties only between equal rows, so a LIMIT and the cursor give the same rows
+// in the same order and no row shows twice, or never, across the first window and the next.
+QString TieBreakers(const PGresult* shape) {
+  static const std::set<Oid> ordered = {16 /* bool */,        17 /* bytea */,
+                                        18 /* char */,        19 /* name */,
+                                        20 /* int8 */,        21 /* int2 */,
+                                        23 /* int4 */,        25 /* text */,
+                                        26 /* oid */,         700 /* float4 */,
+                                        701 /* float8 */,     790 /* money */,
+                                        1042 /* bpchar */,    1043 /* varchar */,
+                                        1082 /* date */,      1083 /* time */,
+                                        1114 /* timestamp */, 1184 /* timestamptz */,
+                                        1186 /* interval */,  1266 /* timetz */,
+                                        1700 /* numeric */,   2950 /* uuid */};
+  QString keys;
+  for (int column = 0; column < PQnfields(shape); ++column) {
+    if (ordered.contains(PQftype(shape, column)))
+      keys += QStringLiteral(", %1").arg(column + 1);
+  }
+  return keys;
+}
+
 }  // namespace
 
 PgCursorResult::PgCursorResult(std::shared_ptr<PgConnection> connection, const QString& statement)
     : connection_(std::move(connection)), statement_(BareStatement(statement)) {
   connection_->ExecuteDirect(QStringLiteral("BEGIN READ ONLY"));
+  ordered_ = statement_;
+  step_ = firstWindow;
   try {
-    connection_->ExecuteDirect(
-        QStringLiteral("DECLARE qdl_rows SCROLL CURSOR FOR\n%1\n").arg(statement_), statement_);
-    step_ = firstWindow;
-    window_ = connection_->ExecuteDirect(
-        QStringLiteral("FETCH FORWARD %1 FROM qdl_rows").arg(firstWindow), statement_);
+    if (!FetchTopRows()) {
+      Declare();
+      window_ = connection_->ExecuteDirect(
+          QStringLiteral("FETCH FORWARD %1 FROM qdl_rows").arg(firstWindow), statement_);
+    }
   } catch (...) {
     RollBackQuietly(*connection_);  // canceled as well as failed
     throw;
@@ -61,6 +87,34 @@ PgCursorResult::PgCursorResult(std::shared_ptr<PgConnection> connection, const Q
   columns_ = PgResultColumns(window_.get());
   if (WindowRows() < firstWindow)
     count_ = WindowRows();
+}
+
+bool PgCursorResult::FetchTopRows() {
+  if (Unordered() == statement_)
+    return false;
+  try {
+    // The columns first, at no cost: LIMIT 0 reads no row.
+    const PgResultPtr shape =
+        connection_->Execute(QStringLiteral("%1\nLIMIT 0").arg(statement_), {}, statement_);
+    const QString ordered = statement_ + TieBreakers(shape.get());
+    window_ = connection_->Execute(QStringLiteral("%1\nLIMIT %2").arg(ordered).arg(firstWindow), {},
+                                   statement_);
+    ordered_ = ordered;
+  } catch (const CanceledError&) {
+    throw;
+  } catch (const DatabaseError&) {
+    if (connection_->IsBroken())
+      throw;
+    // The cursor gives the server's own answer.
+    return false;
+  }
+  return true;
+}
+
+void PgCursorResult::Declare() const {
+  connection_->ExecuteDirect(
+      QStringLiteral("DECLARE qdl_rows SCROLL CURSOR FOR\n%1\n").arg(ordered_), statement_);
+  declared_ = true;
 }
 
 PgCursorResult::~PgCursorResult() {
@@ -83,7 +137,11 @@ bool PgCursorResult::Fetch(int row) const {
   if (row >= windowStart_ && row < windowStart_ + WindowRows())
     return true;
   const int end = windowStart_ + WindowRows();
-  const bool inOrder = row == end;
+  bool inOrder = row == end;
+  if (!declared_) {
+    Declare();
+    inOrder = false;
+  }
   if (inOrder) {
     step_ = std::min(step_ * 2, largestWindow);
   } else {

@@ -11,7 +11,9 @@ namespace qdl::db {
 
 // The rows of a query kept on the server in a scrollable cursor of a read-only transaction: only
 // the window of rows being read comes over, the record count and the column totals are formed by
-// the server over the same statement. The transaction ends with the result.
+// the server over the same statement. The first window of a sorted statement is asked with LIMIT,
+// which lets the server keep only its top rows; the cursor, which sorts them all, is declared
+// once a later row is read. The transaction ends with the result.
 class PgCursorResult : public ResultSet {
  public:
   // Throws DatabaseError with the server's message and the statement.
@@ -29,12 +31,18 @@ class PgCursorResult : public ResultSet {
  private:
   // Brings the window holding the row; false when there is no such row.
   bool Fetch(int row) const;
+  // The first window of a statement with a final ORDER BY through LIMIT; false when the
+  // statement has none or the LIMIT cannot be asked, and the cursor is to give it.
+  bool FetchTopRows();
+  void Declare() const;
   int WindowRows() const;
   // The statement without its final ORDER BY: the count and the totals need no sorted rows.
   const QString& Unordered() const;
 
   std::shared_ptr<PgConnection> connection_;
   QString statement_;
+  QString ordered_;  // the statement the cursor runs: its order made total when sorted
+  mutable bool declared_ = false;
   std::vector<ResultColumn> columns_;
   mutable PgResultPtr window_;
   mutable int windowStart_ = 0;

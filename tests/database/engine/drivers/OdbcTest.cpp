@@ -9,6 +9,7 @@
 #include "platform/SystemLocale.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
@@ -297,6 +298,96 @@ TEST_F(OdbcDrivers, TextsComeWholeInEveryScript) {
   }
 }
 
+TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
+  // More rows than two blocks of the widest block hold, so that rows come from three blocks.
+  constexpr int rows = 2049;
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    const bool maria = source.name == QLatin1String("MariaDB");
+    const bool pg = source.name == QLatin1String("psqlODBC");
+    QStringList statements = {
+        QStringLiteral("DROP TABLE IF EXISTS bloecke"),
+        QStringLiteral("CREATE TABLE bloecke (n integer, name varchar(20)%1, betrag numeric(12,2), "
+                       "tag date, zeit %2, wert double precision, roh %3, lang %4)")
+            .arg(maria ? QStringLiteral(" CHARACTER SET utf8mb4") : QString(),
+                 maria ? QStringLiteral("datetime") : QStringLiteral("timestamp"),
+                 pg      ? QStringLiteral("bytea")
+                 : maria ? QStringLiteral("varbinary(8)")
+                         : QStringLiteral("blob"),
+                 maria ? QStringLiteral("longtext") : QStringLiteral("text"))};
+    QStringList values;
+    for (int row = 0; row < rows; ++row) {
+      const QString name =
+          row % 7 == 0 ? QStringLiteral("NULL") : QStringLiteral("'Zażółć %1'").arg(row);
+      const QString bytes = QStringLiteral("%1").arg(row % 65536, 4, 16, QLatin1Char('0'));
+      const QDateTime stamp = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(row * 7);
+      values << QStringLiteral("(%1, %2, %3, %4, '%5', %6, %7, 'x')")
+                    .arg(row)
+                    .arg(name)
+                    .arg(row % 5 == 0 ? QStringLiteral("NULL")
+                                      : QString::number((row * 125 - 50000) / 100.0, 'f', 2))
+                    .arg(row % 11 == 0
+                             ? QStringLiteral("NULL")
+                             : QStringLiteral("'%1'").arg(stamp.date().toString(Qt::ISODate)))
+                    .arg(stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                    .arg(QString::number(row / 3.0, 'f', 10))
+                    .arg(pg ? QStringLiteral("decode('%1', 'hex')").arg(bytes)
+                            : QStringLiteral("X'%1'").arg(bytes));
+      if (values.size() == 500 || row == rows - 1) {
+        statements << QStringLiteral("INSERT INTO bloecke VALUES ") +
+                          values.join(QStringLiteral(", "));
+        values.clear();
+      }
+    }
+    ASSERT_EQ(OdbcWrite(source.connection, statements), QString());
+    // psqlODBC gives bytea no size to bind: without it the rows come in blocks there too.
+    const QString columns = pg ? QStringLiteral("n, name, betrag, tag, zeit, wert")
+                               : QStringLiteral("n, name, betrag, tag, zeit, wert, roh");
+    const auto blocks =
+        fixture_->Rows(QStringLiteral("SELECT %1 FROM bloecke ORDER BY n").arg(columns), Alias(i));
+    // The long text column has no size to bind, so these rows come cell by cell.
+    auto cells = fixture_->Rows(
+        QStringLiteral("SELECT %1, lang FROM bloecke ORDER BY n").arg(columns), Alias(i));
+    ASSERT_EQ(blocks.size(), static_cast<size_t>(rows));
+    ASSERT_EQ(cells.size(), static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+      SCOPED_TRACE(row);
+      ASSERT_EQ(cells[row].size(), blocks[row].size() + 1);
+      EXPECT_EQ(cells[row].takeLast(), QStringLiteral("x"));
+      EXPECT_EQ(blocks[row], cells[row]);
+      EXPECT_EQ(blocks[row][0], QString::number(row));
+      EXPECT_EQ(blocks[row][1], row % 7 == 0 ? QString() : QStringLiteral("Zażółć %1").arg(row));
+      EXPECT_EQ(blocks[row][2].isEmpty(), row % 5 == 0);
+      EXPECT_EQ(blocks[row][3].isEmpty(), row % 11 == 0);
+    }
+  }
+}
+
+TEST_F(OdbcDrivers, AValueLongerThanItsColumnSaysComesWhole) {
+  // SQLite keeps any length in a VARCHAR(5); the long value comes in the second block.
+  const QString longText = QString(20000, QChar(0x17C)) + QStringLiteral("koniec");
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    if (source.name != QLatin1String("SQLite"))
+      continue;
+    QStringList statements = {QStringLiteral("DROP TABLE IF EXISTS kurz"),
+                              QStringLiteral("CREATE TABLE kurz (n integer, t varchar(5))")};
+    QStringList values;
+    for (int row = 0; row < 1500; ++row)
+      values << QStringLiteral("(%1, 'k%1')").arg(row % 1000);
+    statements << QStringLiteral("INSERT INTO kurz VALUES ") + values.join(QStringLiteral(", "));
+    statements << QStringLiteral("INSERT INTO kurz VALUES (1500, '%1')").arg(longText);
+    ASSERT_EQ(OdbcWrite(source.connection, statements), QString());
+    const auto rows = fixture_->Rows(QStringLiteral("SELECT n, t FROM kurz"), Alias(i));
+    ASSERT_EQ(rows.size(), 1501u);
+    EXPECT_EQ(rows[999][1], QStringLiteral("k999"));
+    EXPECT_EQ(rows[1500][1], longText);
+    return;
+  }
+  GTEST_SKIP() << "no SQLite ODBC driver";
+}
+
 TEST_F(OdbcDrivers, PostgresMoneyUnderAGermanLocaleThroughOdbc) {
   if (!pg_)
     GTEST_SKIP() << NoPostgresServer;
@@ -376,6 +467,42 @@ TEST_F(OdbcDrivers, StoppingALongStatementCancelsIt) {
     // The same session goes on.
     EXPECT_EQ(fixture_->Rows(QStringLiteral("SELECT 42 AS answer"), Alias(i)),
               std::vector<QStringList>{{QStringLiteral("42")}});
+  }
+}
+
+TEST(OdbcValues, NarrowTextsReadAsTheirColumnsType) {
+  using db::TypeCode;
+  const QDate day(2020, 1, 1);
+  struct Case {
+    const char* text;
+    TypeCode type;
+    db::Value expected;
+  };
+  const Case cases[] = {
+      {"42", TypeCode::Integer, db::Value(std::int64_t{42})},
+      {"-7", TypeCode::SmallInt, db::Value(std::int64_t{-7})},
+      {"+5", TypeCode::Integer, db::Value(std::int64_t{5})},
+      {"12x", TypeCode::Integer, db::Value(QStringLiteral("12x"))},
+      {"", TypeCode::Integer, db::Value(QString())},
+      {"-7.25", TypeCode::BCD, db::Value(-7.25)},
+      {"12345678901234567.89", TypeCode::BCD, db::Value(QStringLiteral("12345678901234567.89"))},
+      {"1e3", TypeCode::Float, db::Value(1000.0)},
+      {"2024-02-29", TypeCode::Date, db::Value(QDate(2024, 2, 29))},
+      {"2023-02-29", TypeCode::Date, db::Value(QStringLiteral("2023-02-29"))},
+      {"0000-00-00", TypeCode::Date, db::Value(QStringLiteral("0000-00-00"))},
+      {"2020-01-01 08:00:07", TypeCode::DateTime, db::Value(db::Timestamp{day, QTime(8, 0, 7)})},
+      {"2020-01-01 08:00:07.123456", TypeCode::DateTime,
+       db::Value(db::Timestamp{day, QTime(8, 0, 7, 123)})},
+      {"2020-01-01 24:00:00", TypeCode::DateTime, db::Value(db::Timestamp{day, QTime(0, 0)})},
+      {"0000-00-00 00:00:00", TypeCode::DateTime, db::Value(QStringLiteral("0000-00-00 00:00:00"))},
+      {"13:45:07", TypeCode::Time, db::Value(QTime(13, 45, 7))},
+      {"838:59:59", TypeCode::Time, db::Value(QStringLiteral("838:59:59"))},
+      {"1", TypeCode::Boolean, db::Value(true)},
+      {"Zażółć", TypeCode::String, db::Value(QStringLiteral("Zażółć"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(db::NarrowCellValue(c.text, c.type) == c.expected);
   }
 }
 

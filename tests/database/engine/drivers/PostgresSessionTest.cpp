@@ -13,6 +13,8 @@
 #include <clocale>
 
 #include <cmath>
+#include <memory>
+#include <set>
 
 namespace qdl::test {
 namespace {
@@ -233,6 +235,59 @@ TEST_F(PostgresSession, AReportReadsOnlyTheRowsItShows) {
   access.OpenQuery();
   EXPECT_EQ(access.ColumnSum(0), 6);
   EXPECT_EQ(access.RecordCount(), 3);
+}
+
+TEST_F(PostgresSession, ASortedResultGivesItsFirstRowsBeforeACursorSortsThemAll) {
+  std::shared_ptr<db::PgConnection> connection =
+      db::PgConnection::FromConnectionString(QStringLiteral("test"), server_->AdminConninfo());
+  const auto cursors = [&connection] {
+    const db::PgResultPtr result = connection->Execute(
+        QStringLiteral("SELECT count(*) FROM pg_cursors WHERE name = 'qdl_rows'"));
+    return QString::fromLatin1(PQgetvalue(result.get(), 0, 0)).toInt();
+  };
+  const auto whole = [](const db::Value& value) {
+    const auto* number = std::get_if<std::int64_t>(&value);
+    return number ? *number : -1;
+  };
+  struct Case {
+    const char* statement;
+    int cursorsAtFirst;
+    int keyStep;  // how the key goes from row to row: -1 never up, 1 never down, 0 any way
+  };
+  // mod(id, 4) gives 1250 rows each key, so tied rows straddle the edge of every window; json has
+  // no order and cannot break ties.
+  const Case cases[] = {
+      {"SELECT mod(id, 4) AS k, id, amount FROM plain ORDER BY k DESC", 0, -1},
+      {"SELECT mod(id, 4) AS k, id, CAST('{}' AS json) AS j FROM plain ORDER BY 1", 0, 1},
+      {"SELECT mod(id, 4) AS k, id, amount FROM plain", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statement);
+    db::PgCursorResult rows(connection, QString::fromUtf8(c.statement));
+    ASSERT_TRUE(rows.HasRow(0));
+    EXPECT_EQ(whole(rows.Get(0, 0)), c.keyStep < 0 ? 3 : c.keyStep > 0 ? 0 : 1);
+    EXPECT_EQ(cursors(), c.cursorsAtFirst);
+    std::set<std::int64_t> ids;
+    std::vector<std::int64_t> first;
+    std::int64_t key = whole(rows.Get(0, 0));
+    int count = 0;
+    for (; rows.HasRow(count); ++count) {
+      ids.insert(whole(rows.Get(count, 1)));
+      if (count < 250)
+        first.push_back(whole(rows.Get(count, 1)));
+      const std::int64_t next = whole(rows.Get(count, 0));
+      EXPECT_GE((next - key) * c.keyStep, 0) << count;
+      key = next;
+    }
+    EXPECT_EQ(count, 5000);
+    EXPECT_EQ(ids.size(), 5000u);
+    EXPECT_EQ(cursors(), 1);
+    EXPECT_EQ(rows.RowCount(), 5000);
+    EXPECT_EQ(rows.ColumnTotal(1), 5000.0 * 5001 / 2);
+    // Back to the start: now from the cursor, the rows the first window gave.
+    for (int row = 0; row < static_cast<int>(first.size()); ++row)
+      EXPECT_EQ(whole(rows.Get(row, 1)), first[row]) << row;
+  }
 }
 
 TEST_F(PostgresSession, OtherStatementsWhileAResultIsOpenLeaveItReadable) {
