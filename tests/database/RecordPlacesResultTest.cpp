@@ -42,7 +42,7 @@ const std::vector<std::pair<const char*, db::OrderLimits>> everyWayOfOrdering = 
     {"heaps, then a sort through files", db::OrderLimits{2, 700}},
 };
 
-class PositionsResult : public ::testing::Test {
+class RecordPlacesResult : public ::testing::Test {
  protected:
   void SetUp() override { SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -102,7 +102,7 @@ class PositionsResult : public ::testing::Test {
   db::EngineAccess& access_ = fixture_.Access();
 };
 
-TEST_F(PositionsResult, RowsCountsAndTotalsAreTheStores) {
+TEST_F(RecordPlacesResult, RowsCountsAndTotalsAreTheStores) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   WriteTable(path, orders.fields, orders.rows);
@@ -128,7 +128,7 @@ TEST_F(PositionsResult, RowsCountsAndTotalsAreTheStores) {
 }
 
 // A page further in, or the last, is asked for before the ones before it.
-TEST_F(PositionsResult, RowsAskedForOutOfTurnAreTheStores) {
+TEST_F(RecordPlacesResult, RowsAskedForOutOfTurnAreTheStores) {
   const SampleTable& orders = fixture_.Tables().at(1);
   WriteTable(fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF"), orders.fields, orders.rows);
   const QString columns = QStringLiteral("O.OrderNo, O.CustNo, O.Amount, O.Terms");
@@ -159,7 +159,7 @@ TEST_F(PositionsResult, RowsAskedForOutOfTurnAreTheStores) {
 
 // Every dBase table of the corpus, in file order and sorted: every type, memo, code page and
 // damage.
-TEST_F(PositionsResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
+TEST_F(RecordPlacesResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
   const QString corpus = QStringLiteral(QDL_CORPUS_DIR);
   if (!QFileInfo::exists(corpus + QStringLiteral("/INVENTORY.md")))
     GTEST_SKIP() << "the table corpus is not at " << corpus.toStdString();
@@ -189,7 +189,7 @@ TEST_F(PositionsResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
 
 // Ties of the ORDER BY come in file order whichever way the statement runs, so an export, which
 // runs it again into the store, writes the records in the order the pages showed them.
-TEST_F(PositionsResult, AnExportWritesTheRecordsInTheOrderThePagesShow) {
+TEST_F(RecordPlacesResult, AnExportWritesTheRecordsInTheOrderThePagesShow) {
   const SampleTable& orders = fixture_.Tables().at(1);
   WriteTable(fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF"), orders.fields, orders.rows);
   const QString sorted = QStringLiteral("FROM ORDERSX O ORDER BY O.CustNo DESC, O.Paid");
@@ -200,7 +200,7 @@ TEST_F(PositionsResult, AnExportWritesTheRecordsInTheOrderThePagesShow) {
 }
 
 // A file written again after the statement ran is not read as if it were the one it read.
-TEST_F(PositionsResult, AChangedFileFailsTheNextRead) {
+TEST_F(RecordPlacesResult, AChangedFileFailsTheNextRead) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   WriteTable(path, orders.fields, orders.rows);
@@ -227,7 +227,7 @@ TEST_F(PositionsResult, AChangedFileFailsTheNextRead) {
 // Whatever changed the file, and however soon after the last read, the next page does not mix
 // the old places with the new records: the same size and time kept (in place, or another file
 // renamed in), or the file cut short.
-TEST_F(PositionsResult, EveryChangeFailsTheNextPage) {
+TEST_F(RecordPlacesResult, EveryChangeFailsTheNextPage) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   std::vector<Row> reversed(orders.rows.rbegin(), orders.rows.rend());
@@ -259,7 +259,7 @@ TEST_F(PositionsResult, EveryChangeFailsTheNextPage) {
 
 // A page between the ends of a sort reads the keys from the file again: that pass, too, fails
 // on a file that is no longer the one the statement read, whatever way the order takes.
-TEST_F(PositionsResult, EveryChangeFailsAPageBetweenTheEndsOfTheSort) {
+TEST_F(RecordPlacesResult, EveryChangeFailsAPageBetweenTheEndsOfTheSort) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   std::vector<Row> reversed(orders.rows.rbegin(), orders.rows.rend());
