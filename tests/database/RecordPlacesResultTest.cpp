@@ -225,14 +225,14 @@ TEST_F(RecordPlacesResult, AChangedFileFailsTheNextRead) {
 }
 
 // Whatever changed the file, and however soon after the last read, the next page does not mix
-// the old places with the new records: the same size and time kept (in place, or another file
+// the old places with the new records: the same size and time kept (rewritten, or another file
 // renamed in), or the file cut short.
 TEST_F(RecordPlacesResult, EveryChangeFailsTheNextPage) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   std::vector<Row> reversed(orders.rows.rbegin(), orders.rows.rend());
-  enum class Change { InPlace, RenamedIn, CutShort };
-  for (const Change change : {Change::InPlace, Change::RenamedIn, Change::CutShort}) {
+  enum class Change { Rewritten, RenamedIn, CutShort };
+  for (const Change change : {Change::Rewritten, Change::RenamedIn, Change::CutShort}) {
     SCOPED_TRACE(static_cast<int>(change));
     WriteTable(path, orders.fields, orders.rows);
     access_.SetQueryDatabase(QStringLiteral("DEMO"));
@@ -264,10 +264,10 @@ TEST_F(RecordPlacesResult, EveryChangeFailsAPageBetweenTheEndsOfTheSort) {
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   std::vector<Row> reversed(orders.rows.rbegin(), orders.rows.rend());
   ASSERT_GT(orders.rows.size(), 20u);
-  enum class Change { InPlace, RenamedIn, CutShort };
+  enum class Change { Rewritten, RenamedIn, CutShort };
   for (const auto& [way, limits] : everyWayOfOrdering) {
     const OrderLimitsFor limitsFor(limits);
-    for (const Change change : {Change::InPlace, Change::RenamedIn, Change::CutShort}) {
+    for (const Change change : {Change::Rewritten, Change::RenamedIn, Change::CutShort}) {
       SCOPED_TRACE(std::string(way) + " " + std::to_string(static_cast<int>(change)));
       WriteTable(path, orders.fields, orders.rows);
       access_.SetQueryDatabase(QStringLiteral("DEMO"));
