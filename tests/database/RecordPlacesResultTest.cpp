@@ -199,6 +199,54 @@ TEST_F(RecordPlacesResult, AnExportWritesTheRecordsInTheOrderThePagesShow) {
   EXPECT_EQ(fixture_.Rows(QStringLiteral("SELECT * FROM OUT"), QStringLiteral("DEMO")), pages.rows);
 }
 
+// A query opened for what its caller reads is run again only when it is then read another way
+// than its result allows: record places before an export or a CSV, streamed rows before an
+// export. The rows stay the ones the pages show.
+TEST_F(RecordPlacesResult, AQueryRunsAgainOnlyWhenReadAnotherWay) {
+  using db::ReadIntent;
+  struct Case {
+    ReadIntent opened;
+    ReadIntent then;
+    bool again;
+  };
+  const Case cases[] = {
+      {ReadIntent::Pages, ReadIntent::EveryRecord, true},
+      {ReadIntent::Pages, ReadIntent::InTurn, true},
+      {ReadIntent::EveryRecord, ReadIntent::EveryRecord, false},
+      {ReadIntent::EveryRecord, ReadIntent::InTurn, false},
+      {ReadIntent::InTurn, ReadIntent::EveryRecord, true},
+      {ReadIntent::InTurn, ReadIntent::InTurn, false},
+  };
+  const SampleTable& orders = fixture_.Tables().at(1);
+  WriteTable(fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF"), orders.fields, orders.rows);
+  const QString columns = QStringLiteral("O.OrderNo, O.CustNo, O.Paid");
+  const QString sorted = QStringLiteral("FROM ORDERSX O ORDER BY O.CustNo DESC, O.Paid");
+  const std::vector<QStringList> pages = Run(columns, sorted, false).rows;
+  ASSERT_GT(pages.size(), 100u);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<int>(test.opened) << " then " << static_cast<int>(test.then));
+    access_.CloseQuery();
+    access_.SetQueryDatabase(QStringLiteral("DEMO"));
+    access_.SetQueryText({QStringLiteral("SELECT %1 %2").arg(columns, sorted)});
+    access_.OpenQuery(test.opened);
+    const int opened = fixture_.Formats().ReadersOpened();
+    if (test.then == ReadIntent::EveryRecord)
+      access_.PrepareToReadEveryRecord();
+    else
+      access_.PrepareToReadInTurn();
+    EXPECT_EQ(fixture_.Formats().ReadersOpened() > opened, test.again);
+    std::vector<QStringList> rows;
+    for (access_.FirstRecord(); !access_.AtEnd(); access_.NextRecord()) {
+      QStringList row;
+      for (int c = 0; c < access_.ResultColumnCount(); ++c)
+        row << access_.ColumnText(c);
+      rows.push_back(row);
+    }
+    EXPECT_EQ(rows, pages);
+  }
+}
+
 // A file written again after the statement ran is not read as if it were the one it read.
 TEST_F(RecordPlacesResult, AChangedFileFailsTheNextRead) {
   const SampleTable& orders = fixture_.Tables().at(1);
