@@ -31,6 +31,12 @@ using RowProgress = std::function<bool(qint64 rows)>;
 // report's export writes itself rather than the table copy.
 enum class ExportKind { Paradox, DBase, Text, Csv, Xlsx };
 
+// What the caller reads of a query it opens: pages of it, anywhere and a few at a time (the
+// preview); every record, maybe more than once (a grouped report, an export); or each record
+// once, in order from the first (a CSV). The records and their order are the same either way;
+// the engine chooses by it how to read the tables.
+enum class ReadIntent { Pages, EveryRecord, InTurn };
+
 // Everything the program asks of the database engine. A database is an alias name or a
 // directory path; a table location is a directory path and file name, or ":ALIAS:TABLE".
 // Every operation reports failure by throwing DatabaseError with a message for the user.
@@ -57,8 +63,9 @@ class DatabaseAccess {
   virtual void SetQueryDatabase(const QString& database) = 0;
   // The query's text becomes exactly these lines.
   virtual void SetQueryText(const QStringList& lines) = 0;
-  // Runs the text; a syntax or engine fault throws with the engine's message.
-  virtual void OpenQuery() = 0;
+  // Runs the text, to be read as intent says; a syntax or engine fault throws with the engine's
+  // message.
+  virtual void OpenQuery(ReadIntent intent = ReadIntent::Pages) = 0;
   // Asked now and then while OpenQuery runs, with the table being read and its rows so far
   // (an empty name and -1 while the statement itself runs, locally or on a server); false stops
   // it with CanceledError (a server gets its cancel request).

@@ -28,10 +28,10 @@ class TableReader {
 
   // The place of the current record in the file, deleted records counted, for a format that can
   // go back to a record by its place (Seek); nothing for the others.
-  virtual std::optional<std::int64_t> Position() const { return std::nullopt; }
-  // Makes the live record at a place Position gave current again; false when there is none
+  virtual std::optional<std::int64_t> RecordPlace() const { return std::nullopt; }
+  // Makes the live record at a place RecordPlace gave current again; false when there is none
   // there (it was deleted since, or the file is shorter). Next then goes on after it.
-  virtual bool Seek(std::int64_t /*position*/) { return false; }
+  virtual bool Seek(std::int64_t /*place*/) { return false; }
 
   // The record count the header announces, when the format has one.
   virtual std::optional<std::int64_t> RecordCountHint() const = 0;

@@ -39,8 +39,6 @@ bool Grouped(ReportSession& session) {
 // stops it with CanceledError.
 void RunStoppableQuery(ReportSession& session) {
   db::DatabaseAccess& database = session.Database();
-  if (Grouped(session))
-    database.PrepareToReadEveryRecord();
   LongWork work(session.Ui());
   struct ClearHandler {
     db::DatabaseAccess& database;
@@ -53,7 +51,7 @@ void RunStoppableQuery(ReportSession& session) {
             : QCoreApplication::translate("qdl::ReportSql", "Reading %1: %2").arg(table).arg(rows));
     return session.Ui().ContinueLongWork();
   });
-  database.OpenQuery();
+  database.OpenQuery(Grouped(session) ? db::ReadIntent::EveryRecord : db::ReadIntent::Pages);
 }
 
 }  // namespace

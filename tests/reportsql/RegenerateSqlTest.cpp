@@ -1,4 +1,6 @@
 // Tests of regenerating and running the SQL view.
+#include "definition/GridLayout.h"
+#include "definition/ReportOptions.h"
 #include "reportsql/RegenerateSql.h"
 #include "reportsql/SqlFixture.h"
 
@@ -64,6 +66,25 @@ TEST_F(RegenerateSqlTest, ServerWorkedExampleRuns) {
   EXPECT_EQ(scrolls, 1);
   EXPECT_FALSE(session.SqlModified());
   EXPECT_EQ(prompter.BusyDepth(), 0);
+}
+
+// Laying groups out reads every record; a plain list reads the pages it shows.
+TEST_F(RegenerateSqlTest, TheQueryOpensForWhatTheReportReads) {
+  struct Case {
+    const char* mark;
+    db::ReadIntent intent;
+  };
+  ServerTables();
+  Link(1, "CUSTOMER.CustNo", "ORDERS.CustNo");
+  Column(1, "CUSTOMER", "State", "State", "Show", "A-Z");
+  for (const Case& test :
+       {Case{GroupMark, db::ReadIntent::EveryRecord}, Case{"", db::ReadIntent::Pages}}) {
+    SCOPED_TRACE(test.mark);
+    Fields().SetCell(1, FieldRow::Spare, QString::fromLatin1(test.mark));
+    RegenerateSql(session, true);
+    ASSERT_TRUE(database.QueryIsOpen());
+    EXPECT_EQ(database.OpenIntent(), test.intent);
+  }
 }
 
 TEST_F(RegenerateSqlTest, DefinitionErrorsStopTheChainOnce) {

@@ -72,8 +72,9 @@ void FakeDatabase::SetQueryText(const QStringList& lines) {
   queryText_ = lines;
 }
 
-void FakeDatabase::OpenQuery() {
+void FakeDatabase::OpenQuery(db::ReadIntent intent) {
   ++openCount_;
+  openIntent_ = intent;
   if (!openFailure_.isEmpty())
     throw DatabaseError(openFailure_);
   open_ = true;

@@ -40,6 +40,8 @@ class FakeDatabase final : public db::DatabaseAccess {
   const QStringList& QueryText() const { return queryText_; }
   const QString& QueryDatabase() const { return queryDatabase_; }
   int OpenCount() const { return openCount_; }
+  // What the last opening said it would read.
+  db::ReadIntent OpenIntent() const { return openIntent_; }
   int MoveCount() const { return moveCount_; }
   QStringList Calls() const { return calls_; }
   // How often ColumnNumber read a column.
@@ -55,7 +57,7 @@ class FakeDatabase final : public db::DatabaseAccess {
   void CloseQuery() override;
   void SetQueryDatabase(const QString& database) override;
   void SetQueryText(const QStringList& lines) override;
-  void OpenQuery() override;
+  void OpenQuery(db::ReadIntent intent = db::ReadIntent::Pages) override;
   bool QueryIsOpen() const override { return open_; }
   std::uint64_t ResultId() const override { return resultId_; }
   int RecordCount() override;
@@ -99,6 +101,7 @@ class FakeDatabase final : public db::DatabaseAccess {
   bool open_ = false;
   int position_ = 0;
   int openCount_ = 0;
+  db::ReadIntent openIntent_ = db::ReadIntent::Pages;
   int moveCount_ = 0;
   std::uint64_t resultId_ = 0;
   QStringList calls_;

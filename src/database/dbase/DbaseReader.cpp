@@ -219,26 +219,26 @@ bool DbaseReader::Next() {
   }
 }
 
-std::optional<std::int64_t> DbaseReader::Position() const {
+std::optional<std::int64_t> DbaseReader::RecordPlace() const {
   return current_;
 }
 
-bool DbaseReader::Seek(std::int64_t position) {
-  if (position < 0 || position >= records_)
+bool DbaseReader::Seek(std::int64_t place) {
+  if (place < 0 || place >= records_)
     return false;
   // One record read on its own: a result in another order jumps about the file.
-  if (position < chunkFirst_ || position >= chunkFirst_ + chunkCount_) {
-    chunkFirst_ = position;
+  if (place < chunkFirst_ || place >= chunkFirst_ + chunkCount_) {
+    chunkFirst_ = place;
     chunkCount_ = 1;
     chunk_.resize(header_.recordLength);
-    if (dbf_->ReadApart(header_.headerLength + position * header_.recordLength, chunk_.data(),
+    if (dbf_->ReadApart(header_.headerLength + place * header_.recordLength, chunk_.data(),
                         chunk_.size()) != chunk_.size()) {
       chunkCount_ = 0;
       return false;
     }
   }
-  current_ = position;
-  record_ = chunk_.constData() + (position - chunkFirst_) * header_.recordLength;
+  current_ = place;
+  record_ = chunk_.constData() + (place - chunkFirst_) * header_.recordLength;
   return record_[0] != '*';
 }
 

@@ -32,8 +32,8 @@ class DbaseReader final : public TableReader, public CsvRecordSource {
   const FieldList& Fields() const override { return fields_; }
   bool Next() override;
   Value Get(int field) override;
-  std::optional<std::int64_t> Position() const override;
-  bool Seek(std::int64_t position) override;
+  std::optional<std::int64_t> RecordPlace() const override;
+  bool Seek(std::int64_t place) override;
   // Whole and decimal numbers, dates, logicals and plain ASCII texts.
   bool AppendCsvText(int field, std::string& utf8) override;
   // The same fields, and memo fields without a memo, for records where every field has one.

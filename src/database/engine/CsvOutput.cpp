@@ -185,8 +185,7 @@ void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& da
   access.CloseQuery();
   access.SetQueryDatabase(database);
   access.SetQueryText(sql.split(QLatin1Char('\n')));
-  access.PrepareToReadInTurn();
-  access.OpenQuery();
+  access.OpenQuery(ReadIntent::InTurn);
   WriteQueryCsv(access, out);
 }
 

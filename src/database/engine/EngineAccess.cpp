@@ -1,14 +1,12 @@
-// The engine behind the database access layer: where each statement runs and how it is read.
+// The engine behind the program's database access: configuration, local statements, servers.
 #include "database/engine/EngineAccess.h"
 
 #include "database/DatabaseError.h"
 #include "database/codepage/CodePage.h"
 #include "database/engine/ColumnValue.h"
 #include "database/engine/LocalQuery.h"
-#include "database/engine/PositionsResult.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/PostgresCursor.h"
-#include "database/engine/StatementRows.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
 #include "database/engine/drivers/PostgresSession.h"
@@ -154,6 +152,7 @@ std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& d
 
 void EngineAccess::CloseQuery() {
   result_.reset();
+  access_.reset();
   sourceFiles_.clear();
   position_ = 0;
 }
@@ -169,10 +168,12 @@ void EngineAccess::SetQueryText(const QStringList& lines) {
   lines_ = lines;
 }
 
-void EngineAccess::OpenQuery() {
+void EngineAccess::OpenQuery(ReadIntent intent) {
   CloseQuery();
-  const bool everyRecord = std::exchange(everyRecordNext_, false);
-  const bool inTurn = std::exchange(inTurnNext_, false);
+  // Said before the opening, a reading in turn or of every record holds for it.
+  const bool everyRecord =
+      std::exchange(everyRecordNext_, false) || intent == ReadIntent::EveryRecord;
+  const bool inTurn = std::exchange(inTurnNext_, false) || intent == ReadIntent::InTurn;
   const QString text = lines_.join(QLatin1Char('\n'));
   if (text.trimmed().isEmpty())
     throw DatabaseError(QCoreApplication::translate("qdl::Engine", "The query has no SQL text"));
@@ -183,8 +184,11 @@ void EngineAccess::OpenQuery() {
         *alias, [&](const std::shared_ptr<ServerSession>& session) { return session->Run(text); });
   } else if (inTurn) {
     result_ = RunLocalInTurn(text);
+    access_ = ResultAccess::Streamed;
   } else {
-    result_ = RunLocal(text, !everyRecord);
+    ResultAccess access = ResultAccess::Stored;
+    result_ = RunLocal(text, everyRecord ? ReadIntent::EveryRecord : ReadIntent::Pages, &access);
+    access_ = access;
   }
   position_ = 0;
   ++resultId_;
@@ -333,13 +337,14 @@ QString EngineAccess::ReadMemoText(int column, int count) {
   return ColumnText(column).left(std::max(0, count));
 }
 
-std::unique_ptr<ResultSet> EngineAccess::RunLocal(const QString& text, bool recordPlaces) {
+std::unique_ptr<ResultSet> EngineAccess::RunLocal(const QString& text, ReadIntent intent,
+                                                  ResultAccess* access) {
   const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
     return Postgres(a);
   };
   try {
     return RunLocalQuery(config_, store_, connector, database_.trimmed(), text, &sourceFiles_,
-                         recordPlaces);
+                         intent, access);
   } catch (const CanceledError&) {
     store_.TakeCanceled();
     throw;
@@ -356,21 +361,22 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress) {
     everyRecordNext_ = true;
     return;
   }
-  // Records read one by one from their table would each cost a read of the file: the statement
-  // runs again into the store, which gives the same records in the same order.
-  const bool inTurn = dynamic_cast<const StatementRows*>(result_.get()) != nullptr;
-  if (!dynamic_cast<const PositionsResult*>(result_.get()) && !inTurn)
+  if (!access_ || !RunsAgainFor(*access_, ReadIntent::EveryRecord))
     return;
   // The store holds one statement's tables at a time.
-  if (inTurn)
+  if (*access_ == ResultAccess::Streamed) {
     result_.reset();
+    access_.reset();
+  }
   if (progress)
     store_.SetProgressHandler([&progress](const QString&, qint64) { return progress(0); });
   struct Restore {
     EngineAccess& access;
     ~Restore() { access.store_.SetProgressHandler(access.progress_); }
   } restore{*this};
-  result_ = RunLocal(lines_.join(QLatin1Char('\n')), false);
+  ResultAccess access = ResultAccess::Stored;
+  result_ = RunLocal(lines_.join(QLatin1Char('\n')), ReadIntent::EveryRecord, &access);
+  access_ = access;
 }
 
 void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/) {
@@ -378,21 +384,22 @@ void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/) {
     inTurnNext_ = true;
     return;
   }
-  // Only a result of record places gains by running again; a copied or server result is read
-  // as it is.
-  if (!dynamic_cast<const PositionsResult*>(result_.get()))
+  if (!access_ || !RunsAgainFor(*access_, ReadIntent::InTurn))
     return;
   // The store holds one statement's tables at a time.
   result_.reset();
+  access_.reset();
   result_ = RunLocalInTurn(lines_.join(QLatin1Char('\n')));
+  access_ = ResultAccess::Streamed;
 }
 
 std::unique_ptr<ResultSet> EngineAccess::RunLocalInTurn(const QString& text) {
   const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
     return Postgres(a);
   };
+  // The result made again for a read further back stays inside the streamed one.
   return RunLocalQueryInTurn(config_, store_, connector, database_.trimmed(), text, &sourceFiles_,
-                             [this, text] { return RunLocal(text, true); });
+                             [this, text] { return RunLocal(text, ReadIntent::Pages); });
 }
 
 void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,

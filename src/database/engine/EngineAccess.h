@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/DatabaseAccess.h"
+#include "database/engine/AccessPlan.h"
 #include "database/engine/EngineConfig.h"
 #include "database/engine/LocalStore.h"
 #include "database/engine/ResultSet.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 
 namespace qdl::db {
 
@@ -52,7 +54,7 @@ class EngineAccess : public DatabaseAccess {
   void CloseQuery() override;
   void SetQueryDatabase(const QString& database) override;
   void SetQueryText(const QStringList& lines) override;
-  void OpenQuery() override;
+  void OpenQuery(ReadIntent intent = ReadIntent::Pages) override;
   void PrepareToReadEveryRecord(const RowProgress& progress = {}) override;
   void PrepareToReadInTurn(const RowProgress& progress = {}) override;
   void SetProgressHandler(ProgressHandler handler) override;
@@ -92,8 +94,10 @@ class EngineAccess : public DatabaseAccess {
   // The current record's value in a column; NULL before the first and after the last record.
   Value Current(int column) const;
   PgConnection& Postgres(const AliasConfig& alias);
-  // Runs a statement of the local dialect; a stop of the progress handler is CanceledError.
-  std::unique_ptr<ResultSet> RunLocal(const QString& text, bool recordPlaces);
+  // Runs a statement of the local dialect as the plan for intent says (Pages or EveryRecord),
+  // telling access how its result is read; a stop of the progress handler is CanceledError.
+  std::unique_ptr<ResultSet> RunLocal(const QString& text, ReadIntent intent,
+                                      ResultAccess* access = nullptr);
   // The same, its rows taken from the statement as they are read (RunLocalQueryInTurn).
   std::unique_ptr<ResultSet> RunLocalInTurn(const QString& text);
   // Lets the progress handler stop a session's statements (the server's cancel request,
@@ -109,7 +113,8 @@ class EngineAccess : public DatabaseAccess {
   bool everyRecordNext_ = false;  // the next opening reads every record
   bool inTurnNext_ = false;       // the next opening reads the records once, in order
   std::unique_ptr<ResultSet> result_;
-  QStringList sourceFiles_;  // the host files the open result was read from
+  std::optional<ResultAccess> access_;  // how result_ is read; nothing for a server's
+  QStringList sourceFiles_;             // the host files the open result was read from
   int position_ = 0;
   std::uint64_t resultId_ = 0;
 };

@@ -175,7 +175,7 @@ int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int column) {
 // record places reads its rows again by it), else its number among the live records.
 int Rowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid) {
   const ScanCursor* cursor = CursorOf(base);
-  const std::optional<std::int64_t> position = cursor->reader->Position();
+  const std::optional<std::int64_t> position = cursor->reader->RecordPlace();
   *rowid = (position ? *position : cursor->row) + 1;
   return SQLITE_OK;
 }

@@ -1,10 +1,11 @@
-// Running a statement of the program's dialect on the local engine.
+// Local statements: bound, planned, their tables brought into the store, run on SQLite.
 #include "database/engine/LocalQuery.h"
 
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
-#include "database/engine/PositionsResult.h"
+#include "database/engine/AccessPlan.h"
 #include "database/engine/Postgres.h"
+#include "database/engine/RecordPlacesResult.h"
 #include "database/engine/StatementRows.h"
 #include "database/engine/StoreCells.h"
 #include "database/engine/TableLocator.h"
@@ -18,7 +19,8 @@ namespace qdl::db {
 
 namespace {
 
-// Locates each table of a statement and reads its fields; keeps where each one lives.
+// Locates each table of a statement and reads its fields; keeps where each one lives, and
+// brings each into the store as the plan says.
 class EngineResolver : public sql::TableResolver {
  public:
   EngineResolver(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
@@ -50,92 +52,48 @@ class EngineResolver : public sql::TableResolver {
     return {};
   }
 
-  // The source read in place rather than loaded: the only table of a statement, or of an inner
-  // join the biggest table file, read once as the outer loop while the others are loaded and
-  // probed through the indexes of their link fields. A source used twice, or a table an outer
-  // join might scan once per row of another, is loaded. -1 for none.
-  int InPlaceSource(const sql::BoundSelect& select) const {
-    int chosen = -1;
-    qint64 biggest = -1;
-    const auto fileOf = [&](const sql::BoundTable& table) {
-      const TablePlace& place = places_.at(static_cast<size_t>(table.resolved.source));
-      return place.IsFile() ? QFileInfo(place.hostPath).absoluteFilePath() : QString();
-    };
-    std::map<QString, int> uses;
-    for (const sql::BoundTable& table : select.tables)
-      ++uses[fileOf(table)];
-    for (const sql::BoundTable& table : select.tables) {
-      if (table.join == sql::JoinType::Left || table.join == sql::JoinType::Right)
-        return -1;
-      const TablePlace& place = places_.at(static_cast<size_t>(table.resolved.source));
-      if (!place.IsFile() || uses[fileOf(table)] > 1)
-        continue;
-      const qint64 size = QFileInfo(place.hostPath).size();
-      if (size > biggest) {
-        biggest = size;
-        chosen = table.resolved.source;
+  // What the planner is told of each source, by its number.
+  std::vector<SourceFacts> Facts() {
+    std::vector<SourceFacts> facts;
+    for (const TablePlace& place : places_) {
+      SourceFacts source;
+      if (place.IsFile()) {
+        const QFileInfo info(place.hostPath);
+        source.kind = SourceKind::TableFile;
+        source.file = info.absoluteFilePath();
+        source.bytes = info.size();
+        source.canSeek = store_.CanSeek(place.hostPath);
+      } else {
+        source.kind =
+            place.driver == DriverKind::Sqlite ? SourceKind::SqliteTable : SourceKind::ServerTable;
       }
+      facts.push_back(std::move(source));
     }
-    return chosen;
+    return facts;
   }
 
-  // Brings a bound table into the store and names it for the emitter.
-  sql::EmittedTable Prepare(const sql::BoundTable& table, bool inPlace) {
+  // Brings a bound table into the store as its plan says and names it for the emitter.
+  sql::EmittedTable Prepare(const sql::BoundTable& table, const TablePlan& plan) {
     const TablePlace& place = places_.at(table.resolved.source);
-    switch (place.driver) {
-      case DriverKind::Standard:
-        if (inPlace)
-          return store_.ScanFile(place.hostPath, UsedFields(table.resolved.source),
-                                 &inPlaceSeekable_);
-        return store_.LoadFile(place.hostPath, UsedFields(table.resolved.source),
-                               linked_[table.resolved.source]);
-      case DriverKind::Sqlite:
+    switch (plan.access) {
+      case TableAccess::ScannedInPlace:
+        return store_.ScanFile(place.hostPath, plan.fields);
+      case TableAccess::Loaded:
+      case TableAccess::KeyedCopy:
+        return store_.LoadFile(place.hostPath, plan);
+      case TableAccess::Attached:
         return store_.AttachSqlite(place.hostPath, place.table);
-      case DriverKind::Postgres: {
-        const auto reader =
-            PgReadTable(postgres_(*place.alias), place.table, UsedFields(table.resolved.source));
-        return store_.LoadTransient(*reader, UsedFields(table.resolved.source));
+      case TableAccess::LoadedForStatement: {
+        Q_ASSERT(place.driver == DriverKind::Postgres);
+        const auto reader = PgReadTable(postgres_(*place.alias), place.table, plan.fields);
+        return store_.LoadTransient(*reader, plan.fields);
       }
-      case DriverKind::Odbc:
-        break;  // LocateTable refused it: its tables do not join locally
     }
     return {};
   }
 
-  // The table file a statement over it alone reads in place, when its rows can be kept as the
-  // places of its records: the select list and the sort are plain fields of it, and there is
-  // no grouping, DISTINCT or aggregate.
-  std::optional<TablePlace> PositionsSource(const sql::BoundSelect& select, int inPlace) const {
-    const auto plain = [](const sql::BoundExpr* expr) {
-      return expr != nullptr && expr->kind == sql::BoundKind::Column &&
-             static_cast<const sql::BoundColumn&>(*expr).table == 0;
-    };
-    if (select.tables.size() != 1 || select.tables[0].resolved.source != inPlace ||
-        select.distinct || !select.groupBy.empty() || select.having || select.items.empty()) {
-      return std::nullopt;
-    }
-    for (const auto& item : select.items) {
-      if (!plain(item.expr.get()))
-        return std::nullopt;
-    }
-    for (const auto& item : select.orderBy) {
-      if (item.expr && !plain(item.expr.get()))
-        return std::nullopt;
-    }
-    const TablePlace& place = places_.at(static_cast<size_t>(inPlace));
-    if (!place.IsFile() || !inPlaceSeekable_)
-      return std::nullopt;
-    return place;
-  }
+  const TablePlace& Place(int source) const { return places_.at(static_cast<size_t>(source)); }
 
-  // Fields read by any use of the same source (a table joined with itself loads once).
-  void NoteUsed(const sql::BoundTable& table) {
-    auto& used = used_[table.resolved.source];
-    used.resize(table.used.size(), false);
-    for (size_t i = 0; i < table.used.size(); ++i)
-      used[i] = used[i] || table.used[i];
-  }
-  std::vector<bool> UsedFields(int source) { return used_[source]; }
   // The host files the statement reads: tables of directories and SQLite databases.
   QStringList SourceFiles() const {
     QStringList files;
@@ -146,43 +104,12 @@ class EngineResolver : public sql::TableResolver {
     return files;
   }
 
-  // Notes the fields an equality between columns of two tables links, in the conditions that
-  // every row of the result meets (AND-ed conditions of WHERE and ON).
-  void NoteLinks(const sql::BoundSelect& select, const sql::BoundExpr* condition) {
-    if (condition == nullptr || condition->kind != sql::BoundKind::Binary)
-      return;
-    const auto& binary = static_cast<const sql::BoundBinary&>(*condition);
-    if (binary.op == sql::BinaryOp::And) {
-      NoteLinks(select, binary.left.get());
-      NoteLinks(select, binary.right.get());
-      return;
-    }
-    if (binary.op != sql::BinaryOp::Eq || binary.left->kind != sql::BoundKind::Column ||
-        binary.right->kind != sql::BoundKind::Column) {
-      return;
-    }
-    const auto& left = static_cast<const sql::BoundColumn&>(*binary.left);
-    const auto& right = static_cast<const sql::BoundColumn&>(*binary.right);
-    if (left.table == right.table)
-      return;
-    for (const sql::BoundColumn* column : {&left, &right}) {
-      const sql::BoundTable& table = select.tables.at(static_cast<size_t>(column->table));
-      auto& linked = linked_[table.resolved.source];
-      linked.resize(table.resolved.fields.size(), false);
-      if (column->field >= 0 && static_cast<size_t>(column->field) < linked.size())
-        linked[static_cast<size_t>(column->field)] = true;
-    }
-  }
-
  private:
   const EngineConfig& config_;
   LocalStore& store_;
   const PgConnector& postgres_;
   QString database_;
   std::vector<TablePlace> places_;
-  std::map<int, std::vector<bool>> used_;
-  std::map<int, std::vector<bool>> linked_;
-  bool inPlaceSeekable_ = false;  // of the source read in place, once Prepare has read it
 };
 
 // Appends one cell of the SQLite result; texts and dates the common way without going through
@@ -253,36 +180,29 @@ int ItemScale(const sql::BoundSelect& select, const sql::BoundSelectItem& item) 
 
 struct Prepared {
   sql::BoundSelect bound;
+  AccessPlan plan;
   sql::EscapedSql sql;
   sql::EscapedSql countSql;  // the number of its rows
   QStringList sourceFiles;
-  // Set when the rows are kept as record places: the file, and the statement giving them.
-  std::optional<TablePlace> positions;
-  sql::EscapedSql rowidSql;
-  // With an ORDER BY: its keys and the rowid of each row, in file order.
+  // When the result is read as record places: the file, and the statement giving them.
+  std::optional<TablePlace> recordPlaces;
+  sql::EscapedSql placesSql;
+  // With an ORDER BY: its keys and the record place of each row, in file order.
   sql::EscapedSql keysSql;
 };
 
 Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
-                 const QString& database, const QString& text) {
+                 const QString& database, const QString& text, ReadIntent intent) {
   const sql::ParsedSelect parsed = sql::ParseSelect(text);
   store.BeginStatement();
   EngineResolver resolver(config, store, postgres, database);
   Prepared prepared;
   prepared.bound = sql::Bind(parsed, text, resolver);
-  for (const auto& table : prepared.bound.tables) {
-    resolver.NoteUsed(table);
-    resolver.NoteLinks(prepared.bound, table.on.get());
-  }
-  resolver.NoteLinks(prepared.bound, prepared.bound.where.get());
-  const int inPlace = resolver.InPlaceSource(prepared.bound);
+  prepared.plan = PlanAccess(prepared.bound, resolver.Facts(), intent);
   std::vector<sql::EmittedTable> emitted;
-  for (const auto& table : prepared.bound.tables)
-    emitted.push_back(resolver.Prepare(table, table.resolved.source == inPlace));
-  prepared.positions = resolver.PositionsSource(prepared.bound, inPlace);
-  // Both ways of running a statement that could keep record places give ties in file order,
-  // so they give the same rows in the same order.
-  const bool fileOrderTies = prepared.positions.has_value();
+  for (size_t t = 0; t < prepared.bound.tables.size(); ++t)
+    emitted.push_back(resolver.Prepare(prepared.bound.tables[t], prepared.plan.tables.at(t)));
+  const bool fileOrderTies = prepared.plan.tiesInFileOrder;
   prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
   {
     // How many rows there are does not hang on their order, and a count need not sort them.
@@ -292,9 +212,10 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
     prepared.bound.orderBy = std::move(orderBy);
   }
   prepared.sourceFiles = resolver.SourceFiles();
-  if (prepared.positions) {
-    prepared.rowidSql =
-        sql::EmitRowids(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
+  if (prepared.plan.result == ResultAccess::RecordPlaces) {
+    prepared.recordPlaces = resolver.Place(prepared.bound.tables.at(0).resolved.source);
+    prepared.placesSql =
+        sql::EmitRecordPlaces(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
     if (!prepared.bound.orderBy.empty())
       prepared.keysSql = sql::EmitSortKeys(prepared.bound, emitted, sql::SqliteDialect());
   }
@@ -331,10 +252,10 @@ StoredCell ColumnCell(sqlite3_stmt* statement, int column) {
 // Runs the statement for the places of its records and keeps those. A sorted one gives its
 // keys in file order and the order keeps the ends of the sort; SQLite's sorter never runs, and
 // without a condition the keys are read from the file without the engine.
-std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStore& store,
-                                           const Prepared& prepared,
-                                           std::vector<ResultColumn> columns) {
-  const QString hostPath = prepared.positions->hostPath;
+std::unique_ptr<ResultSet> RunForRecordPlaces(const EngineConfig& config, LocalStore& store,
+                                              const Prepared& prepared,
+                                              std::vector<ResultColumn> columns) {
+  const QString hostPath = prepared.recordPlaces->hostPath;
   // The file as the statement reads it: a later change shows against these.
   const TableIdentity identity = TableFileIdentity(hostPath);
   TableFormats* formats = &store.Formats();
@@ -366,7 +287,7 @@ std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStor
     order.OfferEveryRecord();
   } else {
     SqliteStatement statement(store.Connection(),
-                              keyCount > 0 ? prepared.keysSql : prepared.rowidSql);
+                              keyCount > 0 ? prepared.keysSql : prepared.placesSql);
     sqlite3_stmt* handle = statement.Handle();
     std::vector<StoredCell> cells(keyCount);
     try {
@@ -384,8 +305,8 @@ std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStor
   std::vector<int> fields;
   for (const auto& item : prepared.bound.items)
     fields.push_back(static_cast<const sql::BoundColumn&>(*item.expr).field);
-  return std::make_unique<PositionsResult>(std::move(columns), std::move(fields), std::move(order),
-                                           hostPath, identity, opener);
+  return std::make_unique<RecordPlacesResult>(std::move(columns), std::move(fields),
+                                              std::move(order), hostPath, identity, opener);
 }
 
 }  // namespace
@@ -393,19 +314,23 @@ std::unique_ptr<ResultSet> RunForPositions(const EngineConfig& config, LocalStor
 std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore& store,
                                          const PgConnector& postgres, const QString& database,
                                          const QString& text, QStringList* sourceFiles,
-                                         bool recordPlaces) {
+                                         ReadIntent intent, ResultAccess* access) {
+  Q_ASSERT(intent != ReadIntent::InTurn);  // RunLocalQueryInTurn's
   struct DropAfter {
     LocalStore& store;
     ~DropAfter() { store.DropTransient(); }
   } dropAfter{store};
-  const Prepared prepared = Prepare(config, store, postgres, database, text);
+  const Prepared prepared = Prepare(config, store, postgres, database, text, intent);
   if (sourceFiles != nullptr)
     *sourceFiles = prepared.sourceFiles;
+  if (access != nullptr)
+    *access = prepared.plan.result;
   std::vector<ResultColumn> columns;
   for (const auto& item : prepared.bound.items)
     columns.push_back({item.label, item.expr->type, item.size, ItemScale(prepared.bound, item)});
-  if (prepared.positions && recordPlaces)
-    return RunForPositions(config, store, prepared, std::move(columns));
+  if (prepared.plan.result == ResultAccess::RecordPlaces)
+    return RunForRecordPlaces(config, store, prepared, std::move(columns));
+  Q_ASSERT(prepared.plan.result == ResultAccess::Stored);
   auto result = std::make_unique<MaterializedResult>(columns);
   SqliteStatement statement(store.Connection(), prepared.sql);
   sqlite3_stmt* handle = statement.Handle();
@@ -437,7 +362,8 @@ std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, Local
         store.DropTransient();
     }
   } dropOnFailure{store};
-  const Prepared prepared = Prepare(config, store, postgres, database, text);
+  const Prepared prepared = Prepare(config, store, postgres, database, text, ReadIntent::InTurn);
+  Q_ASSERT(prepared.plan.result == ResultAccess::Streamed);
   if (sourceFiles != nullptr)
     *sourceFiles = prepared.sourceFiles;
   std::vector<ResultColumn> columns;
@@ -455,7 +381,7 @@ QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgCo
     LocalStore& store;
     ~DropAfter() { store.DropTransient(); }
   } dropAfter{store};
-  return Prepare(config, store, postgres, database, text).sql.Text();
+  return Prepare(config, store, postgres, database, text, ReadIntent::Pages).sql.Text();
 }
 
 }  // namespace qdl::db

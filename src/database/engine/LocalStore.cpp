@@ -85,7 +85,7 @@ LocalStore::LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePag
   connection_.Execute("PRAGMA case_sensitive_like = ON");
   connection_.Execute("PRAGMA journal_mode = OFF");
   connection_.Execute("PRAGMA synchronous = OFF");
-  // Big sorts (ORDER BY and GROUP BY over files read in place) merge in worker threads.
+  // Big sorts (ORDER BY and GROUP BY over files scanned in place) merge in worker threads.
   connection_.Execute("PRAGMA threads = 4");
   // temp_store stays at its default: in-memory temporary b-trees made the join sorter far slower.
   sqlite3_create_function_v2(
@@ -121,7 +121,9 @@ LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
   if (entry.identity != identity || entry.fields.empty()) {
     DropLoaded(entry);
     entry = LoadedFile{};
-    entry.fields = OpenReader(hostPath)->Fields();
+    const std::unique_ptr<TableReader> reader = OpenReader(hostPath);
+    entry.fields = reader->Fields();
+    entry.canSeek = reader->RecordPlace().has_value();
     entry.identity = std::move(identity);
     entry.loaded.assign(entry.fields.size(), false);
   }
@@ -130,6 +132,10 @@ LocalStore::LoadedFile& LocalStore::Entry(const QString& hostPath) {
 
 FieldList LocalStore::FileFields(const QString& hostPath) {
   return Entry(hostPath).fields;
+}
+
+bool LocalStore::CanSeek(const QString& hostPath) {
+  return Entry(hostPath).canSeek;
 }
 
 void LocalStore::BeginStatement() {
@@ -159,8 +165,9 @@ void LocalStore::Evict(int keep) {
   }
 }
 
-sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vector<bool>& used,
-                                       const std::vector<bool>& linked) {
+sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const TablePlan& plan) {
+  const std::vector<bool>& used = plan.fields;
+  const std::vector<bool>& linked = plan.indexed;
   // Make room first (removing from the hash moves its entries), never for a table kept already.
   const QString key = QFileInfo(hostPath).absoluteFilePath();
   if (auto kept = files_.find(key); kept != files_.end() && !kept->table.isEmpty()) {
@@ -190,14 +197,10 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
     entry.keyField = -1;
     entry.keyed.clear();
   }
-  TryKey(entry, linked);
-  bool byKeyAlone = entry.keyField >= 0 && static_cast<size_t>(entry.keyField) < linked.size() &&
-                    linked[static_cast<size_t>(entry.keyField)];
-  for (size_t i = 0; i < linked.size(); ++i) {
-    if (linked[i] && static_cast<int>(i) != entry.keyField)
-      byKeyAlone = false;
-  }
-  if (byKeyAlone)
+  TryKey(entry, plan.keyField);
+  // A copy made for another field by an earlier statement does not serve this one.
+  if (plan.access == TableAccess::KeyedCopy && entry.keyField >= 0 &&
+      entry.keyField == plan.keyField)
     return Names(QString(), entry.keyed, entry.fields, entry.loaded);
   // Each index holds every loaded field after the link field, so a probe needs no row.
   for (size_t i = 0; i < linked.size() && i < entry.indexed.size(); ++i) {
@@ -217,29 +220,24 @@ sql::EmittedTable LocalStore::LoadFile(const QString& hostPath, const std::vecto
   return Names(QString(), entry.table, entry.fields, entry.loaded);
 }
 
-void LocalStore::TryKey(LoadedFile& entry, const std::vector<bool>& linked) {
-  if (entry.keyTried)
+void LocalStore::TryKey(LoadedFile& entry, int keyField) {
+  if (entry.keyTried || keyField < 0)
     return;
+  Q_ASSERT(static_cast<size_t>(keyField) < entry.loaded.size() &&
+           entry.loaded[static_cast<size_t>(keyField)]);
   int column = 0;  // of the field in the loaded table
-  for (size_t i = 0; i < entry.loaded.size(); ++i) {
-    if (!entry.loaded[i])
-      continue;
-    if (i < linked.size() && linked[i] && IsWholeNumber(entry.fields[i].type)) {
-      const QString keyed = QStringLiteral("qdl_t%1").arg(nextTable_++);
-      if (keyed_->Create(keyed, entry.table, column)) {
-        entry.keyField = static_cast<int>(i);
-        entry.keyed = keyed;
-      }
-      // Only after the try: a copy that was canceled is tried again by a later statement.
-      entry.keyTried = true;
-      return;
-    }
-    ++column;
+  for (int i = 0; i < keyField; ++i)
+    column += entry.loaded[static_cast<size_t>(i)] ? 1 : 0;
+  const QString keyed = QStringLiteral("qdl_t%1").arg(nextTable_++);
+  if (keyed_->Create(keyed, entry.table, column)) {
+    entry.keyField = keyField;
+    entry.keyed = keyed;
   }
+  // Only after the try: a copy that was canceled is tried again by a later statement.
+  entry.keyTried = true;
 }
 
-sql::EmittedTable LocalStore::ScanFile(const QString& hostPath, const std::vector<bool>& used,
-                                       bool* seekable) {
+sql::EmittedTable LocalStore::ScanFile(const QString& hostPath, const std::vector<bool>& used) {
   const FieldList fields = Entry(hostPath).fields;
   const QString table = QStringLiteral("qdl_t%1").arg(nextTable_++);
   std::vector<bool> loaded(fields.size(), false);
@@ -247,8 +245,6 @@ sql::EmittedTable LocalStore::ScanFile(const QString& hostPath, const std::vecto
     loaded[i] = used[i];
   const std::unique_ptr<TableReader> reader = OpenReader(hostPath);
   const std::optional<std::int64_t> records = reader->RecordCountHint();
-  if (seekable != nullptr)
-    *seekable = reader->Position().has_value();
   scans_->Create(table, hostPath, fields, loaded, static_cast<double>(records.value_or(1000000)),
                  codePageOf_ ? codePageOf_(hostPath) : std::optional<int>());
   transientScans_.push_back(table);

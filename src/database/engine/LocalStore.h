@@ -2,6 +2,7 @@
 
 #include "database/Field.h"
 #include "database/TableReader.h"
+#include "database/engine/AccessPlan.h"
 #include "database/engine/FileScanTable.h"
 #include "database/engine/KeyedTable.h"
 #include "database/engine/LoadCache.h"
@@ -29,10 +30,11 @@ const char* SqliteStorageType(TypeCode type);
 // The in-memory SQLite database local statements run in, and the tables loaded into it. A table
 // file is loaded once and kept while its size and modification time stay the same (the 16 used
 // last are kept); a later statement that reads more of its fields loads it again with them. Its
-// link fields are indexed once, when a statement first joins on them; the first one holding
-// distinct whole numbers gets a keyed copy instead, which statements joining the table on that
-// field alone probe. A statement over a single
-// table file reads the file in place instead (ScanFile).
+// link fields are indexed once, when a statement first joins on them; the first one the plan
+// names a key field gets a keyed copy instead when it holds distinct whole numbers, which
+// statements joining the table on that field alone probe. A table file the plan scans in place
+// is read through a virtual table instead (ScanFile). How each table is read is the plan's
+// (PlanAccess); the store does what it says.
 class LocalStore {
  public:
   // codePageOf gives the page of a table file's unmarked texts (UnmarkedCodePage), if any.
@@ -55,15 +57,16 @@ class LocalStore {
 
   // The fields of a table file, read from its header (and kept with the loaded table).
   FieldList FileFields(const QString& hostPath);
-  // Loads the used fields of a table file (if not loaded already) and names them for the emitter;
-  // the linked fields get an index that stays with the loaded table.
-  sql::EmittedTable LoadFile(const QString& hostPath, const std::vector<bool>& used,
-                             const std::vector<bool>& linked = {});
+  // Whether the reader of a table file goes back to a record by its place
+  // (TableReader::RecordPlace), learnt with its fields.
+  bool CanSeek(const QString& hostPath);
+  // Loads the fields a plan reads of a table file (if not loaded already) and names them for
+  // the emitter; its indexed fields get an index that stays with the loaded table, and its key
+  // field a keyed copy, which a plan of a keyed copy reads when it was made.
+  sql::EmittedTable LoadFile(const QString& hostPath, const TablePlan& plan);
   // Names a virtual table that reads the used fields of a table file in place, each time the
-  // statement scans it; it lives until DropTransient. seekable, when given, tells whether the
-  // format can go back to a record by its place (TableReader::Position).
-  sql::EmittedTable ScanFile(const QString& hostPath, const std::vector<bool>& used,
-                             bool* seekable = nullptr);
+  // statement scans it; it lives until DropTransient.
+  sql::EmittedTable ScanFile(const QString& hostPath, const std::vector<bool>& used);
   // After a statement failed: rethrows the table error a scan of ScanFile met, if any.
   void RethrowScanFailure() { scans_->RethrowScanFailure(); }
 
@@ -84,6 +87,7 @@ class LocalStore {
     QString table;              // empty until loaded
     std::vector<bool> loaded;   // per field
     std::vector<bool> indexed;  // per field, of the loaded table
+    bool canSeek = false;       // whether its reader goes back to a record by its place
     bool keyTried = false;      // whether a link field was tried as a key
     int keyField = -1;          // the field of the keyed copy, if any
     QString keyed;              // the keyed copy's virtual table
@@ -98,8 +102,8 @@ class LocalStore {
   LoadedFile& Entry(const QString& hostPath);
   // Lets go of the loaded table and its keyed copy.
   void DropLoaded(const LoadedFile& entry);
-  // Makes the keyed copy of the first linked field that holds whole numbers, once per load.
-  void TryKey(LoadedFile& entry, const std::vector<bool>& linked);
+  // Makes the keyed copy of the plan's key field, once per load.
+  void TryKey(LoadedFile& entry, int keyField);
   // Drops the loaded tables used longest ago while more than keep are loaded, never one the
   // current statement reads.
   void Evict(int keep);

@@ -81,7 +81,7 @@ void RecordOrder::ReadKeys(
   std::vector<StoredCell> cells(keys_.size());
   try {
     while (reader->Next()) {
-      const std::int64_t place = reader->Position().value_or(-1);
+      const std::int64_t place = reader->RecordPlace().value_or(-1);
       if (!everyRecord && !IsRow(place))
         continue;
       // A blob's cell points into its value, so the values outlive the cells.

@@ -224,12 +224,12 @@ class Emitter {
     return sql;
   }
 
-  EscapedSql Select(const BoundSelect& select, bool rowids = false,
+  EscapedSql Select(const BoundSelect& select, bool recordPlaces = false,
                     bool fileOrderTies = false) const {
     EscapedSql sql = select.distinct ? EscapedSql("SELECT DISTINCT ") : EscapedSql("SELECT ");
-    if (rowids)
+    if (recordPlaces)
       sql += Correlation(0) + ".rowid";
-    for (size_t i = 0; i < select.items.size() && !rowids; ++i) {
+    for (size_t i = 0; i < select.items.size() && !recordPlaces; ++i) {
       if (i > 0)
         sql += ", ";
       sql += Expr(*select.items[i].expr);
@@ -268,7 +268,7 @@ class Emitter {
     for (size_t i = 0; i < select.orderBy.size(); ++i) {
       const BoundOrderItem& item = select.orderBy[i];
       sql += i == 0 ? EscapedSql(" ORDER BY ") : EscapedSql(", ");
-      if (!item.expr && rowids)
+      if (!item.expr && recordPlaces)
         sql += Expr(*select.items.at(static_cast<size_t>(item.position - 1)).expr);
       else
         sql += item.expr ? Expr(*item.expr) : dialect_.Integer(item.position);
@@ -291,8 +291,8 @@ EscapedSql EmitSelect(const BoundSelect& select, const std::vector<EmittedTable>
   return Emitter(tables, dialect).Select(select, false, fileOrderTies);
 }
 
-EscapedSql EmitRowids(const BoundSelect& select, const std::vector<EmittedTable>& tables,
-                      const SqlDialect& dialect, bool fileOrderTies) {
+EscapedSql EmitRecordPlaces(const BoundSelect& select, const std::vector<EmittedTable>& tables,
+                            const SqlDialect& dialect, bool fileOrderTies) {
   return Emitter(tables, dialect).Select(select, true, fileOrderTies);
 }
 

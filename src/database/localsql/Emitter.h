@@ -19,15 +19,15 @@ struct EmittedTable {
 // correlation names. Example: SELECT C.Name FROM "C:\T.DB" C gives
 // SELECT "c1"."f0" FROM "qdl_t1" AS "c1". Never fails for a tree the binder made.
 // With fileOrderTies, rows that the ORDER BY leaves tied come in the order of the one table's
-// rowids (its records in the file).
+// record places (its rowid: where each record is in the file).
 EscapedSql EmitSelect(const BoundSelect& select, const std::vector<EmittedTable>& tables,
                       const SqlDialect& dialect, bool fileOrderTies = false);
 
 // The same statement over one table, its select list replaced by that table's rowid: the
-// places of the rows it gives, in its order (ORDER BY a select-list position orders by that
-// item). For a statement without grouping or DISTINCT.
-EscapedSql EmitRowids(const BoundSelect& select, const std::vector<EmittedTable>& tables,
-                      const SqlDialect& dialect, bool fileOrderTies = false);
+// record places of the rows it gives, in its order (ORDER BY a select-list position orders by
+// that item). For a statement without grouping or DISTINCT.
+EscapedSql EmitRecordPlaces(const BoundSelect& select, const std::vector<EmittedTable>& tables,
+                            const SqlDialect& dialect, bool fileOrderTies = false);
 
 // The same statement over one table without its ORDER BY, its select list replaced by the
 // ORDER BY's keys and then the table's rowid: the rows in the table's order, for a sort done

@@ -249,7 +249,7 @@ TEST_F(AccessLayer, ValuesOfEveryType) {
   EXPECT_EQ(access_.ReadMemoText(14, 10), QString());
 }
 
-// A table joined with itself is loaded (read in place it would be scanned once per row).
+// A table joined with itself is loaded (scanned in place it would be scanned once per row).
 TEST_F(AccessLayer, LoadedTablesAreKeptUntilTheirFileChanges) {
   const QString text = QStringLiteral(
       "SELECT A.Company FROM CUSTOMER A, CUSTOMER B WHERE A.CustNo = B.CustNo AND A.CustNo = 1001");
@@ -281,7 +281,7 @@ TEST_F(AccessLayer, LoadedTablesAreKeptUntilTheirFileChanges) {
 
 // A statement over one table reads the file where it is, each time: nothing is loaded, a change
 // shows at once, and a file that goes bad fails the statement with the reader's own message.
-TEST_F(AccessLayer, ASingleTableIsReadInPlace) {
+TEST_F(AccessLayer, ASingleTableIsScannedInPlace) {
   const QString text = QStringLiteral("SELECT Company FROM CUSTOMER WHERE CustNo = 1001");
   const QString before = fixture_.Rows(text, QStringLiteral("DEMO")).at(0).at(0);
   EXPECT_FALSE(before.isEmpty());
@@ -302,7 +302,7 @@ TEST_F(AccessLayer, ASingleTableIsReadInPlace) {
 
 // The same statement over a table read in place and over the table loaded (a join with itself on
 // its key forces the load) gives the same rows: every type compares, sorts and reads back alike.
-TEST_F(AccessLayer, ReadInPlaceAndLoadedAgree) {
+TEST_F(AccessLayer, ScannedInPlaceAndLoadedAgree) {
   const QStringList conditions = {
       QStringLiteral("O.SaleDate > '1/1/00' ORDER BY O.SaleDate, O.OrderNo"),
       QStringLiteral("O.Amount > 100 AND O.Paid = 'T' ORDER BY O.Amount DESC, O.OrderNo"),

@@ -26,8 +26,7 @@ class StatementRows : public ::testing::Test {
     access_.CloseQuery();
     access_.SetQueryDatabase(QStringLiteral("DEMO"));
     access_.SetQueryText({text});
-    access_.PrepareToReadInTurn();
-    access_.OpenQuery();
+    access_.OpenQuery(db::ReadIntent::InTurn);
   }
 
   EngineFixture fixture_;

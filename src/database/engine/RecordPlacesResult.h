@@ -22,14 +22,14 @@ namespace qdl::db {
 // asked for, so a large result costs one pass over its keys and no copy of its rows. The file is
 // watched: a change to it after the statement ran fails the next read instead of mixing old and new
 // rows.
-class PositionsResult final : public ResultSet {
+class RecordPlacesResult final : public ResultSet {
  public:
   // fields: the table field of each column; order: the rows' places, as Position gives them;
   // identity: the file's and its companions' as the statement read them; opener: a new reader
   // of the file, from its start.
-  PositionsResult(std::vector<ResultColumn> columns, std::vector<int> fields, RecordOrder order,
-                  QString hostPath, TableIdentity identity,
-                  std::function<std::unique_ptr<TableReader>()> opener);
+  RecordPlacesResult(std::vector<ResultColumn> columns, std::vector<int> fields, RecordOrder order,
+                     QString hostPath, TableIdentity identity,
+                     std::function<std::unique_ptr<TableReader>()> opener);
   const std::vector<ResultColumn>& Columns() const override { return columns_; }
   int RowCount() const override { return static_cast<int>(order_.Count()); }
   Value Get(int row, int column) const override;

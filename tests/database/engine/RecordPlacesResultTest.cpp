@@ -42,7 +42,7 @@ const std::vector<std::pair<const char*, db::OrderLimits>> everyWayOfOrdering = 
     {"heaps, then a sort through files", db::OrderLimits{2, 700}},
 };
 
-class PositionsResult : public ::testing::Test {
+class RecordPlacesResult : public ::testing::Test {
  protected:
   void SetUp() override { SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -102,7 +102,7 @@ class PositionsResult : public ::testing::Test {
   db::EngineAccess& access_ = fixture_.Access();
 };
 
-TEST_F(PositionsResult, RowsCountsAndTotalsAreTheStores) {
+TEST_F(RecordPlacesResult, RowsCountsAndTotalsAreTheStores) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   WriteTable(path, orders.fields, orders.rows);
@@ -128,7 +128,7 @@ TEST_F(PositionsResult, RowsCountsAndTotalsAreTheStores) {
 }
 
 // A page further in, or the last, is asked for before the ones before it.
-TEST_F(PositionsResult, RowsAskedForOutOfTurnAreTheStores) {
+TEST_F(RecordPlacesResult, RowsAskedForOutOfTurnAreTheStores) {
   const SampleTable& orders = fixture_.Tables().at(1);
   WriteTable(fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF"), orders.fields, orders.rows);
   const QString columns = QStringLiteral("O.OrderNo, O.CustNo, O.Amount, O.Terms");
@@ -159,7 +159,7 @@ TEST_F(PositionsResult, RowsAskedForOutOfTurnAreTheStores) {
 
 // Every dBase table of the corpus, in file order and sorted: every type, memo, code page and
 // damage.
-TEST_F(PositionsResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
+TEST_F(RecordPlacesResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
   const QString corpus = QStringLiteral(QDL_CORPUS_DIR);
   if (!QFileInfo::exists(corpus + QStringLiteral("/INVENTORY.md")))
     GTEST_SKIP() << "the table corpus is not at " << corpus.toStdString();
@@ -189,7 +189,7 @@ TEST_F(PositionsResult, EveryCorpusTableReadsAsTheStoreReadsIt) {
 
 // Ties of the ORDER BY come in file order whichever way the statement runs, so an export, which
 // runs it again into the store, writes the records in the order the pages showed them.
-TEST_F(PositionsResult, AnExportWritesTheRecordsInTheOrderThePagesShow) {
+TEST_F(RecordPlacesResult, AnExportWritesTheRecordsInTheOrderThePagesShow) {
   const SampleTable& orders = fixture_.Tables().at(1);
   WriteTable(fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF"), orders.fields, orders.rows);
   const QString sorted = QStringLiteral("FROM ORDERSX O ORDER BY O.CustNo DESC, O.Paid");
@@ -199,8 +199,56 @@ TEST_F(PositionsResult, AnExportWritesTheRecordsInTheOrderThePagesShow) {
   EXPECT_EQ(fixture_.Rows(QStringLiteral("SELECT * FROM OUT"), QStringLiteral("DEMO")), pages.rows);
 }
 
+// A query opened for what its caller reads is run again only when it is then read another way
+// than its result allows: record places before an export or a CSV, streamed rows before an
+// export. The rows stay the ones the pages show.
+TEST_F(RecordPlacesResult, AQueryRunsAgainOnlyWhenReadAnotherWay) {
+  using db::ReadIntent;
+  struct Case {
+    ReadIntent opened;
+    ReadIntent then;
+    bool again;
+  };
+  const Case cases[] = {
+      {ReadIntent::Pages, ReadIntent::EveryRecord, true},
+      {ReadIntent::Pages, ReadIntent::InTurn, true},
+      {ReadIntent::EveryRecord, ReadIntent::EveryRecord, false},
+      {ReadIntent::EveryRecord, ReadIntent::InTurn, false},
+      {ReadIntent::InTurn, ReadIntent::EveryRecord, true},
+      {ReadIntent::InTurn, ReadIntent::InTurn, false},
+  };
+  const SampleTable& orders = fixture_.Tables().at(1);
+  WriteTable(fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF"), orders.fields, orders.rows);
+  const QString columns = QStringLiteral("O.OrderNo, O.CustNo, O.Paid");
+  const QString sorted = QStringLiteral("FROM ORDERSX O ORDER BY O.CustNo DESC, O.Paid");
+  const std::vector<QStringList> pages = Run(columns, sorted, false).rows;
+  ASSERT_GT(pages.size(), 100u);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<int>(test.opened) << " then " << static_cast<int>(test.then));
+    access_.CloseQuery();
+    access_.SetQueryDatabase(QStringLiteral("DEMO"));
+    access_.SetQueryText({QStringLiteral("SELECT %1 %2").arg(columns, sorted)});
+    access_.OpenQuery(test.opened);
+    const int opened = fixture_.Formats().ReadersOpened();
+    if (test.then == ReadIntent::EveryRecord)
+      access_.PrepareToReadEveryRecord();
+    else
+      access_.PrepareToReadInTurn();
+    EXPECT_EQ(fixture_.Formats().ReadersOpened() > opened, test.again);
+    std::vector<QStringList> rows;
+    for (access_.FirstRecord(); !access_.AtEnd(); access_.NextRecord()) {
+      QStringList row;
+      for (int c = 0; c < access_.ResultColumnCount(); ++c)
+        row << access_.ColumnText(c);
+      rows.push_back(row);
+    }
+    EXPECT_EQ(rows, pages);
+  }
+}
+
 // A file written again after the statement ran is not read as if it were the one it read.
-TEST_F(PositionsResult, AChangedFileFailsTheNextRead) {
+TEST_F(RecordPlacesResult, AChangedFileFailsTheNextRead) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   WriteTable(path, orders.fields, orders.rows);
@@ -225,14 +273,14 @@ TEST_F(PositionsResult, AChangedFileFailsTheNextRead) {
 }
 
 // Whatever changed the file, and however soon after the last read, the next page does not mix
-// the old places with the new records: the same size and time kept (in place, or another file
+// the old places with the new records: the same size and time kept (rewritten, or another file
 // renamed in), or the file cut short.
-TEST_F(PositionsResult, EveryChangeFailsTheNextPage) {
+TEST_F(RecordPlacesResult, EveryChangeFailsTheNextPage) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   std::vector<Row> reversed(orders.rows.rbegin(), orders.rows.rend());
-  enum class Change { InPlace, RenamedIn, CutShort };
-  for (const Change change : {Change::InPlace, Change::RenamedIn, Change::CutShort}) {
+  enum class Change { Rewritten, RenamedIn, CutShort };
+  for (const Change change : {Change::Rewritten, Change::RenamedIn, Change::CutShort}) {
     SCOPED_TRACE(static_cast<int>(change));
     WriteTable(path, orders.fields, orders.rows);
     access_.SetQueryDatabase(QStringLiteral("DEMO"));
@@ -259,15 +307,15 @@ TEST_F(PositionsResult, EveryChangeFailsTheNextPage) {
 
 // A page between the ends of a sort reads the keys from the file again: that pass, too, fails
 // on a file that is no longer the one the statement read, whatever way the order takes.
-TEST_F(PositionsResult, EveryChangeFailsAPageBetweenTheEndsOfTheSort) {
+TEST_F(RecordPlacesResult, EveryChangeFailsAPageBetweenTheEndsOfTheSort) {
   const SampleTable& orders = fixture_.Tables().at(1);
   const QString path = fixture_.DataDir() + QStringLiteral("/ORDERSX.DBF");
   std::vector<Row> reversed(orders.rows.rbegin(), orders.rows.rend());
   ASSERT_GT(orders.rows.size(), 20u);
-  enum class Change { InPlace, RenamedIn, CutShort };
+  enum class Change { Rewritten, RenamedIn, CutShort };
   for (const auto& [way, limits] : everyWayOfOrdering) {
     const OrderLimitsFor limitsFor(limits);
-    for (const Change change : {Change::InPlace, Change::RenamedIn, Change::CutShort}) {
+    for (const Change change : {Change::Rewritten, Change::RenamedIn, Change::CutShort}) {
       SCOPED_TRACE(std::string(way) + " " + std::to_string(static_cast<int>(change)));
       WriteTable(path, orders.fields, orders.rows);
       access_.SetQueryDatabase(QStringLiteral("DEMO"));

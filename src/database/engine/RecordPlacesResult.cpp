@@ -1,5 +1,5 @@
-// A result read as the places of records in one table file, in the statement's order.
-#include "database/engine/PositionsResult.h"
+// The rows of a statement over one table file as the places of its records, read when asked.
+#include "database/engine/RecordPlacesResult.h"
 
 #include "database/DatabaseError.h"
 #include "database/engine/ColumnValue.h"
@@ -11,9 +11,9 @@
 
 namespace qdl::db {
 
-PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<int> fields,
-                                 RecordOrder order, QString hostPath, TableIdentity identity,
-                                 std::function<std::unique_ptr<TableReader>()> opener)
+RecordPlacesResult::RecordPlacesResult(std::vector<ResultColumn> columns, std::vector<int> fields,
+                                       RecordOrder order, QString hostPath, TableIdentity identity,
+                                       std::function<std::unique_ptr<TableReader>()> opener)
     : columns_(std::move(columns)),
       fields_(std::move(fields)),
       order_(std::move(order)),
@@ -27,7 +27,7 @@ PositionsResult::PositionsResult(std::vector<ResultColumn> columns, std::vector<
   order_.SetBeforeRead([this] { CheckUnchanged(); });
 }
 
-void PositionsResult::CheckUnchanged() const {
+void RecordPlacesResult::CheckUnchanged() const {
   if (IdentityAgain(identity_, hostPath_) != identity_) {
     throw TableError(QCoreApplication::translate("qdl::Engine",
                                                  "%1 changed after the statement ran; run it again")
@@ -35,7 +35,7 @@ void PositionsResult::CheckUnchanged() const {
   }
 }
 
-void PositionsResult::MoveTo(int row) const {
+void RecordPlacesResult::MoveTo(int row) const {
   // Looked at before every record, not now and then: a page read right after a rewrite must
   // not mix the two states. A few stat calls cost far less than the record's read.
   CheckUnchanged();
@@ -57,7 +57,7 @@ void PositionsResult::MoveTo(int row) const {
   current_ = row;
 }
 
-Value PositionsResult::Get(int row, int column) const {
+Value RecordPlacesResult::Get(int row, int column) const {
   if (current_ != row)
     MoveTo(row);
   const size_t c = static_cast<size_t>(column);
@@ -70,7 +70,7 @@ Value PositionsResult::Get(int row, int column) const {
   }
 }
 
-std::optional<double> PositionsResult::ColumnTotal(int column) const {
+std::optional<double> RecordPlacesResult::ColumnTotal(int column) const {
   if (column < 0 || column >= static_cast<int>(columns_.size()))
     return std::nullopt;
   if (const auto found = totals_.find(column); found != totals_.end())
@@ -83,7 +83,7 @@ std::optional<double> PositionsResult::ColumnTotal(int column) const {
   double total = 0;
   std::string buffer;
   while (reader->Next()) {
-    if (!everyRecord && !order_.IsRow(reader->Position().value_or(-1)))
+    if (!everyRecord && !order_.IsRow(reader->RecordPlace().value_or(-1)))
       continue;
     const Value value = reader->Get(fields_[c]);
     // A number adds up the same before and after the store's conversions.
