@@ -24,7 +24,7 @@ namespace qdl::db {
 // rows.
 class RecordPlacesResult final : public ResultSet {
  public:
-  // fields: the table field of each column; order: the rows' places, as Position gives them;
+  // fields: the table field of each column; order: the rows' places, as RecordPlace gives them;
   // identity: the file's and its companions' as the statement read them; opener: a new reader
   // of the file, from its start.
   RecordPlacesResult(std::vector<ResultColumn> columns, std::vector<int> fields, RecordOrder order,
