@@ -1,5 +1,6 @@
 // Conditions a table read in place tests itself: the rows are those of the same statement over
 // the table loaded into the store.
+#include "database/DatabaseError.h"
 #include "database/engine/LocalStore.h"
 #include "database/engine/TableFormats.h"
 #include "support/TestTables.h"
@@ -157,6 +158,36 @@ TEST_F(ScanConditions, RecordsFailingAConditionAreSkippedInTheScan) {
   EXPECT_EQ(rowsPushed, rowsKept);
   EXPECT_EQ(rowsPushed, std::vector<std::string>{"3:Ärger|"});
   EXPECT_LT(pushed * 2, kept) << pushed << " steps against " << kept;
+}
+
+// A scan passing over many records that fail its conditions still asks the progress, and stops
+// when told to, though SQLite's program barely runs.
+TEST(ScanConditionsProgress, SkippingRecordsCanBeCanceled) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("MANY.DBF"));
+  std::vector<Row> rows;
+  for (std::int64_t n = 0; n < 20000; ++n)
+    rows.push_back({Value(n)});
+  test::WriteTable(path, {MakeField(QStringLiteral("N"), TypeCode::Integer)}, rows);
+  db::LocalStore store(db::BuiltInTableFormats());
+  const db::sql::EmittedTable table = store.ScanFile(path, {true});
+  QStringList asked;
+  store.SetProgressHandler([&](const QString& name, qint64) {
+    if (!name.isEmpty())
+      asked << name;
+    return false;
+  });
+  const QString text = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = -1")
+                           .arg(table.source.Text(), table.columns[0].Text());
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(store.Connection().Handle(), text.toUtf8().constData(), -1,
+                               &statement, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_step(statement), SQLITE_ERROR);
+  sqlite3_finalize(statement);
+  EXPECT_EQ(asked, QStringList{QStringLiteral("MANY.DBF")});
+  EXPECT_THROW(store.RethrowScanFailure(), db::CanceledError);
 }
 
 }  // namespace
