@@ -9,8 +9,9 @@
 #     keyed by its link field; ORDERS, the biggest, is read in place each time), a fresh process
 #     with the cache warm, the shell, and DuckDB warm (the npm package @duckdb/node-api, the
 #     statement again in one process) on its own database file and reading the CSV dumps;
-# then moving to the last record of a 1,000,000-row result against moving to the second, and
-# peak memory against the tables' file size.
+# then a selective filter of ORDERS.DBF alone (its conditions tested in the scan), moving to the
+# last record of a 1,000,000-row result against moving to the second, and peak memory against
+# the tables' file size.
 set -euo pipefail
 build=${1:-build/release}
 data=${2:-build/bench-data}
@@ -90,5 +91,7 @@ echo "  ratios: again/sqlite3 $(ratio 1 3), fresh/sqlite3 $(ratio 2 3), fresh/ag
 echo "  ratios: again/DuckDB file $(ratio 1 4), again/DuckDB CSV $(ratio 1 5)"
 # The peak memory of one run against the size of the tables.
 "$bench" query "$data" 1 | tail -n 1
+echo "== a selective, grouped filter of ORDERS.DBF alone, read in place (median of runs 2 to 4)"
+echo "  $("$bench" filter "$data" 4 | warm) ms"
 echo "== moving in the result of every record of ORDERS.DBF"
 "$bench" move "$data"
