@@ -102,7 +102,8 @@ class ScanConditions : public ::testing::Test {
   QTemporaryDir dir_;
   QString path_;
   db::FieldList fields_;
-  db::LocalStore store_{db::BuiltInTableFormats()};
+  std::shared_ptr<test::CountingFormats> formats_ = std::make_shared<test::CountingFormats>();
+  db::LocalStore store_{formats_};
   db::sql::EmittedTable scanned_;
   db::sql::EmittedTable loaded_;
 };
@@ -158,6 +159,21 @@ TEST_F(ScanConditions, RecordsFailingAConditionAreSkippedInTheScan) {
   EXPECT_EQ(rowsPushed, rowsKept);
   EXPECT_EQ(rowsPushed, std::vector<std::string>{"3:Ärger|"});
   EXPECT_LT(pushed * 2, kept) << pushed << " steps against " << kept;
+}
+
+// An IN list is tested whole in one pass: taken one value at a time, SQLite would read the file
+// once per value.
+TEST_F(ScanConditions, AnInListReadsTheFileOnce) {
+  const QStringList statements = {
+      "SELECT {Id} FROM {table} WHERE {N} IN (0, 7, 100, 6) ORDER BY {Id}",
+      "SELECT {Id} FROM {table} WHERE {S} IN ('abc', 'ab', 'Zoë') AND {N} IN (7, -5, 0)",
+      "SELECT {Id} FROM {table} WHERE {D} IN (SELECT '2000-02-29' UNION SELECT '1900-01-01')"};
+  for (const QString& text : statements) {
+    SCOPED_TRACE(text.toStdString());
+    const int before = formats_->ReadersOpened();
+    EXPECT_FALSE(Scanned(text).empty());
+    EXPECT_EQ(formats_->ReadersOpened() - before, 1);
+  }
 }
 
 // A scan passing over many records that fail its conditions still asks the progress, and stops
