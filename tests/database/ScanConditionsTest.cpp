@@ -75,6 +75,7 @@ class ScanConditions : public ::testing::Test {
          QStringLiteral("a%b")},
     };
     std::vector<Row> rows;
+    rows.reserve(values.size());
     std::int64_t id = 0;
     for (const auto& [n, f, s, d, l, m] : values)
       rows.push_back({Value(++id), n, f, s, d, l, m});
@@ -182,8 +183,10 @@ TEST(ScanConditionsProgress, SkippingRecordsCanBeCanceled) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("MANY.DBF"));
+  constexpr std::int64_t records = 20000;
   std::vector<Row> rows;
-  for (std::int64_t n = 0; n < 20000; ++n)
+  rows.reserve(records);
+  for (std::int64_t n = 0; n < records; ++n)
     rows.push_back({Value(n)});
   test::WriteTable(path, {MakeField(QStringLiteral("N"), TypeCode::Integer)}, rows);
   db::LocalStore store(db::BuiltInTableFormats());
