@@ -1,9 +1,10 @@
 // qdl-bench-engine: timings of the SQL engine on large tables.
-//   qdl-bench-engine generate DIR [ORDERS CUSTOMERS]   writes ORDERS.DBF, CUSTOMER.DB and
-//   bench.sqlite qdl-bench-engine query DIR [REPEATS [nocache]]       runs the join REPEATS times
-//   in this process (nocache: with the cache of loaded tables off) qdl-bench-engine move DIR the
-//   cost of moving in a 1,000,000-row result
-// The join, filtered and grouped, is the one engine-join.sh gives the sqlite3 shell.
+// - sqlite DIR: copies ORDERS.DBF and CUSTOMER.DB of DIR into DIR/bench.sqlite.
+// - query DIR [REPEATS [nocache]]: runs the join REPEATS times in this process (nocache: with
+//   the cache of loaded tables off); the join, filtered and grouped, is the one engine-join.sh
+//   gives the sqlite3 shell.
+// - filter DIR [REPEATS]: a selective, grouped filter of ORDERS.DBF alone, read in place.
+// - move DIR: the cost of moving in a 1,000,000-row result.
 #include "Figures.h"
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
@@ -32,6 +33,17 @@ QString JoinStatement(const QString& dir) {
              " WHERE C.CustNo = O.CUSTNO AND O.AMOUNT > 100 AND O.PAID = 'T'\n"
              " GROUP BY C.State\n"
              " ORDER BY C.State")
+      .arg(dir);
+}
+
+// A statement over ORDERS.DBF alone whose conditions keep few of its records.
+QString FilterStatement(const QString& dir) {
+  return QStringLiteral(
+             "SELECT O.SHIPVIA, COUNT(*) Orders, SUM(O.TOTAL) Total\n"
+             "  FROM \"%1/ORDERS.DBF\" O\n"
+             " WHERE O.SALEDATE BETWEEN '1/1/03' AND '1/31/03' AND O.PAID = 'T'\n"
+             " GROUP BY O.SHIPVIA\n"
+             " ORDER BY O.SHIPVIA")
       .arg(dir);
 }
 
@@ -90,9 +102,9 @@ long PeakMemoryKb() {
   return -1;
 }
 
-void Query(const QString& dir, int repeats, bool cache) {
+void Query(const QString& dir, const QString& statement, int repeats, bool cache) {
   auto engine = MakeEngine(cache);
-  engine->SetQueryText(JoinStatement(dir).split(QLatin1Char('\n')));
+  engine->SetQueryText(statement.split(QLatin1Char('\n')));
   for (int run = 1; run <= repeats; ++run) {
     QElapsedTimer timer;
     timer.start();
@@ -142,12 +154,16 @@ int main(int argc, char** argv) {
     if (args.size() >= 3 && args[1] == QLatin1String("sqlite")) {
       WriteSqliteFile(args[2]);
     } else if (args.size() >= 3 && args[1] == QLatin1String("query")) {
-      Query(QFileInfo(args[2]).absoluteFilePath(), args.value(3, QStringLiteral("1")).toInt(),
+      const QString dir = QFileInfo(args[2]).absoluteFilePath();
+      Query(dir, JoinStatement(dir), args.value(3, QStringLiteral("1")).toInt(),
             args.value(4) != QLatin1String("nocache"));
+    } else if (args.size() >= 3 && args[1] == QLatin1String("filter")) {
+      const QString dir = QFileInfo(args[2]).absoluteFilePath();
+      Query(dir, FilterStatement(dir), args.value(3, QStringLiteral("1")).toInt(), true);
     } else if (args.size() >= 3 && args[1] == QLatin1String("move")) {
       Move(QFileInfo(args[2]).absoluteFilePath());
     } else {
-      std::fprintf(stderr, "usage: qdl-bench-engine sqlite|query|move DIR [...]\n");
+      std::fprintf(stderr, "usage: qdl-bench-engine sqlite|query|filter|move DIR [...]\n");
       return 2;
     }
   } catch (const DatabaseError& error) {

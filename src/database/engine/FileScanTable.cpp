@@ -1,14 +1,16 @@
-// The virtual table that scans a table file in place for the local engine.
+// The virtual tables that read a table file in place, testing the conditions pushed to them.
 #include "database/engine/FileScanTable.h"
 
 #include "database/DatabaseError.h"
 #include "database/engine/LocalStore.h"
+#include "database/engine/ScanConditions.h"
 #include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace qdl::db {
@@ -22,6 +24,7 @@ struct ScanTable {
   FileScanModule* module = nullptr;
   const FileScanModule::Source* source = nullptr;
   std::vector<StoreAffinity> affinities;
+  std::vector<ColumnAffinity> comparisons;  // how each column converts what it is compared with
 };
 
 struct ScanCursor {
@@ -33,7 +36,9 @@ struct ScanCursor {
   // A statement may ask for a column more than once a record (in a condition, then in a sum):
   // each value is decoded once a record.
   std::vector<Value> values;
-  std::vector<sqlite3_int64> valueRows;  // the record each value is of; -1 for none
+  std::vector<sqlite3_int64> valueRows;   // the record each value is of; -1 for none
+  std::vector<ScanCondition> conditions;  // what a record must pass to reach SQLite
+  std::string conditionBuffer;
 };
 
 ScanTable* TableOf(sqlite3_vtab* table) {
@@ -87,8 +92,10 @@ int Connect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_v
   auto table = std::make_unique<ScanTable>();
   table->module = module;
   table->source = source;
-  for (const int field : source->columns)
+  for (const int field : source->columns) {
     table->affinities.push_back(AffinityOf(source->fields[field].type));
+    table->comparisons.push_back(DeclaredAffinity(source->fields[field].type));
+  }
   *out = &table.release()->base;
   return SQLITE_OK;
 }
@@ -98,12 +105,127 @@ int Disconnect(sqlite3_vtab* table) {
   return SQLITE_OK;
 }
 
-int BestIndex(sqlite3_vtab* table, sqlite3_index_info* info) {
-  // A full scan; SQLite tests every condition itself.
-  const double rows = std::max(1.0, TableOf(table)->source->rows);
+// The plan a scan is filtered by (idxStr): for each argument of xFilter, "column test;".
+std::string PlanEntry(int column, ScanTest test) {
+  return std::to_string(column) + ' ' + std::to_string(static_cast<int>(test)) + ';';
+}
+
+// Whether the scan can test the constraint itself: a constant on the right (or an IN list,
+// taken whole), compared as it is, texts by their bytes.
+std::optional<ScanTest> PushableTest(const ScanTable& table, sqlite3_index_info* info, int i) {
+  const sqlite3_index_info::sqlite3_index_constraint& constraint = info->aConstraint[i];
+  if (!constraint.usable || constraint.iColumn < 0 ||
+      static_cast<size_t>(constraint.iColumn) >= table.comparisons.size()) {
+    return std::nullopt;
+  }
+  std::optional<ScanTest> test = TestOfOperator(constraint.op);
+  if (!test)
+    return std::nullopt;
+  if (*test == ScanTest::IsNull || *test == ScanTest::IsNotNull)
+    return test;
+  const char* collation = sqlite3_vtab_collation(info, i);
+  const bool binary = collation == nullptr || sqlite3_stricmp(collation, "BINARY") == 0;
+  if (*test == ScanTest::Equal && sqlite3_vtab_in(info, i, -1)) {
+    // The list's values are seen in xFilter; one not compared as it is drops the test there.
+    if (!binary || !sqlite3_vtab_in(info, i, 1))
+      return std::nullopt;
+    return ScanTest::In;
+  }
+  // A value from another table changes from one scan to the next: each would read the file
+  // again, so only constants are taken.
+  sqlite3_value* constant = nullptr;
+  if (sqlite3_vtab_rhs_value(info, i, &constant) != SQLITE_OK || constant == nullptr)
+    return std::nullopt;
+  const OwnedCell cell = OwnedCell::Of(constant);
+  if (*test == ScanTest::LikePrefix) {
+    if (table.comparisons[static_cast<size_t>(constraint.iColumn)] != ColumnAffinity::Text ||
+        cell.storage != SQLITE_TEXT || !LikePrefix(cell.bytes)) {
+      return std::nullopt;
+    }
+    return test;
+  }
+  if ((cell.storage == SQLITE_TEXT && !binary) ||
+      !ComparesAsIs(table.comparisons[static_cast<size_t>(constraint.iColumn)], cell)) {
+    return std::nullopt;
+  }
+  return test;
+}
+
+int BestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
+  ScanTable* table = TableOf(vtab);
+  // Always a full scan, whatever is pushed: the planner keeps the file the outer loop.
+  const double rows = std::max(1.0, table->source->rows);
   info->estimatedCost = rows;
   info->estimatedRows = static_cast<sqlite3_int64>(rows);
+  std::string plan;
+  int arguments = 0;
+  for (int i = 0; i < info->nConstraint; ++i) {
+    const std::optional<ScanTest> test = PushableTest(*table, info, i);
+    if (!test)
+      continue;
+    info->aConstraintUsage[i].argvIndex = ++arguments;
+    info->aConstraintUsage[i].omit = TestIsExact(*test) ? 1 : 0;
+    plan += PlanEntry(info->aConstraint[i].iColumn, *test);
+  }
+  if (arguments > 0) {
+    info->idxStr = sqlite3_mprintf("%s", plan.c_str());
+    if (info->idxStr == nullptr)
+      return SQLITE_NOMEM;
+    info->needToFreeIdxStr = 1;
+  }
   return SQLITE_OK;
+}
+
+// The conditions of a plan with their constants; a test whose constants would be converted
+// before comparing is left to SQLite (it is never one SQLite omitted).
+std::vector<ScanCondition> ConditionsOf(const ScanTable& table, const char* plan, int argc,
+                                        sqlite3_value** argv) {
+  std::vector<ScanCondition> conditions;
+  std::string_view rest = plan != nullptr ? plan : "";
+  for (int argument = 0; argument < argc && !rest.empty(); ++argument) {
+    int column = 0;
+    int test = 0;
+    const auto [afterColumn, columnError] =
+        std::from_chars(rest.data(), rest.data() + rest.size(), column);
+    const auto [afterTest, testError] =
+        std::from_chars(afterColumn + 1, rest.data() + rest.size(), test);
+    if (columnError != std::errc() || testError != std::errc() || column < 0 ||
+        static_cast<size_t>(column) >= table.comparisons.size()) {
+      throw DatabaseError(QStringLiteral("SQLite: the plan of a table scan is damaged"));
+    }
+    rest.remove_prefix(static_cast<size_t>(afterTest - rest.data()) + 1);
+    ScanCondition condition;
+    condition.column = column;
+    condition.test = static_cast<ScanTest>(test);
+    condition.affinity = table.comparisons[static_cast<size_t>(column)];
+    sqlite3_value* value = argv[argument];
+    bool asIs = true;
+    if (condition.test == ScanTest::In) {
+      sqlite3_value* item = nullptr;
+      for (int status = sqlite3_vtab_in_first(value, &item); status == SQLITE_OK && item != nullptr;
+           status = sqlite3_vtab_in_next(value, &item)) {
+        condition.operands.push_back(OwnedCell::Of(item));
+        asIs = asIs && ComparesAsIs(condition.affinity, condition.operands.back());
+      }
+    } else if (condition.test == ScanTest::LikePrefix) {
+      const OwnedCell pattern = OwnedCell::Of(value);
+      std::optional<std::string> prefix =
+          pattern.storage == SQLITE_TEXT ? LikePrefix(pattern.bytes) : std::nullopt;
+      asIs = prefix.has_value();
+      if (prefix) {
+        OwnedCell cell;
+        cell.storage = SQLITE_TEXT;
+        cell.bytes = std::move(*prefix);
+        condition.operands.push_back(std::move(cell));
+      }
+    } else if (condition.test != ScanTest::IsNull && condition.test != ScanTest::IsNotNull) {
+      condition.operands.push_back(OwnedCell::Of(value));
+      asIs = ComparesAsIs(condition.affinity, condition.operands.back());
+    }
+    if (asIs)
+      conditions.push_back(std::move(condition));
+  }
+  return conditions;
 }
 
 int Open(sqlite3_vtab*, sqlite3_vtab_cursor** out) {
@@ -116,11 +238,48 @@ int Close(sqlite3_vtab_cursor* cursor) {
   return SQLITE_OK;
 }
 
-int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
+// The value of a column of the current record, decoded once a record.
+const Value& CurrentValue(ScanCursor& cursor, const ScanTable& table, size_t column) {
+  if (cursor.valueRows[column] != cursor.row) {
+    cursor.values[column] = cursor.reader->Get(table.source->columns[column]);
+    cursor.valueRows[column] = cursor.row;
+  }
+  return cursor.values[column];
+}
+
+bool PassesConditions(ScanCursor& cursor, const ScanTable& table) {
+  return std::all_of(
+      cursor.conditions.begin(), cursor.conditions.end(), [&](const auto& condition) {
+        const size_t column = static_cast<size_t>(condition.column);
+        const StoredCell cell = StoreCellOf(CurrentValue(cursor, table, column),
+                                            table.affinities[column], cursor.conditionBuffer);
+        return MayPass(condition, cell);
+      });
+}
+
+// Reads the next record of the file, asking the progress every few thousand.
+void ReadRecord(ScanCursor& cursor, const ScanTable& table) {
+  constexpr sqlite3_int64 rowsBetweenQuestions = 4096;
+  const auto& progress = table.module->Progress();
+  if (++cursor.row % rowsBetweenQuestions == 0 && progress &&
+      !progress(table.source->shownName, cursor.row)) {
+    throw CanceledError();
+  }
+  cursor.atEnd = !cursor.reader->Next();
+}
+
+// Passes over the records that fail a pushed condition, from the current one on.
+void SkipFailing(ScanCursor& cursor, const ScanTable& table) {
+  while (!cursor.atEnd && !PassesConditions(cursor, table))
+    ReadRecord(cursor, table);
+}
+
+int Filter(sqlite3_vtab_cursor* base, int, const char* plan, int argc, sqlite3_value** argv) {
   ScanCursor* cursor = CursorOf(base);
   ScanTable* table = TableOf(base->pVtab);
   return Guarded(table, [&] {
     cursor->reader.reset();
+    cursor->conditions = ConditionsOf(*table, plan, argc, argv);
     cursor->reader =
         table->module->Formats().OpenReader(table->source->hostPath, table->source->codePage);
     if (cursor->reader->Fields().size() != table->source->fields.size()) {
@@ -130,6 +289,7 @@ int Filter(sqlite3_vtab_cursor* base, int, const char*, int, sqlite3_value**) {
     cursor->values.assign(table->source->columns.size(), Value());
     cursor->valueRows.assign(table->source->columns.size(), -1);
     cursor->atEnd = !cursor->reader->Next();
+    SkipFailing(*cursor, *table);
     return SQLITE_OK;
   });
 }
@@ -138,13 +298,8 @@ int Next(sqlite3_vtab_cursor* base) {
   ScanCursor* cursor = CursorOf(base);
   ScanTable* table = TableOf(base->pVtab);
   return Guarded(table, [&] {
-    constexpr sqlite3_int64 rowsBetweenQuestions = 4096;
-    const auto& progress = table->module->Progress();
-    if (++cursor->row % rowsBetweenQuestions == 0 && progress &&
-        !progress(table->source->shownName, cursor->row)) {
-      throw CanceledError();
-    }
-    cursor->atEnd = !cursor->reader->Next();
+    ReadRecord(*cursor, *table);
+    SkipFailing(*cursor, *table);
     return SQLITE_OK;
   });
 }
@@ -162,11 +317,8 @@ int Column(sqlite3_vtab_cursor* base, sqlite3_context* context, int column) {
   }
   return Guarded(table, [&] {
     const size_t c = static_cast<size_t>(column);
-    if (cursor->valueRows[c] != cursor->row) {
-      cursor->values[c] = cursor->reader->Get(table->source->columns[c]);
-      cursor->valueRows[c] = cursor->row;
-    }
-    ResultStoreValue(context, cursor->values[c], table->affinities[c], cursor->buffer);
+    ResultStoreValue(context, CurrentValue(*cursor, *table, c), table->affinities[c],
+                     cursor->buffer);
     return SQLITE_OK;
   });
 }
