@@ -2,10 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>qdl::Batch</name>
+    <message>
+        <source>quendel: cannot write to standard output: %1</source>
+        <translation>quendel : impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>the output was cut short</source>
+        <translation>la sortie a été interrompue</translation>
+    </message>
+    <message>
+        <source>quendel: there is no display to open the window on.
+Run it under a virtual display, for example: xvfb-run -a quendel
+</source>
+        <translation>quendel : aucun affichage sur lequel ouvrir la fenêtre.
+Lancez-le sous un affichage virtuel, par exemple : xvfb-run -a quendel
+</translation>
+    </message>
+    <message>
+        <source>Cannot write the output: %1</source>
+        <translation>Impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <source>Code page: %1</source>
+        <translation>Page de codes : %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--pages needs a page range such as 2-5</source>
+        <translation>--pages demande une plage de pages comme 2-5</translation>
+    </message>
+    <message>
+        <source>--pages %1: the first page comes after the last (write %2-%3)</source>
+        <translation>--pages %1 : la première page vient après la dernière (écrivez %2-%3)</translation>
+    </message>
+    <message>
+        <source>--query needs a statement</source>
+        <translation>--query demande une instruction</translation>
+    </message>
+    <message>
+        <source>--database needs an alias or directory</source>
+        <translation>--database demande un alias ou un dossier</translation>
+    </message>
+    <message>
+        <source>--dump-table needs a table location</source>
+        <translation>--dump-table demande l&apos;emplacement d&apos;une table</translation>
+    </message>
+    <message>
+        <source>--engine-config needs a file name</source>
+        <translation>--engine-config demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Unknown option %1 (see --help)</source>
+        <translation>Option %1 inconnue (voir --help)</translation>
+    </message>
+    <message>
+        <source>Only one report file can be named: %1</source>
+        <translation>Un seul fichier de rapport peut être indiqué : %1</translation>
+    </message>
+    <message>
+        <source>This command needs a report file (see --help)</source>
+        <translation>Cette commande demande un fichier de rapport (voir --help)</translation>
+    </message>
+    <message>
+        <source>Usage: quendel [options] [REPORT.QDL]
+       quendel --sql REPORT.QDL
+       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]
+       quendel --export OUT.DB|OUT.DBF|OUT.TXT|OUT.CSV|OUT.XLSX REPORT.QDL
+       quendel --query &quot;SQL&quot; [--database ALIAS]
+       quendel --dump-table LOCATION [--schema]
+A report writer for Paradox, dBase, text, SQLite and PostgreSQL tables.
+Starts the program, with the report file open when one is named.
+
+Options:
+  --sql REPORT.QDL       print the SQL statement of a report, one line per line
+  --pdf OUT.pdf          run the report and print it to a PDF file
+  --pages A-B            print only pages A to B
+  --export OUT.DB        run the report&apos;s query and copy the result into a new
+                         Paradox (.DB), dBase (.DBF) or text (.TXT) table,
+                         a CSV file (.CSV) or a workbook (.XLSX); a CSV text
+                         beginning with =, +, -, @, a tab or a carriage
+                         return gets a leading &apos; so a spreadsheet opens it
+                         as text (--query and --dump-table stay exact)
+  --query &quot;SQL&quot;          run a statement and print the result as CSV
+  --database ALIAS       the alias or directory the statement runs in
+  --dump-table LOCATION  print a table (a DOS path, a host path or :ALIAS:TABLE)
+                         as CSV
+  --schema               with --dump-table, print the table&apos;s fields instead
+  --engine-config FILE   use this database engine configuration instead of
+                         $XDG_CONFIG_HOME/quendel/engine.ini
+  --version              print the program version and exit
+  --help                 print this text and exit
+</source>
+        <translation>Usage : quendel [options] [RAPPORT.QDL]
+        quendel --sql RAPPORT.QDL
+        quendel --pdf SORTIE.pdf RAPPORT.QDL [--pages A-B]
+        quendel --export SORTIE.DB|.DBF|.TXT|.CSV|.XLSX RAPPORT.QDL
+        quendel --query &quot;SQL&quot; [--database ALIAS]
+        quendel --dump-table EMPLACEMENT [--schema]
+Un générateur de rapports pour les tables Paradox, dBase, texte, SQLite et PostgreSQL.
+Démarre le programme, avec le fichier de rapport ouvert s&apos;il est indiqué.
+
+Options :
+  --sql RAPPORT.QDL      afficher l&apos;instruction SQL d&apos;un rapport, ligne par ligne
+  --pdf SORTIE.pdf       exécuter le rapport et l&apos;imprimer dans un fichier PDF
+  --pages A-B            n&apos;imprimer que les pages A à B
+  --export SORTIE.DB     exécuter la requête du rapport et copier le résultat dans
+                         une nouvelle table Paradox (.DB), dBase (.DBF) ou texte
+                         (.TXT), un fichier CSV (.CSV) ou un classeur (.XLSX) ;
+                         un texte CSV commençant par =, +, -, @, une tabulation
+                         ou un retour chariot reçoit une &apos; en tête pour qu&apos;un
+                         tableur l&apos;ouvre comme texte (--query et --dump-table
+                         restent exacts)
+  --query &quot;SQL&quot;          exécuter une instruction et afficher le résultat en CSV
+  --database ALIAS       l&apos;alias ou le dossier où l&apos;instruction s&apos;exécute
+  --dump-table EMPLACEMENT
+                         afficher une table (un chemin DOS, un chemin de la
+                         machine ou :ALIAS:TABLE) en CSV
+  --schema               avec --dump-table, afficher plutôt les champs de la table
+  --engine-config FICHIER
+                         utiliser cette configuration du moteur au lieu de
+                         $XDG_CONFIG_HOME/quendel/engine.ini
+  --version              afficher la version du programme et quitter
+  --help                 afficher ce texte et quitter
+</translation>
+    </message>
+</context>
+<context>
     <name>qdl::BatchOutput</name>
     <message>
         <source>The report has no open query result to print.</source>
         <translation>Le rapport n&apos;a aucun résultat de requête à imprimer.</translation>
+    </message>
+    <message>
+        <source>Printing to a PDF file needs the graphical platform (QGuiApplication).</source>
+        <translation>L&apos;impression dans un fichier PDF demande la plateforme graphique (QGuiApplication).</translation>
     </message>
 </context>
 <context>
@@ -67,6 +201,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 cannot hold %2 records: a worksheet holds at most %3.</source>
         <translation>%1 ne peut pas contenir %2 enregistrements : une feuille de calcul en contient au plus %3.</translation>
+    </message>
+    <message>
+        <source>The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension</source>
+        <translation>Le fichier exporté doit porter l&apos;extension .DB, .DBF, .TXT, .CSV ou .XLSX</translation>
     </message>
 </context>
 <context>
@@ -283,12 +421,143 @@ Instruction : %3</translation>
         <source>Table not found: %1 (the query has no database; name the table by its path, as in &quot;C:\DATA\%1&quot;, or as :ALIAS:%1)</source>
         <translation>Table introuvable : %1 (la requête n&apos;a pas de base de données ; désignez la table par son chemin, comme &quot;C:\DATA\%1&quot;, ou par :ALIAS:%1)</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 a été modifié pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>SQLite: %1</source>
+        <translation>SQLite : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the SQLite database %1: no such file</source>
+        <translation>Impossible d&apos;ouvrir la base SQLite %1 : ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Cannot open the SQLite database %1: %2</source>
+        <translation>Impossible d&apos;ouvrir la base SQLite %1 : %2</translation>
+    </message>
+    <message>
+        <source>the driver gave no reason</source>
+        <translation>le pilote n&apos;a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the ODBC data source of alias %1: %2</source>
+        <translation>Impossible de se connecter à la source de données ODBC de l&apos;alias %1 : %2</translation>
+    </message>
+    <message>
+        <source>able to take the role %1, granted %2</source>
+        <translation>autorisé à prendre le rôle %1, qui a reçu %2</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): %2
+Statement: %3</source>
+        <translation>ODBC (alias %1) : %2
+Instruction : %3</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): %2</source>
+        <translation>ODBC (alias %1) : %2</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in the data source of alias %2)</source>
+        <translation>Table introuvable : %1 (aucune table de ce nom dans la source de données de l&apos;alias %2)</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): one statement at a time
+Statement: %2</source>
+        <translation>ODBC (alias %1) : une instruction à la fois
+Instruction : %2</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The ODBC data source of alias %1 lets one call run several statements (%2=%3 holds the flag %4, multi statements): a report&apos;s text could then run a statement that writes. Clear that flag in the data source definition or the connection string</source>
+        <translation>La source de données ODBC de l&apos;alias %1 permet à un appel d&apos;exécuter plusieurs instructions (%2=%3 contient l&apos;indicateur %4, instructions multiples) : le texte d&apos;un rapport pourrait alors exécuter une instruction qui écrit. Retirez cet indicateur de la définition de la source de données ou de la chaîne de connexion</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>
     <message>
         <source>Delete current field?</source>
         <translation>Supprimer le champ actuel ?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FieldTypes</name>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>SmallInt</source>
+        <translation>Petit entier</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booléen</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Monétaire</translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation>BCD</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Octets</translation>
+    </message>
+    <message>
+        <source>VarByte</source>
+        <translation>Octets variables</translation>
+    </message>
+    <message>
+        <source>Blob</source>
+        <translation>Blob</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Mémo</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Graphique</translation>
     </message>
 </context>
 <context>
@@ -636,6 +905,126 @@ Instruction : %3</translation>
         <source>a number of decimals</source>
         <translation>un nombre de décimales</translation>
     </message>
+    <message>
+        <source>arithmetic needs numbers, but %1 is a %2 value</source>
+        <translation>le calcul demande des nombres, mais %1 est une valeur de type %2</translation>
+    </message>
+    <message>
+        <source>the name %1 stands for two tables; give one of them another correlation name</source>
+        <translation>le nom %1 désigne deux tables ; donnez à l&apos;une d&apos;elles un autre nom de corrélation</translation>
+    </message>
+    <message>
+        <source>%1 must be a number</source>
+        <translation>%1 doit être un nombre</translation>
+    </message>
+    <message>
+        <source>%1 takes one value</source>
+        <translation>%1 prend une seule valeur</translation>
+    </message>
+    <message>
+        <source>TRIM removes one character, not %1</source>
+        <translation>TRIM retire un seul caractère, pas %1</translation>
+    </message>
+    <message>
+        <source>EXTRACT takes YEAR, MONTH, DAY, HOUR, MINUTE or SECOND, not %1</source>
+        <translation>EXTRACT prend YEAR, MONTH, DAY, HOUR, MINUTE ou SECOND, pas %1</translation>
+    </message>
+    <message>
+        <source>EXTRACT(%1 FROM ...) needs a %2, but %3 is a %4</source>
+        <translation>EXTRACT(%1 FROM ...) demande %2, mais %3 est de type %4</translation>
+    </message>
+    <message>
+        <source>time or timestamp</source>
+        <translation>une heure ou un horodatage</translation>
+    </message>
+    <message>
+        <source>date or timestamp</source>
+        <translation>une date ou un horodatage</translation>
+    </message>
+    <message>
+        <source>unknown type %1 in CAST</source>
+        <translation>type %1 inconnu dans CAST</translation>
+    </message>
+    <message>
+        <source>the aggregate %1 cannot stand in %2; conditions on aggregates belong in HAVING</source>
+        <translation>l&apos;agrégat %1 ne peut pas figurer dans %2 ; les conditions sur des agrégats vont dans HAVING</translation>
+    </message>
+    <message>
+        <source>a join condition</source>
+        <translation>une condition de jointure</translation>
+    </message>
+    <message>
+        <source>aggregates cannot be nested: %1</source>
+        <translation>les agrégats ne peuvent pas être imbriqués : %1</translation>
+    </message>
+    <message>
+        <source>only COUNT takes *: %1</source>
+        <translation>seul COUNT prend * : %1</translation>
+    </message>
+    <message>
+        <source>%1 needs numbers, but %2 is a %3 value</source>
+        <translation>%1 demande des nombres, mais %2 est une valeur de type %3</translation>
+    </message>
+    <message>
+        <source>position %1 is not in the select list (1 to %2)</source>
+        <translation>la position %1 n&apos;est pas dans la liste de sélection (1 à %2)</translation>
+    </message>
+    <message>
+        <source>%1.%2 in %3 is neither grouped nor aggregated; add it to GROUP BY or use it in an aggregate</source>
+        <translation>%1.%2 dans %3 n&apos;est ni groupé ni agrégé ; ajoutez-le à GROUP BY ou utilisez-le dans un agrégat</translation>
+    </message>
+    <message>
+        <source>GROUP BY cannot name *</source>
+        <translation>GROUP BY ne peut pas nommer *</translation>
+    </message>
+    <message>
+        <source>the select list</source>
+        <translation>la liste de sélection</translation>
+    </message>
+    <message>
+        <source>date (%1 or YYYY-MM-DD)</source>
+        <translation>date (%1 ou YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>logical value (T, F, TRUE, FALSE, Y, N, YES or NO)</source>
+        <translation>valeur logique (T, F, TRUE, FALSE, Y, N, YES ou NO)</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid %2 to compare with %3</source>
+        <translation>&apos;%1&apos; n&apos;est pas valide comme %2 à comparer avec %3</translation>
+    </message>
+    <message>
+        <source>ORDER BY position %1 is not in the select list (1 to %2)</source>
+        <translation>ORDER BY : la position %1 n&apos;est pas dans la liste de sélection (1 à %2)</translation>
+    </message>
+    <message>
+        <source>ORDER BY %1 is neither grouped nor aggregated</source>
+        <translation>ORDER BY %1 n&apos;est ni groupé ni agrégé</translation>
+    </message>
+    <message>
+        <source>* cannot have an alias</source>
+        <translation>* ne peut pas avoir d&apos;alias</translation>
+    </message>
+    <message>
+        <source>unknown table %1 in %1.*</source>
+        <translation>table %1 inconnue dans %1.*</translation>
+    </message>
+    <message>
+        <source>* stands only in the select list and in COUNT(*)</source>
+        <translation>* ne figure que dans la liste de sélection et dans COUNT(*)</translation>
+    </message>
+    <message>
+        <source>this expression is not supported</source>
+        <translation>cette expression n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>YEAR, MONTH, DAY, HOUR, MINUTE or SECOND</source>
+        <translation>YEAR, MONTH, DAY, HOUR, MINUTE ou SECOND</translation>
+    </message>
 </context>
 <context>
     <name>qdl::Platform</name>
@@ -687,12 +1076,25 @@ Instruction : %3</translation>
         <source>the file was not created</source>
         <translation>le fichier n&apos;a pas été créé</translation>
     </message>
-</context>
-<context>
-    <name>qdl::PreviewController</name>
     <message>
-        <source>Canceling...</source>
-        <translation>Annulation…</translation>
+        <source> [No]</source>
+        <translation> [Non]</translation>
+    </message>
+    <message>
+        <source> [Cancel]</source>
+        <translation> [Annuler]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (un tube, un périphérique ou un socket)</translation>
     </message>
 </context>
 <context>
@@ -720,6 +1122,14 @@ Instruction : %3</translation>
     <message>
         <source>The print job on %1 could not be finished.</source>
         <translation>L&apos;impression sur %1 n&apos;a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written.</source>
+        <translation>Le fichier %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1531,22 @@ Instruction : %3</translation>
     <message>
         <source>ERROR: No database fields have been selected.</source>
         <translation>ERREUR : aucun champ de base de données n&apos;a été sélectionné.</translation>
+    </message>
+    <message>
+        <source>ERROR: The CONTAINS command cannot be used on aggregates and custom expressions.</source>
+        <translation>ERREUR : la commande CONTAINS ne peut pas s&apos;appliquer aux agrégats ni aux expressions personnalisées.</translation>
+    </message>
+    <message>
+        <source>The database engine does not correctly process search filters on calculated columns when searching Paradox and dBase tables.  See &quot;Troubleshooting Tips and Tricks&quot; in QDLHELP.HLP for a workaround.</source>
+        <translation>Le moteur de base de données ne traite pas correctement les filtres de recherche sur les colonnes calculées dans les tables Paradox et dBase.  Voir « Troubleshooting Tips and Tricks » dans QDLHELP.HLP pour contourner le problème.</translation>
+    </message>
+    <message>
+        <source>Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?</source>
+        <translation>Régénérer le code SQL à partir de « Définir la recherche » et « Lier les tables », en écrasant les modifications manuelles ?</translation>
+    </message>
+    <message>
+        <source>SQL Error</source>
+        <translation>Erreur SQL</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2638,10 @@ Instruction : %3</translation>
     <message>
         <source>List index out of bounds</source>
         <translation>Index de liste hors limites</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
 </context>
 </TS>

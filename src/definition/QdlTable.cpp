@@ -97,8 +97,8 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   sysDir_->setGeometry(144, 40, 129, 137);
   cmbTypes_ = new QComboBox(grpDirectory_);
   cmbTypes_->setObjectName(QStringLiteral("cmbTypes"));
-  cmbTypes_->addItems({QStringLiteral("Paradox"), QStringLiteral("Dbase"), QStringLiteral("Text"),
-                       tr("All Files")});
+  cmbTypes_->addItems(
+      {QStringLiteral("Paradox"), QStringLiteral("Dbase"), tr("Text"), tr("All Files")});
   cmbTypes_->setGeometry(8, 198, 129, 22);
   Label(grpDirectory_, QT_TR_NOOP("Table Type"), QPoint(10, 182));
   sysDrives_ = new QComboBox(grpDirectory_);

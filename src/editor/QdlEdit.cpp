@@ -133,7 +133,7 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
   connect(tabField_, &QTabBar::currentChanged, this, [this](int page) { ShowPage(page); });
 
   for (const FieldTypeInfo& type : FieldTypes)
-    cmbType_->addItem(type.Name());
+    cmbType_->addItem(QCoreApplication::translate("qdl::FieldTypes", type.name));
   for (const FilterOperatorInfo& op : FilterOperators)
     cmbCommands_->addItem(QCoreApplication::translate("qdl::FilterOperators", op.listText));
   cmbType_->setCurrentIndex(0);

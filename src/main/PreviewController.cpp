@@ -178,7 +178,7 @@ void PreviewController::LastPage() {
 
 void PreviewController::PrintOrCancel() {
   if (session_.Printing()) {
-    session_.SetStatus(tr("Canceling..."));
+    session_.SetStatus(CancelingStatus());
     return;
   }
   PrinterDevice* printer = engine_.Printer();

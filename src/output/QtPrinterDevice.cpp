@@ -107,8 +107,9 @@ void QtPrinterDevice::StartJob() {
     output_ = std::make_unique<OutputFile>(target_);
     if (const QString reason = output_->Create(); !reason.isEmpty()) {
       output_.reset();
-      throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.")
-                             .arg(QDir::toNativeSeparators(target_), reason));
+      throw PrinterError(
+          QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written: %2.")
+              .arg(QDir::toNativeSeparators(target_), reason));
     }
     // Qt's PDF writer opens the temporary file by name.
     output_->File().close();

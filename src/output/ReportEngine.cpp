@@ -20,8 +20,6 @@ namespace qdl {
 
 namespace {
 
-const QString Canceling = QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
-
 // Marks the engine busy for one render and, when a preview render had to wait, asks for the
 // preview again once the render is over.
 class RenderingScope {
@@ -97,6 +95,12 @@ int ClampToInt(long long value) {
 
 }  // namespace
 
+// Translated when asked, not once at start-up: the translation is installed after static
+// initialisation, and a status set in the user's language must compare equal.
+QString CancelingStatus() {
+  return QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
+}
+
 ReportEngine::ReportEngine(ReportSession& session, ReportEnvironment environment)
     : session_(session), environment_(std::move(environment)) {}
 
@@ -130,7 +134,7 @@ RenderOutcome ReportEngine::Refuse(Canvas& canvas, bool printMode, const QString
 
 void ReportEngine::ReportPage(int page, int pageCount, bool printMode) {
   if (printMode) {
-    if (session_.Status() != Canceling)
+    if (session_.Status() != CancelingStatus())
       session_.SetStatus(
           QCoreApplication::translate("qdl::ReportEngine", "Printing Page %1").arg(page));
   } else {
@@ -361,7 +365,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
       drawer.DrawPageHeader(pageNumber);
       for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
         drawer.DrawRecordRow();
-        if (printMode && session_.Status() == Canceling) {
+        if (printMode && session_.Status() == CancelingStatus()) {
           if (printer->IsPrinting())
             printer->AbortJob();
           session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
@@ -385,7 +389,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
     session_.Ui().ShowError(message);
     if (printMode && printer->IsPrinting()) {
       BusyCursor aborting(session_.Ui());
-      session_.SetStatus(Canceling);
+      session_.SetStatus(CancelingStatus());
       printer->AbortJob();
       session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
     }
@@ -422,7 +426,7 @@ bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, in
         break;
       case ReportLine::Kind::Record:
         drawer.DrawRecordRow();
-        if (printMode && session_.Status() == Canceling) {
+        if (printMode && session_.Status() == CancelingStatus()) {
           PrinterDevice* const printer = environment_.printer;
           if (printer->IsPrinting())
             printer->AbortJob();

@@ -1,5 +1,7 @@
 #include "platform/ConsolePrompter.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 void ConsolePrompter::Write(const QString& text) {
@@ -18,12 +20,12 @@ void ConsolePrompter::ShowError(const QString& text) {
 }
 
 bool ConsolePrompter::AskYesNo(const QString& text) {
-  Write(text + QStringLiteral(" [No]"));
+  Write(text + QCoreApplication::translate("qdl::Platform", " [No]"));
   return false;
 }
 
 Answer ConsolePrompter::AskYesNoCancel(const QString& text, Answer) {
-  Write(text + QStringLiteral(" [Cancel]"));
+  Write(text + QCoreApplication::translate("qdl::Platform", " [Cancel]"));
   return Answer::Cancel;
 }
 

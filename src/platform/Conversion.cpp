@@ -1,12 +1,16 @@
 #include "platform/Conversion.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 int StrToInt(const QString& text) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok, 10);
   if (!ok) {
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConversionError(
+        QCoreApplication::translate("qdl::Platform", "'%1' is not a valid integer value")
+            .arg(text));
   }
   return value;
 }
@@ -16,7 +20,9 @@ double StrToFloat(const QString& text) {
   const QString trimmed = text.trimmed();
   const double value = trimmed.toDouble(&ok);
   if (!ok || trimmed.isEmpty()) {
-    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw ConversionError(
+        QCoreApplication::translate("qdl::Platform", "'%1' is not a valid floating point value")
+            .arg(text));
   }
   return value;
 }

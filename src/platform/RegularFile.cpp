@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -13,8 +14,9 @@ QString NotARegularFile(const QString& path) {
   if (S_ISREG(status.st_mode))
     return QString();
   if (S_ISDIR(status.st_mode))
-    return QStringLiteral("it is a directory");
-  return QStringLiteral("it is not a regular file (a pipe, a device or a socket)");
+    return QCoreApplication::translate("qdl::Platform", "it is a directory");
+  return QCoreApplication::translate("qdl::Platform",
+                                     "it is not a regular file (a pipe, a device or a socket)");
 }
 
 }  // namespace qdl

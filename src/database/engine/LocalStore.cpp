@@ -5,6 +5,7 @@
 #include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -294,13 +295,15 @@ void LocalStore::LoadInto(const QString& table, const QString& hostPath, const L
   }
   std::unique_ptr<TableReader> reader = OpenReader(hostPath);
   if (reader->Fields().size() != entry.fields.size()) {
-    throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
+    throw TableError(
+        QCoreApplication::translate("qdl::Engine", "%1 changed while it was read").arg(hostPath));
   }
   Fill(table, *reader, used, QFileInfo(hostPath).fileName());
   // A file written while it was read gave rows of neither state.
   if (IdentityAgain(entry.identity, hostPath) != entry.identity) {
     connection_.Execute("DROP TABLE " + sql::SqliteDialect().QuoteIdentifier(table));
-    throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
+    throw TableError(
+        QCoreApplication::translate("qdl::Engine", "%1 changed while it was read").arg(hostPath));
   }
   if (cached)
     cache_->Store(connection_, key, table, CreateStatement(table, entry.fields, used));
@@ -413,8 +416,9 @@ QString LocalStore::AttachedSchema(const QString& databaseFile) {
   if (auto found = attached_.find(key); found != attached_.end())
     return found->schema;
   if (!QFileInfo(databaseFile).isFile()) {
-    throw DatabaseError(
-        QStringLiteral("Cannot open the SQLite database %1: no such file").arg(databaseFile));
+    throw DatabaseError(QCoreApplication::translate(
+                            "qdl::Engine", "Cannot open the SQLite database %1: no such file")
+                            .arg(databaseFile));
   }
   const QString schema = QStringLiteral("qdl_a%1").arg(attached_.size() + 1);
   QUrl uri = QUrl::fromLocalFile(key);
@@ -425,8 +429,9 @@ QString LocalStore::AttachedSchema(const QString& databaseFile) {
   try {
     attach.Step();
   } catch (const DatabaseError& error) {
-    throw DatabaseError(QStringLiteral("Cannot open the SQLite database %1: %2")
-                            .arg(databaseFile, error.Message()));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "Cannot open the SQLite database %1: %2")
+            .arg(databaseFile, error.Message()));
   }
   attached_.insert(key, Attached{schema});
   return schema;
@@ -442,7 +447,8 @@ QString LocalStore::SqliteTableName(const QString& schema, const QString& databa
   find.BindText(2, table);
   if (!find.Step()) {
     throw DatabaseError(
-        QStringLiteral("Table not found: %1 (no such table in %2)").arg(table, databaseFile));
+        QCoreApplication::translate("qdl::Engine", "Table not found: %1 (no such table in %2)")
+            .arg(table, databaseFile));
   }
   return find.Text(0);
 }
