@@ -2058,11 +2058,11 @@ Anweisung: %2</translation>
         <translation>Bei jedem neuen Wert eine &amp;Gruppe beginnen</translation>
     </message>
     <message>
-        <source>&amp;Header</source>
+        <source>H&amp;eader</source>
         <translation>Ü&amp;berschrift</translation>
     </message>
     <message>
-        <source>&amp;Type</source>
+        <source>T&amp;ype</source>
         <translation>&amp;Typ</translation>
     </message>
     <message>
@@ -2078,11 +2078,11 @@ Anweisung: %2</translation>
         <translation>A&amp;usrichtung</translation>
     </message>
     <message>
-        <source>&amp;Sort</source>
+        <source>So&amp;rt</source>
         <translation>&amp;Sortierung</translation>
     </message>
     <message>
-        <source>&amp;Total</source>
+        <source>Tota&amp;l</source>
         <translation>Su&amp;mme</translation>
     </message>
     <message>
@@ -2102,11 +2102,11 @@ Anweisung: %2</translation>
         <translation>Tabe&amp;llen/Felder</translation>
     </message>
     <message>
-        <source>&amp;Operators/Functions</source>
+        <source>Operators/&amp;Functions</source>
         <translation>O&amp;peratoren/Funktionen</translation>
     </message>
     <message>
-        <source>&amp;Custom Expression</source>
+        <source>Custom E&amp;xpression</source>
         <translation>&amp;Eigener Ausdruck</translation>
     </message>
     <message>
@@ -2221,7 +2221,7 @@ Anweisung: %2</translation>
         <translation>Keine Duplikate</translation>
     </message>
     <message>
-        <source>Page &amp;Orientation</source>
+        <source>Page Orie&amp;ntation</source>
         <translation>Seiten&amp;ausrichtung</translation>
     </message>
     <message>
@@ -2249,15 +2249,15 @@ Anweisung: %2</translation>
         <translation>&amp;Links:</translation>
     </message>
     <message>
-        <source>&amp;Right:</source>
+        <source>Ri&amp;ght:</source>
         <translation>Rec&amp;hts:</translation>
     </message>
     <message>
-        <source>&amp;Report Headings</source>
+        <source>Report &amp;Headings</source>
         <translation>Berichts&amp;überschriften</translation>
     </message>
     <message>
-        <source>&amp;Title</source>
+        <source>Titl&amp;e</source>
         <translation>&amp;Titel</translation>
     </message>
     <message>
@@ -2277,7 +2277,7 @@ Anweisung: %2</translation>
         <translation>Schriftart für die &amp;Datensätze</translation>
     </message>
     <message>
-        <source>Report &amp;Options</source>
+        <source>Report Opt&amp;ions</source>
         <translation>Berichtsoptio&amp;nen</translation>
     </message>
     <message>
@@ -2355,7 +2355,7 @@ Anweisung: %2</translation>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>&amp;Save As</source>
+        <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
@@ -2379,7 +2379,7 @@ Anweisung: %2</translation>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Cut</source>
+        <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
@@ -2395,7 +2395,7 @@ Anweisung: %2</translation>
         <translation>Bericht f&amp;ormatieren</translation>
     </message>
     <message>
-        <source>Edit &amp;Field</source>
+        <source>&amp;Edit Field</source>
         <translation>&amp;Feld bearbeiten</translation>
     </message>
     <message>
@@ -2403,7 +2403,7 @@ Anweisung: %2</translation>
         <translation>&amp;Tabelle hinzufügen</translation>
     </message>
     <message>
-        <source>&amp;Drop Table</source>
+        <source>D&amp;rop Table</source>
         <translation>Tabe&amp;lle entfernen</translation>
     </message>
     <message>
@@ -2431,11 +2431,11 @@ Anweisung: %2</translation>
         <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
-        <source>&amp;Previous Page</source>
+        <source>Pre&amp;vious Page</source>
         <translation>V&amp;orherige Seite</translation>
     </message>
     <message>
-        <source>&amp;Last Page</source>
+        <source>L&amp;ast Page</source>
         <translation>&amp;Letzte Seite</translation>
     </message>
     <message>
@@ -2447,7 +2447,7 @@ Anweisung: %2</translation>
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-        <source>Fit &amp;Page</source>
+        <source>Fit Pa&amp;ge</source>
         <translation>Ganze Sei&amp;te</translation>
     </message>
     <message>
@@ -2590,7 +2590,7 @@ Anweisung: %2</translation>
         <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>

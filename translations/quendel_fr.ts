@@ -2060,11 +2060,11 @@ Instruction : %2</translation>
         <translation>Commencer un &amp;groupe à chaque nouvelle valeur</translation>
     </message>
     <message>
-        <source>&amp;Header</source>
+        <source>H&amp;eader</source>
         <translation>&amp;En-tête</translation>
     </message>
     <message>
-        <source>&amp;Type</source>
+        <source>T&amp;ype</source>
         <translation>&amp;Type</translation>
     </message>
     <message>
@@ -2080,11 +2080,11 @@ Instruction : %2</translation>
         <translation>Alig&amp;nement</translation>
     </message>
     <message>
-        <source>&amp;Sort</source>
+        <source>So&amp;rt</source>
         <translation>T&amp;ri</translation>
     </message>
     <message>
-        <source>&amp;Total</source>
+        <source>Tota&amp;l</source>
         <translation>Tot&amp;al</translation>
     </message>
     <message>
@@ -2104,11 +2104,11 @@ Instruction : %2</translation>
         <translation>Ta&amp;bles/Champs</translation>
     </message>
     <message>
-        <source>&amp;Operators/Functions</source>
+        <source>Operators/&amp;Functions</source>
         <translation>O&amp;pérateurs/Fonctions</translation>
     </message>
     <message>
-        <source>&amp;Custom Expression</source>
+        <source>Custom E&amp;xpression</source>
         <translation>E&amp;xpression personnalisée</translation>
     </message>
     <message>
@@ -2223,7 +2223,7 @@ Instruction : %2</translation>
         <translation>Sans doublons</translation>
     </message>
     <message>
-        <source>Page &amp;Orientation</source>
+        <source>Page Orie&amp;ntation</source>
         <translation>Or&amp;ientation de la page</translation>
     </message>
     <message>
@@ -2251,15 +2251,15 @@ Instruction : %2</translation>
         <translation>&amp;Gauche :</translation>
     </message>
     <message>
-        <source>&amp;Right:</source>
+        <source>Ri&amp;ght:</source>
         <translation>&amp;Droite :</translation>
     </message>
     <message>
-        <source>&amp;Report Headings</source>
+        <source>Report &amp;Headings</source>
         <translation>&amp;En-têtes du rapport</translation>
     </message>
     <message>
-        <source>&amp;Title</source>
+        <source>Titl&amp;e</source>
         <translation>&amp;Titre</translation>
     </message>
     <message>
@@ -2279,7 +2279,7 @@ Instruction : %2</translation>
         <translation>Police des en&amp;registrements du rapport</translation>
     </message>
     <message>
-        <source>Report &amp;Options</source>
+        <source>Report Opt&amp;ions</source>
         <translation>Optio&amp;ns du rapport</translation>
     </message>
     <message>
@@ -2357,7 +2357,7 @@ Instruction : %2</translation>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>&amp;Save As</source>
+        <source>Save &amp;As</source>
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
@@ -2381,7 +2381,7 @@ Instruction : %2</translation>
         <translation>&amp;Édition</translation>
     </message>
     <message>
-        <source>&amp;Cut</source>
+        <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
     <message>
@@ -2397,7 +2397,7 @@ Instruction : %2</translation>
         <translation>&amp;Mise en forme du rapport</translation>
     </message>
     <message>
-        <source>Edit &amp;Field</source>
+        <source>&amp;Edit Field</source>
         <translation>Modifier le c&amp;hamp</translation>
     </message>
     <message>
@@ -2405,7 +2405,7 @@ Instruction : %2</translation>
         <translation>&amp;Ajouter une table</translation>
     </message>
     <message>
-        <source>&amp;Drop Table</source>
+        <source>D&amp;rop Table</source>
         <translation>&amp;Retirer la table</translation>
     </message>
     <message>
@@ -2433,11 +2433,11 @@ Instruction : %2</translation>
         <translation>Page sui&amp;vante</translation>
     </message>
     <message>
-        <source>&amp;Previous Page</source>
+        <source>Pre&amp;vious Page</source>
         <translation>Page pré&amp;cédente</translation>
     </message>
     <message>
-        <source>&amp;Last Page</source>
+        <source>L&amp;ast Page</source>
         <translation>&amp;Dernière page</translation>
     </message>
     <message>
@@ -2449,7 +2449,7 @@ Instruction : %2</translation>
         <translation>&amp;Zoom arrière</translation>
     </message>
     <message>
-        <source>Fit &amp;Page</source>
+        <source>Fit Pa&amp;ge</source>
         <translation>Page &amp;entière</translation>
     </message>
     <message>
@@ -2592,7 +2592,7 @@ Instruction : %2</translation>
         <translation>&amp;Ajouter</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>

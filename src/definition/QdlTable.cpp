@@ -80,7 +80,7 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   lstTables_->setGeometry(8, 72, 169, 132);
   Label(this, QT_TR_NOOP("&Tables"), QPoint(8, 56), lstTables_);
   cmdAdd_ = Button(this, "cmdAdd", QT_TR_NOOP("&Add"), QRect(8, 211, 81, 22));
-  cmdClose_ = Button(this, "cmdClose", QT_TR_NOOP("&Close"), QRect(96, 211, 81, 22));
+  cmdClose_ = Button(this, "cmdClose", QT_TR_NOOP("C&lose"), QRect(96, 211, 81, 22));
 
   grpDirectory_ = new QGroupBox(tr("Select Database Directory"), this);
   grpDirectory_->setObjectName(QStringLiteral("grpDirectory"));

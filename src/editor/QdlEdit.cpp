@@ -196,10 +196,10 @@ void TfrmQdlEdit::CreateSettingsPage() {
       chkGroup_->setChecked(false);
   });
   const std::pair<const char*, QWidget*> labels[] = {
-      {QT_TR_NOOP("&Header"), txtHeading_}, {QT_TR_NOOP("&Type"), cmbType_},
+      {QT_TR_NOOP("H&eader"), txtHeading_}, {QT_TR_NOOP("T&ype"), cmbType_},
       {QT_TR_NOOP("&Show"), cmbShow_},      {QT_TR_NOOP("&Width"), txtWidth_},
-      {QT_TR_NOOP("&Align"), cmbAlign_},    {QT_TR_NOOP("&Sort"), cmbSort_},
-      {QT_TR_NOOP("&Total"), cmbTotal_}};
+      {QT_TR_NOOP("&Align"), cmbAlign_},    {QT_TR_NOOP("So&rt"), cmbSort_},
+      {QT_TR_NOOP("Tota&l"), cmbTotal_}};
   int top = 24;
   int widest = 0;
   for (const auto& [caption, buddy] : labels) {
@@ -274,9 +274,9 @@ void TfrmQdlEdit::CreateExpressionPage() {
   txtExpr_->setGeometry(8, 180, 345, 21);
   for (auto [caption, x, y, buddy] :
        {std::tuple{QT_TR_NOOP("&Tables/Fields"), 10, 22, static_cast<QWidget*>(outTables_)},
-        std::tuple{QT_TR_NOOP("&Operators/Functions"), 184, 22,
+        std::tuple{QT_TR_NOOP("Operators/&Functions"), 184, 22,
                    static_cast<QWidget*>(lstFunctions_)},
-        std::tuple{QT_TR_NOOP("&Custom Expression"), 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
+        std::tuple{QT_TR_NOOP("Custom E&xpression"), 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
     QLabel* label = Label(grpExpr_, tr(caption), x, y, buddy);
     PlainText(label);
   }

@@ -99,7 +99,7 @@ void TfrmQdlFormat::CreateFormatTab() {
   chkUnique_->setObjectName(QStringLiteral("chkUnique"));
   chkUnique_->setGeometry(8, 18, 148, 20);
 
-  grpOrientation_ = new QGroupBox(tr("Page &Orientation"), this);
+  grpOrientation_ = new QGroupBox(tr("Page Orie&ntation"), this);
   grpOrientation_->setObjectName(QStringLiteral("grpOrientation"));
   grpOrientation_->setGeometry(8, 52, 160, 72);
   optPortrait_ = new QRadioButton(tr("Portrait"), grpOrientation_);
@@ -132,7 +132,7 @@ void TfrmQdlFormat::CreateFormatTab() {
   } margins[] = {{QT_TR_NOOP("&Top:"), "txtTop", "spnTop", &txtTop_},
                  {QT_TR_NOOP("&Bottom:"), "txtBottom", "spnBottom", &txtBottom_},
                  {QT_TR_NOOP("&Left:"), "txtLeft", "spnLeft", &txtLeft_},
-                 {QT_TR_NOOP("&Right:"), "txtRight", "spnRight", &txtRight_}};
+                 {QT_TR_NOOP("Ri&ght:"), "txtRight", "spnRight", &txtRight_}};
   int top = 20;
   for (const auto& margin : margins) {
     QLineEdit* box = Edit(grpMargins_, margin.edit, QRect(70, top, 80, 21));
@@ -149,7 +149,7 @@ void TfrmQdlFormat::CreateFormatTab() {
 }
 
 void TfrmQdlFormat::CreateTitlesTab() {
-  grpHeadings_ = new QGroupBox(tr("&Report Headings"), this);
+  grpHeadings_ = new QGroupBox(tr("Report &Headings"), this);
   grpHeadings_->setObjectName(QStringLiteral("grpHeadings"));
   grpHeadings_->setGeometry(8, 4, 350, 120);
   const struct {
@@ -159,7 +159,7 @@ void TfrmQdlFormat::CreateTitlesTab() {
     SettingIndex font;
     QLineEdit** box;
   } rows[] = {
-      {QT_TR_NOOP("&Title"), "txtTitle", "cmdTitle", SettingIndex::FontTitle, &txtTitle_},
+      {QT_TR_NOOP("Titl&e"), "txtTitle", "cmdTitle", SettingIndex::FontTitle, &txtTitle_},
       {QT_TR_NOOP("&Sub Title"), "txtSubTitle", "cmdSubTitle", SettingIndex::FontSubTitle,
        &txtSubTitle_},
       {QT_TR_NOOP("&Footer"), "txtFooter", "cmdFooter", SettingIndex::FontFooter, &txtFooter_}};
@@ -190,7 +190,7 @@ void TfrmQdlFormat::CreateTitlesTab() {
 }
 
 void TfrmQdlFormat::CreateOptionsTab() {
-  grpOptions_ = new QGroupBox(tr("Report &Options"), this);
+  grpOptions_ = new QGroupBox(tr("Report Opt&ions"), this);
   grpOptions_->setObjectName(QStringLiteral("grpOptions"));
   grpOptions_->setGeometry(8, 4, 350, 120);
   cmbDates_ = new QComboBox(grpOptions_);

@@ -146,7 +146,7 @@ void TfrmQdlMain::CreateMenus() {
   AddAction(file, QStringLiteral("mnuFileNew"), tr("&New"))->setShortcut(QKeySequence::New);
   AddAction(file, QStringLiteral("mnuFileOpen"), tr("&Open"))->setShortcut(QKeySequence::Open);
   AddAction(file, QStringLiteral("mnuFileSave"), tr("&Save"))->setShortcut(QKeySequence::Save);
-  AddAction(file, QStringLiteral("mnuFileSaveAs"), tr("&Save As"));
+  AddAction(file, QStringLiteral("mnuFileSaveAs"), tr("Save &As"));
   file->addSeparator();
   AddAction(file, QStringLiteral("mnuFileExport"), tr("Export"));
   file->addSeparator();
@@ -159,7 +159,7 @@ void TfrmQdlMain::CreateMenus() {
 
   QMenu* edit = bar->addMenu(tr("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  AddAction(edit, QStringLiteral("mnuEditCut"), tr("&Cut"))
+  AddAction(edit, QStringLiteral("mnuEditCut"), tr("Cu&t"))
       ->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
   AddAction(edit, QStringLiteral("mnuEditCopy"), tr("&Copy"))
       ->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
@@ -167,10 +167,10 @@ void TfrmQdlMain::CreateMenus() {
       ->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
   edit->addSeparator();
   AddAction(edit, QStringLiteral("mnuEditFormat"), tr("&Format Report"));
-  AddAction(edit, QStringLiteral("mnuEditProperties"), tr("Edit &Field"));
+  AddAction(edit, QStringLiteral("mnuEditProperties"), tr("&Edit Field"));
   edit->addSeparator();
   AddAction(edit, QStringLiteral("mnuEditAddTable"), tr("&Add Table"));
-  AddAction(edit, QStringLiteral("mnuEditDropTable"), tr("&Drop Table"));
+  AddAction(edit, QStringLiteral("mnuEditDropTable"), tr("D&rop Table"));
   edit->addSeparator();
   AddAction(edit, QStringLiteral("mnuEditInsertCol"), tr("&Insert Column"));
   AddAction(edit, QStringLiteral("mnuEditDeleteCol"), tr("&Delete Column"));
@@ -189,16 +189,16 @@ void TfrmQdlMain::CreateMenus() {
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
   AddAction(view, QStringLiteral("mnuViewNext"), tr("&Next Page"))
       ->setShortcut(QKeySequence(Qt::Key_PageDown));
-  AddAction(view, QStringLiteral("mnuViewPrevious"), tr("&Previous Page"))
+  AddAction(view, QStringLiteral("mnuViewPrevious"), tr("Pre&vious Page"))
       ->setShortcut(QKeySequence(Qt::Key_PageUp));
-  AddAction(view, QStringLiteral("mnuViewLast"), tr("&Last Page"))
+  AddAction(view, QStringLiteral("mnuViewLast"), tr("L&ast Page"))
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
   view->addSeparator();
   AddAction(view, QStringLiteral("mnuViewZoomIn"), tr("Zoom &In"))
       ->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   AddAction(view, QStringLiteral("mnuViewZoomOut"), tr("Zoom &Out"))
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  AddAction(view, QStringLiteral("mnuViewFitPage"), tr("Fit &Page"));
+  AddAction(view, QStringLiteral("mnuViewFitPage"), tr("Fit Pa&ge"));
   AddAction(view, QStringLiteral("mnuViewFitWidth"), tr("Fit &Width"));
 
   QMenu* help = bar->addMenu(tr("&Help"));

@@ -91,7 +91,7 @@ const Captions AllCaptions[] = {
      "Contains  'C%'",
      "Format Report",
      "Titles",
-     "Page &Orientation",
+     "Page Orie&ntation",
      "Delete current field?",
      "&Yes",
      "String",
@@ -519,10 +519,7 @@ class TranslatedWindowTest : public QObject {
     QCOMPARE(yes, Text(expected->yesButton));
   }
 
-  // The English source texts are the classic program's own, collisions and all.
   void noTwoControlsShareAnAccessKey() {
-    if (*expected->language == 0)
-      QSKIP("the source texts are not checked");
     QStringList found = Collisions(QStringLiteral("main window"), WindowKeys(*form));
     for (const QMenu* menu : form->menuBar()->findChildren<QMenu*>())
       found += Collisions(menu->title(), MenuKeys(*menu));
