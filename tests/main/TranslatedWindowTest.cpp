@@ -19,6 +19,7 @@
 #include "main/QtPrompter.h"
 #include "main/Translations.h"
 #include "output/ReportEngine.h"
+#include "platform/HelpFile.h"
 #include "reportsql/RegenerateSql.h"
 #include "support/FakeDatabase.h"
 #include "support/RecordingPrinter.h"
@@ -75,6 +76,7 @@ struct Captions {
   const char* sqlError;
   const char* regenerate;
   const char* printCanceled;
+  const char* helpContents;  // the help window's first tab
 };
 
 const Captions AllCaptions[] = {
@@ -98,7 +100,8 @@ const Captions AllCaptions[] = {
      "Text",
      "SQL Error",
      "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?",
-     "Printing Canceled"},
+     "Printing Canceled",
+     "&Contents"},
     {"de",
      "&Datei",
      "&Suche festlegen",
@@ -120,7 +123,8 @@ const Captions AllCaptions[] = {
      "SQL-Fehler",
      "SQL-Code aus „Suche festlegen“ und „Tabellen verknüpfen“ neu erzeugen und die manuellen "
      "Änderungen überschreiben?",
-     "Drucken abgebrochen"},
+     "Drucken abgebrochen",
+     "&Inhalt"},
     {"fr",
      "&Fichier",
      "Définir la &recherche",
@@ -142,7 +146,8 @@ const Captions AllCaptions[] = {
      "Erreur SQL",
      "Régénérer le code SQL à partir de « Définir la recherche » et « Lier les tables », en "
      "écrasant les modifications manuelles ?",
-     "Impression annulée"},
+     "Impression annulée",
+     "&Sommaire"},
 };
 
 // A statement with a fault run from the SQL view, and the engine's message in each language.
@@ -533,6 +538,42 @@ class TranslatedWindowTest : public QObject {
     const HelpWindow help;
     found += Collisions(QStringLiteral("help"), DialogKeys(help));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+  }
+
+  // Each dialog asks for its help topic by number, whatever the language, and the help window,
+  // with its own controls in the language, finds that topic.
+  void theHelpOpensAtEachContext() {
+    TfrmQdlEdit& editor = form->FieldEditor();
+    const std::pair<std::function<void()>, int> openings[] = {
+        {[&] {
+           editor.show();
+           Find<QTabBar>(&editor, "tabField")->setCurrentIndex(0);
+           QTest::keyClick(&editor, Qt::Key_F1);
+         },
+         1006},
+        {[&] {
+           Find<QTabBar>(&editor, "tabField")->setCurrentIndex(1);
+           QTest::keyClick(&editor, Qt::Key_F1);
+           Find<QTabBar>(&editor, "tabField")->setCurrentIndex(0);
+           editor.close();
+         },
+         1003},
+        {[&] { QTest::keyClick(&form->AddTablesDialog(), Qt::Key_F1); }, 1001},
+        {[&] { QTest::keyClick(&form->FormatDialog(), Qt::Key_F1); }, 1007},
+        {[&] { Find<QAction>(form.get(), "mnuHelpContents")->trigger(); }, 1002},
+    };
+    HelpWindow help;
+    for (const auto& [open, context] : openings) {
+      prompter.ClearLog();
+      open();
+      const QString asked = QStringLiteral("QDLHELP.HLP#%1").arg(context);
+      QCOMPARE(prompter.Log().size(), size_t{1});
+      QCOMPARE(prompter.Log().front(), (test::Interaction{QStringLiteral("help"), asked}));
+      QVERIFY(help.Present(LocateDataFile(QStringLiteral("QDLHELP.HLP")), context, QString()));
+      QCOMPARE(help.ShownContext(), context);
+    }
+    QCOMPARE(help.findChild<QTabWidget*>()->tabText(0), Text(expected->helpContents));
+    help.close();
   }
 
   // The saved report holds the stored English words whatever the language showed.
