@@ -495,19 +495,19 @@ Anweisung: %2</translation>
     </message>
     <message>
         <source>String</source>
-        <translation>Zeichenkette</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>SmallInt</source>
-        <translation>Kleine Ganzzahl</translation>
+        <translation>SmallInt</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation>Ganzzahl</translation>
+        <translation>Integer</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation>Wort</translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Boolean</source>
@@ -515,7 +515,7 @@ Anweisung: %2</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation>Gleitkommazahl</translation>
+        <translation>Gleitkomma</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -535,7 +535,7 @@ Anweisung: %2</translation>
     </message>
     <message>
         <source>DateTime</source>
-        <translation>Datum und Uhrzeit</translation>
+        <translation>Datum/Zeit</translation>
     </message>
     <message>
         <source>Byte</source>
@@ -543,7 +543,7 @@ Anweisung: %2</translation>
     </message>
     <message>
         <source>VarByte</source>
-        <translation>Variable Bytes</translation>
+        <translation>VarBytes</translation>
     </message>
     <message>
         <source>Blob</source>
@@ -744,7 +744,7 @@ Anweisung: %2</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppieren</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -1129,6 +1129,10 @@ Anweisung: %2</translation>
         <source>The file %1 could not be written: %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>it was cut short</source>
+        <translation>sie wurde abgeschnitten</translation>
+    </message>
 </context>
 <context>
     <name>qdl::QtPrompter</name>
@@ -1401,6 +1405,34 @@ Anweisung: %2</translation>
     <message>
         <source>Cannot write %1: %2. The file was not changed.</source>
         <translation>%1 kann nicht geschrieben werden: %2. Die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>table alias</source>
+        <translation>Tabellenalias</translation>
+    </message>
+    <message>
+        <source>field or expression</source>
+        <translation>Feld oder Ausdruck</translation>
+    </message>
+    <message>
+        <source>record of filter 1</source>
+        <translation>Eintrag von Filter 1</translation>
+    </message>
+    <message>
+        <source>record of filter 2</source>
+        <translation>Eintrag von Filter 2</translation>
+    </message>
+    <message>
+        <source>record of filter 4</source>
+        <translation>Eintrag von Filter 4</translation>
+    </message>
+    <message>
+        <source>line %1: the %2 is %3 characters long, more than the %4 a cell holds.</source>
+        <translation>Zeile %1: „%2“ ist %3 Zeichen lang, mehr als die %4, die eine Zelle fasst.</translation>
+    </message>
+    <message>
+        <source>line %1: a link field is %2 characters long, more than the %3 a cell holds.</source>
+        <translation>Zeile %1: Ein Verknüpfungsfeld ist %2 Zeichen lang, mehr als die %3, die eine Zelle fasst.</translation>
     </message>
 </context>
 <context>
@@ -1687,7 +1719,7 @@ Anweisung: %2</translation>
     </message>
     <message>
         <source>cannot read %1 at byte %2: %3</source>
-        <translation>%1 an Byte %2 kann nicht gelesen werden: %3</translation>
+        <translation>Fehler beim Lesen von %1 an Byte %2: %3</translation>
     </message>
     <message>
         <source>Cannot create %1: %2</source>
@@ -1909,6 +1941,226 @@ Anweisung: %2</translation>
         <source>%1: the schema cannot be written in code page %2</source>
         <translation>%1: Das Schema kann nicht in der Codepage %2 geschrieben werden</translation>
     </message>
+    <message>
+        <source>numbers with %1 digits and %2 decimals do not fit a dBase numeric field (%3 characters)</source>
+        <translation>Zahlen mit %1 Ziffern und %2 Dezimalstellen passen nicht in ein numerisches dBase-Feld (%3 Zeichen)</translation>
+    </message>
+    <message>
+        <source>numbers this wide do not fit a text table field</source>
+        <translation>so breite Zahlen passen nicht in ein Feld einer Texttabelle</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold texts with line breaks</source>
+        <translation>eine Texttabelle kann keine Texte mit Zeilenumbrüchen speichern</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold binary data</source>
+        <translation>eine Texttabelle kann keine Binärdaten speichern</translation>
+    </message>
+    <message>
+        <source>the memo</source>
+        <translation>das Memo</translation>
+    </message>
+    <message>
+        <source>the schema</source>
+        <translation>dem Schema</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>dem Kopf</translation>
+    </message>
+    <message>
+        <source>the memo in block %1</source>
+        <translation>dem Memo in Block %1</translation>
+    </message>
+    <message>
+        <source>%1: the header announces %2 records, the file holds %3 whole records; the missing ones are left out</source>
+        <translation>%1: Der Kopf kündigt %2 Datensätze an, die Datei enthält %3 vollständige; die fehlenden werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: record %2, field %3: %4; read as blank</source>
+        <translation>%1: Datensatz %2, Feld %3: %4; als leer gelesen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no memo block number</source>
+        <translation>&apos;%1&apos; ist keine Memoblocknummer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date</source>
+        <translation>&apos;%1&apos; ist kein Datum</translation>
+    </message>
+    <message>
+        <source>day %1, %2 ms is no date and time</source>
+        <translation>Tag %1, %2 ms ist kein Datum mit Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1 ms is no timestamp</source>
+        <translation>%1 ms ist kein Zeitstempel</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is missing; memo fields read as blank</source>
+        <translation>%1: Die Memodatei fehlt; Memofelder werden als leer gelesen</translation>
+    </message>
+    <message>
+        <source>a dBase table holds at most 1024 fields, not %1</source>
+        <translation>eine dBase-Tabelle hat höchstens 1024 Felder, nicht %1</translation>
+    </message>
+    <message>
+        <source>field %1: dBase has no type for it (type code %2, size %3)</source>
+        <translation>Feld %1: dBase hat keinen Typ dafür (Typcode %2, Größe %3)</translation>
+    </message>
+    <message>
+        <source>a field has no name</source>
+        <translation>ein Feld hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>field %1: dBase field names have at most %2 characters</source>
+        <translation>Feld %1: Feldnamen von dBase haben höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>field %1 is named twice</source>
+        <translation>Feld %1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>field %1: type %2 width %3.%4 cannot be written to a dBase table</source>
+        <translation>Feld %1: Typ %2 mit Breite %3.%4 kann nicht in eine dBase-Tabelle geschrieben werden</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes is longer than dBase allows</source>
+        <translation>ein Datensatz von %1 Byte ist länger, als dBase erlaubt</translation>
+    </message>
+    <message>
+        <source>the blob at byte %1</source>
+        <translation>dem Blob an Byte %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of the block at byte %2</source>
+        <translation>Eintrag %1 des Blocks an Byte %2</translation>
+    </message>
+    <message>
+        <source>the header of data block %1</source>
+        <translation>dem Kopf von Datenblock %1</translation>
+    </message>
+    <message>
+        <source>it claims %1 records of %2 bytes, more than a block of %3 bytes holds</source>
+        <translation>er gibt %1 Datensätze von %2 Byte an, mehr als ein Block von %3 Byte fasst</translation>
+    </message>
+    <message>
+        <source>the records of data block %1</source>
+        <translation>den Datensätzen von Datenblock %1</translation>
+    </message>
+    <message>
+        <source>day %1 is no date</source>
+        <translation>Tag %1 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>0x%1 is no logical value</source>
+        <translation>0x%1 ist kein logischer Wert</translation>
+    </message>
+    <message>
+        <source>%1 ms is no time of day</source>
+        <translation>%1 ms ist keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>the BCD digits are not valid</source>
+        <translation>die BCD-Ziffern sind ungültig</translation>
+    </message>
+    <message>
+        <source>%1: the memo file (.MB) is missing; memos and blobs kept in it read as blank</source>
+        <translation>%1: Die Memodatei (.MB) fehlt; Memos und Blobs darin werden als leer gelesen</translation>
+    </message>
+    <message>
+        <source>a table needs at least one field</source>
+        <translation>eine Tabelle braucht mindestens ein Feld</translation>
+    </message>
+    <message>
+        <source>a Paradox table holds at most 255 fields, not %1</source>
+        <translation>eine Paradox-Tabelle hat höchstens 255 Felder, nicht %1</translation>
+    </message>
+    <message>
+        <source>field %1: Paradox has no type for it (type code %2, size %3)</source>
+        <translation>Feld %1: Paradox hat keinen Typ dafür (Typcode %2, Größe %3)</translation>
+    </message>
+    <message>
+        <source>field %1: Paradox field names have at most %2 characters</source>
+        <translation>Feld %1: Feldnamen von Paradox haben höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>field %1: the name cannot be written in code page %2</source>
+        <translation>Feld %1: Der Name kann nicht in der Codepage %2 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>field %1: BCD decimals must be 0 to 32</source>
+        <translation>Feld %1: BCD-Dezimalstellen müssen zwischen 0 und 32 liegen</translation>
+    </message>
+    <message>
+        <source>field %1: size %2 is not valid for Paradox type %3 (%4 to %5)</source>
+        <translation>Feld %1: Größe %2 ist für den Paradox-Typ %3 ungültig (%4 bis %5)</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes is longer than Paradox allows</source>
+        <translation>ein Datensatz von %1 Byte ist länger, als Paradox erlaubt</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>dem Abschnittsnamen fehlt das schließende ]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a &apos;key = value&apos; line</source>
+        <translation>&apos;%1&apos; ist keine Zeile der Form &apos;Schlüssel = Wert&apos;</translation>
+    </message>
+    <message>
+        <source>FILETYPE must be FIXED or VARYING, not &apos;%1&apos;</source>
+        <translation>FILETYPE muss FIXED oder VARYING sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SEPARATOR is empty</source>
+        <translation>SEPARATOR ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no valid field number</source>
+        <translation>&apos;%1&apos; ist keine gültige Feldnummer</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>Field%1 is missing before Field%2</source>
+        <translation>Field%1 fehlt vor Field%2</translation>
+    </message>
+    <message>
+        <source>a field is &apos;Name,Type,Width,Decimals,Offset&apos;, not &apos;%1&apos;</source>
+        <translation>ein Feld hat die Form &apos;Name,Type,Width,Decimals,Offset&apos;, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the field has no name</source>
+        <translation>das Feld hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>field %1 has the unknown type &apos;%2&apos; (CHAR, FLOAT, NUMBER, LONGINT, BOOL, DATE, TIME, TIMESTAMP or MONEY)</source>
+        <translation>Feld %1 hat den unbekannten Typ &apos;%2&apos; (CHAR, FLOAT, NUMBER, LONGINT, BOOL, DATE, TIME, TIMESTAMP oder MONEY)</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid width &apos;%2&apos;</source>
+        <translation>Feld %1 hat die ungültige Breite &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid decimals &apos;%2&apos;</source>
+        <translation>Feld %1 hat die ungültigen Dezimalstellen &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid offset &apos;%2&apos;</source>
+        <translation>Feld %1 hat den ungültigen Versatz &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1: a text table cannot hold this type (type code %2)</source>
+        <translation>Feld %1: Eine Texttabelle kann diesen Typ nicht speichern (Typcode %2)</translation>
+    </message>
+    <message>
+        <source>field %1: width %2 with %3 decimals is not valid</source>
+        <translation>Feld %1: Breite %2 mit %3 Dezimalstellen ist ungültig</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TableLinks</name>
@@ -2007,7 +2259,7 @@ Anweisung: %2</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppieren</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -2291,6 +2543,18 @@ Anweisung: %2</translation>
     <message>
         <source>Page &amp;Margins (cm)</source>
         <translation>Seiten&amp;ränder (cm)</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>The page margins must be numbers from %1 to %2 %3</source>
+        <translation>Die Seitenränder müssen Zahlen von %1 bis %2 %3 sein</translation>
     </message>
 </context>
 <context>

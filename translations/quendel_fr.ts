@@ -501,7 +501,7 @@ Instruction : %2</translation>
     </message>
     <message>
         <source>SmallInt</source>
-        <translation>Petit entier</translation>
+        <translation>SmallInt</translation>
     </message>
     <message>
         <source>Integer</source>
@@ -509,7 +509,7 @@ Instruction : %2</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation>Mot</translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Boolean</source>
@@ -537,7 +537,7 @@ Instruction : %2</translation>
     </message>
     <message>
         <source>DateTime</source>
-        <translation>Date et heure</translation>
+        <translation>Date/heure</translation>
     </message>
     <message>
         <source>Byte</source>
@@ -545,7 +545,7 @@ Instruction : %2</translation>
     </message>
     <message>
         <source>VarByte</source>
-        <translation>Octets variables</translation>
+        <translation>Octets var.</translation>
     </message>
     <message>
         <source>Blob</source>
@@ -1131,6 +1131,10 @@ Instruction : %2</translation>
         <source>The file %1 could not be written: %2</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
+    <message>
+        <source>it was cut short</source>
+        <translation>il a été tronqué</translation>
+    </message>
 </context>
 <context>
     <name>qdl::QtPrompter</name>
@@ -1403,6 +1407,34 @@ Instruction : %2</translation>
     <message>
         <source>Cannot write %1: %2. The file was not changed.</source>
         <translation>Impossible d&apos;écrire %1 : %2. Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>table alias</source>
+        <translation>alias de table</translation>
+    </message>
+    <message>
+        <source>field or expression</source>
+        <translation>champ ou expression</translation>
+    </message>
+    <message>
+        <source>record of filter 1</source>
+        <translation>enregistrement du filtre 1</translation>
+    </message>
+    <message>
+        <source>record of filter 2</source>
+        <translation>enregistrement du filtre 2</translation>
+    </message>
+    <message>
+        <source>record of filter 4</source>
+        <translation>enregistrement du filtre 4</translation>
+    </message>
+    <message>
+        <source>line %1: the %2 is %3 characters long, more than the %4 a cell holds.</source>
+        <translation>ligne %1 : « %2 » compte %3 caractères, plus que les %4 qu&apos;une cellule contient.</translation>
+    </message>
+    <message>
+        <source>line %1: a link field is %2 characters long, more than the %3 a cell holds.</source>
+        <translation>ligne %1 : un champ de lien compte %2 caractères, plus que les %3 qu&apos;une cellule contient.</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +1943,226 @@ Instruction : %2</translation>
         <source>%1: the schema cannot be written in code page %2</source>
         <translation>%1 : le schéma ne peut pas être écrit dans la page de codes %2</translation>
     </message>
+    <message>
+        <source>numbers with %1 digits and %2 decimals do not fit a dBase numeric field (%3 characters)</source>
+        <translation>des nombres de %1 chiffres et %2 décimales ne tiennent pas dans un champ numérique dBase (%3 caractères)</translation>
+    </message>
+    <message>
+        <source>numbers this wide do not fit a text table field</source>
+        <translation>des nombres aussi larges ne tiennent pas dans un champ de table texte</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold texts with line breaks</source>
+        <translation>une table texte ne peut pas contenir de textes avec des sauts de ligne</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold binary data</source>
+        <translation>une table texte ne peut pas contenir de données binaires</translation>
+    </message>
+    <message>
+        <source>the memo</source>
+        <translation>le mémo</translation>
+    </message>
+    <message>
+        <source>the schema</source>
+        <translation>le schéma</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the memo in block %1</source>
+        <translation>le mémo du bloc %1</translation>
+    </message>
+    <message>
+        <source>%1: the header announces %2 records, the file holds %3 whole records; the missing ones are left out</source>
+        <translation>%1 : l&apos;en-tête annonce %2 enregistrements, le fichier en contient %3 entiers ; ceux qui manquent sont omis</translation>
+    </message>
+    <message>
+        <source>%1: record %2, field %3: %4; read as blank</source>
+        <translation>%1 : enregistrement %2, champ %3 : %4 ; lu comme vide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no memo block number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un numéro de bloc de mémo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date</source>
+        <translation>&apos;%1&apos; n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>day %1, %2 ms is no date and time</source>
+        <translation>le jour %1, %2 ms n&apos;est pas une date et heure</translation>
+    </message>
+    <message>
+        <source>%1 ms is no timestamp</source>
+        <translation>%1 ms n&apos;est pas un horodatage</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is missing; memo fields read as blank</source>
+        <translation>%1 : le fichier de mémos manque ; les champs mémo sont lus comme vides</translation>
+    </message>
+    <message>
+        <source>a dBase table holds at most 1024 fields, not %1</source>
+        <translation>une table dBase contient au plus 1024 champs, pas %1</translation>
+    </message>
+    <message>
+        <source>field %1: dBase has no type for it (type code %2, size %3)</source>
+        <translation>champ %1 : dBase n&apos;a pas de type pour lui (code de type %2, taille %3)</translation>
+    </message>
+    <message>
+        <source>a field has no name</source>
+        <translation>un champ n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>field %1: dBase field names have at most %2 characters</source>
+        <translation>champ %1 : les noms de champ dBase ont au plus %2 caractères</translation>
+    </message>
+    <message>
+        <source>field %1 is named twice</source>
+        <translation>le champ %1 est nommé deux fois</translation>
+    </message>
+    <message>
+        <source>field %1: type %2 width %3.%4 cannot be written to a dBase table</source>
+        <translation>champ %1 : le type %2 de largeur %3.%4 ne peut pas être écrit dans une table dBase</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes is longer than dBase allows</source>
+        <translation>un enregistrement de %1 octets est plus long que dBase ne le permet</translation>
+    </message>
+    <message>
+        <source>the blob at byte %1</source>
+        <translation>le blob à l&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of the block at byte %2</source>
+        <translation>l&apos;entrée %1 du bloc à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>the header of data block %1</source>
+        <translation>l&apos;en-tête du bloc de données %1</translation>
+    </message>
+    <message>
+        <source>it claims %1 records of %2 bytes, more than a block of %3 bytes holds</source>
+        <translation>il annonce %1 enregistrements de %2 octets, plus qu&apos;un bloc de %3 octets n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>the records of data block %1</source>
+        <translation>la zone des enregistrements du bloc de données %1</translation>
+    </message>
+    <message>
+        <source>day %1 is no date</source>
+        <translation>le jour %1 n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>0x%1 is no logical value</source>
+        <translation>0x%1 n&apos;est pas une valeur logique</translation>
+    </message>
+    <message>
+        <source>%1 ms is no time of day</source>
+        <translation>%1 ms n&apos;est pas une heure du jour</translation>
+    </message>
+    <message>
+        <source>the BCD digits are not valid</source>
+        <translation>les chiffres BCD ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>%1: the memo file (.MB) is missing; memos and blobs kept in it read as blank</source>
+        <translation>%1 : le fichier de mémos (.MB) manque ; les mémos et blobs qu&apos;il contient sont lus comme vides</translation>
+    </message>
+    <message>
+        <source>a table needs at least one field</source>
+        <translation>une table doit avoir au moins un champ</translation>
+    </message>
+    <message>
+        <source>a Paradox table holds at most 255 fields, not %1</source>
+        <translation>une table Paradox contient au plus 255 champs, pas %1</translation>
+    </message>
+    <message>
+        <source>field %1: Paradox has no type for it (type code %2, size %3)</source>
+        <translation>champ %1 : Paradox n&apos;a pas de type pour lui (code de type %2, taille %3)</translation>
+    </message>
+    <message>
+        <source>field %1: Paradox field names have at most %2 characters</source>
+        <translation>champ %1 : les noms de champ Paradox ont au plus %2 caractères</translation>
+    </message>
+    <message>
+        <source>field %1: the name cannot be written in code page %2</source>
+        <translation>champ %1 : le nom ne peut pas être écrit dans la page de codes %2</translation>
+    </message>
+    <message>
+        <source>field %1: BCD decimals must be 0 to 32</source>
+        <translation>champ %1 : les décimales BCD doivent aller de 0 à 32</translation>
+    </message>
+    <message>
+        <source>field %1: size %2 is not valid for Paradox type %3 (%4 to %5)</source>
+        <translation>champ %1 : la taille %2 n&apos;est pas valide pour le type Paradox %3 (%4 à %5)</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes is longer than Paradox allows</source>
+        <translation>un enregistrement de %1 octets est plus long que Paradox ne le permet</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>le nom de section n&apos;a pas de ] fermant</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a &apos;key = value&apos; line</source>
+        <translation>&apos;%1&apos; n&apos;est pas une ligne &apos;clé = valeur&apos;</translation>
+    </message>
+    <message>
+        <source>FILETYPE must be FIXED or VARYING, not &apos;%1&apos;</source>
+        <translation>FILETYPE doit être FIXED ou VARYING, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SEPARATOR is empty</source>
+        <translation>SEPARATOR est vide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no valid field number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un numéro de champ valide</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>Field%1 is missing before Field%2</source>
+        <translation>Field%1 manque avant Field%2</translation>
+    </message>
+    <message>
+        <source>a field is &apos;Name,Type,Width,Decimals,Offset&apos;, not &apos;%1&apos;</source>
+        <translation>un champ s&apos;écrit &apos;Name,Type,Width,Decimals,Offset&apos;, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the field has no name</source>
+        <translation>le champ n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>field %1 has the unknown type &apos;%2&apos; (CHAR, FLOAT, NUMBER, LONGINT, BOOL, DATE, TIME, TIMESTAMP or MONEY)</source>
+        <translation>le champ %1 a le type inconnu &apos;%2&apos; (CHAR, FLOAT, NUMBER, LONGINT, BOOL, DATE, TIME, TIMESTAMP ou MONEY)</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid width &apos;%2&apos;</source>
+        <translation>le champ %1 a la largeur non valide &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid decimals &apos;%2&apos;</source>
+        <translation>le champ %1 a les décimales non valides &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid offset &apos;%2&apos;</source>
+        <translation>le champ %1 a le décalage non valide &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1: a text table cannot hold this type (type code %2)</source>
+        <translation>champ %1 : une table texte ne peut pas contenir ce type (code de type %2)</translation>
+    </message>
+    <message>
+        <source>field %1: width %2 with %3 decimals is not valid</source>
+        <translation>champ %1 : la largeur %2 avec %3 décimales n&apos;est pas valide</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TableLinks</name>
@@ -2293,6 +2545,18 @@ Instruction : %2</translation>
     <message>
         <source>Page &amp;Margins (cm)</source>
         <translation>&amp;Marges de la page (cm)</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>The page margins must be numbers from %1 to %2 %3</source>
+        <translation>Les marges de la page doivent être des nombres de %1 à %2 %3</translation>
     </message>
 </context>
 <context>

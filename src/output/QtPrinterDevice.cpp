@@ -45,7 +45,7 @@ QString CutShortReason(const QString& path) {
   errno = 0;
   if (file.write("\n", 1) != 1 || !file.flush())
     return WriteFailureReason(file, errno);
-  return QStringLiteral("it was cut short");
+  return QCoreApplication::translate("qdl::QtPrinterDevice", "it was cut short");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ const Captions AllCaptions[] = {
      "Seiten&ausrichtung",
      "Aktuelles Feld löschen?",
      "&Ja",
-     "Zeichenkette",
+     "Text",
      "Text",
      "SQL-Fehler",
      "SQL-Code aus „Suche festlegen“ und „Tabellen verknüpfen“ neu erzeugen und die manuellen "
@@ -186,7 +186,7 @@ const FaultyStatement FaultyStatements[] = {
      {"SQL error at position 8 (line 1, column 8): arithmetic needs numbers, but State is a String "
       "value",
       "SQL-Fehler an Position 8 (Zeile 1, Spalte 8): Rechnen braucht Zahlen, aber State ist ein "
-      "Wert vom Typ Zeichenkette",
+      "Wert vom Typ Text",
       "Erreur SQL à la position 8 (ligne 1, colonne 8) : le calcul demande des nombres, mais State "
       "est une valeur de type Chaîne"}},
     {"SELECT State, COUNT(*) FROM \":DEMO:CUSTOMER.DB\" CUSTOMER",
@@ -289,10 +289,27 @@ const RefusedSave RefusedSaves[] = {
 };
 
 // A damaged table added through Add Tables: the reason after the file's name in each language.
-const char* const ShortTableReasons[3] = {
-    ": the file is too short for a Paradox table (10 bytes)",
-    ": die Datei ist für eine Paradox-Tabelle zu kurz (10 Byte)",
-    " : le fichier est trop court pour une table Paradox (10 octets)"};
+struct DamagedTable {
+  const char* file;
+  const char* content;
+  const char* schema;  // the text table's schema file, for a .TXT
+  const char* reasons[3];
+};
+
+const DamagedTable DamagedTables[] = {
+    {"BROKEN.DB",
+     "xxxxxxxxxx",
+     nullptr,
+     {": the file is too short for a Paradox table (10 bytes)",
+      ": die Datei ist für eine Paradox-Tabelle zu kurz (10 Byte)",
+      " : le fichier est trop court pour une table Paradox (10 octets)"}},
+    {"LINES.TXT",
+     "1\r\n",
+     "[LINES]\r\nFILETYPE = CSV\r\nField1 = No,LONGINT,11,00,00\r\n",
+     {": line 2: FILETYPE must be FIXED or VARYING, not 'CSV'",
+      ": Zeile 2: FILETYPE muss FIXED oder VARYING sein, nicht 'CSV'",
+      " : ligne 2 : FILETYPE doit être FIXED ou VARYING, pas 'CSV'"}},
+};
 
 QString Text(const char* text) {
   return QString::fromUtf8(text);
@@ -694,23 +711,27 @@ class TranslatedWindowTest : public QObject {
   }
   void aDamagedTableIsRefusedInTheLanguage() {
     const int language = static_cast<int>(expected - AllCaptions);
-    test::TempDir tables;
-    tables.Write(QStringLiteral("BROKEN.DB"), QByteArray(10, 'x'));
-    TfrmQdlTable& dialog = form->AddTablesDialog();
-    dialog.show();
-    QLineEdit* edit = Find<QComboBox>(&dialog, "cmbDatabase")->lineEdit();
-    edit->setText(QStringLiteral("C:") + QString(tables.Path()).replace(u'/', u'\\'));
-    QTest::keyClick(edit, Qt::Key_Return);
-    auto* list = Find<QListWidget>(&dialog, "lstTables");
-    const QList<QListWidgetItem*> found =
-        list->findItems(QStringLiteral("BROKEN.DB"), Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    list->setCurrentItem(found.first());
-    prompter.ClearLog();
-    QTest::mouseClick(Find<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
-    dialog.close();
-    const QString message = prompter.Messages().value(0);
-    QVERIFY2(message.endsWith(Text(ShortTableReasons[language])), qPrintable(message));
+    for (const DamagedTable& damaged : DamagedTables) {
+      test::TempDir tables;
+      const QString file = Text(damaged.file);
+      tables.Write(file, QByteArray(damaged.content));
+      if (damaged.schema != nullptr)
+        tables.Write(file.section(u'.', 0, 0) + QStringLiteral(".SCH"), QByteArray(damaged.schema));
+      TfrmQdlTable& dialog = form->AddTablesDialog();
+      dialog.show();
+      QLineEdit* edit = Find<QComboBox>(&dialog, "cmbDatabase")->lineEdit();
+      edit->setText(QStringLiteral("C:") + QString(tables.Path()).replace(u'/', u'\\'));
+      QTest::keyClick(edit, Qt::Key_Return);
+      auto* list = Find<QListWidget>(&dialog, "lstTables");
+      const QList<QListWidgetItem*> found = list->findItems(file, Qt::MatchExactly);
+      QCOMPARE(found.size(), 1);
+      list->setCurrentItem(found.first());
+      prompter.ClearLog();
+      QTest::mouseClick(Find<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
+      dialog.close();
+      const QString message = prompter.Messages().value(0);
+      QVERIFY2(message.endsWith(Text(damaged.reasons[language])), qPrintable(message));
+    }
   }
 };
 
