@@ -1133,6 +1133,14 @@ Anweisung: %2</translation>
         <source>it was cut short</source>
         <translation>sie wurde abgeschnitten</translation>
     </message>
+    <message>
+        <source>The orientation cannot change while a job prints.</source>
+        <translation>Die Ausrichtung kann sich während eines Druckauftrags nicht ändern.</translation>
+    </message>
+    <message>
+        <source>No print job is running.</source>
+        <translation>Es läuft kein Druckauftrag.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::QtPrompter</name>

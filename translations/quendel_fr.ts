@@ -1135,6 +1135,14 @@ Instruction : %2</translation>
         <source>it was cut short</source>
         <translation>il a été tronqué</translation>
     </message>
+    <message>
+        <source>The orientation cannot change while a job prints.</source>
+        <translation>L&apos;orientation ne peut pas changer pendant une impression.</translation>
+    </message>
+    <message>
+        <source>No print job is running.</source>
+        <translation>Aucune impression n&apos;est en cours.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::QtPrompter</name>
