@@ -194,7 +194,7 @@ TEST_F(LocaleProcessTest, MessagesForAPersonAreInTheLanguage) {
       SCOPED_TRACE(locales[i]);
       const ProgramRun run = Quendel(QString::fromLatin1(locales[i]), said.arguments);
       EXPECT_EQ(run.exitCode, said.exitCode);
-      EXPECT_EQ(QString::fromUtf8(run.err), QString::fromUtf8(said.err[i]));
+      EXPECT_EQ(run.err.toStdString(), std::string(said.err[i]));
     }
   }
 }
