@@ -479,6 +479,18 @@ Anweisung: %2</translation>
         <source>The ODBC data source of alias %1 lets one call run several statements (%2=%3 holds the flag %4, multi statements): a report&apos;s text could then run a statement that writes. Clear that flag in the data source definition or the connection string</source>
         <translation>Die ODBC-Datenquelle des Alias %1 lässt einen Aufruf mehrere Anweisungen ausführen (%2=%3 enthält das Flag %4, mehrere Anweisungen): Der Text eines Berichts könnte dann eine schreibende Anweisung ausführen. Löschen Sie dieses Flag in der Definition der Datenquelle oder in der Verbindungszeichenfolge</translation>
     </message>
+    <message>
+        <source>a superuser</source>
+        <translation>ein Superuser</translation>
+    </message>
+    <message>
+        <source>a member of %1</source>
+        <translation>Mitglied von %1</translation>
+    </message>
+    <message>
+        <source>granted %1</source>
+        <translation>mit dem Recht %1 ausgestattet</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>

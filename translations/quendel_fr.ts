@@ -481,6 +481,18 @@ Instruction : %2</translation>
         <source>The ODBC data source of alias %1 lets one call run several statements (%2=%3 holds the flag %4, multi statements): a report&apos;s text could then run a statement that writes. Clear that flag in the data source definition or the connection string</source>
         <translation>La source de données ODBC de l&apos;alias %1 permet à un appel d&apos;exécuter plusieurs instructions (%2=%3 contient l&apos;indicateur %4, instructions multiples) : le texte d&apos;un rapport pourrait alors exécuter une instruction qui écrit. Retirez cet indicateur de la définition de la source de données ou de la chaîne de connexion</translation>
     </message>
+    <message>
+        <source>a superuser</source>
+        <translation>un superutilisateur</translation>
+    </message>
+    <message>
+        <source>a member of %1</source>
+        <translation>membre de %1</translation>
+    </message>
+    <message>
+        <source>granted %1</source>
+        <translation>doté du privilège %1</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>

@@ -4,6 +4,7 @@
 // key, and a report built through the translated controls is saved byte for byte as in English;
 // the engine's messages on a faulty statement and a refused save come in that language too.
 #include "database/engine/EngineAccess.h"
+#include "database/engine/drivers/ServerBehavior.h"
 #include "definition/FieldColumns.h"
 #include "definition/GridLayout.h"
 #include "definition/QdlTable.h"
@@ -652,6 +653,28 @@ class TranslatedWindowTest : public QObject {
       }
       QVERIFY2(message == want || (want.endsWith(u' ') && message.startsWith(want)),
                qPrintable(message));
+    }
+  }
+  // The privilege queries give their reasons in English words; the refusal says them in the
+  // language.
+  void aPrivilegedRoleIsRefusedInTheLanguage() {
+    const int language = static_cast<int>(expected - AllCaptions);
+    const struct {
+      const char* reason;
+      const char* said[3];
+    } reasons[] = {
+        {"a superuser", {"is a superuser: ", "ist ein Superuser: ", "est un superutilisateur : "}},
+        {"a member of pg_write_server_files",
+         {"is a member of pg_write_server_files: ", "ist Mitglied von pg_write_server_files: ",
+          "est membre de pg_write_server_files : "}},
+        {"granted SUPER",
+         {"is granted SUPER: ", "ist mit dem Recht SUPER ausgestattet: ",
+          "est doté du privilège SUPER : "}},
+    };
+    for (const auto& [reason, said] : reasons) {
+      const QString message =
+          db::PrivilegedRoleMessage(QStringLiteral("PG"), QStringLiteral("boss"), Text(reason));
+      QVERIFY2(message.contains(Text(said[language])), qPrintable(message));
     }
   }
   // A rebuild that finds no field says so in the status label.
