@@ -2,10 +2,142 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>qdl::Batch</name>
+    <message>
+        <source>quendel: cannot write to standard output: %1</source>
+        <translation>quendel: die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the output was cut short</source>
+        <translation>die Ausgabe wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>quendel: there is no display to open the window on.
+Run it under a virtual display, for example: xvfb-run -a quendel
+</source>
+        <translation>quendel: Es gibt keine Anzeige, auf der das Fenster geöffnet werden kann.
+Starten Sie es unter einer virtuellen Anzeige, zum Beispiel: xvfb-run -a quendel
+</translation>
+    </message>
+    <message>
+        <source>Cannot write the output: %1</source>
+        <translation>Die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Code page: %1</source>
+        <translation>Codepage: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--pages needs a page range such as 2-5</source>
+        <translation>--pages braucht einen Seitenbereich wie 2-5</translation>
+    </message>
+    <message>
+        <source>--pages %1: the first page comes after the last (write %2-%3)</source>
+        <translation>--pages %1: die erste Seite liegt hinter der letzten (schreiben Sie %2-%3)</translation>
+    </message>
+    <message>
+        <source>--query needs a statement</source>
+        <translation>--query braucht eine Anweisung</translation>
+    </message>
+    <message>
+        <source>--database needs an alias or directory</source>
+        <translation>--database braucht einen Alias oder ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>--dump-table needs a table location</source>
+        <translation>--dump-table braucht den Ort einer Tabelle</translation>
+    </message>
+    <message>
+        <source>--engine-config needs a file name</source>
+        <translation>--engine-config braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>Unknown option %1 (see --help)</source>
+        <translation>Unbekannte Option %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>Only one report file can be named: %1</source>
+        <translation>Es kann nur eine Berichtsdatei angegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>This command needs a report file (see --help)</source>
+        <translation>Dieser Befehl braucht eine Berichtsdatei (siehe --help)</translation>
+    </message>
+    <message>
+        <source>Usage: quendel [options] [REPORT.QDL]
+       quendel --sql REPORT.QDL
+       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]
+       quendel --export OUT.DB|OUT.DBF|OUT.TXT|OUT.CSV|OUT.XLSX REPORT.QDL
+       quendel --query &quot;SQL&quot; [--database ALIAS]
+       quendel --dump-table LOCATION [--schema]
+A report writer for Paradox, dBase, text, SQLite and PostgreSQL tables.
+Starts the program, with the report file open when one is named.
+
+Options:
+  --sql REPORT.QDL       print the SQL statement of a report, one line per line
+  --pdf OUT.pdf          run the report and print it to a PDF file
+  --pages A-B            print only pages A to B
+  --export OUT.DB        run the report&apos;s query and copy the result into a new
+                         Paradox (.DB), dBase (.DBF) or text (.TXT) table,
+                         a CSV file (.CSV) or a workbook (.XLSX); a CSV text
+                         beginning with =, +, -, @, a tab or a carriage
+                         return gets a leading &apos; so a spreadsheet opens it
+                         as text (--query and --dump-table stay exact)
+  --query &quot;SQL&quot;          run a statement and print the result as CSV
+  --database ALIAS       the alias or directory the statement runs in
+  --dump-table LOCATION  print a table (a DOS path, a host path or :ALIAS:TABLE)
+                         as CSV
+  --schema               with --dump-table, print the table&apos;s fields instead
+  --engine-config FILE   use this database engine configuration instead of
+                         $XDG_CONFIG_HOME/quendel/engine.ini
+  --version              print the program version and exit
+  --help                 print this text and exit
+</source>
+        <translation>Aufruf: quendel [Optionen] [BERICHT.QDL]
+        quendel --sql BERICHT.QDL
+        quendel --pdf AUS.pdf BERICHT.QDL [--pages A-B]
+        quendel --export AUS.DB|AUS.DBF|AUS.TXT|AUS.CSV|AUS.XLSX BERICHT.QDL
+        quendel --query &quot;SQL&quot; [--database ALIAS]
+        quendel --dump-table ORT [--schema]
+Ein Berichtsprogramm für Paradox-, dBase-, Text-, SQLite- und PostgreSQL-Tabellen.
+Startet das Programm, mit der Berichtsdatei geöffnet, wenn eine angegeben ist.
+
+Optionen:
+  --sql BERICHT.QDL      die SQL-Anweisung eines Berichts ausgeben, Zeile für Zeile
+  --pdf AUS.pdf          den Bericht ausführen und in eine PDF-Datei drucken
+  --pages A-B            nur die Seiten A bis B drucken
+  --export AUS.DB        die Abfrage des Berichts ausführen und das Ergebnis in eine
+                         neue Paradox- (.DB), dBase- (.DBF) oder Texttabelle (.TXT),
+                         eine CSV-Datei (.CSV) oder eine Arbeitsmappe (.XLSX)
+                         kopieren; ein CSV-Text, der mit =, +, -, @, einem
+                         Tabulator oder einem Wagenrücklauf beginnt, erhält ein
+                         führendes &apos;, damit eine Tabellenkalkulation ihn als Text
+                         öffnet (--query und --dump-table bleiben genau)
+  --query &quot;SQL&quot;          eine Anweisung ausführen und das Ergebnis als CSV ausgeben
+  --database ALIAS       der Alias oder das Verzeichnis, in dem die Anweisung läuft
+  --dump-table ORT       eine Tabelle (ein DOS-Pfad, ein Pfad des Rechners oder
+                         :ALIAS:TABELLE) als CSV ausgeben
+  --schema               mit --dump-table stattdessen die Felder der Tabelle ausgeben
+  --engine-config DATEI  diese Datenbankkonfiguration statt
+                         $XDG_CONFIG_HOME/quendel/engine.ini verwenden
+  --version              die Programmversion ausgeben und beenden
+  --help                 diesen Text ausgeben und beenden
+</translation>
+    </message>
+</context>
+<context>
     <name>qdl::BatchOutput</name>
     <message>
         <source>The report has no open query result to print.</source>
         <translation>Der Bericht hat kein Abfrageergebnis, das gedruckt werden kann.</translation>
+    </message>
+    <message>
+        <source>Printing to a PDF file needs the graphical platform (QGuiApplication).</source>
+        <translation>Das Drucken in eine PDF-Datei braucht die grafische Plattform (QGuiApplication).</translation>
     </message>
 </context>
 <context>
@@ -67,6 +199,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 cannot hold %2 records: a worksheet holds at most %3.</source>
         <translation>%1 kann keine %2 Datensätze aufnehmen: Ein Tabellenblatt fasst höchstens %3.</translation>
+    </message>
+    <message>
+        <source>The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension</source>
+        <translation>Die exportierte Datei muss die Endung .DB, .DBF, .TXT, .CSV oder .XLSX haben</translation>
     </message>
 </context>
 <context>
@@ -283,12 +419,169 @@ Anweisung: %3</translation>
         <source>Table not found: %1 (the query has no database; name the table by its path, as in &quot;C:\DATA\%1&quot;, or as :ALIAS:%1)</source>
         <translation>Tabelle nicht gefunden: %1 (die Abfrage hat keine Datenbank; nennen Sie die Tabelle mit ihrem Pfad, etwa &quot;C:\DATA\%1&quot;, oder als :ALIAS:%1)</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 wurde während des Lesens geändert</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>SQLite: %1</source>
+        <translation>SQLite: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the SQLite database %1: no such file</source>
+        <translation>Die SQLite-Datenbank %1 kann nicht geöffnet werden: Die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Cannot open the SQLite database %1: %2</source>
+        <translation>Die SQLite-Datenbank %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the driver gave no reason</source>
+        <translation>der Treiber hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the ODBC data source of alias %1: %2</source>
+        <translation>Keine Verbindung zur ODBC-Datenquelle des Alias %1: %2</translation>
+    </message>
+    <message>
+        <source>able to take the role %1, granted %2</source>
+        <translation>berechtigt, die Rolle %1 anzunehmen, der %2 gewährt ist</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): %2
+Statement: %3</source>
+        <translation>ODBC (Alias %1): %2
+Anweisung: %3</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): %2</source>
+        <translation>ODBC (Alias %1): %2</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in the data source of alias %2)</source>
+        <translation>Tabelle nicht gefunden: %1 (keine solche Tabelle in der Datenquelle des Alias %2)</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): one statement at a time
+Statement: %2</source>
+        <translation>ODBC (Alias %1): eine Anweisung auf einmal
+Anweisung: %2</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>The ODBC data source of alias %1 lets one call run several statements (%2=%3 holds the flag %4, multi statements): a report&apos;s text could then run a statement that writes. Clear that flag in the data source definition or the connection string</source>
+        <translation>Die ODBC-Datenquelle des Alias %1 lässt einen Aufruf mehrere Anweisungen ausführen (%2=%3 enthält das Flag %4, mehrere Anweisungen): Der Text eines Berichts könnte dann eine schreibende Anweisung ausführen. Löschen Sie dieses Flag in der Definition der Datenquelle oder in der Verbindungszeichenfolge</translation>
+    </message>
+    <message>
+        <source>a superuser</source>
+        <translation>ein Superuser</translation>
+    </message>
+    <message>
+        <source>a member of %1</source>
+        <translation>Mitglied von %1</translation>
+    </message>
+    <message>
+        <source>granted %1</source>
+        <translation>mit dem Recht %1 ausgestattet</translation>
+    </message>
+    <message>
+        <source>SQLite (alias %1): %2
+Statement: %3</source>
+        <translation>SQLite (Alias %1): %2
+Anweisung: %3</translation>
+    </message>
+    <message>
+        <source>the text holds no statement</source>
+        <translation>der Text enthält keine Anweisung</translation>
+    </message>
+    <message>
+        <source>one statement at a time</source>
+        <translation>eine Anweisung auf einmal</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>
     <message>
         <source>Delete current field?</source>
         <translation>Aktuelles Feld löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FieldTypes</name>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>SmallInt</source>
+        <translation>SmallInt</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Logisch</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Gleitkomma</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation>BCD</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Datum/Zeit</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>VarByte</source>
+        <translation>VarBytes</translation>
+    </message>
+    <message>
+        <source>Blob</source>
+        <translation>Blob</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Grafik</translation>
     </message>
 </context>
 <context>
@@ -477,7 +770,7 @@ Anweisung: %3</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppieren</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -636,6 +929,126 @@ Anweisung: %3</translation>
         <source>a number of decimals</source>
         <translation>eine Anzahl Dezimalstellen</translation>
     </message>
+    <message>
+        <source>arithmetic needs numbers, but %1 is a %2 value</source>
+        <translation>Rechnen braucht Zahlen, aber %1 ist ein Wert vom Typ %2</translation>
+    </message>
+    <message>
+        <source>the name %1 stands for two tables; give one of them another correlation name</source>
+        <translation>der Name %1 steht für zwei Tabellen; geben Sie einer von ihnen einen anderen Korrelationsnamen</translation>
+    </message>
+    <message>
+        <source>%1 must be a number</source>
+        <translation>%1 muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>%1 takes one value</source>
+        <translation>%1 nimmt einen Wert</translation>
+    </message>
+    <message>
+        <source>TRIM removes one character, not %1</source>
+        <translation>TRIM entfernt ein Zeichen, nicht %1</translation>
+    </message>
+    <message>
+        <source>EXTRACT takes YEAR, MONTH, DAY, HOUR, MINUTE or SECOND, not %1</source>
+        <translation>EXTRACT nimmt YEAR, MONTH, DAY, HOUR, MINUTE oder SECOND, nicht %1</translation>
+    </message>
+    <message>
+        <source>EXTRACT(%1 FROM ...) needs a %2, but %3 is a %4</source>
+        <translation>EXTRACT(%1 FROM ...) braucht %2, aber %3 ist vom Typ %4</translation>
+    </message>
+    <message>
+        <source>time or timestamp</source>
+        <translation>eine Uhrzeit oder einen Zeitstempel</translation>
+    </message>
+    <message>
+        <source>date or timestamp</source>
+        <translation>ein Datum oder einen Zeitstempel</translation>
+    </message>
+    <message>
+        <source>unknown type %1 in CAST</source>
+        <translation>unbekannter Typ %1 in CAST</translation>
+    </message>
+    <message>
+        <source>the aggregate %1 cannot stand in %2; conditions on aggregates belong in HAVING</source>
+        <translation>die Aggregatfunktion %1 darf nicht in %2 stehen; Bedingungen auf Aggregatfunktionen gehören in HAVING</translation>
+    </message>
+    <message>
+        <source>a join condition</source>
+        <translation>einer Verknüpfungsbedingung</translation>
+    </message>
+    <message>
+        <source>aggregates cannot be nested: %1</source>
+        <translation>Aggregatfunktionen können nicht verschachtelt werden: %1</translation>
+    </message>
+    <message>
+        <source>only COUNT takes *: %1</source>
+        <translation>nur COUNT nimmt *: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs numbers, but %2 is a %3 value</source>
+        <translation>%1 braucht Zahlen, aber %2 ist ein Wert vom Typ %3</translation>
+    </message>
+    <message>
+        <source>position %1 is not in the select list (1 to %2)</source>
+        <translation>Position %1 steht nicht in der Auswahlliste (1 bis %2)</translation>
+    </message>
+    <message>
+        <source>%1.%2 in %3 is neither grouped nor aggregated; add it to GROUP BY or use it in an aggregate</source>
+        <translation>%1.%2 in %3 ist weder gruppiert noch aggregiert; nehmen Sie es in GROUP BY auf oder verwenden Sie es in einer Aggregatfunktion</translation>
+    </message>
+    <message>
+        <source>GROUP BY cannot name *</source>
+        <translation>GROUP BY kann * nicht nennen</translation>
+    </message>
+    <message>
+        <source>the select list</source>
+        <translation>der Auswahlliste</translation>
+    </message>
+    <message>
+        <source>date (%1 or YYYY-MM-DD)</source>
+        <translation>Datum (%1 oder YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>logical value (T, F, TRUE, FALSE, Y, N, YES or NO)</source>
+        <translation>logischer Wert (T, F, TRUE, FALSE, Y, N, YES oder NO)</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid %2 to compare with %3</source>
+        <translation>&apos;%1&apos; ist als %2 ungültig für den Vergleich mit %3</translation>
+    </message>
+    <message>
+        <source>ORDER BY position %1 is not in the select list (1 to %2)</source>
+        <translation>ORDER BY: Position %1 steht nicht in der Auswahlliste (1 bis %2)</translation>
+    </message>
+    <message>
+        <source>ORDER BY %1 is neither grouped nor aggregated</source>
+        <translation>ORDER BY %1 ist weder gruppiert noch aggregiert</translation>
+    </message>
+    <message>
+        <source>* cannot have an alias</source>
+        <translation>* kann keinen Alias haben</translation>
+    </message>
+    <message>
+        <source>unknown table %1 in %1.*</source>
+        <translation>unbekannte Tabelle %1 in %1.*</translation>
+    </message>
+    <message>
+        <source>* stands only in the select list and in COUNT(*)</source>
+        <translation>* steht nur in der Auswahlliste und in COUNT(*)</translation>
+    </message>
+    <message>
+        <source>this expression is not supported</source>
+        <translation>dieser Ausdruck wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>YEAR, MONTH, DAY, HOUR, MINUTE or SECOND</source>
+        <translation>YEAR, MONTH, DAY, HOUR, MINUTE oder SECOND</translation>
+    </message>
 </context>
 <context>
     <name>qdl::Platform</name>
@@ -687,12 +1100,25 @@ Anweisung: %3</translation>
         <source>the file was not created</source>
         <translation>die Datei wurde nicht angelegt</translation>
     </message>
-</context>
-<context>
-    <name>qdl::PreviewController</name>
     <message>
-        <source>Canceling...</source>
-        <translation>Wird abgebrochen …</translation>
+        <source> [No]</source>
+        <translation> [Nein]</translation>
+    </message>
+    <message>
+        <source> [Cancel]</source>
+        <translation> [Abbrechen]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>es ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)</translation>
     </message>
 </context>
 <context>
@@ -720,6 +1146,26 @@ Anweisung: %3</translation>
     <message>
         <source>The print job on %1 could not be finished.</source>
         <translation>Der Druckauftrag auf %1 konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it was cut short</source>
+        <translation>sie wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The orientation cannot change while a job prints.</source>
+        <translation>Die Ausrichtung kann sich während eines Druckauftrags nicht ändern.</translation>
+    </message>
+    <message>
+        <source>No print job is running.</source>
+        <translation>Es läuft kein Druckauftrag.</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1440,34 @@ Anweisung: %3</translation>
         <source>Cannot write %1: %2. The file was not changed.</source>
         <translation>%1 kann nicht geschrieben werden: %2. Die Datei wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>table alias</source>
+        <translation>Tabellenalias</translation>
+    </message>
+    <message>
+        <source>field or expression</source>
+        <translation>Feld oder Ausdruck</translation>
+    </message>
+    <message>
+        <source>record of filter 1</source>
+        <translation>Eintrag von Filter 1</translation>
+    </message>
+    <message>
+        <source>record of filter 2</source>
+        <translation>Eintrag von Filter 2</translation>
+    </message>
+    <message>
+        <source>record of filter 4</source>
+        <translation>Eintrag von Filter 4</translation>
+    </message>
+    <message>
+        <source>line %1: the %2 is %3 characters long, more than the %4 a cell holds.</source>
+        <translation>Zeile %1: „%2“ ist %3 Zeichen lang, mehr als die %4, die eine Zelle fasst.</translation>
+    </message>
+    <message>
+        <source>line %1: a link field is %2 characters long, more than the %3 a cell holds.</source>
+        <translation>Zeile %1: Ein Verknüpfungsfeld ist %2 Zeichen lang, mehr als die %3, die eine Zelle fasst.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportFlows</name>
@@ -1121,6 +1595,22 @@ Anweisung: %3</translation>
     <message>
         <source>ERROR: No database fields have been selected.</source>
         <translation>FEHLER: Es wurden keine Datenbankfelder ausgewählt.</translation>
+    </message>
+    <message>
+        <source>ERROR: The CONTAINS command cannot be used on aggregates and custom expressions.</source>
+        <translation>FEHLER: Der Befehl CONTAINS kann nicht auf Aggregate und eigene Ausdrücke angewendet werden.</translation>
+    </message>
+    <message>
+        <source>The database engine does not correctly process search filters on calculated columns when searching Paradox and dBase tables.  See &quot;Troubleshooting Tips and Tricks&quot; in QDLHELP.HLP for a workaround.</source>
+        <translation>Die Datenbank verarbeitet Suchfilter auf berechneten Spalten beim Durchsuchen von Paradox- und dBase-Tabellen nicht richtig.  Einen Ausweg finden Sie unter „Troubleshooting Tips and Tricks“ in QDLHELP.HLP.</translation>
+    </message>
+    <message>
+        <source>Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?</source>
+        <translation>SQL-Code aus „Suche festlegen“ und „Tabellen verknüpfen“ neu erzeugen und die manuellen Änderungen überschreiben?</translation>
+    </message>
+    <message>
+        <source>SQL Error</source>
+        <translation>SQL-Fehler</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1753,7 @@ Anweisung: %3</translation>
     </message>
     <message>
         <source>cannot read %1 at byte %2: %3</source>
-        <translation>%1 an Byte %2 kann nicht gelesen werden: %3</translation>
+        <translation>Fehler beim Lesen von %1 an Byte %2: %3</translation>
     </message>
     <message>
         <source>Cannot create %1: %2</source>
@@ -1414,10 +1904,6 @@ Anweisung: %3</translation>
         <translation>%1: keine Tabellendatei (die Endung muss .DB, .DBF oder .TXT sein)</translation>
     </message>
     <message>
-        <source>%1: not a table file</source>
-        <translation>%1: keine Tabellendatei</translation>
-    </message>
-    <message>
         <source>%1: tables of this kind are not written by the table files</source>
         <translation>%1: Tabellen dieser Art werden von den Tabellendateien nicht geschrieben</translation>
     </message>
@@ -1484,6 +1970,226 @@ Anweisung: %3</translation>
     <message>
         <source>%1: the schema cannot be written in code page %2</source>
         <translation>%1: Das Schema kann nicht in der Codepage %2 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>numbers with %1 digits and %2 decimals do not fit a dBase numeric field (%3 characters)</source>
+        <translation>Zahlen mit %1 Ziffern und %2 Dezimalstellen passen nicht in ein numerisches dBase-Feld (%3 Zeichen)</translation>
+    </message>
+    <message>
+        <source>numbers this wide do not fit a text table field</source>
+        <translation>so breite Zahlen passen nicht in ein Feld einer Texttabelle</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold texts with line breaks</source>
+        <translation>eine Texttabelle kann keine Texte mit Zeilenumbrüchen speichern</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold binary data</source>
+        <translation>eine Texttabelle kann keine Binärdaten speichern</translation>
+    </message>
+    <message>
+        <source>the memo</source>
+        <translation>das Memo</translation>
+    </message>
+    <message>
+        <source>the schema</source>
+        <translation>dem Schema</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>dem Kopf</translation>
+    </message>
+    <message>
+        <source>the memo in block %1</source>
+        <translation>dem Memo in Block %1</translation>
+    </message>
+    <message>
+        <source>%1: the header announces %2 records, the file holds %3 whole records; the missing ones are left out</source>
+        <translation>%1: Der Kopf kündigt %2 Datensätze an, die Datei enthält %3 vollständige; die fehlenden werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: record %2, field %3: %4; read as blank</source>
+        <translation>%1: Datensatz %2, Feld %3: %4; als leer gelesen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no memo block number</source>
+        <translation>&apos;%1&apos; ist keine Memoblocknummer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date</source>
+        <translation>&apos;%1&apos; ist kein Datum</translation>
+    </message>
+    <message>
+        <source>day %1, %2 ms is no date and time</source>
+        <translation>Tag %1, %2 ms ist kein Datum mit Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1 ms is no timestamp</source>
+        <translation>%1 ms ist kein Zeitstempel</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is missing; memo fields read as blank</source>
+        <translation>%1: Die Memodatei fehlt; Memofelder werden als leer gelesen</translation>
+    </message>
+    <message>
+        <source>a dBase table holds at most 1024 fields, not %1</source>
+        <translation>eine dBase-Tabelle hat höchstens 1024 Felder, nicht %1</translation>
+    </message>
+    <message>
+        <source>field %1: dBase has no type for it (type code %2, size %3)</source>
+        <translation>Feld %1: dBase hat keinen Typ dafür (Typcode %2, Größe %3)</translation>
+    </message>
+    <message>
+        <source>a field has no name</source>
+        <translation>ein Feld hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>field %1: dBase field names have at most %2 characters</source>
+        <translation>Feld %1: Feldnamen von dBase haben höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>field %1 is named twice</source>
+        <translation>Feld %1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>field %1: type %2 width %3.%4 cannot be written to a dBase table</source>
+        <translation>Feld %1: Typ %2 mit Breite %3.%4 kann nicht in eine dBase-Tabelle geschrieben werden</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes is longer than dBase allows</source>
+        <translation>ein Datensatz von %1 Byte ist länger, als dBase erlaubt</translation>
+    </message>
+    <message>
+        <source>the blob at byte %1</source>
+        <translation>dem Blob an Byte %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of the block at byte %2</source>
+        <translation>Eintrag %1 des Blocks an Byte %2</translation>
+    </message>
+    <message>
+        <source>the header of data block %1</source>
+        <translation>dem Kopf von Datenblock %1</translation>
+    </message>
+    <message>
+        <source>it claims %1 records of %2 bytes, more than a block of %3 bytes holds</source>
+        <translation>er gibt %1 Datensätze von %2 Byte an, mehr als ein Block von %3 Byte fasst</translation>
+    </message>
+    <message>
+        <source>the records of data block %1</source>
+        <translation>den Datensätzen von Datenblock %1</translation>
+    </message>
+    <message>
+        <source>day %1 is no date</source>
+        <translation>Tag %1 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>0x%1 is no logical value</source>
+        <translation>0x%1 ist kein logischer Wert</translation>
+    </message>
+    <message>
+        <source>%1 ms is no time of day</source>
+        <translation>%1 ms ist keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>the BCD digits are not valid</source>
+        <translation>die BCD-Ziffern sind ungültig</translation>
+    </message>
+    <message>
+        <source>%1: the memo file (.MB) is missing; memos and blobs kept in it read as blank</source>
+        <translation>%1: Die Memodatei (.MB) fehlt; Memos und Blobs darin werden als leer gelesen</translation>
+    </message>
+    <message>
+        <source>a table needs at least one field</source>
+        <translation>eine Tabelle braucht mindestens ein Feld</translation>
+    </message>
+    <message>
+        <source>a Paradox table holds at most 255 fields, not %1</source>
+        <translation>eine Paradox-Tabelle hat höchstens 255 Felder, nicht %1</translation>
+    </message>
+    <message>
+        <source>field %1: Paradox has no type for it (type code %2, size %3)</source>
+        <translation>Feld %1: Paradox hat keinen Typ dafür (Typcode %2, Größe %3)</translation>
+    </message>
+    <message>
+        <source>field %1: Paradox field names have at most %2 characters</source>
+        <translation>Feld %1: Feldnamen von Paradox haben höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>field %1: the name cannot be written in code page %2</source>
+        <translation>Feld %1: Der Name kann nicht in der Codepage %2 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>field %1: BCD decimals must be 0 to 32</source>
+        <translation>Feld %1: BCD-Dezimalstellen müssen zwischen 0 und 32 liegen</translation>
+    </message>
+    <message>
+        <source>field %1: size %2 is not valid for Paradox type %3 (%4 to %5)</source>
+        <translation>Feld %1: Größe %2 ist für den Paradox-Typ %3 ungültig (%4 bis %5)</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes is longer than Paradox allows</source>
+        <translation>ein Datensatz von %1 Byte ist länger, als Paradox erlaubt</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>dem Abschnittsnamen fehlt das schließende ]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a &apos;key = value&apos; line</source>
+        <translation>&apos;%1&apos; ist keine Zeile der Form &apos;Schlüssel = Wert&apos;</translation>
+    </message>
+    <message>
+        <source>FILETYPE must be FIXED or VARYING, not &apos;%1&apos;</source>
+        <translation>FILETYPE muss FIXED oder VARYING sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SEPARATOR is empty</source>
+        <translation>SEPARATOR ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no valid field number</source>
+        <translation>&apos;%1&apos; ist keine gültige Feldnummer</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>Field%1 is missing before Field%2</source>
+        <translation>Field%1 fehlt vor Field%2</translation>
+    </message>
+    <message>
+        <source>a field is &apos;Name,Type,Width,Decimals,Offset&apos;, not &apos;%1&apos;</source>
+        <translation>ein Feld hat die Form &apos;Name,Type,Width,Decimals,Offset&apos;, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the field has no name</source>
+        <translation>das Feld hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>field %1 has the unknown type &apos;%2&apos; (CHAR, FLOAT, NUMBER, LONGINT, BOOL, DATE, TIME, TIMESTAMP or MONEY)</source>
+        <translation>Feld %1 hat den unbekannten Typ &apos;%2&apos; (CHAR, FLOAT, NUMBER, LONGINT, BOOL, DATE, TIME, TIMESTAMP oder MONEY)</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid width &apos;%2&apos;</source>
+        <translation>Feld %1 hat die ungültige Breite &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid decimals &apos;%2&apos;</source>
+        <translation>Feld %1 hat die ungültigen Dezimalstellen &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid offset &apos;%2&apos;</source>
+        <translation>Feld %1 hat den ungültigen Versatz &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1: a text table cannot hold this type (type code %2)</source>
+        <translation>Feld %1: Eine Texttabelle kann diesen Typ nicht speichern (Typcode %2)</translation>
+    </message>
+    <message>
+        <source>field %1: width %2 with %3 decimals is not valid</source>
+        <translation>Feld %1: Breite %2 mit %3 Dezimalstellen ist ungültig</translation>
     </message>
 </context>
 <context>
@@ -1583,7 +2289,7 @@ Anweisung: %3</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation>Gruppieren</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -1634,11 +2340,11 @@ Anweisung: %3</translation>
         <translation>Bei jedem neuen Wert eine &amp;Gruppe beginnen</translation>
     </message>
     <message>
-        <source>&amp;Header</source>
+        <source>H&amp;eader</source>
         <translation>Ü&amp;berschrift</translation>
     </message>
     <message>
-        <source>&amp;Type</source>
+        <source>T&amp;ype</source>
         <translation>&amp;Typ</translation>
     </message>
     <message>
@@ -1654,11 +2360,11 @@ Anweisung: %3</translation>
         <translation>A&amp;usrichtung</translation>
     </message>
     <message>
-        <source>&amp;Sort</source>
+        <source>So&amp;rt</source>
         <translation>&amp;Sortierung</translation>
     </message>
     <message>
-        <source>&amp;Total</source>
+        <source>Tota&amp;l</source>
         <translation>Su&amp;mme</translation>
     </message>
     <message>
@@ -1678,11 +2384,11 @@ Anweisung: %3</translation>
         <translation>Tabe&amp;llen/Felder</translation>
     </message>
     <message>
-        <source>&amp;Operators/Functions</source>
+        <source>Operators/&amp;Functions</source>
         <translation>O&amp;peratoren/Funktionen</translation>
     </message>
     <message>
-        <source>&amp;Custom Expression</source>
+        <source>Custom E&amp;xpression</source>
         <translation>&amp;Eigener Ausdruck</translation>
     </message>
     <message>
@@ -1774,7 +2480,7 @@ Anweisung: %3</translation>
         <translation>Prozent des Ganzen</translation>
     </message>
     <message>
-        <source>&amp;Figure</source>
+        <source>Fig&amp;ure</source>
         <translation>&amp;Zellinhalt</translation>
     </message>
 </context>
@@ -1817,7 +2523,7 @@ Anweisung: %3</translation>
         <translation>Keine Duplikate</translation>
     </message>
     <message>
-        <source>Page &amp;Orientation</source>
+        <source>Page Orie&amp;ntation</source>
         <translation>Seiten&amp;ausrichtung</translation>
     </message>
     <message>
@@ -1845,15 +2551,15 @@ Anweisung: %3</translation>
         <translation>&amp;Links:</translation>
     </message>
     <message>
-        <source>&amp;Right:</source>
+        <source>Ri&amp;ght:</source>
         <translation>Rec&amp;hts:</translation>
     </message>
     <message>
-        <source>&amp;Report Headings</source>
+        <source>Report &amp;Headings</source>
         <translation>Berichts&amp;überschriften</translation>
     </message>
     <message>
-        <source>&amp;Title</source>
+        <source>Titl&amp;e</source>
         <translation>&amp;Titel</translation>
     </message>
     <message>
@@ -1873,7 +2579,7 @@ Anweisung: %3</translation>
         <translation>Schriftart für die &amp;Datensätze</translation>
     </message>
     <message>
-        <source>Report &amp;Options</source>
+        <source>Report Opt&amp;ions</source>
         <translation>Berichtsoptio&amp;nen</translation>
     </message>
     <message>
@@ -1891,6 +2597,18 @@ Anweisung: %3</translation>
     <message>
         <source>&amp;Keep each group together on one page</source>
         <translation>Jede Gruppe auf einer Seite &amp;zusammenhalten</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>The page margins must be numbers from %1 to %2 %3</source>
+        <translation>Die Seitenränder müssen Zahlen von %1 bis %2 %3 sein</translation>
     </message>
 </context>
 <context>
@@ -1955,7 +2673,7 @@ Anweisung: %3</translation>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>&amp;Save As</source>
+        <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
@@ -1979,7 +2697,7 @@ Anweisung: %3</translation>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Cut</source>
+        <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
@@ -1995,7 +2713,7 @@ Anweisung: %3</translation>
         <translation>Bericht f&amp;ormatieren</translation>
     </message>
     <message>
-        <source>Edit &amp;Field</source>
+        <source>&amp;Edit Field</source>
         <translation>&amp;Feld bearbeiten</translation>
     </message>
     <message>
@@ -2003,7 +2721,7 @@ Anweisung: %3</translation>
         <translation>&amp;Tabelle hinzufügen</translation>
     </message>
     <message>
-        <source>&amp;Drop Table</source>
+        <source>D&amp;rop Table</source>
         <translation>Tabe&amp;lle entfernen</translation>
     </message>
     <message>
@@ -2031,11 +2749,11 @@ Anweisung: %3</translation>
         <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
-        <source>&amp;Previous Page</source>
+        <source>Pre&amp;vious Page</source>
         <translation>V&amp;orherige Seite</translation>
     </message>
     <message>
-        <source>&amp;Last Page</source>
+        <source>L&amp;ast Page</source>
         <translation>&amp;Letzte Seite</translation>
     </message>
     <message>
@@ -2047,7 +2765,7 @@ Anweisung: %3</translation>
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-        <source>Fit &amp;Page</source>
+        <source>Fit Pa&amp;ge</source>
         <translation>Ganze Sei&amp;te</translation>
     </message>
     <message>
@@ -2190,7 +2908,7 @@ Anweisung: %3</translation>
         <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
@@ -2236,6 +2954,10 @@ Anweisung: %3</translation>
     <message>
         <source>List index out of bounds</source>
         <translation>Listenindex außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 </TS>

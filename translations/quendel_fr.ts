@@ -2,10 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>qdl::Batch</name>
+    <message>
+        <source>quendel: cannot write to standard output: %1</source>
+        <translation>quendel : impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>the output was cut short</source>
+        <translation>la sortie a été interrompue</translation>
+    </message>
+    <message>
+        <source>quendel: there is no display to open the window on.
+Run it under a virtual display, for example: xvfb-run -a quendel
+</source>
+        <translation>quendel : aucun affichage sur lequel ouvrir la fenêtre.
+Lancez-le sous un affichage virtuel, par exemple : xvfb-run -a quendel
+</translation>
+    </message>
+    <message>
+        <source>Cannot write the output: %1</source>
+        <translation>Impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <source>Code page: %1</source>
+        <translation>Page de codes : %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--pages needs a page range such as 2-5</source>
+        <translation>--pages demande une plage de pages comme 2-5</translation>
+    </message>
+    <message>
+        <source>--pages %1: the first page comes after the last (write %2-%3)</source>
+        <translation>--pages %1 : la première page vient après la dernière (écrivez %2-%3)</translation>
+    </message>
+    <message>
+        <source>--query needs a statement</source>
+        <translation>--query demande une instruction</translation>
+    </message>
+    <message>
+        <source>--database needs an alias or directory</source>
+        <translation>--database demande un alias ou un dossier</translation>
+    </message>
+    <message>
+        <source>--dump-table needs a table location</source>
+        <translation>--dump-table demande l&apos;emplacement d&apos;une table</translation>
+    </message>
+    <message>
+        <source>--engine-config needs a file name</source>
+        <translation>--engine-config demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Unknown option %1 (see --help)</source>
+        <translation>Option %1 inconnue (voir --help)</translation>
+    </message>
+    <message>
+        <source>Only one report file can be named: %1</source>
+        <translation>Un seul fichier de rapport peut être indiqué : %1</translation>
+    </message>
+    <message>
+        <source>This command needs a report file (see --help)</source>
+        <translation>Cette commande demande un fichier de rapport (voir --help)</translation>
+    </message>
+    <message>
+        <source>Usage: quendel [options] [REPORT.QDL]
+       quendel --sql REPORT.QDL
+       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]
+       quendel --export OUT.DB|OUT.DBF|OUT.TXT|OUT.CSV|OUT.XLSX REPORT.QDL
+       quendel --query &quot;SQL&quot; [--database ALIAS]
+       quendel --dump-table LOCATION [--schema]
+A report writer for Paradox, dBase, text, SQLite and PostgreSQL tables.
+Starts the program, with the report file open when one is named.
+
+Options:
+  --sql REPORT.QDL       print the SQL statement of a report, one line per line
+  --pdf OUT.pdf          run the report and print it to a PDF file
+  --pages A-B            print only pages A to B
+  --export OUT.DB        run the report&apos;s query and copy the result into a new
+                         Paradox (.DB), dBase (.DBF) or text (.TXT) table,
+                         a CSV file (.CSV) or a workbook (.XLSX); a CSV text
+                         beginning with =, +, -, @, a tab or a carriage
+                         return gets a leading &apos; so a spreadsheet opens it
+                         as text (--query and --dump-table stay exact)
+  --query &quot;SQL&quot;          run a statement and print the result as CSV
+  --database ALIAS       the alias or directory the statement runs in
+  --dump-table LOCATION  print a table (a DOS path, a host path or :ALIAS:TABLE)
+                         as CSV
+  --schema               with --dump-table, print the table&apos;s fields instead
+  --engine-config FILE   use this database engine configuration instead of
+                         $XDG_CONFIG_HOME/quendel/engine.ini
+  --version              print the program version and exit
+  --help                 print this text and exit
+</source>
+        <translation>Usage : quendel [options] [RAPPORT.QDL]
+        quendel --sql RAPPORT.QDL
+        quendel --pdf SORTIE.pdf RAPPORT.QDL [--pages A-B]
+        quendel --export SORTIE.DB|.DBF|.TXT|.CSV|.XLSX RAPPORT.QDL
+        quendel --query &quot;SQL&quot; [--database ALIAS]
+        quendel --dump-table EMPLACEMENT [--schema]
+Un générateur de rapports pour les tables Paradox, dBase, texte, SQLite et PostgreSQL.
+Démarre le programme, avec le fichier de rapport ouvert s&apos;il est indiqué.
+
+Options :
+  --sql RAPPORT.QDL      afficher l&apos;instruction SQL d&apos;un rapport, ligne par ligne
+  --pdf SORTIE.pdf       exécuter le rapport et l&apos;imprimer dans un fichier PDF
+  --pages A-B            n&apos;imprimer que les pages A à B
+  --export SORTIE.DB     exécuter la requête du rapport et copier le résultat dans
+                         une nouvelle table Paradox (.DB), dBase (.DBF) ou texte
+                         (.TXT), un fichier CSV (.CSV) ou un classeur (.XLSX) ;
+                         un texte CSV commençant par =, +, -, @, une tabulation
+                         ou un retour chariot reçoit une &apos; en tête pour qu&apos;un
+                         tableur l&apos;ouvre comme texte (--query et --dump-table
+                         restent exacts)
+  --query &quot;SQL&quot;          exécuter une instruction et afficher le résultat en CSV
+  --database ALIAS       l&apos;alias ou le dossier où l&apos;instruction s&apos;exécute
+  --dump-table EMPLACEMENT
+                         afficher une table (un chemin DOS, un chemin de la
+                         machine ou :ALIAS:TABLE) en CSV
+  --schema               avec --dump-table, afficher plutôt les champs de la table
+  --engine-config FICHIER
+                         utiliser cette configuration du moteur au lieu de
+                         $XDG_CONFIG_HOME/quendel/engine.ini
+  --version              afficher la version du programme et quitter
+  --help                 afficher ce texte et quitter
+</translation>
+    </message>
+</context>
+<context>
     <name>qdl::BatchOutput</name>
     <message>
         <source>The report has no open query result to print.</source>
         <translation>Le rapport n&apos;a aucun résultat de requête à imprimer.</translation>
+    </message>
+    <message>
+        <source>Printing to a PDF file needs the graphical platform (QGuiApplication).</source>
+        <translation>L&apos;impression dans un fichier PDF demande la plateforme graphique (QGuiApplication).</translation>
     </message>
 </context>
 <context>
@@ -67,6 +201,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 cannot hold %2 records: a worksheet holds at most %3.</source>
         <translation>%1 ne peut pas contenir %2 enregistrements : une feuille de calcul en contient au plus %3.</translation>
+    </message>
+    <message>
+        <source>The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension</source>
+        <translation>Le fichier exporté doit porter l&apos;extension .DB, .DBF, .TXT, .CSV ou .XLSX</translation>
     </message>
 </context>
 <context>
@@ -283,12 +421,169 @@ Instruction : %3</translation>
         <source>Table not found: %1 (the query has no database; name the table by its path, as in &quot;C:\DATA\%1&quot;, or as :ALIAS:%1)</source>
         <translation>Table introuvable : %1 (la requête n&apos;a pas de base de données ; désignez la table par son chemin, comme &quot;C:\DATA\%1&quot;, ou par :ALIAS:%1)</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 a été modifié pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>SQLite: %1</source>
+        <translation>SQLite : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the SQLite database %1: no such file</source>
+        <translation>Impossible d&apos;ouvrir la base SQLite %1 : ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Cannot open the SQLite database %1: %2</source>
+        <translation>Impossible d&apos;ouvrir la base SQLite %1 : %2</translation>
+    </message>
+    <message>
+        <source>the driver gave no reason</source>
+        <translation>le pilote n&apos;a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the ODBC data source of alias %1: %2</source>
+        <translation>Impossible de se connecter à la source de données ODBC de l&apos;alias %1 : %2</translation>
+    </message>
+    <message>
+        <source>able to take the role %1, granted %2</source>
+        <translation>autorisé à prendre le rôle %1, qui a reçu %2</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): %2
+Statement: %3</source>
+        <translation>ODBC (alias %1) : %2
+Instruction : %3</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): %2</source>
+        <translation>ODBC (alias %1) : %2</translation>
+    </message>
+    <message>
+        <source>Table not found: %1 (no such table in the data source of alias %2)</source>
+        <translation>Table introuvable : %1 (aucune table de ce nom dans la source de données de l&apos;alias %2)</translation>
+    </message>
+    <message>
+        <source>ODBC (alias %1): one statement at a time
+Statement: %2</source>
+        <translation>ODBC (alias %1) : une instruction à la fois
+Instruction : %2</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The ODBC data source of alias %1 lets one call run several statements (%2=%3 holds the flag %4, multi statements): a report&apos;s text could then run a statement that writes. Clear that flag in the data source definition or the connection string</source>
+        <translation>La source de données ODBC de l&apos;alias %1 permet à un appel d&apos;exécuter plusieurs instructions (%2=%3 contient l&apos;indicateur %4, instructions multiples) : le texte d&apos;un rapport pourrait alors exécuter une instruction qui écrit. Retirez cet indicateur de la définition de la source de données ou de la chaîne de connexion</translation>
+    </message>
+    <message>
+        <source>a superuser</source>
+        <translation>un superutilisateur</translation>
+    </message>
+    <message>
+        <source>a member of %1</source>
+        <translation>membre de %1</translation>
+    </message>
+    <message>
+        <source>granted %1</source>
+        <translation>doté du privilège %1</translation>
+    </message>
+    <message>
+        <source>SQLite (alias %1): %2
+Statement: %3</source>
+        <translation>SQLite (alias %1) : %2
+Instruction : %3</translation>
+    </message>
+    <message>
+        <source>the text holds no statement</source>
+        <translation>le texte ne contient aucune instruction</translation>
+    </message>
+    <message>
+        <source>one statement at a time</source>
+        <translation>une seule instruction à la fois</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>
     <message>
         <source>Delete current field?</source>
         <translation>Supprimer le champ actuel ?</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::FieldTypes</name>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>SmallInt</source>
+        <translation>SmallInt</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booléen</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Réel</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Monétaire</translation>
+    </message>
+    <message>
+        <source>BCD</source>
+        <translation>BCD</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Date/heure</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Octets</translation>
+    </message>
+    <message>
+        <source>VarByte</source>
+        <translation>Octets var.</translation>
+    </message>
+    <message>
+        <source>Blob</source>
+        <translation>Blob</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Mémo</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Graphique</translation>
     </message>
 </context>
 <context>
@@ -636,6 +931,126 @@ Instruction : %3</translation>
         <source>a number of decimals</source>
         <translation>un nombre de décimales</translation>
     </message>
+    <message>
+        <source>arithmetic needs numbers, but %1 is a %2 value</source>
+        <translation>le calcul demande des nombres, mais %1 est une valeur de type %2</translation>
+    </message>
+    <message>
+        <source>the name %1 stands for two tables; give one of them another correlation name</source>
+        <translation>le nom %1 désigne deux tables ; donnez à l&apos;une d&apos;elles un autre nom de corrélation</translation>
+    </message>
+    <message>
+        <source>%1 must be a number</source>
+        <translation>%1 doit être un nombre</translation>
+    </message>
+    <message>
+        <source>%1 takes one value</source>
+        <translation>%1 prend une seule valeur</translation>
+    </message>
+    <message>
+        <source>TRIM removes one character, not %1</source>
+        <translation>TRIM retire un seul caractère, pas %1</translation>
+    </message>
+    <message>
+        <source>EXTRACT takes YEAR, MONTH, DAY, HOUR, MINUTE or SECOND, not %1</source>
+        <translation>EXTRACT prend YEAR, MONTH, DAY, HOUR, MINUTE ou SECOND, pas %1</translation>
+    </message>
+    <message>
+        <source>EXTRACT(%1 FROM ...) needs a %2, but %3 is a %4</source>
+        <translation>EXTRACT(%1 FROM ...) demande %2, mais %3 est de type %4</translation>
+    </message>
+    <message>
+        <source>time or timestamp</source>
+        <translation>une heure ou un horodatage</translation>
+    </message>
+    <message>
+        <source>date or timestamp</source>
+        <translation>une date ou un horodatage</translation>
+    </message>
+    <message>
+        <source>unknown type %1 in CAST</source>
+        <translation>type %1 inconnu dans CAST</translation>
+    </message>
+    <message>
+        <source>the aggregate %1 cannot stand in %2; conditions on aggregates belong in HAVING</source>
+        <translation>l&apos;agrégat %1 ne peut pas figurer dans %2 ; les conditions sur des agrégats vont dans HAVING</translation>
+    </message>
+    <message>
+        <source>a join condition</source>
+        <translation>une condition de jointure</translation>
+    </message>
+    <message>
+        <source>aggregates cannot be nested: %1</source>
+        <translation>les agrégats ne peuvent pas être imbriqués : %1</translation>
+    </message>
+    <message>
+        <source>only COUNT takes *: %1</source>
+        <translation>seul COUNT prend * : %1</translation>
+    </message>
+    <message>
+        <source>%1 needs numbers, but %2 is a %3 value</source>
+        <translation>%1 demande des nombres, mais %2 est une valeur de type %3</translation>
+    </message>
+    <message>
+        <source>position %1 is not in the select list (1 to %2)</source>
+        <translation>la position %1 n&apos;est pas dans la liste de sélection (1 à %2)</translation>
+    </message>
+    <message>
+        <source>%1.%2 in %3 is neither grouped nor aggregated; add it to GROUP BY or use it in an aggregate</source>
+        <translation>%1.%2 dans %3 n&apos;est ni groupé ni agrégé ; ajoutez-le à GROUP BY ou utilisez-le dans un agrégat</translation>
+    </message>
+    <message>
+        <source>GROUP BY cannot name *</source>
+        <translation>GROUP BY ne peut pas nommer *</translation>
+    </message>
+    <message>
+        <source>the select list</source>
+        <translation>la liste de sélection</translation>
+    </message>
+    <message>
+        <source>date (%1 or YYYY-MM-DD)</source>
+        <translation>date (%1 ou YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>logical value (T, F, TRUE, FALSE, Y, N, YES or NO)</source>
+        <translation>valeur logique (T, F, TRUE, FALSE, Y, N, YES ou NO)</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid %2 to compare with %3</source>
+        <translation>&apos;%1&apos; n&apos;est pas valide comme %2 à comparer avec %3</translation>
+    </message>
+    <message>
+        <source>ORDER BY position %1 is not in the select list (1 to %2)</source>
+        <translation>ORDER BY : la position %1 n&apos;est pas dans la liste de sélection (1 à %2)</translation>
+    </message>
+    <message>
+        <source>ORDER BY %1 is neither grouped nor aggregated</source>
+        <translation>ORDER BY %1 n&apos;est ni groupé ni agrégé</translation>
+    </message>
+    <message>
+        <source>* cannot have an alias</source>
+        <translation>* ne peut pas avoir d&apos;alias</translation>
+    </message>
+    <message>
+        <source>unknown table %1 in %1.*</source>
+        <translation>table %1 inconnue dans %1.*</translation>
+    </message>
+    <message>
+        <source>* stands only in the select list and in COUNT(*)</source>
+        <translation>* ne figure que dans la liste de sélection et dans COUNT(*)</translation>
+    </message>
+    <message>
+        <source>this expression is not supported</source>
+        <translation>cette expression n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>YEAR, MONTH, DAY, HOUR, MINUTE or SECOND</source>
+        <translation>YEAR, MONTH, DAY, HOUR, MINUTE ou SECOND</translation>
+    </message>
 </context>
 <context>
     <name>qdl::Platform</name>
@@ -687,12 +1102,25 @@ Instruction : %3</translation>
         <source>the file was not created</source>
         <translation>le fichier n&apos;a pas été créé</translation>
     </message>
-</context>
-<context>
-    <name>qdl::PreviewController</name>
     <message>
-        <source>Canceling...</source>
-        <translation>Annulation…</translation>
+        <source> [No]</source>
+        <translation> [Non]</translation>
+    </message>
+    <message>
+        <source> [Cancel]</source>
+        <translation> [Annuler]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (un tube, un périphérique ou un socket)</translation>
     </message>
 </context>
 <context>
@@ -720,6 +1148,26 @@ Instruction : %3</translation>
     <message>
         <source>The print job on %1 could not be finished.</source>
         <translation>L&apos;impression sur %1 n&apos;a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written.</source>
+        <translation>Le fichier %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>it was cut short</source>
+        <translation>il a été tronqué</translation>
+    </message>
+    <message>
+        <source>The orientation cannot change while a job prints.</source>
+        <translation>L&apos;orientation ne peut pas changer pendant une impression.</translation>
+    </message>
+    <message>
+        <source>No print job is running.</source>
+        <translation>Aucune impression n&apos;est en cours.</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1442,34 @@ Instruction : %3</translation>
         <source>Cannot write %1: %2. The file was not changed.</source>
         <translation>Impossible d&apos;écrire %1 : %2. Le fichier n&apos;a pas été modifié.</translation>
     </message>
+    <message>
+        <source>table alias</source>
+        <translation>alias de table</translation>
+    </message>
+    <message>
+        <source>field or expression</source>
+        <translation>champ ou expression</translation>
+    </message>
+    <message>
+        <source>record of filter 1</source>
+        <translation>enregistrement du filtre 1</translation>
+    </message>
+    <message>
+        <source>record of filter 2</source>
+        <translation>enregistrement du filtre 2</translation>
+    </message>
+    <message>
+        <source>record of filter 4</source>
+        <translation>enregistrement du filtre 4</translation>
+    </message>
+    <message>
+        <source>line %1: the %2 is %3 characters long, more than the %4 a cell holds.</source>
+        <translation>ligne %1 : « %2 » compte %3 caractères, plus que les %4 qu&apos;une cellule contient.</translation>
+    </message>
+    <message>
+        <source>line %1: a link field is %2 characters long, more than the %3 a cell holds.</source>
+        <translation>ligne %1 : un champ de lien compte %2 caractères, plus que les %3 qu&apos;une cellule contient.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportFlows</name>
@@ -1121,6 +1597,22 @@ Instruction : %3</translation>
     <message>
         <source>ERROR: No database fields have been selected.</source>
         <translation>ERREUR : aucun champ de base de données n&apos;a été sélectionné.</translation>
+    </message>
+    <message>
+        <source>ERROR: The CONTAINS command cannot be used on aggregates and custom expressions.</source>
+        <translation>ERREUR : la commande CONTAINS ne peut pas s&apos;appliquer aux agrégats ni aux expressions personnalisées.</translation>
+    </message>
+    <message>
+        <source>The database engine does not correctly process search filters on calculated columns when searching Paradox and dBase tables.  See &quot;Troubleshooting Tips and Tricks&quot; in QDLHELP.HLP for a workaround.</source>
+        <translation>Le moteur de base de données ne traite pas correctement les filtres de recherche sur les colonnes calculées dans les tables Paradox et dBase.  Voir « Troubleshooting Tips and Tricks » dans QDLHELP.HLP pour contourner le problème.</translation>
+    </message>
+    <message>
+        <source>Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?</source>
+        <translation>Régénérer le code SQL à partir de « Définir la recherche » et « Lier les tables », en écrasant les modifications manuelles ?</translation>
+    </message>
+    <message>
+        <source>SQL Error</source>
+        <translation>Erreur SQL</translation>
     </message>
 </context>
 <context>
@@ -1414,10 +1906,6 @@ Instruction : %3</translation>
         <translation>%1 : ce n&apos;est pas un fichier de table (l&apos;extension doit être .DB, .DBF ou .TXT)</translation>
     </message>
     <message>
-        <source>%1: not a table file</source>
-        <translation>%1 : ce n&apos;est pas un fichier de table</translation>
-    </message>
-    <message>
         <source>%1: tables of this kind are not written by the table files</source>
         <translation>%1 : les tables de ce type ne sont pas écrites par les fichiers de table</translation>
     </message>
@@ -1484,6 +1972,226 @@ Instruction : %3</translation>
     <message>
         <source>%1: the schema cannot be written in code page %2</source>
         <translation>%1 : le schéma ne peut pas être écrit dans la page de codes %2</translation>
+    </message>
+    <message>
+        <source>numbers with %1 digits and %2 decimals do not fit a dBase numeric field (%3 characters)</source>
+        <translation>des nombres de %1 chiffres et %2 décimales ne tiennent pas dans un champ numérique dBase (%3 caractères)</translation>
+    </message>
+    <message>
+        <source>numbers this wide do not fit a text table field</source>
+        <translation>des nombres aussi larges ne tiennent pas dans un champ de table texte</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold texts with line breaks</source>
+        <translation>une table texte ne peut pas contenir de textes avec des sauts de ligne</translation>
+    </message>
+    <message>
+        <source>a text table cannot hold binary data</source>
+        <translation>une table texte ne peut pas contenir de données binaires</translation>
+    </message>
+    <message>
+        <source>the memo</source>
+        <translation>le mémo</translation>
+    </message>
+    <message>
+        <source>the schema</source>
+        <translation>le schéma</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the memo in block %1</source>
+        <translation>le mémo du bloc %1</translation>
+    </message>
+    <message>
+        <source>%1: the header announces %2 records, the file holds %3 whole records; the missing ones are left out</source>
+        <translation>%1 : l&apos;en-tête annonce %2 enregistrements, le fichier en contient %3 entiers ; ceux qui manquent sont omis</translation>
+    </message>
+    <message>
+        <source>%1: record %2, field %3: %4; read as blank</source>
+        <translation>%1 : enregistrement %2, champ %3 : %4 ; lu comme vide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no memo block number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un numéro de bloc de mémo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date</source>
+        <translation>&apos;%1&apos; n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>day %1, %2 ms is no date and time</source>
+        <translation>le jour %1, %2 ms n&apos;est pas une date et heure</translation>
+    </message>
+    <message>
+        <source>%1 ms is no timestamp</source>
+        <translation>%1 ms n&apos;est pas un horodatage</translation>
+    </message>
+    <message>
+        <source>%1: the memo file is missing; memo fields read as blank</source>
+        <translation>%1 : le fichier de mémos manque ; les champs mémo sont lus comme vides</translation>
+    </message>
+    <message>
+        <source>a dBase table holds at most 1024 fields, not %1</source>
+        <translation>une table dBase contient au plus 1024 champs, pas %1</translation>
+    </message>
+    <message>
+        <source>field %1: dBase has no type for it (type code %2, size %3)</source>
+        <translation>champ %1 : dBase n&apos;a pas de type pour lui (code de type %2, taille %3)</translation>
+    </message>
+    <message>
+        <source>a field has no name</source>
+        <translation>un champ n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>field %1: dBase field names have at most %2 characters</source>
+        <translation>champ %1 : les noms de champ dBase ont au plus %2 caractères</translation>
+    </message>
+    <message>
+        <source>field %1 is named twice</source>
+        <translation>le champ %1 est nommé deux fois</translation>
+    </message>
+    <message>
+        <source>field %1: type %2 width %3.%4 cannot be written to a dBase table</source>
+        <translation>champ %1 : le type %2 de largeur %3.%4 ne peut pas être écrit dans une table dBase</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes is longer than dBase allows</source>
+        <translation>un enregistrement de %1 octets est plus long que dBase ne le permet</translation>
+    </message>
+    <message>
+        <source>the blob at byte %1</source>
+        <translation>le blob à l&apos;octet %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of the block at byte %2</source>
+        <translation>l&apos;entrée %1 du bloc à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>the header of data block %1</source>
+        <translation>l&apos;en-tête du bloc de données %1</translation>
+    </message>
+    <message>
+        <source>it claims %1 records of %2 bytes, more than a block of %3 bytes holds</source>
+        <translation>il annonce %1 enregistrements de %2 octets, plus qu&apos;un bloc de %3 octets n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>the records of data block %1</source>
+        <translation>la zone des enregistrements du bloc de données %1</translation>
+    </message>
+    <message>
+        <source>day %1 is no date</source>
+        <translation>le jour %1 n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>0x%1 is no logical value</source>
+        <translation>0x%1 n&apos;est pas une valeur logique</translation>
+    </message>
+    <message>
+        <source>%1 ms is no time of day</source>
+        <translation>%1 ms n&apos;est pas une heure du jour</translation>
+    </message>
+    <message>
+        <source>the BCD digits are not valid</source>
+        <translation>les chiffres BCD ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>%1: the memo file (.MB) is missing; memos and blobs kept in it read as blank</source>
+        <translation>%1 : le fichier de mémos (.MB) manque ; les mémos et blobs qu&apos;il contient sont lus comme vides</translation>
+    </message>
+    <message>
+        <source>a table needs at least one field</source>
+        <translation>une table doit avoir au moins un champ</translation>
+    </message>
+    <message>
+        <source>a Paradox table holds at most 255 fields, not %1</source>
+        <translation>une table Paradox contient au plus 255 champs, pas %1</translation>
+    </message>
+    <message>
+        <source>field %1: Paradox has no type for it (type code %2, size %3)</source>
+        <translation>champ %1 : Paradox n&apos;a pas de type pour lui (code de type %2, taille %3)</translation>
+    </message>
+    <message>
+        <source>field %1: Paradox field names have at most %2 characters</source>
+        <translation>champ %1 : les noms de champ Paradox ont au plus %2 caractères</translation>
+    </message>
+    <message>
+        <source>field %1: the name cannot be written in code page %2</source>
+        <translation>champ %1 : le nom ne peut pas être écrit dans la page de codes %2</translation>
+    </message>
+    <message>
+        <source>field %1: BCD decimals must be 0 to 32</source>
+        <translation>champ %1 : les décimales BCD doivent aller de 0 à 32</translation>
+    </message>
+    <message>
+        <source>field %1: size %2 is not valid for Paradox type %3 (%4 to %5)</source>
+        <translation>champ %1 : la taille %2 n&apos;est pas valide pour le type Paradox %3 (%4 à %5)</translation>
+    </message>
+    <message>
+        <source>a record of %1 bytes is longer than Paradox allows</source>
+        <translation>un enregistrement de %1 octets est plus long que Paradox ne le permet</translation>
+    </message>
+    <message>
+        <source>the section name has no closing ]</source>
+        <translation>le nom de section n&apos;a pas de ] fermant</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a &apos;key = value&apos; line</source>
+        <translation>&apos;%1&apos; n&apos;est pas une ligne &apos;clé = valeur&apos;</translation>
+    </message>
+    <message>
+        <source>FILETYPE must be FIXED or VARYING, not &apos;%1&apos;</source>
+        <translation>FILETYPE doit être FIXED ou VARYING, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SEPARATOR is empty</source>
+        <translation>SEPARATOR est vide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no valid field number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un numéro de champ valide</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>Field%1 is missing before Field%2</source>
+        <translation>Field%1 manque avant Field%2</translation>
+    </message>
+    <message>
+        <source>a field is &apos;Name,Type,Width,Decimals,Offset&apos;, not &apos;%1&apos;</source>
+        <translation>un champ s&apos;écrit &apos;Name,Type,Width,Decimals,Offset&apos;, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the field has no name</source>
+        <translation>le champ n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>field %1 has the unknown type &apos;%2&apos; (CHAR, FLOAT, NUMBER, LONGINT, BOOL, DATE, TIME, TIMESTAMP or MONEY)</source>
+        <translation>le champ %1 a le type inconnu &apos;%2&apos; (CHAR, FLOAT, NUMBER, LONGINT, BOOL, DATE, TIME, TIMESTAMP ou MONEY)</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid width &apos;%2&apos;</source>
+        <translation>le champ %1 a la largeur non valide &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid decimals &apos;%2&apos;</source>
+        <translation>le champ %1 a les décimales non valides &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1 has the invalid offset &apos;%2&apos;</source>
+        <translation>le champ %1 a le décalage non valide &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>field %1: a text table cannot hold this type (type code %2)</source>
+        <translation>champ %1 : une table texte ne peut pas contenir ce type (code de type %2)</translation>
+    </message>
+    <message>
+        <source>field %1: width %2 with %3 decimals is not valid</source>
+        <translation>champ %1 : la largeur %2 avec %3 décimales n&apos;est pas valide</translation>
     </message>
 </context>
 <context>
@@ -1634,11 +2342,11 @@ Instruction : %3</translation>
         <translation>Commencer un &amp;groupe à chaque nouvelle valeur</translation>
     </message>
     <message>
-        <source>&amp;Header</source>
+        <source>H&amp;eader</source>
         <translation>&amp;En-tête</translation>
     </message>
     <message>
-        <source>&amp;Type</source>
+        <source>T&amp;ype</source>
         <translation>&amp;Type</translation>
     </message>
     <message>
@@ -1654,11 +2362,11 @@ Instruction : %3</translation>
         <translation>Alig&amp;nement</translation>
     </message>
     <message>
-        <source>&amp;Sort</source>
+        <source>So&amp;rt</source>
         <translation>T&amp;ri</translation>
     </message>
     <message>
-        <source>&amp;Total</source>
+        <source>Tota&amp;l</source>
         <translation>Tot&amp;al</translation>
     </message>
     <message>
@@ -1678,11 +2386,11 @@ Instruction : %3</translation>
         <translation>Ta&amp;bles/Champs</translation>
     </message>
     <message>
-        <source>&amp;Operators/Functions</source>
+        <source>Operators/&amp;Functions</source>
         <translation>O&amp;pérateurs/Fonctions</translation>
     </message>
     <message>
-        <source>&amp;Custom Expression</source>
+        <source>Custom E&amp;xpression</source>
         <translation>E&amp;xpression personnalisée</translation>
     </message>
     <message>
@@ -1774,7 +2482,7 @@ Instruction : %3</translation>
         <translation>Pourcentage du total</translation>
     </message>
     <message>
-        <source>&amp;Figure</source>
+        <source>Fig&amp;ure</source>
         <translation>&amp;Contenu des cellules</translation>
     </message>
 </context>
@@ -1817,7 +2525,7 @@ Instruction : %3</translation>
         <translation>Sans doublons</translation>
     </message>
     <message>
-        <source>Page &amp;Orientation</source>
+        <source>Page Orie&amp;ntation</source>
         <translation>Or&amp;ientation de la page</translation>
     </message>
     <message>
@@ -1845,15 +2553,15 @@ Instruction : %3</translation>
         <translation>&amp;Gauche :</translation>
     </message>
     <message>
-        <source>&amp;Right:</source>
+        <source>Ri&amp;ght:</source>
         <translation>&amp;Droite :</translation>
     </message>
     <message>
-        <source>&amp;Report Headings</source>
+        <source>Report &amp;Headings</source>
         <translation>&amp;En-têtes du rapport</translation>
     </message>
     <message>
-        <source>&amp;Title</source>
+        <source>Titl&amp;e</source>
         <translation>&amp;Titre</translation>
     </message>
     <message>
@@ -1873,7 +2581,7 @@ Instruction : %3</translation>
         <translation>Police des en&amp;registrements du rapport</translation>
     </message>
     <message>
-        <source>Report &amp;Options</source>
+        <source>Report Opt&amp;ions</source>
         <translation>Optio&amp;ns du rapport</translation>
     </message>
     <message>
@@ -1891,6 +2599,18 @@ Instruction : %3</translation>
     <message>
         <source>&amp;Keep each group together on one page</source>
         <translation>Garder chaq&amp;ue groupe sur une même page</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>The page margins must be numbers from %1 to %2 %3</source>
+        <translation>Les marges de la page doivent être des nombres de %1 à %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1955,7 +2675,7 @@ Instruction : %3</translation>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>&amp;Save As</source>
+        <source>Save &amp;As</source>
         <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
@@ -1979,7 +2699,7 @@ Instruction : %3</translation>
         <translation>&amp;Édition</translation>
     </message>
     <message>
-        <source>&amp;Cut</source>
+        <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
     <message>
@@ -1995,7 +2715,7 @@ Instruction : %3</translation>
         <translation>&amp;Mise en forme du rapport</translation>
     </message>
     <message>
-        <source>Edit &amp;Field</source>
+        <source>&amp;Edit Field</source>
         <translation>Modifier le c&amp;hamp</translation>
     </message>
     <message>
@@ -2003,7 +2723,7 @@ Instruction : %3</translation>
         <translation>&amp;Ajouter une table</translation>
     </message>
     <message>
-        <source>&amp;Drop Table</source>
+        <source>D&amp;rop Table</source>
         <translation>&amp;Retirer la table</translation>
     </message>
     <message>
@@ -2031,11 +2751,11 @@ Instruction : %3</translation>
         <translation>Page sui&amp;vante</translation>
     </message>
     <message>
-        <source>&amp;Previous Page</source>
+        <source>Pre&amp;vious Page</source>
         <translation>Page pré&amp;cédente</translation>
     </message>
     <message>
-        <source>&amp;Last Page</source>
+        <source>L&amp;ast Page</source>
         <translation>&amp;Dernière page</translation>
     </message>
     <message>
@@ -2047,7 +2767,7 @@ Instruction : %3</translation>
         <translation>&amp;Zoom arrière</translation>
     </message>
     <message>
-        <source>Fit &amp;Page</source>
+        <source>Fit Pa&amp;ge</source>
         <translation>Page &amp;entière</translation>
     </message>
     <message>
@@ -2190,7 +2910,7 @@ Instruction : %3</translation>
         <translation>&amp;Ajouter</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
+        <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
@@ -2236,6 +2956,10 @@ Instruction : %3</translation>
     <message>
         <source>List index out of bounds</source>
         <translation>Index de liste hors limites</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
 </context>
 </TS>

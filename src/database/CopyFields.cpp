@@ -114,8 +114,10 @@ NativeType DbaseNative(const ColumnProfile& column, TypeCode type) {
     int width = NumericWidth(column, decimals);
     if (width > DbaseMaxNumeric) {
       // Keep every digit before the point; fewer decimals than seen would cut values.
-      Refuse(column, QStringLiteral("numbers with %1 digits and %2 decimals do not fit a dBase "
-                                    "numeric field (%3 characters)")
+      Refuse(column, QCoreApplication::translate(
+                         "qdl::TableFiles",
+                         "numbers with %1 digits and %2 decimals do not fit a dBase "
+                         "numeric field (%3 characters)")
                          .arg(column.maxIntegerDigits)
                          .arg(decimals)
                          .arg(DbaseMaxNumeric));
@@ -163,14 +165,16 @@ NativeType TextNative(const ColumnProfile& column, TypeCode type) {
     const int decimals = std::max(minimumDecimals, column.maxDecimals);
     const int width = std::max(NumericWidth(column, decimals), defaultWidth);
     if (width > TextMaxNumeric)
-      Refuse(column, QStringLiteral("numbers this wide do not fit a text table field"));
+      Refuse(column, QCoreApplication::translate(
+                         "qdl::TableFiles", "numbers this wide do not fit a text table field"));
     return Native(k, name, width, decimals);
   };
   switch (type) {
     case TypeCode::String:
     case TypeCode::Memo:
       if (column.lineBreak)
-        Refuse(column, QStringLiteral("a text table cannot hold texts with line breaks"));
+        Refuse(column, QCoreApplication::translate(
+                           "qdl::TableFiles", "a text table cannot hold texts with line breaks"));
       return Native(k, "CHAR", std::max(1, column.maxTextLength));
     case TypeCode::SmallInt:
       return numeric("NUMBER", 0, 6);
@@ -193,7 +197,8 @@ NativeType TextNative(const ColumnProfile& column, TypeCode type) {
     case TypeCode::DateTime:
       return Native(k, "TIMESTAMP", column.milliseconds ? 23 : 19);
     default:
-      Refuse(column, QStringLiteral("a text table cannot hold binary data"));
+      Refuse(column, QCoreApplication::translate("qdl::TableFiles",
+                                                 "a text table cannot hold binary data"));
   }
 }
 

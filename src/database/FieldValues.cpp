@@ -120,8 +120,8 @@ std::optional<QByteArray> FieldValues::Bytes(const Value& value) const {
 QByteArray FieldValues::Encode(const QString& text, const CodePage& page, bool memo) const {
   auto bytes = page.Encode(text);
   if (!bytes) {
-    const QString what =
-        memo ? QStringLiteral("the memo") : QStringLiteral("'%1'").arg(text.left(40));
+    const QString what = memo ? QCoreApplication::translate("qdl::TableFiles", "the memo")
+                              : QStringLiteral("'%1'").arg(text.left(40));
     Fail(QCoreApplication::translate("qdl::TableFiles",
                                      "%1 cannot be written in code page %2 (character '%3')")
              .arg(what)

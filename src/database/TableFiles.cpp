@@ -64,8 +64,8 @@ std::unique_ptr<TableReader> OpenText(const QString& hostPath,
   if (schemaSource->Size() > 1 << 20)
     schemaSource->Fail(
         QCoreApplication::translate("qdl::TableFiles", "the schema file is too large"));
-  const QByteArray schemaBytes =
-      schemaSource->ReadExact(0, schemaSource->Size(), QStringLiteral("the schema"));
+  const QByteArray schemaBytes = schemaSource->ReadExact(
+      0, schemaSource->Size(), QCoreApplication::translate("qdl::TableFiles", "the schema"));
   return std::make_unique<TextReader>(ByteSource::Open(hostPath),
                                       ParseTextSchema(schemaBytes, schemaPath), unmarkedPage);
 }

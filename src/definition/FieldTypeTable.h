@@ -20,7 +20,7 @@ enum class TypeClass : int {
 
 // One row of the field type table, indexed by the field type code 0 to 16.
 struct FieldTypeInfo {
-  const char* name;  // shown in the field editor's type list
+  const char* name;  // shown, translated, in the field editor's type list
   int defaultWidth;  // used when a field reports size 0
   TypeClass typeClass;
   const char* quote;  // put around literal values of this type in filters and SQL
@@ -31,23 +31,23 @@ struct FieldTypeInfo {
 };
 
 inline constexpr std::array<FieldTypeInfo, 17> FieldTypes{{
-    {"Expression", 10, TypeClass::Numeric, "", 'R'},
-    {"String", 0, TypeClass::Text, "'", 'L'},
-    {"SmallInt", 10, TypeClass::Numeric, "", 'R'},
-    {"Integer", 10, TypeClass::Numeric, "", 'R'},
-    {"Word", 10, TypeClass::Numeric, "", 'R'},
-    {"Boolean", 5, TypeClass::Logical, "'", 'L'},
-    {"Float", 10, TypeClass::Numeric, "", 'R'},
-    {"Currency", 10, TypeClass::Numeric, "", 'R'},
-    {"BCD", 8, TypeClass::Numeric, "", 'R'},
-    {"Date", 8, TypeClass::Date, "'", 'R'},
-    {"Time", 8, TypeClass::Time, "'", 'R'},
-    {"DateTime", 10, TypeClass::Date, "'", 'R'},
-    {"Byte", 3, TypeClass::ByteString, "", 'R'},
-    {"VarByte", 10, TypeClass::ByteString, "", 'C'},
-    {"Blob", 10, TypeClass::LargeObject, "", 'C'},
-    {"Memo", 50, TypeClass::Memo, "'", 'L'},
-    {"Graphic", 10, TypeClass::LargeObject, "", 'C'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Expression"), 10, TypeClass::Numeric, "", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "String"), 0, TypeClass::Text, "'", 'L'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "SmallInt"), 10, TypeClass::Numeric, "", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Integer"), 10, TypeClass::Numeric, "", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Word"), 10, TypeClass::Numeric, "", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Boolean"), 5, TypeClass::Logical, "'", 'L'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Float"), 10, TypeClass::Numeric, "", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Currency"), 10, TypeClass::Numeric, "", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "BCD"), 8, TypeClass::Numeric, "", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Date"), 8, TypeClass::Date, "'", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Time"), 8, TypeClass::Time, "'", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "DateTime"), 10, TypeClass::Date, "'", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Byte"), 3, TypeClass::ByteString, "", 'R'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "VarByte"), 10, TypeClass::ByteString, "", 'C'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Blob"), 10, TypeClass::LargeObject, "", 'C'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Memo"), 50, TypeClass::Memo, "'", 'L'},
+    {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Graphic"), 10, TypeClass::LargeObject, "", 'C'},
 }};
 
 // The row of a type code; codes outside 0 to 16 (only from an edited report file) read as the

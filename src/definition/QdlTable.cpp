@@ -81,7 +81,7 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   lstTables_->setGeometry(8, 72, 169, 132);
   Label(this, QT_TR_NOOP("&Tables"), QPoint(8, 56), lstTables_);
   cmdAdd_ = Button(this, "cmdAdd", QT_TR_NOOP("&Add"), QRect(8, 211, 81, 22));
-  cmdClose_ = Button(this, "cmdClose", QT_TR_NOOP("&Close"), QRect(96, 211, 81, 22));
+  cmdClose_ = Button(this, "cmdClose", QT_TR_NOOP("C&lose"), QRect(96, 211, 81, 22));
 
   grpDirectory_ = new QGroupBox(tr("Select Database Directory"), this);
   grpDirectory_->setObjectName(QStringLiteral("grpDirectory"));
@@ -98,8 +98,8 @@ TfrmQdlTable::TfrmQdlTable(ReportSession& session, QWidget* parent)
   sysDir_->setGeometry(144, 40, 129, 137);
   cmbTypes_ = new QComboBox(grpDirectory_);
   cmbTypes_->setObjectName(QStringLiteral("cmbTypes"));
-  cmbTypes_->addItems({QStringLiteral("Paradox"), QStringLiteral("Dbase"), QStringLiteral("Text"),
-                       tr("All Files")});
+  cmbTypes_->addItems(
+      {QStringLiteral("Paradox"), QStringLiteral("Dbase"), tr("Text"), tr("All Files")});
   cmbTypes_->setGeometry(8, 198, 129, 22);
   Label(grpDirectory_, QT_TR_NOOP("Table Type"), QPoint(10, 182));
   sysDrives_ = new QComboBox(grpDirectory_);

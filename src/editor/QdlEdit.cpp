@@ -136,7 +136,7 @@ TfrmQdlEdit::TfrmQdlEdit(ReportSession& session, QWidget* parent)
   connect(tabField_, &QTabBar::currentChanged, this, [this](int page) { ShowPage(page); });
 
   for (const FieldTypeInfo& type : FieldTypes)
-    cmbType_->addItem(type.Name());
+    cmbType_->addItem(QCoreApplication::translate("qdl::FieldTypes", type.name));
   for (const FilterOperatorInfo& op : FilterOperators)
     cmbCommands_->addItem(QCoreApplication::translate("qdl::FilterOperators", op.listText));
   cmbType_->setCurrentIndex(0);
@@ -210,16 +210,16 @@ void TfrmQdlEdit::CreateSettingsPage() {
       {QT_TR_NOOP("Percent of whole"), CellFigure::Percent}};
   for (const auto& [caption, figure] : figures)
     cmbFigure_->addItem(tr(caption), CellFigureWord(figure));
-  labFigure_ = Label(this, tr("&Figure"), 16, 240, cmbFigure_);
+  labFigure_ = Label(this, tr("Fig&ure"), 16, 240, cmbFigure_);
   labFigure_->setObjectName(QStringLiteral("labFigure"));
   PlainText(labFigure_);
   const int figureLeft = 16 + labFigure_->width() + 8;
   cmbFigure_->setGeometry(figureLeft, 237, std::max(129, 201 - figureLeft), 21);
   const std::pair<const char*, QWidget*> labels[] = {
-      {QT_TR_NOOP("&Header"), txtHeading_}, {QT_TR_NOOP("&Type"), cmbType_},
+      {QT_TR_NOOP("H&eader"), txtHeading_}, {QT_TR_NOOP("T&ype"), cmbType_},
       {QT_TR_NOOP("&Show"), cmbShow_},      {QT_TR_NOOP("&Width"), txtWidth_},
-      {QT_TR_NOOP("&Align"), cmbAlign_},    {QT_TR_NOOP("&Sort"), cmbSort_},
-      {QT_TR_NOOP("&Total"), cmbTotal_}};
+      {QT_TR_NOOP("&Align"), cmbAlign_},    {QT_TR_NOOP("So&rt"), cmbSort_},
+      {QT_TR_NOOP("Tota&l"), cmbTotal_}};
   int top = 24;
   int widest = 0;
   for (const auto& [caption, buddy] : labels) {
@@ -294,9 +294,9 @@ void TfrmQdlEdit::CreateExpressionPage() {
   txtExpr_->setGeometry(8, 180, 345, 21);
   for (auto [caption, x, y, buddy] :
        {std::tuple{QT_TR_NOOP("&Tables/Fields"), 10, 22, static_cast<QWidget*>(outTables_)},
-        std::tuple{QT_TR_NOOP("&Operators/Functions"), 184, 22,
+        std::tuple{QT_TR_NOOP("Operators/&Functions"), 184, 22,
                    static_cast<QWidget*>(lstFunctions_)},
-        std::tuple{QT_TR_NOOP("&Custom Expression"), 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
+        std::tuple{QT_TR_NOOP("Custom E&xpression"), 8, 163, static_cast<QWidget*>(txtExpr_)}}) {
     QLabel* label = Label(grpExpr_, tr(caption), x, y, buddy);
     PlainText(label);
   }

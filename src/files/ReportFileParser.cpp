@@ -102,23 +102,25 @@ constexpr struct {
   int row;
   const char* name;
 } MeaningfulColumnCells[] = {
-    {FieldRow::Table, "table alias"},
-    {FieldRow::Field, "field or expression"},
-    {FieldRow::Location, "table location"},
-    {FieldRow::FilterRecord(1), "record of filter 1"},
-    {FieldRow::FilterRecord(2), "record of filter 2"},
-    {FieldRow::FilterRecord(3), "filter 3"},
-    {FieldRow::FilterRecord(4), "record of filter 4"},
-    {FieldRow::FilterRecord(5), "filter 5"},
+    {FieldRow::Table, QT_TRANSLATE_NOOP("qdl::ReportFile", "table alias")},
+    {FieldRow::Field, QT_TRANSLATE_NOOP("qdl::ReportFile", "field or expression")},
+    {FieldRow::Location, QT_TRANSLATE_NOOP("qdl::ReportFile", "table location")},
+    {FieldRow::FilterRecord(1), QT_TRANSLATE_NOOP("qdl::ReportFile", "record of filter 1")},
+    {FieldRow::FilterRecord(2), QT_TRANSLATE_NOOP("qdl::ReportFile", "record of filter 2")},
+    {FieldRow::FilterRecord(3), QT_TRANSLATE_NOOP("qdl::ReportFile", "filter 3")},
+    {FieldRow::FilterRecord(4), QT_TRANSLATE_NOOP("qdl::ReportFile", "record of filter 4")},
+    {FieldRow::FilterRecord(5), QT_TRANSLATE_NOOP("qdl::ReportFile", "filter 5")},
 };
 
 void CheckColumnCells(const NumberedLine& line, const QStringList& cells) {
   for (const auto& cell : MeaningfulColumnCells) {
     if (cells.at(cell.row).size() > MaxTextLength) {
-      Damaged(QStringLiteral("line %1: the %2 is %3 characters long, more than the %4 a cell "
-                             "holds.")
+      Damaged(QCoreApplication::translate(
+                  "qdl::ReportFile",
+                  "line %1: the %2 is %3 characters long, more than the %4 a cell "
+                  "holds.")
                   .arg(line.number)
-                  .arg(QLatin1String(cell.name))
+                  .arg(QCoreApplication::translate("qdl::ReportFile", cell.name))
                   .arg(cells.at(cell.row).size())
                   .arg(MaxTextLength));
     }
@@ -128,8 +130,10 @@ void CheckColumnCells(const NumberedLine& line, const QStringList& cells) {
 void CheckLinkCells(const NumberedLine& line, const QStringList& cells) {
   for (const QString& cell : cells) {
     if (cell.size() > MaxTextLength) {
-      Damaged(QStringLiteral("line %1: a link field is %2 characters long, more than the %3 a "
-                             "cell holds.")
+      Damaged(QCoreApplication::translate(
+                  "qdl::ReportFile",
+                  "line %1: a link field is %2 characters long, more than the %3 a "
+                  "cell holds.")
                   .arg(line.number)
                   .arg(cell.size())
                   .arg(MaxTextLength));

@@ -4,6 +4,8 @@
 #include "platform/Conversion.h"
 #include "platform/SystemLocale.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +34,8 @@ QString ShowInUnit(double value) {
 
 MarginUnit LocaleMarginUnit() {
   if (SystemLocale::Current().measurementSystem() == QLocale::MetricSystem)
-    return {2.54, 0.1, QStringLiteral("cm")};
-  return {1.0, 0.05, QStringLiteral("inches")};
+    return {2.54, 0.1, QCoreApplication::translate("qdl::TfrmQdlFormat", "cm")};
+  return {1.0, 0.05, QCoreApplication::translate("qdl::TfrmQdlFormat", "inches")};
 }
 
 QString ShownMargin(const QString& storedInches) {
@@ -80,7 +82,8 @@ std::optional<QString> MarginProblem(std::initializer_list<QString> margins) {
     const std::optional<double> value = ReadShown(text);
     // A little over the largest, as 3 inches shown in cm and read back, still fits.
     if (!value || !(*value >= 0 && *value <= largest + 0.005)) {
-      return QStringLiteral("The page margins must be numbers from %1 to %2 %3")
+      return QCoreApplication::translate("qdl::TfrmQdlFormat",
+                                         "The page margins must be numbers from %1 to %2 %3")
           .arg(ShowInUnit(0), ShowInUnit(largest), unit.name);
     }
   }

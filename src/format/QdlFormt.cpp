@@ -100,7 +100,7 @@ void TfrmQdlFormat::CreateFormatTab() {
   chkUnique_->setObjectName(QStringLiteral("chkUnique"));
   chkUnique_->setGeometry(8, 18, 148, 20);
 
-  grpOrientation_ = new QGroupBox(tr("Page &Orientation"), this);
+  grpOrientation_ = new QGroupBox(tr("Page Orie&ntation"), this);
   grpOrientation_->setObjectName(QStringLiteral("grpOrientation"));
   grpOrientation_->setGeometry(8, 52, 160, 72);
   optPortrait_ = new QRadioButton(tr("Portrait"), grpOrientation_);
@@ -133,7 +133,7 @@ void TfrmQdlFormat::CreateFormatTab() {
   } margins[] = {{QT_TR_NOOP("&Top:"), "txtTop", "spnTop", &txtTop_},
                  {QT_TR_NOOP("&Bottom:"), "txtBottom", "spnBottom", &txtBottom_},
                  {QT_TR_NOOP("&Left:"), "txtLeft", "spnLeft", &txtLeft_},
-                 {QT_TR_NOOP("&Right:"), "txtRight", "spnRight", &txtRight_}};
+                 {QT_TR_NOOP("Ri&ght:"), "txtRight", "spnRight", &txtRight_}};
   int top = 20;
   for (const auto& margin : margins) {
     QLineEdit* box = Edit(grpMargins_, margin.edit, QRect(70, top, 80, 21));
@@ -150,7 +150,7 @@ void TfrmQdlFormat::CreateFormatTab() {
 }
 
 void TfrmQdlFormat::CreateTitlesTab() {
-  grpHeadings_ = new QGroupBox(tr("&Report Headings"), this);
+  grpHeadings_ = new QGroupBox(tr("Report &Headings"), this);
   grpHeadings_->setObjectName(QStringLiteral("grpHeadings"));
   grpHeadings_->setGeometry(8, 4, 350, 120);
   const struct {
@@ -160,7 +160,7 @@ void TfrmQdlFormat::CreateTitlesTab() {
     SettingIndex font;
     QLineEdit** box;
   } rows[] = {
-      {QT_TR_NOOP("&Title"), "txtTitle", "cmdTitle", SettingIndex::FontTitle, &txtTitle_},
+      {QT_TR_NOOP("Titl&e"), "txtTitle", "cmdTitle", SettingIndex::FontTitle, &txtTitle_},
       {QT_TR_NOOP("&Sub Title"), "txtSubTitle", "cmdSubTitle", SettingIndex::FontSubTitle,
        &txtSubTitle_},
       {QT_TR_NOOP("&Footer"), "txtFooter", "cmdFooter", SettingIndex::FontFooter, &txtFooter_}};
@@ -191,7 +191,7 @@ void TfrmQdlFormat::CreateTitlesTab() {
 }
 
 void TfrmQdlFormat::CreateOptionsTab() {
-  grpOptions_ = new QGroupBox(tr("Report &Options"), this);
+  grpOptions_ = new QGroupBox(tr("Report Opt&ions"), this);
   grpOptions_->setObjectName(QStringLiteral("grpOptions"));
   grpOptions_->setGeometry(8, 4, 350, 120);
   cmbDates_ = new QComboBox(grpOptions_);

@@ -52,8 +52,11 @@ int AfterStandardOutput(int status) {
     return status;
   const int code = errno;
   Print(stderr,
-        QStringLiteral("quendel: cannot write to standard output: %1\n")
-            .arg(code != 0 ? qt_error_string(code) : QStringLiteral("the output was cut short")));
+        QCoreApplication::translate("qdl::Batch", "quendel: cannot write to standard output: %1")
+                .arg(code != 0
+                         ? qt_error_string(code)
+                         : QCoreApplication::translate("qdl::Batch", "the output was cut short")) +
+            QLatin1Char('\n'));
   return 1;
 }
 
@@ -96,9 +99,12 @@ int WithEngine(const CommandLineOptions& options, Command command) {
 
 int RunWindow(int& argc, char** argv, const CommandLineOptions& options) {
   if (!HasDisplay()) {
-    Print(stderr,
-          QStringLiteral("quendel: there is no display to open the window on.\n"
-                         "Run it under a virtual display, for example: xvfb-run -a quendel\n"));
+    QCoreApplication app(argc, argv);
+    InstallTranslations(app);
+    Print(stderr, QCoreApplication::translate(
+                      "qdl::Batch",
+                      "quendel: there is no display to open the window on.\nRun it under a "
+                      "virtual display, for example: xvfb-run -a quendel\n"));
     return 1;
   }
   ReportingApplication app(argc, argv);
@@ -160,8 +166,13 @@ int RunApplication(int& argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     arguments.append(QString::fromLocal8Bit(argv[i]));
   const auto parsed = ParseCommandLine(arguments);
-  if (const auto* error = std::get_if<QString>(&parsed)) {
-    Print(stderr, QStringLiteral("quendel: ") + *error + QLatin1Char('\n'));
+  if (std::holds_alternative<QString>(parsed)) {
+    // Parsed again once the translation is in: which application to make depends on the
+    // command, so none exists before the first parse.
+    QCoreApplication app(argc, argv);
+    InstallTranslations(app);
+    Print(stderr, QStringLiteral("quendel: ") + std::get<QString>(ParseCommandLine(arguments)) +
+                      QLatin1Char('\n'));
     return 2;
   }
   const auto& options = std::get<CommandLineOptions>(parsed);
@@ -169,11 +180,15 @@ int RunApplication(int& argc, char** argv) {
     case CommandLineOptions::Mode::Version:
       Print(stdout, QStringLiteral("Quendel ") + ProgramVersion() + QLatin1Char('\n'));
       return AfterStandardOutput(0);
-    case CommandLineOptions::Mode::Help:
+    case CommandLineOptions::Mode::Help: {
+      QCoreApplication app(argc, argv);
+      InstallTranslations(app);
       Print(stdout, UsageText());
       return AfterStandardOutput(0);
+    }
     case CommandLineOptions::Mode::Sql: {
       QCoreApplication app(argc, argv);
+      InstallTranslations(app);
       return AfterStandardOutput(WithEngine(options, [&](db::DatabaseAccess& engine) {
         return PrintReportSql(engine, options.report, stdout, stderr);
       }));
@@ -184,6 +199,7 @@ int RunApplication(int& argc, char** argv) {
       if (!HasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
       QGuiApplication app(argc, argv);
+      InstallTranslations(app);
       return WithEngine(options, [&](db::DatabaseAccess& engine) {
         if (options.mode == CommandLineOptions::Mode::Pdf) {
           return PrintReportPdf(engine, options.report, options.output, options.fromPage,
@@ -194,12 +210,14 @@ int RunApplication(int& argc, char** argv) {
     }
     case CommandLineOptions::Mode::Query: {
       QCoreApplication app(argc, argv);
+      InstallTranslations(app);
       return AfterStandardOutput(WithEngine(options, [&](db::DatabaseAccess& engine) {
         return RunQuery(engine, options.sql, options.database, stdout, stderr);
       }));
     }
     case CommandLineOptions::Mode::DumpTable: {
       QCoreApplication app(argc, argv);
+      InstallTranslations(app);
       return AfterStandardOutput(WithEngine(options, [&](db::DatabaseAccess& engine) {
         return DumpTable(engine, options.location, options.schemaOnly, stdout, stderr);
       }));

@@ -12,6 +12,7 @@
 #include "platform/Conversion.h"
 #include "reportsql/RegenerateSql.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -30,7 +31,8 @@ void WriteLine(std::FILE* out, const QString& text) {
 bool FlushOutput(QFile& output, std::FILE* err) {
   if (output.flush() && output.error() == QFileDevice::NoError)
     return true;
-  WriteLine(err, QStringLiteral("Cannot write the output: %1").arg(output.errorString()));
+  WriteLine(err, QCoreApplication::translate("qdl::Batch", "Cannot write the output: %1")
+                     .arg(output.errorString()));
   return false;
 }
 
@@ -115,7 +117,7 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
   }
   // Beside the field lines, which stay CSV: the page the texts were read in.
   if (schemaOnly && !codePage.isEmpty())
-    WriteLine(err, QStringLiteral("Code page: %1").arg(codePage));
+    WriteLine(err, QCoreApplication::translate("qdl::Batch", "Code page: %1").arg(codePage));
   for (const QString& warning : warnings)
     WriteLine(err, warning);
   return FlushOutput(output, err) ? 0 : 1;
@@ -165,9 +167,10 @@ int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std:
     WriteLine(out, line);
   errno = 0;
   if (std::fflush(out) != 0 || std::ferror(out) != 0) {
-    WriteLine(err, QStringLiteral("Cannot write the output: %1")
+    WriteLine(err, QCoreApplication::translate("qdl::Batch", "Cannot write the output: %1")
                        .arg(errno != 0 ? qt_error_string(errno)
-                                       : QStringLiteral("the output was cut short")));
+                                       : QCoreApplication::translate("qdl::Batch",
+                                                                     "the output was cut short")));
     return 1;
   }
   return built && prompter.MessageCount() == 0 ? 0 : 1;

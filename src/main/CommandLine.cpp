@@ -1,6 +1,8 @@
 // Reading the command line.
 #include "main/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 namespace {
@@ -39,7 +41,7 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
     } else if (argument == QLatin1String("--pdf") || argument == QLatin1String("--export")) {
       const auto file = reader.Value();
       if (!file)
-        return argument + QStringLiteral(" needs a file name");
+        return QCoreApplication::translate("qdl::Batch", "%1 needs a file name").arg(argument);
       options.mode = argument == QLatin1String("--pdf") ? CommandLineOptions::Mode::Pdf
                                                         : CommandLineOptions::Mode::Export;
       options.output = *file;
@@ -53,10 +55,11 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
         options.toPage = parts.at(1).toInt(&toOk);
       }
       if (!fromOk || !toOk || options.fromPage < 1 || options.toPage < 1) {
-        return QStringLiteral("--pages needs a page range such as 2-5");
+        return QCoreApplication::translate("qdl::Batch", "--pages needs a page range such as 2-5");
       }
       if (options.fromPage > options.toPage) {
-        return QStringLiteral("--pages %1: the first page comes after the last (write %2-%3)")
+        return QCoreApplication::translate(
+                   "qdl::Batch", "--pages %1: the first page comes after the last (write %2-%3)")
             .arg(*range)
             .arg(options.toPage)
             .arg(options.fromPage);
@@ -64,18 +67,18 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
     } else if (argument == QLatin1String("--query")) {
       const auto sql = reader.Value();
       if (!sql)
-        return QStringLiteral("--query needs a statement");
+        return QCoreApplication::translate("qdl::Batch", "--query needs a statement");
       options.mode = CommandLineOptions::Mode::Query;
       options.sql = *sql;
     } else if (argument == QLatin1String("--database")) {
       const auto database = reader.Value();
       if (!database)
-        return QStringLiteral("--database needs an alias or directory");
+        return QCoreApplication::translate("qdl::Batch", "--database needs an alias or directory");
       options.database = *database;
     } else if (argument == QLatin1String("--dump-table")) {
       const auto location = reader.Value();
       if (!location)
-        return QStringLiteral("--dump-table needs a table location");
+        return QCoreApplication::translate("qdl::Batch", "--dump-table needs a table location");
       options.mode = CommandLineOptions::Mode::DumpTable;
       options.location = *location;
     } else if (argument == QLatin1String("--schema")) {
@@ -83,26 +86,30 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
     } else if (argument == QLatin1String("--engine-config")) {
       const auto file = reader.Value();
       if (!file)
-        return QStringLiteral("--engine-config needs a file name");
+        return QCoreApplication::translate("qdl::Batch", "--engine-config needs a file name");
       options.engineConfig = *file;
     } else if (argument.startsWith(QLatin1String("--"))) {
-      return QStringLiteral("Unknown option %1 (see --help)").arg(argument);
+      return QCoreApplication::translate("qdl::Batch", "Unknown option %1 (see --help)")
+          .arg(argument);
     } else if (options.report.isEmpty()) {
       options.report = argument;
     } else {
-      return QStringLiteral("Only one report file can be named: %1").arg(argument);
+      return QCoreApplication::translate("qdl::Batch", "Only one report file can be named: %1")
+          .arg(argument);
     }
   }
   const bool needsReport = options.mode == CommandLineOptions::Mode::Sql ||
                            options.mode == CommandLineOptions::Mode::Pdf ||
                            options.mode == CommandLineOptions::Mode::Export;
   if (needsReport && options.report.isEmpty())
-    return QStringLiteral("This command needs a report file (see --help)");
+    return QCoreApplication::translate("qdl::Batch",
+                                       "This command needs a report file (see --help)");
   return options;
 }
 
 QString UsageText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "qdl::Batch",
       "Usage: quendel [options] [REPORT.QDL]\n"
       "       quendel --sql REPORT.QDL\n"
       "       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]\n"

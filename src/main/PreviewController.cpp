@@ -180,7 +180,7 @@ void PreviewController::LastPage() {
 void PreviewController::PrintOrCancel() {
   if (session_.Printing()) {
     printStop_.Request();
-    session_.SetStatus(tr("Canceling..."));
+    session_.SetStatus(CancelingStatus());
     return;
   }
   PrinterDevice* printer = engine_.Printer();

@@ -16,8 +16,9 @@ bool PrintReportToPdf(ReportSession& session, const QString& pdfPath, int fromPa
                       ReportEnvironment environment) {
   Prompter& ui = session.Ui();
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    ui.ShowError(
-        QStringLiteral("Printing to a PDF file needs the graphical platform (QGuiApplication)."));
+    ui.ShowError(QCoreApplication::translate(
+        "qdl::BatchOutput",
+        "Printing to a PDF file needs the graphical platform (QGuiApplication)."));
     return false;
   }
   if (!session.Database().QueryIsOpen()) {

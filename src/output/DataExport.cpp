@@ -183,7 +183,8 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
   Prompter& ui = session.Ui();
   const std::optional<ExportTarget> target = ExportTargetFor(path);
   if (!target) {
-    ui.ShowMessage(QStringLiteral(
+    ui.ShowMessage(QCoreApplication::translate(
+        "qdl::DataExport",
         "The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension"));
     return false;
   }

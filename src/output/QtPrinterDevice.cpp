@@ -46,7 +46,7 @@ QString CutShortReason(const QString& path) {
   errno = 0;
   if (file.write("\n", 1) != 1 || !file.flush())
     return WriteFailureReason(file, errno);
-  return QStringLiteral("it was cut short");
+  return QCoreApplication::translate("qdl::QtPrinterDevice", "it was cut short");
 }
 
 }  // namespace
@@ -108,8 +108,9 @@ void QtPrinterDevice::StartJob() {
     output_ = std::make_unique<OutputFile>(target_);
     if (const QString reason = output_->Create(); !reason.isEmpty()) {
       output_.reset();
-      throw PrinterError(QStringLiteral("The file %1 cannot be written: %2.")
-                             .arg(QDir::toNativeSeparators(target_), reason));
+      throw PrinterError(
+          QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written: %2.")
+              .arg(QDir::toNativeSeparators(target_), reason));
     }
     // Qt's PDF writer opens the temporary file by name.
     output_->File().close();

@@ -22,11 +22,6 @@ namespace qdl {
 
 namespace {
 
-// Translated when shown: the window's translation is installed after the program starts.
-QString CancelingText() {
-  return QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
-}
-
 // Marks the engine busy for one render and, when a preview render had to wait, asks for the
 // preview again once the render is over.
 class RenderingScope {
@@ -101,6 +96,12 @@ int ClampToInt(long long value) {
 }
 
 }  // namespace
+
+// Translated when asked, not once at start-up: the translation is installed after static
+// initialisation.
+QString CancelingStatus() {
+  return QCoreApplication::translate("qdl::ReportEngine", "Canceling...");
+}
 
 ReportEngine::ReportEngine(ReportSession& session, ReportEnvironment environment)
     : session_(session), environment_(std::move(environment)) {}
@@ -405,7 +406,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
     session_.Ui().ShowError(message);
     if (printMode && printer->IsPrinting()) {
       BusyCursor aborting(session_.Ui());
-      session_.SetStatus(CancelingText());
+      session_.SetStatus(CancelingStatus());
       printer->AbortJob();
       session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
     }

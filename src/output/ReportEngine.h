@@ -47,6 +47,10 @@ struct RenderOutcome {
   bool messageShown = false;  // the message went to a message box already
 };
 
+// The status a print job shows while it stops, in the language of the moment (the job stops
+// through its StopToken, never by comparing the status).
+QString CancelingStatus();
+
 // The report engine: lays the open query result out as pages and draws a range of them on a
 // canvas. Drawing on the printer's canvas prints (with the print dialog, the job, progress and
 // cancel); any other canvas is the preview, which draws one page and reports it in the page box

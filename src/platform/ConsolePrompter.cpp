@@ -1,6 +1,8 @@
 // The prompter of the batch commands: messages go to standard error.
 #include "platform/ConsolePrompter.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 void ConsolePrompter::Write(const QString& text) {
@@ -19,12 +21,12 @@ void ConsolePrompter::ShowError(const QString& text) {
 }
 
 bool ConsolePrompter::AskYesNo(const QString& text) {
-  Write(text + QStringLiteral(" [No]"));
+  Write(text + QCoreApplication::translate("qdl::Platform", " [No]"));
   return false;
 }
 
 Answer ConsolePrompter::AskYesNoCancel(const QString& text, Answer) {
-  Write(text + QStringLiteral(" [Cancel]"));
+  Write(text + QCoreApplication::translate("qdl::Platform", " [Cancel]"));
   return Answer::Cancel;
 }
 

@@ -1,13 +1,17 @@
 // Converting the texts of settings and cells, with errors that name the text.
 #include "platform/Conversion.h"
 
+#include <QCoreApplication>
+
 namespace qdl {
 
 int StrToInt(const QString& text) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok, 10);
   if (!ok) {
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConversionError(
+        QCoreApplication::translate("qdl::Platform", "'%1' is not a valid integer value")
+            .arg(text));
   }
   return value;
 }
@@ -17,7 +21,9 @@ double StrToFloat(const QString& text) {
   const QString trimmed = text.trimmed();
   const double value = trimmed.toDouble(&ok);
   if (!ok || trimmed.isEmpty()) {
-    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw ConversionError(
+        QCoreApplication::translate("qdl::Platform", "'%1' is not a valid floating point value")
+            .arg(text));
   }
   return value;
 }

@@ -1,6 +1,7 @@
 // Why a path to be read as a file is not a regular file.
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -14,8 +15,9 @@ QString NotARegularFile(const QString& path) {
   if (S_ISREG(status.st_mode))
     return QString();
   if (S_ISDIR(status.st_mode))
-    return QStringLiteral("it is a directory");
-  return QStringLiteral("it is not a regular file (a pipe, a device or a socket)");
+    return QCoreApplication::translate("qdl::Platform", "it is a directory");
+  return QCoreApplication::translate("qdl::Platform",
+                                     "it is not a regular file (a pipe, a device or a socket)");
 }
 
 }  // namespace qdl

@@ -40,7 +40,8 @@ bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int fi
   }
   condition.op = *op;
   if (mode == FilterMode::Having && IsContains(*op)) {
-    session.Ui().ShowMessage(QStringLiteral(
+    session.Ui().ShowMessage(QCoreApplication::translate(
+        "qdl::ReportSql",
         "ERROR: The CONTAINS command cannot be used on aggregates and custom expressions."));
     return false;
   }
@@ -146,7 +147,8 @@ bool BuildFilterConditions(ReportSession& session, FilterMode mode) {
       const QString& table = grid.Cell(column, FieldRow::Table);
       QString field = grid.Cell(column, FieldRow::Field);
       if (local && IsBlank(table) && !IsBlank(field)) {
-        session.Ui().ShowMessage(QStringLiteral(
+        session.Ui().ShowMessage(QCoreApplication::translate(
+            "qdl::ReportSql",
             "The database engine does not correctly process search filters on calculated columns "
             "when "
             "searching Paradox and dBase tables.  See \"Troubleshooting Tips and Tricks\" in "

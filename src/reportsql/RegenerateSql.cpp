@@ -60,7 +60,8 @@ void RegenerateSql(ReportSession& session, bool run) {
   bool rebuild = true;
   if (session.SqlModified()) {
     switch (session.Ui().AskYesNoCancel(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "qdl::ReportSql",
             "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?"),
         Answer::No)) {
       case Answer::Cancel:
@@ -86,7 +87,7 @@ void RegenerateSql(ReportSession& session, bool run) {
     }
     session.SetSqlModified(false);
     if (!built) {
-      session.SetStatus(QStringLiteral("SQL Error"));
+      session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "SQL Error"));
       return;
     }
   }

@@ -157,6 +157,49 @@ TEST_F(LocaleProcessTest, MachineOutputsAreTheSameInEveryLocale) {
   }
 }
 
+// What a batch command tells a person (standard error) is in the session's language; what it
+// writes for a program (standard output) is not: MachineOutputsAreTheSameInEveryLocale.
+TEST_F(LocaleProcessTest, MessagesForAPersonAreInTheLanguage) {
+  struct Said {
+    QStringList arguments;
+    int exitCode;
+    const char* err[4];  // C, de_DE, fr_FR, ru_RU (no translation: English)
+  };
+  const Said cases[] = {
+      {{QStringLiteral("--pages"), QStringLiteral("5-2"), report},
+       2,
+       {"quendel: --pages 5-2: the first page comes after the last (write 2-5)\n",
+        "quendel: --pages 5-2: die erste Seite liegt hinter der letzten (schreiben Sie 2-5)\n",
+        "quendel: --pages 5-2 : la première page vient après la dernière (écrivez 2-5)\n",
+        "quendel: --pages 5-2: the first page comes after the last (write 2-5)\n"}},
+      {{QStringLiteral("--query"), QStringLiteral("SELECT # FROM x")},
+       1,
+       {"SQL error at position 8 (line 1, column 8): the character '#' is not part of the SQL "
+        "language\n",
+        "SQL-Fehler an Position 8 (Zeile 1, Spalte 8): das Zeichen '#' gehört nicht zur Sprache "
+        "SQL\n",
+        "Erreur SQL à la position 8 (ligne 1, colonne 8) : le caractère '#' ne fait pas partie du "
+        "langage SQL\n",
+        "SQL error at position 8 (line 1, column 8): the character '#' is not part of the SQL "
+        "language\n"}},
+      {{QStringLiteral("--dump-table"), QStringLiteral(":DEMO:EMPLOYEE.DB"),
+        QStringLiteral("--schema")},
+       0,
+       {"Code page: cp1252\n", "Codepage: cp1252\n", "Page de codes : cp1252\n",
+        "Code page: cp1252\n"}},
+  };
+  const char* const locales[] = {"C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+  for (const Said& said : cases) {
+    SCOPED_TRACE(said.arguments.join(u' ').toStdString());
+    for (size_t i = 0; i < std::size(locales); ++i) {
+      SCOPED_TRACE(locales[i]);
+      const ProgramRun run = Quendel(QString::fromLatin1(locales[i]), said.arguments);
+      EXPECT_EQ(run.exitCode, said.exitCode);
+      EXPECT_EQ(run.err.toStdString(), std::string(said.err[i]));
+    }
+  }
+}
+
 // The PDF of each locale is sound (qpdf finds no syntax error, pdfinfo reads its pages) and
 // shows that locale's totals.
 TEST_F(LocaleProcessTest, PdfIsValidAndShowsTheLocalesTotals) {

@@ -4,18 +4,26 @@
 // key, and a report built through the translated controls is saved byte for byte as in English;
 // the engine's messages on a faulty statement and a refused save come in that language too.
 #include "database/engine/EngineAccess.h"
+#include "database/engine/drivers/ServerBehavior.h"
 #include "definition/FieldColumns.h"
 #include "definition/GridLayout.h"
 #include "definition/QdlTable.h"
+#include "definition/ReportDefinition.h"
 #include "definition/ReportOptions.h"
 #include "editor/QdlEdit.h"
 #include "format/QdlFormt.h"
 #include "main/HelpWindow.h"
+#include "main/PreviewController.h"
 #include "main/QdlLogin.h"
 #include "main/QdlMain.h"
 #include "main/Qdlabout.h"
 #include "main/QtPrompter.h"
 #include "main/Translations.h"
+#include "output/ReportEngine.h"
+#include "platform/HelpFile.h"
+#include "reportsql/RegenerateSql.h"
+#include "support/FakeDatabase.h"
+#include "support/RecordingPrinter.h"
 #include "support/SampleEngine.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
@@ -40,6 +48,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sqlite3.h>
+
 namespace qdl {
 
 namespace {
@@ -62,19 +72,83 @@ struct Captions {
   const char* orientation;
   const char* question;
   const char* yesButton;
+  const char* stringType;  // the field editor's type list for type code 1
+  const char* textTables;  // the Add Tables dialog's type list for text tables
+  const char* sqlError;
+  const char* regenerate;
+  const char* printCanceled;
+  const char* helpContents;  // the help window's first tab
 };
 
 const Captions AllCaptions[] = {
-    {"", "&File", "&Define Search", "Page", "Edit CUSTOMER.State", "Field Settings", "Sum",
-     "The Heading field cannot be blank", "Sum", " SHOW", "Contains  'C%'", "Format Report",
-     "Titles", "Page &Orientation", "Delete current field?", "&Yes"},
-    {"de", "&Datei", "&Suche festlegen", "Seite", "CUSTOMER.State bearbeiten", "Feldeinstellungen",
-     "Summe", "Die Überschrift darf nicht leer sein", "Summe", " ANZEIGE", "Enthält  'C%'",
-     "Bericht formatieren", "Titel", "Seiten&ausrichtung", "Aktuelles Feld löschen?", "&Ja"},
-    {"fr", "&Fichier", "Définir la &recherche", "Page", "Modifier CUSTOMER.State",
-     "Paramètres du champ", "Somme", "L'en-tête ne peut pas être vide", "Somme", " AFFICHAGE",
-     "Contient  'C%'", "Mise en forme du rapport", "Titres", "Or&ientation de la page",
-     "Supprimer le champ actuel ?", "&Oui"},
+    {"",
+     "&File",
+     "&Define Search",
+     "Page",
+     "Edit CUSTOMER.State",
+     "Field Settings",
+     "Sum",
+     "The Heading field cannot be blank",
+     "Sum",
+     " SHOW",
+     "Contains  'C%'",
+     "Format Report",
+     "Titles",
+     "Page Orie&ntation",
+     "Delete current field?",
+     "&Yes",
+     "String",
+     "Text",
+     "SQL Error",
+     "Regenerate SQL code from Define Search and Link Tables, overwriting manual changes?",
+     "Printing Canceled",
+     "&Contents"},
+    {"de",
+     "&Datei",
+     "&Suche festlegen",
+     "Seite",
+     "CUSTOMER.State bearbeiten",
+     "Feldeinstellungen",
+     "Summe",
+     "Die Überschrift darf nicht leer sein",
+     "Summe",
+     " ANZEIGE",
+     "Enthält  'C%'",
+     "Bericht formatieren",
+     "Titel",
+     "Seiten&ausrichtung",
+     "Aktuelles Feld löschen?",
+     "&Ja",
+     "Text",
+     "Text",
+     "SQL-Fehler",
+     "SQL-Code aus „Suche festlegen“ und „Tabellen verknüpfen“ neu erzeugen und die manuellen "
+     "Änderungen überschreiben?",
+     "Drucken abgebrochen",
+     "&Inhalt"},
+    {"fr",
+     "&Fichier",
+     "Définir la &recherche",
+     "Page",
+     "Modifier CUSTOMER.State",
+     "Paramètres du champ",
+     "Somme",
+     "L'en-tête ne peut pas être vide",
+     "Somme",
+     " AFFICHAGE",
+     "Contient  'C%'",
+     "Mise en forme du rapport",
+     "Titres",
+     "Or&ientation de la page",
+     "Supprimer le champ actuel ?",
+     "&Oui",
+     "Chaîne",
+     "Texte",
+     "Erreur SQL",
+     "Régénérer le code SQL à partir de « Définir la recherche » et « Lier les tables », en "
+     "écrasant les modifications manuelles ?",
+     "Impression annulée",
+     "&Sommaire"},
 };
 
 // A statement with a fault run from the SQL view, and the engine's message in each language.
@@ -109,6 +183,82 @@ const FaultyStatement FaultyStatements[] = {
      {"SQL error at position 8 (line 1, column 8): unknown field Stat (not in CUSTOMER)",
       "SQL-Fehler an Position 8 (Zeile 1, Spalte 8): unbekanntes Feld Stat (nicht in CUSTOMER)",
       "Erreur SQL à la position 8 (ligne 1, colonne 8) : champ Stat inconnu (absent de CUSTOMER)"}},
+    {"SELECT State + 1 FROM \":DEMO:CUSTOMER.DB\" CUSTOMER",
+     {"SQL error at position 8 (line 1, column 8): arithmetic needs numbers, but State is a String "
+      "value",
+      "SQL-Fehler an Position 8 (Zeile 1, Spalte 8): Rechnen braucht Zahlen, aber State ist ein "
+      "Wert vom Typ Text",
+      "Erreur SQL à la position 8 (ligne 1, colonne 8) : le calcul demande des nombres, mais State "
+      "est une valeur de type Chaîne"}},
+    {"SELECT State, COUNT(*) FROM \":DEMO:CUSTOMER.DB\" CUSTOMER",
+     {"SQL error at position 8 (line 1, column 8): CUSTOMER.State in the select list is neither "
+      "grouped nor aggregated; add it to GROUP BY or use it in an aggregate",
+      "SQL-Fehler an Position 8 (Zeile 1, Spalte 8): CUSTOMER.State in der Auswahlliste ist weder "
+      "gruppiert noch aggregiert; nehmen Sie es in GROUP BY auf oder verwenden Sie es in einer "
+      "Aggregatfunktion",
+      "Erreur SQL à la position 8 (ligne 1, colonne 8) : CUSTOMER.State dans la liste de sélection "
+      "n'est ni groupé ni agrégé ; ajoutez-le à GROUP BY ou utilisez-le dans un agrégat"}},
+    {"SELECT * FROM \":DEMO:CUSTOMER.DB\" WHERE CustNo = 'abc'",
+     {"SQL error at position 50 (line 1, column 50): 'abc' is not a valid number to compare with "
+      "CustNo",
+      "SQL-Fehler an Position 50 (Zeile 1, Spalte 50): 'abc' ist als Zahl ungültig für den "
+      "Vergleich mit CustNo",
+      "Erreur SQL à la position 50 (ligne 1, colonne 50) : 'abc' n'est pas valide comme nombre à "
+      "comparer avec CustNo"}},
+};
+
+// A statement run on an alias of a driver, and the driver's message in each language; @DIR@ is
+// the test's directory.
+struct DriverFault {
+  const char* database;
+  const char* sql;
+  const char* messages[3];  // English, German, French as AllCaptions
+};
+
+const char* const DriverAliases =
+    "[Alias GONE]\nDriver=SQLITE\nDatabase=@DIR@/gone.db\n"
+    "[Alias SHOP]\nDriver=SQLITE\nDatabase=@DIR@/shop.db\n"
+    "[Alias MULTI]\nDriver=ODBC\nConnectionString=Driver={MariaDB Unicode};Server=db;"
+    "OPTION=67108864\n"
+    "[Alias NODSN]\nDriver=ODBC\nConnectionString=DSN=quendel-no-such-source\n";
+
+const DriverFault DriverFaults[] = {
+    {"GONE",
+     "SELECT * FROM t",
+     {"SQL error at position 15 (line 1, column 15): Cannot open the SQLite database "
+      "@DIR@/gone.db: "
+      "no such file",
+      "SQL-Fehler an Position 15 (Zeile 1, Spalte 15): Die SQLite-Datenbank @DIR@/gone.db kann "
+      "nicht geöffnet werden: Die Datei gibt es nicht",
+      "Erreur SQL à la position 15 (ligne 1, colonne 15) : Impossible d'ouvrir la base SQLite "
+      "@DIR@/gone.db : ce fichier n'existe pas"}},
+    {"SHOP",
+     "SELECT * FROM nosuch",
+     {"SQL error at position 15 (line 1, column 15): Table not found: nosuch (no such table in "
+      "@DIR@/shop.db)",
+      "SQL-Fehler an Position 15 (Zeile 1, Spalte 15): Tabelle nicht gefunden: nosuch (keine "
+      "solche Tabelle in @DIR@/shop.db)",
+      "Erreur SQL à la position 15 (ligne 1, colonne 15) : Table introuvable : nosuch (aucune "
+      "table de ce nom dans @DIR@/shop.db)"}},
+    {"MULTI",
+     "SELECT * FROM t",
+     {"The ODBC data source of alias MULTI lets one call run several statements (OPTION=67108864 "
+      "holds the flag 67108864, multi statements): a report's text could then run a statement "
+      "that writes. Clear that flag in the data source definition or the connection string",
+      "Die ODBC-Datenquelle des Alias MULTI lässt einen Aufruf mehrere Anweisungen ausführen "
+      "(OPTION=67108864 enthält das Flag 67108864, mehrere Anweisungen): Der Text eines Berichts "
+      "könnte dann eine schreibende Anweisung ausführen. Löschen Sie dieses Flag in der Definition "
+      "der Datenquelle oder in der Verbindungszeichenfolge",
+      "La source de données ODBC de l'alias MULTI permet à un appel d'exécuter plusieurs "
+      "instructions (OPTION=67108864 contient l'indicateur 67108864, instructions multiples) : le "
+      "texte d'un rapport pourrait alors exécuter une instruction qui écrit. Retirez cet "
+      "indicateur de la définition de la source de données ou de la chaîne de connexion"}},
+    // The driver manager's own words follow the program's framing.
+    {"NODSN",
+     "SELECT * FROM t",
+     {"Cannot connect to the ODBC data source of alias NODSN: [IM002] ",
+      "Keine Verbindung zur ODBC-Datenquelle des Alias NODSN: [IM002] ",
+      "Impossible de se connecter à la source de données ODBC de l'alias NODSN : [IM002] "}},
 };
 
 // A report the file cannot hold, refused on Save in each language.
@@ -140,13 +290,39 @@ const RefusedSave RefusedSaves[] = {
 };
 
 // A damaged table added through Add Tables: the reason after the file's name in each language.
-const char* const ShortTableReasons[3] = {
-    ": the file is too short for a Paradox table (10 bytes)",
-    ": die Datei ist für eine Paradox-Tabelle zu kurz (10 Byte)",
-    " : le fichier est trop court pour une table Paradox (10 octets)"};
+struct DamagedTable {
+  const char* file;
+  const char* content;
+  const char* schema;  // the text table's schema file, for a .TXT
+  const char* reasons[3];
+};
+
+const DamagedTable DamagedTables[] = {
+    {"BROKEN.DB",
+     "xxxxxxxxxx",
+     nullptr,
+     {": the file is too short for a Paradox table (10 bytes)",
+      ": die Datei ist für eine Paradox-Tabelle zu kurz (10 Byte)",
+      " : le fichier est trop court pour une table Paradox (10 octets)"}},
+    {"LINES.TXT",
+     "1\r\n",
+     "[LINES]\r\nFILETYPE = CSV\r\nField1 = No,LONGINT,11,00,00\r\n",
+     {": line 2: FILETYPE must be FIXED or VARYING, not 'CSV'",
+      ": Zeile 2: FILETYPE muss FIXED oder VARYING sein, nicht 'CSV'",
+      " : ligne 2 : FILETYPE doit être FIXED ou VARYING, pas 'CSV'"}},
+};
 
 QString Text(const char* text) {
   return QString::fromUtf8(text);
+}
+
+// A SQLite database with one table, t.
+void SqliteFile(const QString& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.toUtf8().constData(), &db);
+  sqlite3_exec(db, "CREATE TABLE t(a INTEGER); INSERT INTO t VALUES (1);", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(db);
 }
 
 // The letter after the single '&' of a caption, upper case; none for "&&" or no '&'.
@@ -294,6 +470,7 @@ class TranslatedWindowTest : public QObject {
     auto* database = Find<QComboBox>(&tables, "cmbDatabase");
     database->setCurrentIndex(0);
     Q_EMIT database->activated(0);
+    QCOMPARE(Find<QComboBox>(&tables, "cmbTypes")->itemText(2), Text(expected->textTables));
     auto* list = Find<QListWidget>(&tables, "lstTables");
     list->setCurrentItem(list->findItems(QStringLiteral("CUSTOMER.DB"), Qt::MatchExactly).first());
     QTest::mouseClick(Find<QPushButton>(&tables, "cmdAdd"), Qt::LeftButton);
@@ -306,6 +483,7 @@ class TranslatedWindowTest : public QObject {
     editor.show();
     QCOMPARE(editor.windowTitle(), Text(expected->editorTitle));
     QCOMPARE(Find<QGroupBox>(&editor, "grpSettings")->title(), Text(expected->settingsGroup));
+    QCOMPARE(Find<QComboBox>(&editor, "cmbType")->itemText(1), Text(expected->stringType));
     auto* show = Find<QComboBox>(&editor, "cmbShow");
     show->setCurrentIndex(1);                                     // Group
     Find<QComboBox>(&editor, "cmbSort")->setCurrentIndex(1);      // A-Z
@@ -364,10 +542,7 @@ class TranslatedWindowTest : public QObject {
     QCOMPARE(yes, Text(expected->yesButton));
   }
 
-  // The English source texts are the classic program's own, collisions and all.
   void noTwoControlsShareAnAccessKey() {
-    if (*expected->language == 0)
-      QSKIP("the source texts are not checked");
     QStringList found = Collisions(QStringLiteral("main window"), WindowKeys(*form));
     for (const QMenu* menu : form->menuBar()->findChildren<QMenu*>())
       found += Collisions(menu->title(), MenuKeys(*menu));
@@ -381,6 +556,42 @@ class TranslatedWindowTest : public QObject {
     const HelpWindow help;
     found += Collisions(QStringLiteral("help"), DialogKeys(help));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+  }
+
+  // Each dialog asks for its help topic by number, whatever the language, and the help window,
+  // with its own controls in the language, finds that topic.
+  void theHelpOpensAtEachContext() {
+    TfrmQdlEdit& editor = form->FieldEditor();
+    const std::pair<std::function<void()>, int> openings[] = {
+        {[&] {
+           editor.show();
+           Find<QTabBar>(&editor, "tabField")->setCurrentIndex(0);
+           QTest::keyClick(&editor, Qt::Key_F1);
+         },
+         1006},
+        {[&] {
+           Find<QTabBar>(&editor, "tabField")->setCurrentIndex(1);
+           QTest::keyClick(&editor, Qt::Key_F1);
+           Find<QTabBar>(&editor, "tabField")->setCurrentIndex(0);
+           editor.close();
+         },
+         1003},
+        {[&] { QTest::keyClick(&form->AddTablesDialog(), Qt::Key_F1); }, 1001},
+        {[&] { QTest::keyClick(&form->FormatDialog(), Qt::Key_F1); }, 1007},
+        {[&] { Find<QAction>(form.get(), "mnuHelpContents")->trigger(); }, 1002},
+    };
+    HelpWindow help;
+    for (const auto& [open, context] : openings) {
+      prompter.ClearLog();
+      open();
+      const QString asked = QStringLiteral("QDLHELP.HLP#%1").arg(context);
+      QCOMPARE(prompter.Log().size(), size_t{1});
+      QCOMPARE(prompter.Log().front(), (test::Interaction{QStringLiteral("help"), asked}));
+      QVERIFY(help.Present(LocateDataFile(QStringLiteral("QDLHELP.HLP")), context, QString()));
+      QCOMPARE(help.ShownContext(), context);
+    }
+    QCOMPARE(help.findChild<QTabWidget*>()->tabText(0), Text(expected->helpContents));
+    help.close();
   }
 
   // The saved report holds the stored English words whatever the language showed.
@@ -410,12 +621,105 @@ class TranslatedWindowTest : public QObject {
       prompter.ClearLog();
       prompter.AnswerYesNoCancel(Answer::No);  // keep the hand-written statement
       Find<QAction>(form.get(), "mnuViewPreview")->trigger();
+      QVERIFY(!prompter.Log().empty());
+      QCOMPARE(prompter.Log().front(),
+               (test::Interaction{QStringLiteral("yesnocancel"), Text(expected->regenerate)}));
       QCOMPARE(prompter.Messages().value(prompter.Messages().size() - 1),
                Text(statement.messages[language])
                    .replace(QStringLiteral("@SAMPLES@"),
                             QStringLiteral(QDL_SOURCE_DIR "/data/samples")));
       Find<QAction>(form.get(), "mnuViewSql")->trigger();
     }
+  }
+  void theDriversMessagesAreTranslated() {
+    const int language = static_cast<int>(expected - AllCaptions);
+    test::TempDir drivers;
+    SqliteFile(drivers.File(QStringLiteral("shop.db")));
+    const QString config = drivers.Write(
+        QStringLiteral("engine.ini"),
+        Text(DriverAliases).replace(QStringLiteral("@DIR@"), drivers.Path()).toUtf8());
+    const auto access = db::EngineAccess::FromConfigFile(config);
+    for (const DriverFault& fault : DriverFaults) {
+      const QString want =
+          Text(fault.messages[language]).replace(QStringLiteral("@DIR@"), drivers.Path());
+      QString message;
+      try {
+        access->CloseQuery();
+        access->SetQueryDatabase(Text(fault.database));
+        access->SetQueryText({Text(fault.sql)});
+        access->OpenQuery();
+      } catch (const db::DatabaseError& error) {
+        message = error.Message();
+      }
+      QVERIFY2(message == want || (want.endsWith(u' ') && message.startsWith(want)),
+               qPrintable(message));
+    }
+  }
+  // The privilege queries give their reasons in English words; the refusal says them in the
+  // language.
+  void aPrivilegedRoleIsRefusedInTheLanguage() {
+    const int language = static_cast<int>(expected - AllCaptions);
+    const struct {
+      const char* reason;
+      const char* said[3];
+    } reasons[] = {
+        {"a superuser", {"is a superuser: ", "ist ein Superuser: ", "est un superutilisateur : "}},
+        {"a member of pg_write_server_files",
+         {"is a member of pg_write_server_files: ", "ist Mitglied von pg_write_server_files: ",
+          "est membre de pg_write_server_files : "}},
+        {"granted SUPER",
+         {"is granted SUPER: ", "ist mit dem Recht SUPER ausgestattet: ",
+          "est doté du privilège SUPER : "}},
+    };
+    for (const auto& [reason, said] : reasons) {
+      const QString message =
+          db::PrivilegedRoleMessage(QStringLiteral("PG"), QStringLiteral("boss"), Text(reason));
+      QVERIFY2(message.contains(Text(said[language])), qPrintable(message));
+    }
+  }
+  // A rebuild that finds no field says so in the status label.
+  void aFailedRebuildIsTranslated() {
+    test::ScriptedPrompter quiet;
+    ReportSession empty(*engine, quiet);
+    InitDefinition(empty.Definition());
+    ClearDefinition(empty);
+    RegenerateSql(empty, false);
+    QCOMPARE(empty.Status(), Text(expected->sqlError));
+  }
+  // Cancel during a job: the job compares the status with the translated "Canceling...".
+  void aPrintJobStopsOnCancel() {
+    test::FakeDatabase database;
+    test::ScriptedPrompter printing;
+    ReportSession printed(database, printing);
+    TfrmQdlMain window(printed);
+    test::RecordingPrinter printer(300);
+    ReportEngine reportEngine(printed, ReportEnvironment{&printer, 96});
+    PreviewController preview(window, reportEngine);
+    StringGrid& grid = printed.FieldGrid();
+    grid.SetCell(1, FieldRow::Header, QStringLiteral("Name"));
+    grid.SetCell(1, FieldRow::Field, QStringLiteral("Name"));
+    grid.SetCell(1, FieldRow::Show, QStringLiteral("Show"));
+    grid.SetCell(1, FieldRow::Type, QStringLiteral("1"));
+    grid.SetCell(1, FieldRow::Length, QStringLiteral("20"));
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 1; i <= 20 * 57; ++i)
+      rows.push_back({QStringLiteral("Row %1").arg(i)});
+    database.SetResult({test::FakeColumn{QStringLiteral("Name"), 1}}, std::move(rows));
+    database.OpenQuery();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    printed.SelectView(View::PreviewReport, true);
+    auto* print = Find<QToolButton>(&window, "cmdPrint");
+    int handed = 0;
+    printing.OnProcessEvents([&] {
+      if (++handed == 3)
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    printing.AnswerPrint(PrintChoice{PrintRangeKind::All, 1, 1});
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(printer.Events().last(), QStringLiteral("AbortJob"));
+    QVERIFY(printer.PagesStarted() < 20);
+    QCOMPARE(Find<QLabel>(&window, "labPage")->text(), Text(expected->printCanceled));
   }
   void aRefusedSaveIsTranslated() {
     const int language = static_cast<int>(expected - AllCaptions);
@@ -430,23 +734,27 @@ class TranslatedWindowTest : public QObject {
   }
   void aDamagedTableIsRefusedInTheLanguage() {
     const int language = static_cast<int>(expected - AllCaptions);
-    test::TempDir tables;
-    tables.Write(QStringLiteral("BROKEN.DB"), QByteArray(10, 'x'));
-    TfrmQdlTable& dialog = form->AddTablesDialog();
-    dialog.show();
-    QLineEdit* edit = Find<QComboBox>(&dialog, "cmbDatabase")->lineEdit();
-    edit->setText(QStringLiteral("C:") + QString(tables.Path()).replace(u'/', u'\\'));
-    QTest::keyClick(edit, Qt::Key_Return);
-    auto* list = Find<QListWidget>(&dialog, "lstTables");
-    const QList<QListWidgetItem*> found =
-        list->findItems(QStringLiteral("BROKEN.DB"), Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    list->setCurrentItem(found.first());
-    prompter.ClearLog();
-    QTest::mouseClick(Find<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
-    dialog.close();
-    const QString message = prompter.Messages().value(0);
-    QVERIFY2(message.endsWith(Text(ShortTableReasons[language])), qPrintable(message));
+    for (const DamagedTable& damaged : DamagedTables) {
+      test::TempDir tables;
+      const QString file = Text(damaged.file);
+      tables.Write(file, QByteArray(damaged.content));
+      if (damaged.schema != nullptr)
+        tables.Write(file.section(u'.', 0, 0) + QStringLiteral(".SCH"), QByteArray(damaged.schema));
+      TfrmQdlTable& dialog = form->AddTablesDialog();
+      dialog.show();
+      QLineEdit* edit = Find<QComboBox>(&dialog, "cmbDatabase")->lineEdit();
+      edit->setText(QStringLiteral("C:") + QString(tables.Path()).replace(u'/', u'\\'));
+      QTest::keyClick(edit, Qt::Key_Return);
+      auto* list = Find<QListWidget>(&dialog, "lstTables");
+      const QList<QListWidgetItem*> found = list->findItems(file, Qt::MatchExactly);
+      QCOMPARE(found.size(), 1);
+      list->setCurrentItem(found.first());
+      prompter.ClearLog();
+      QTest::mouseClick(Find<QPushButton>(&dialog, "cmdAdd"), Qt::LeftButton);
+      dialog.close();
+      const QString message = prompter.Messages().value(0);
+      QVERIFY2(message.endsWith(Text(damaged.reasons[language])), qPrintable(message));
+    }
   }
 };
 

@@ -4,8 +4,8 @@
 usage: check_translations.py LUPDATE LRELEASE SOURCE_DIR TS_FILE...
 
 Fails when lrelease reports an unfinished or untranslated message, when a .ts file keeps an
-obsolete one, or when the sources hold a tr() text that a translation lacks (found by running
-lupdate on a copy of each .ts file).
+obsolete one or one the sources no longer hold, or when the sources hold a tr() text that a
+translation lacks (both found by running lupdate on a copy of each .ts file).
 """
 import re
 import shutil
@@ -44,11 +44,15 @@ def lrelease_problems(lrelease, ts_path, work):
 def missing_from_sources(lupdate, source_dir, ts_path, work):
     copy = work / ts_path.name
     shutil.copyfile(ts_path, copy)
-    subprocess.run([lupdate, "-locations", "none", "-no-obsolete", "-I", str(source_dir),
+    # Obsolete messages kept: lupdate marks those the sources no longer hold as vanished.
+    subprocess.run([lupdate, "-locations", "none", "-I", str(source_dir),
                     str(source_dir), "-ts", str(copy)], capture_output=True, text=True, check=True)
     missing = []
     for context, source, translation in messages(copy):
-        if translation is None or translation.get("type") == "unfinished" or not (
+        kind = translation.get("type") if translation is not None else None
+        if kind in ("vanished", "obsolete"):
+            missing.append(f"no longer in the sources: {context}: {source!r}")
+        elif translation is None or kind == "unfinished" or not (
                 translation.text or translation.findall("numerusform")):
             missing.append(f"not translated: {context}: {source!r}")
     return missing

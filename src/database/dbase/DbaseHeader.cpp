@@ -91,7 +91,8 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
                                             "the file is too short for a dBase table (%1 bytes)")
                     .arg(source.Size()));
   }
-  const QByteArray fixed = source.ReadExact(0, 32, QStringLiteral("the header"));
+  const QByteArray fixed =
+      source.ReadExact(0, 32, QCoreApplication::translate("qdl::TableFiles", "the header"));
   const char* h = fixed.constData();
   DbaseHeader header;
   header.version = static_cast<unsigned char>(h[0]);
@@ -128,7 +129,8 @@ DbaseHeader ReadDbaseHeader(ByteSource& source, const std::optional<CodePage>& s
         QCoreApplication::translate("qdl::TableFiles", "record length %1 at byte 10 is not valid")
             .arg(header.recordLength));
   }
-  const QByteArray all = source.ReadExact(0, header.headerLength, QStringLiteral("the header"));
+  const QByteArray all = source.ReadExact(
+      0, header.headerLength, QCoreApplication::translate("qdl::TableFiles", "the header"));
   const char* bytes = all.constData();
   if (level7)
     header.languageDriverName = QString::fromLatin1(NameBytes(bytes + 32, 32));

@@ -50,7 +50,9 @@ std::optional<QByteArray> DbaseMemoFile::Read(std::uint32_t block) {
             .arg(position)
             .arg(source_->Size()));
   }
-  const auto what = [&] { return QStringLiteral("the memo in block %1").arg(block); };
+  const auto what = [&] {
+    return QCoreApplication::translate("qdl::TableFiles", "the memo in block %1").arg(block);
+  };
   char head[8];
   if (layout_ == MemoLayout::Fpt) {
     source_->ReadExactAs(position, head, 8, what);

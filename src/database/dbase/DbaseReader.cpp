@@ -7,6 +7,8 @@
 #include "database/io/Endian.h"
 #include "database/io/FlippedNumbers.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -186,11 +188,13 @@ DbaseReader::DbaseReader(std::unique_ptr<ByteSource> dbf, std::unique_ptr<ByteSo
   const qint64 available = (dbf_->Size() - header_.headerLength) / header_.recordLength;
   records_ = std::min<std::int64_t>(header_.recordCount, available);
   if (available < header_.recordCount) {
-    warnings_.append(QStringLiteral("%1: the header announces %2 records, the file holds %3 whole "
+    warnings_.append(
+        QCoreApplication::translate("qdl::TableFiles",
+                                    "%1: the header announces %2 records, the file holds %3 whole "
                                     "records; the missing ones are left out")
-                         .arg(dbf_->Name())
-                         .arg(header_.recordCount)
-                         .arg(available));
+            .arg(dbf_->Name())
+            .arg(header_.recordCount)
+            .arg(available));
   }
 }
 
@@ -252,10 +256,11 @@ bool DbaseReader::NullFlag(int bit) const {
 
 Value DbaseReader::Invalid(const DbaseFieldInfo& info, const QString& what) {
   if (warnings_.size() < MaxWarnings) {
-    warnings_.append(QStringLiteral("%1: record %2, field %3: %4; read as blank")
-                         .arg(dbf_->Name())
-                         .arg(current_ + 1)
-                         .arg(info.name, what));
+    warnings_.append(
+        QCoreApplication::translate("qdl::TableFiles", "%1: record %2, field %3: %4; read as blank")
+            .arg(dbf_->Name())
+            .arg(current_ + 1)
+            .arg(info.name, what));
   }
   return {};
 }
@@ -273,7 +278,8 @@ std::optional<QByteArray> DbaseReader::Memo(const DbaseFieldInfo& info, const ch
       return std::nullopt;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), block);
     if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
-      Invalid(info, QStringLiteral("'%1' is no memo block number").arg(Printable(digits)));
+      Invalid(info, QCoreApplication::translate("qdl::TableFiles", "'%1' is no memo block number")
+                        .arg(Printable(digits)));
       return std::nullopt;
     }
   }
@@ -347,13 +353,16 @@ Value DbaseReader::Get(int field) {
       double number = 0;
       const auto result = std::from_chars(buffer, buffer + size, number);
       if (result.ec != std::errc() || result.ptr != buffer + size || !std::isfinite(number)) {
-        return Invalid(info, QStringLiteral("'%1' is no number").arg(Printable(text)));
+        return Invalid(info, QCoreApplication::translate("qdl::TableFiles", "'%1' is no number")
+                                 .arg(Printable(text)));
       }
       if (plan.decoding == Decoding::WholeNumber) {
         if (number == std::floor(number) && std::fabs(number) < 9.0e18) {
           return static_cast<std::int64_t>(number);
         }
-        return Invalid(info, QStringLiteral("'%1' is no whole number").arg(Printable(text)));
+        return Invalid(info,
+                       QCoreApplication::translate("qdl::TableFiles", "'%1' is no whole number")
+                           .arg(Printable(text)));
       }
       return number == 0 ? 0.0 : number;
     }
@@ -371,7 +380,9 @@ Value DbaseReader::Get(int field) {
           digits ? JulianDayOf(number / 10000, number / 100 % 100, number % 100) : std::nullopt;
       const QDate date = julianDay ? QDate::fromJulianDay(*julianDay) : QDate();
       if (!date.isValid())
-        return Invalid(info, QStringLiteral("'%1' is no date").arg(Printable(text)));
+        return Invalid(
+            info,
+            QCoreApplication::translate("qdl::TableFiles", "'%1' is no date").arg(Printable(text)));
       return date;
     }
     case Decoding::Logical:
@@ -396,7 +407,10 @@ Value DbaseReader::Get(int field) {
       const std::int64_t ms = LoadLe32(p + 4);
       const QDate date = QDate::fromJulianDay(day);
       if (!date.isValid() || ms >= MsPerDay || day <= 0) {
-        return Invalid(info, QStringLiteral("day %1, %2 ms is no date and time").arg(day).arg(ms));
+        return Invalid(info, QCoreApplication::translate("qdl::TableFiles",
+                                                         "day %1, %2 ms is no date and time")
+                                 .arg(day)
+                                 .arg(ms));
       }
       // FoxPro keeps datetimes to the second; the milliseconds stored carry the rounding of its
       // double arithmetic (13:35:39 is often stored as 13:35:38.999).
@@ -413,7 +427,8 @@ Value DbaseReader::Get(int field) {
         return {};
       const auto stamp = TimestampFromParadoxMs(*ms);
       if (!stamp)
-        return Invalid(info, QStringLiteral("%1 ms is no timestamp").arg(*ms));
+        return Invalid(
+            info, QCoreApplication::translate("qdl::TableFiles", "%1 ms is no timestamp").arg(*ms));
       return *stamp;
     }
     case Decoding::FoxCurrency: {
@@ -709,7 +724,8 @@ std::optional<std::size_t> DbaseReader::PutCsvRecord(char* out) {
 QStringList DbaseReader::Warnings() const {
   QStringList all;
   if (memoMissing_) {
-    all.append(QStringLiteral("%1: the memo file is missing; memo fields read as blank")
+    all.append(QCoreApplication::translate(
+                   "qdl::TableFiles", "%1: the memo file is missing; memo fields read as blank")
                    .arg(dbf_->Name()));
   }
   all += warnings_;

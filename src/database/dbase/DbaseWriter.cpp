@@ -91,14 +91,17 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
     throw TableError(QCoreApplication::translate("qdl::TableFiles", "%1: %2").arg(path_, what));
   };
   if (fields.size() > 1024)
-    fail(QStringLiteral("a dBase table holds at most 1024 fields, not %1").arg(fields.size()));
+    fail(QCoreApplication::translate("qdl::TableFiles",
+                                     "a dBase table holds at most 1024 fields, not %1")
+             .arg(fields.size()));
   std::set<QString> names;
   for (const Field& field : fields) {
     std::optional<NativeType> native = field.native;
     if (field.native.kind != TableKind::DBase || field.native.type.isEmpty())
       native = DbaseNativeFor(field.type, field.size);
     if (!native || native->type.size() != 1) {
-      fail(QStringLiteral("field %1: dBase has no type for it (type code %2, size %3)")
+      fail(QCoreApplication::translate("qdl::TableFiles",
+                                       "field %1: dBase has no type for it (type code %2, size %3)")
                .arg(field.name)
                .arg(ToInt(field.type))
                .arg(field.size));
@@ -111,15 +114,17 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
     column.timeText = column.letter == 'C' && field.type == TypeCode::Time;
     column.stampText = column.letter == 'C' && field.type == TypeCode::DateTime;
     if (column.name.isEmpty())
-      fail(QStringLiteral("a field has no name"));
+      fail(QCoreApplication::translate("qdl::TableFiles", "a field has no name"));
     const auto nameBytes = page_.Encode(column.name);
     if (!nameBytes || nameBytes->size() > MaxNameLength) {
-      fail(QStringLiteral("field %1: dBase field names have at most %2 characters")
+      fail(QCoreApplication::translate("qdl::TableFiles",
+                                       "field %1: dBase field names have at most %2 characters")
                .arg(field.name)
                .arg(MaxNameLength));
     }
     if (!names.insert(column.name).second)
-      fail(QStringLiteral("field %1 is named twice").arg(field.name));
+      fail(QCoreApplication::translate("qdl::TableFiles", "field %1 is named twice")
+               .arg(field.name));
     bool valid = true;
     switch (column.letter) {
       case 'C':
@@ -146,17 +151,21 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
         break;
     }
     if (!valid) {
-      fail(QStringLiteral("field %1: type %2 width %3.%4 cannot be written to a dBase table")
-               .arg(field.name, QString(QLatin1Char(column.letter)))
-               .arg(column.length)
-               .arg(column.decimals));
+      fail(
+          QCoreApplication::translate(
+              "qdl::TableFiles", "field %1: type %2 width %3.%4 cannot be written to a dBase table")
+              .arg(field.name, QString(QLatin1Char(column.letter)))
+              .arg(column.length)
+              .arg(column.decimals));
     }
     column.offset = recordLength_;
     recordLength_ += column.length;
     columns_.push_back(column);
   }
   if (recordLength_ > 65535)
-    fail(QStringLiteral("a record of %1 bytes is longer than dBase allows").arg(recordLength_));
+    fail(QCoreApplication::translate("qdl::TableFiles",
+                                     "a record of %1 bytes is longer than dBase allows")
+             .arg(recordLength_));
   dbf_.Append(Header());
   if (memo_) {
     dbt_ = std::make_unique<PendingFile>(CompanionPath(hostPath, QStringLiteral("dbt")));

@@ -7,6 +7,7 @@
 #include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -283,7 +284,8 @@ int Filter(sqlite3_vtab_cursor* base, int, const char* plan, int argc, sqlite3_v
     cursor->reader =
         table->module->Formats().OpenReader(table->source->hostPath, table->source->codePage);
     if (cursor->reader->Fields().size() != table->source->fields.size()) {
-      throw TableError(QStringLiteral("%1 changed while it was read").arg(table->source->hostPath));
+      throw TableError(QCoreApplication::translate("qdl::Engine", "%1 changed while it was read")
+                           .arg(table->source->hostPath));
     }
     cursor->row = 0;
     cursor->values.assign(table->source->columns.size(), Value());
@@ -383,10 +385,11 @@ void FileScanModule::Create(const QString& table, const QString& hostPath, const
           .toUtf8();
   char* message = nullptr;
   if (sqlite3_exec(connection_, create.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
-    const QString why = QString::fromUtf8(message ? message : "unknown error");
+    const QString why = message ? QString::fromUtf8(message)
+                                : QCoreApplication::translate("qdl::Engine", "unknown error");
     sqlite3_free(message);
     sources_.erase(table);
-    throw DatabaseError(QStringLiteral("SQLite: %1").arg(why));
+    throw DatabaseError(QCoreApplication::translate("qdl::Engine", "SQLite: %1").arg(why));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -291,13 +292,15 @@ void LocalStore::LoadInto(const QString& table, const QString& hostPath, const L
   }
   std::unique_ptr<TableReader> reader = OpenReader(hostPath);
   if (reader->Fields().size() != entry.fields.size()) {
-    throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
+    throw TableError(
+        QCoreApplication::translate("qdl::Engine", "%1 changed while it was read").arg(hostPath));
   }
   Fill(table, *reader, used, QFileInfo(hostPath).fileName());
   // A file written while it was read gave rows of neither state.
   if (IdentityAgain(entry.identity, hostPath) != entry.identity) {
     connection_.Execute("DROP TABLE " + sql::SqliteDialect().QuoteIdentifier(table));
-    throw TableError(QStringLiteral("%1 changed while it was read").arg(hostPath));
+    throw TableError(
+        QCoreApplication::translate("qdl::Engine", "%1 changed while it was read").arg(hostPath));
   }
   if (cached)
     cache_->Store(connection_, key, table, CreateStatement(table, entry.fields, used));
@@ -426,9 +429,14 @@ QString LocalStore::AttachedSchema(const QString& databaseFile) {
   try {
     attach.Step();
   } catch (const DatabaseError& error) {
+    if (!now) {
+      throw DatabaseError(QCoreApplication::translate(
+                              "qdl::Engine", "Cannot open the SQLite database %1: no such file")
+                              .arg(databaseFile));
+    }
     throw DatabaseError(
-        QStringLiteral("Cannot open the SQLite database %1: %2")
-            .arg(databaseFile, now ? error.Message() : QStringLiteral("no such file")));
+        QCoreApplication::translate("qdl::Engine", "Cannot open the SQLite database %1: %2")
+            .arg(databaseFile, error.Message()));
   }
   attached_.insert(key, Attached{schema, now});
   return schema;

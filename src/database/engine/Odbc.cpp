@@ -9,6 +9,7 @@
 #include "database/engine/drivers/PostgresStatements.h"
 #include "platform/CNumericLocale.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QTime>
 
@@ -54,7 +55,7 @@ QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle, bool* connectionLost = n
     lines << QStringLiteral("[%1] %2").arg(
         code, QString::fromUtf16(message.data(), std::min<qsizetype>(length, 1023)).trimmed());
   }
-  return lines.isEmpty() ? QStringLiteral("the driver gave no reason")
+  return lines.isEmpty() ? QCoreApplication::translate("qdl::Engine", "the driver gave no reason")
                          : lines.join(QLatin1Char('\n'));
 }
 
@@ -353,7 +354,8 @@ OdbcConnection::OdbcConnection(const AliasConfig& alias)
       h.connection, nullptr, const_cast<SQLWCHAR*>(Wide(text)), SQL_NTS, WideBuffer(out),
       static_cast<SQLSMALLINT>(out.size()), &outLength, SQL_DRIVER_NOPROMPT);
   if (!SQL_SUCCEEDED(status)) {
-    throw DatabaseError(QStringLiteral("Cannot connect to the ODBC data source of alias %1: %2")
+    throw DatabaseError(QCoreApplication::translate(
+                            "qdl::Engine", "Cannot connect to the ODBC data source of alias %1: %2")
                             .arg(name_, Diagnostics(SQL_HANDLE_DBC, h.connection)));
   }
   h.connected = true;
@@ -427,7 +429,7 @@ void OdbcConnection::RefusePrivilegedRole() {
     for (int line = 0; line < grants->RowCount() && reason.isEmpty(); ++line) {
       const QStringList found = PrivilegedGrants(text(*grants, line, 0), check.privileged);
       if (!found.isEmpty()) {
-        reason = QStringLiteral("able to take the role %1, granted %2")
+        reason = QCoreApplication::translate("qdl::Engine", "able to take the role %1, granted %2")
                      .arg(role, found.join(QStringLiteral(", ")));
       }
     }
@@ -449,7 +451,9 @@ void OdbcConnection::Apply(const QString& sql) {
   if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA) {
     const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle);
     CheckConnection();
-    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3").arg(name_, why, sql));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "ODBC (alias %1): %2\nStatement: %3")
+            .arg(name_, why, sql));
   }
 }
 
@@ -499,7 +503,8 @@ QStringList OdbcConnection::Tables() {
                                 const_cast<SQLWCHAR*>(Wide(types)), SQL_NTS))) {
     const QString why = Diagnostics(SQL_HANDLE_STMT, statement.handle);
     CheckConnection();
-    throw DatabaseError(QStringLiteral("ODBC (alias %1): %2").arg(name_, why));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "ODBC (alias %1): %2").arg(name_, why));
   }
   QStringList tables;
   while (SQL_SUCCEEDED(SQLFetch(statement.handle))) {
@@ -523,7 +528,8 @@ QString OdbcConnection::ServerName(const QString& table) {
       return name;
   }
   throw DatabaseError(
-      QStringLiteral("Table not found: %1 (no such table in the data source of alias %2)")
+      QCoreApplication::translate(
+          "qdl::Engine", "Table not found: %1 (no such table in the data source of alias %2)")
           .arg(table, name_));
 }
 
@@ -578,8 +584,10 @@ std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
   const bool several = behavior_->postgresStatements ? HasSeveralPostgresStatements(text)
                                                      : HasSeveralStatements(text);
   if (several) {
-    throw DatabaseError(QStringLiteral("ODBC (alias %1): one statement at a time\nStatement: %2")
-                            .arg(name_, text.simplified()));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine",
+                                    "ODBC (alias %1): one statement at a time\nStatement: %2")
+            .arg(name_, text.simplified()));
   }
   const QString statement = ServerStatementText(
       text, [this](const QStringList& names) { return MatchingNames(names); }, dialect_.folding);
@@ -598,8 +606,9 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
     broken_ = broken_ || lost;
     CheckConnection();
     EndTransaction();
-    return DatabaseError(QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
-                             .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
+    return DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "ODBC (alias %1): %2\nStatement: %3")
+            .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
   };
   const auto start = [&]() {
     if (!SQL_SUCCEEDED(SQLPrepareW(statement->handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS)))
@@ -719,7 +728,7 @@ std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QSt
   } catch (const DatabaseError& error) {
     EndTransaction();
     throw DatabaseError(
-        QStringLiteral("ODBC (alias %1): %2\nStatement: %3")
+        QCoreApplication::translate("qdl::Engine", "ODBC (alias %1): %2\nStatement: %3")
             .arg(name_, error.Message(), (shown.isEmpty() ? sql : shown).simplified()));
   }
   if (fetchFailed)

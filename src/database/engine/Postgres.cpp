@@ -127,8 +127,8 @@ std::unique_ptr<PgConnection> PgConnection::FromConnectionString(const QString& 
 
 void PgConnection::Prepare() {
   if (!connection_ || PQstatus(connection_.get()) != CONNECTION_OK) {
-    const QString why =
-        connection_ ? ServerMessage(connection_.get()) : QStringLiteral("out of memory");
+    const QString why = connection_ ? ServerMessage(connection_.get())
+                                    : QCoreApplication::translate("qdl::Engine", "out of memory");
     throw DatabaseError(
         QCoreApplication::translate("qdl::Engine",
                                     "Cannot connect to the PostgreSQL database of alias %1: %2")

@@ -4,6 +4,8 @@
 #include "database/DatabaseError.h"
 #include "database/engine/StoreCells.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 SqliteConnection::SqliteConnection(const QString& file, bool readOnly, const QString& shown) {
@@ -13,10 +15,11 @@ SqliteConnection::SqliteConnection(const QString& file, bool readOnly, const QSt
   const int status = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
   handle_.reset(db);
   if (status != SQLITE_OK) {
-    const QString why =
-        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-    throw DatabaseError(QStringLiteral("Cannot open the SQLite database %1: %2")
-                            .arg(shown.isEmpty() ? file : shown, why));
+    const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db))
+                           : QCoreApplication::translate("qdl::Engine", "out of memory");
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "Cannot open the SQLite database %1: %2")
+            .arg(shown.isEmpty() ? file : shown, why));
   }
   sqlite3_extended_result_codes(db, 1);
 }
@@ -25,9 +28,10 @@ void SqliteConnection::Execute(const sql::EscapedSql& sql) {
   char* message = nullptr;
   if (sqlite3_exec(Handle(), sql.Text().toUtf8().constData(), nullptr, nullptr, &message) !=
       SQLITE_OK) {
-    const QString why = QString::fromUtf8(message ? message : "unknown error");
+    const QString why = message ? QString::fromUtf8(message)
+                                : QCoreApplication::translate("qdl::Engine", "unknown error");
     sqlite3_free(message);
-    throw DatabaseError(QStringLiteral("SQLite: %1").arg(why));
+    throw DatabaseError(QCoreApplication::translate("qdl::Engine", "SQLite: %1").arg(why));
   }
 }
 
@@ -41,7 +45,8 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, const sql::Escape
   const QByteArray text = sql.Text().toUtf8();
   if (sqlite3_prepare_v2(connection.Handle(), text.constData(), static_cast<int>(text.size()),
                          &statement, nullptr) != SQLITE_OK) {
-    throw DatabaseError(QStringLiteral("SQLite: %1").arg(connection.LastError()));
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "SQLite: %1").arg(connection.LastError()));
   }
   statement_.reset(statement);
 }
@@ -63,7 +68,8 @@ bool SqliteStatement::Step() {
     return true;
   if (status == SQLITE_DONE)
     return false;
-  throw DatabaseError(QStringLiteral("SQLite: %1").arg(connection_.LastError()));
+  throw DatabaseError(
+      QCoreApplication::translate("qdl::Engine", "SQLite: %1").arg(connection_.LastError()));
 }
 
 void SqliteStatement::Reset() {

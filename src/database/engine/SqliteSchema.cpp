@@ -5,6 +5,7 @@
 #include "database/engine/LocalStore.h"
 #include "database/localsql/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -36,7 +37,8 @@ QString SqliteTableName(SqliteConnection& connection, const QString& schema, con
   find.BindText(2, table);
   if (!find.Step()) {
     throw DatabaseError(
-        QStringLiteral("Table not found: %1 (no such table in %2)").arg(table, shownFile));
+        QCoreApplication::translate("qdl::Engine", "Table not found: %1 (no such table in %2)")
+            .arg(table, shownFile));
   }
   return find.Text(0);
 }

@@ -3,6 +3,8 @@
 
 #include "database/localsql/Cast.h"
 
+#include <QCoreApplication>
+
 // Arithmetic and text concatenation, with the type their operands give.
 namespace qdl::db::sql {
 
@@ -29,7 +31,8 @@ TypeCode WiderNumber(TypeCode a, TypeCode b) {
 void RequireNumber(BindContext& context, const ParsedExpr& operand, const BoundExpr& bound) {
   if (IsNumeric(bound.type) || bound.type == TypeCode::Expression)
     return;
-  context.Fail(operand.begin, QStringLiteral("arithmetic needs numbers, but %1 is a %2 value")
+  context.Fail(operand.begin, QCoreApplication::translate(
+                                  "qdl::LocalSql", "arithmetic needs numbers, but %1 is a %2 value")
                                   .arg(context.Written(operand), TypeName(bound.type)));
 }
 

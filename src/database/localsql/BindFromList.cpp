@@ -2,6 +2,8 @@
 #include "database/DatabaseError.h"
 #include "database/localsql/BindContext.h"
 
+#include <QCoreApplication>
+
 // FROM list: each entry becomes a bound table with its correlation name; join conditions see
 // the tables joined up to their own.
 namespace qdl::db::sql {
@@ -22,8 +24,10 @@ void BindFromList(BindContext& context, const std::vector<ParsedFromItem>& from)
     for (const BoundTable& earlier : tables) {
       if (earlier.correlation.compare(table.correlation, Qt::CaseInsensitive) == 0) {
         context.Fail(item.table.begin,
-                     QStringLiteral("the name %1 stands for two tables; give one of them another "
-                                    "correlation name")
+                     QCoreApplication::translate(
+                         "qdl::LocalSql",
+                         "the name %1 stands for two tables; give one of them another "
+                         "correlation name")
                          .arg(table.correlation));
       }
     }

@@ -51,7 +51,8 @@ BoundExprPtr BindNumberArgument(BindContext& context, const ParsedExpr& expr) {
   BoundExprPtr bound = context.BindExpr(expr);
   bound = CoerceLiteral(context, std::move(bound), TypeCode::Integer, context.Written(expr));
   if (!IsNumeric(bound->type) && bound->type != TypeCode::Expression) {
-    context.Fail(expr.begin, QStringLiteral("%1 must be a number").arg(context.Written(expr)));
+    context.Fail(expr.begin, QCoreApplication::translate("qdl::LocalSql", "%1 must be a number")
+                                 .arg(context.Written(expr)));
   }
   return bound;
 }
@@ -63,7 +64,9 @@ BoundExprPtr BindFunction(BindContext& context, const ParsedExpr& expr) {
     const bool upper = function->name == QLatin1String("UPPER");
     if (upper || function->name == QLatin1String("LOWER")) {
       if (function->args.size() != 1 || function->star || function->distinct) {
-        context.Fail(expr.begin, QStringLiteral("%1 takes one value").arg(function->name));
+        context.Fail(
+            expr.begin,
+            QCoreApplication::translate("qdl::LocalSql", "%1 takes one value").arg(function->name));
       }
       BoundExprPtr operand = context.BindExpr(*function->args[0]);
       const TypeCode type = operand->type == TypeCode::Memo ? TypeCode::Memo : TypeCode::String;
@@ -92,8 +95,10 @@ BoundExprPtr BindFunction(BindContext& context, const ParsedExpr& expr) {
       const auto* literal = TryCast<BoundLiteral>(*bound->character);
       if (literal && std::holds_alternative<QString>(literal->value) &&
           std::get<QString>(literal->value).size() != 1) {
-        context.Fail(trim->character->begin, QStringLiteral("TRIM removes one character, not %1")
-                                                 .arg(context.Written(*trim->character)));
+        context.Fail(
+            trim->character->begin,
+            QCoreApplication::translate("qdl::LocalSql", "TRIM removes one character, not %1")
+                .arg(context.Written(*trim->character)));
       }
     }
     bound->operand = context.BindExpr(*trim->operand);
@@ -102,10 +107,11 @@ BoundExprPtr BindFunction(BindContext& context, const ParsedExpr& expr) {
   if (const auto* extract = TryCast<ParsedExtract>(expr)) {
     const auto part = PartNamed(extract->part);
     if (!part) {
-      context.Fail(expr.begin,
-                   QStringLiteral("EXTRACT takes YEAR, MONTH, DAY, HOUR, MINUTE or SECOND, "
-                                  "not %1")
-                       .arg(extract->part));
+      context.Fail(expr.begin, QCoreApplication::translate(
+                                   "qdl::LocalSql",
+                                   "EXTRACT takes YEAR, MONTH, DAY, HOUR, MINUTE or SECOND, "
+                                   "not %1")
+                                   .arg(extract->part));
     }
     BoundExprPtr operand = context.BindExpr(*extract->operand);
     const bool timePart =
@@ -114,19 +120,23 @@ BoundExprPtr BindFunction(BindContext& context, const ParsedExpr& expr) {
         operand->type == TypeCode::Expression || operand->type == TypeCode::DateTime ||
         (timePart ? operand->type == TypeCode::Time : operand->type == TypeCode::Date);
     if (!fits) {
-      context.Fail(extract->operand->begin,
-                   QStringLiteral("EXTRACT(%1 FROM ...) needs a %2, but %3 is a %4")
-                       .arg(extract->part,
-                            timePart ? QStringLiteral("time or timestamp")
-                                     : QStringLiteral("date or timestamp"),
-                            context.Written(*extract->operand), TypeName(operand->type)));
+      context.Fail(
+          extract->operand->begin,
+          QCoreApplication::translate("qdl::LocalSql",
+                                      "EXTRACT(%1 FROM ...) needs a %2, but %3 is a %4")
+              .arg(extract->part,
+                   timePart ? QCoreApplication::translate("qdl::LocalSql", "time or timestamp")
+                            : QCoreApplication::translate("qdl::LocalSql", "date or timestamp"),
+                   context.Written(*extract->operand), TypeName(operand->type)));
     }
     return std::make_unique<BoundExtract>(*part, std::move(operand));
   }
   const auto& cast = Cast<ParsedCast>(expr);
   const auto target = CastTarget(cast.typeName);
   if (!target) {
-    context.Fail(cast.typeBegin, QStringLiteral("unknown type %1 in CAST").arg(cast.typeName));
+    context.Fail(
+        cast.typeBegin,
+        QCoreApplication::translate("qdl::LocalSql", "unknown type %1 in CAST").arg(cast.typeName));
   }
   BoundExprPtr operand = context.BindExpr(*cast.operand, Slot::Value);
   operand = CoerceLiteral(context, std::move(operand), *target, context.Written(*cast.operand));
@@ -138,16 +148,19 @@ BoundExprPtr BindAggregate(BindContext& context, const ParsedFunction& function)
   const Clause clause = context.CurrentClause();
   if (clause == Clause::Where || clause == Clause::On || clause == Clause::GroupBy) {
     context.Fail(function.begin,
-                 QStringLiteral("the aggregate %1 cannot stand in %2; conditions on "
-                                "aggregates belong in HAVING")
+                 QCoreApplication::translate("qdl::LocalSql",
+                                             "the aggregate %1 cannot stand in %2; conditions on "
+                                             "aggregates belong in HAVING")
                      .arg(context.Written(function),
                           clause == Clause::Where ? QStringLiteral("WHERE")
-                          : clause == Clause::On  ? QStringLiteral("a join condition")
-                                                  : QStringLiteral("GROUP BY")));
+                          : clause == Clause::On
+                              ? QCoreApplication::translate("qdl::LocalSql", "a join condition")
+                              : QStringLiteral("GROUP BY")));
   }
   if (context.InAggregate()) {
     context.Fail(function.begin,
-                 QStringLiteral("aggregates cannot be nested: %1").arg(context.Written(function)));
+                 QCoreApplication::translate("qdl::LocalSql", "aggregates cannot be nested: %1")
+                     .arg(context.Written(function)));
   }
   AggregateFunction which = AggregateFunction::Count;
   if (function.name == QLatin1String("SUM"))
@@ -161,12 +174,15 @@ BoundExprPtr BindAggregate(BindContext& context, const ParsedFunction& function)
   if (function.star) {
     if (which != AggregateFunction::Count) {
       context.Fail(function.begin,
-                   QStringLiteral("only COUNT takes *: %1").arg(context.Written(function)));
+                   QCoreApplication::translate("qdl::LocalSql", "only COUNT takes *: %1")
+                       .arg(context.Written(function)));
     }
     return std::make_unique<BoundAggregate>(TypeCode::Integer, which);
   }
   if (function.args.size() != 1) {
-    context.Fail(function.begin, QStringLiteral("%1 takes one value").arg(function.name));
+    context.Fail(
+        function.begin,
+        QCoreApplication::translate("qdl::LocalSql", "%1 takes one value").arg(function.name));
   }
   context.SetInAggregate(true);
   BoundExprPtr operand = context.BindExpr(*function.args[0]);
@@ -175,7 +191,7 @@ BoundExprPtr BindAggregate(BindContext& context, const ParsedFunction& function)
       !IsNumeric(operand->type) && operand->type != TypeCode::Expression) {
     context.Fail(
         function.args[0]->begin,
-        QStringLiteral("%1 needs numbers, but %2 is a %3 value")
+        QCoreApplication::translate("qdl::LocalSql", "%1 needs numbers, but %2 is a %3 value")
             .arg(function.name, context.Written(*function.args[0]), TypeName(operand->type)));
   }
   TypeCode type = operand->type;

@@ -4,6 +4,8 @@
 #include "database/localsql/BoundTreeWalk.h"
 #include "database/localsql/Cast.h"
 
+#include <QCoreApplication>
+
 #include <set>
 
 // GROUP BY and HAVING, and the rule that in a grouped statement every value outside an
@@ -18,9 +20,11 @@ int SelectItemNamed(const ParsedExpr& expr, const ParsedSelect& select, BindCont
       literal && literal->type == ParsedLiteral::Type::Integer) {
     const int position = literal->text.toInt();
     if (position < 1 || position > static_cast<int>(select.items.size())) {
-      context.Fail(expr.begin, QStringLiteral("position %1 is not in the select list (1 to %2)")
-                                   .arg(literal->text)
-                                   .arg(select.items.size()));
+      context.Fail(expr.begin,
+                   QCoreApplication::translate("qdl::LocalSql",
+                                               "position %1 is not in the select list (1 to %2)")
+                       .arg(literal->text)
+                       .arg(select.items.size()));
     }
     return position - 1;
   }
@@ -47,10 +51,12 @@ void RequireGrouped(BindContext& context, const BoundExpr& expr, const std::set<
     return;
   if (const auto* column = TryCast<BoundColumn>(expr)) {
     const BoundTable& table = context.Tables()[column->table];
-    context.Fail(offset,
-                 QStringLiteral("%1.%2 in %3 is neither grouped nor aggregated; add it to "
-                                "GROUP BY or use it in an aggregate")
-                     .arg(table.correlation, table.resolved.fields[column->field].name, where));
+    context.Fail(
+        offset,
+        QCoreApplication::translate("qdl::LocalSql",
+                                    "%1.%2 in %3 is neither grouped nor aggregated; add it to "
+                                    "GROUP BY or use it in an aggregate")
+            .arg(table.correlation, table.resolved.fields[column->field].name, where));
   }
   ForEachOperand(
       expr, [&](const BoundExpr& child) { RequireGrouped(context, child, keys, where, offset); });
@@ -63,7 +69,8 @@ void BindGrouping(BindContext& context, const ParsedSelect& select, BoundSelect&
   for (const auto& parsed : select.groupBy) {
     const int item = SelectItemNamed(*parsed, select, context);
     if (item >= 0 && TryCast<ParsedStar>(*select.items[item].expr)) {
-      context.Fail(parsed->begin, QStringLiteral("GROUP BY cannot name *"));
+      context.Fail(parsed->begin,
+                   QCoreApplication::translate("qdl::LocalSql", "GROUP BY cannot name *"));
     }
     bound.groupBy.push_back(context.BindExpr(item >= 0 ? *select.items[item].expr : *parsed));
   }
@@ -80,7 +87,8 @@ void BindGrouping(BindContext& context, const ParsedSelect& select, BoundSelect&
   for (const auto& expr : bound.groupBy)
     keys.insert(ExprKey(*expr));
   for (const auto& item : bound.items) {
-    RequireGrouped(context, *item.expr, keys, QStringLiteral("the select list"), item.begin);
+    RequireGrouped(context, *item.expr, keys,
+                   QCoreApplication::translate("qdl::LocalSql", "the select list"), item.begin);
   }
   if (bound.having) {
     RequireGrouped(context, *bound.having, keys, QStringLiteral("HAVING"), select.having->begin);

@@ -4,6 +4,7 @@
 #include "database/localsql/Cast.h"
 #include "platform/SystemLocale.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 // Literals, and the reading of a text literal as the type it is compared with.
@@ -131,15 +132,17 @@ BoundExprPtr CoerceLiteral(BindContext& context, BoundExprPtr value, TypeCode ta
   if (!read) {
     QString what = TypeName(target);
     if (target == TypeCode::Date) {
-      what = QStringLiteral("date (%1 or YYYY-MM-DD)").arg(SystemLocale::ShortDateFormat());
+      what = QCoreApplication::translate("qdl::LocalSql", "date (%1 or YYYY-MM-DD)")
+                 .arg(SystemLocale::ShortDateFormat());
     } else if (target == TypeCode::Boolean) {
-      what = QStringLiteral("logical value (T, F, TRUE, FALSE, Y, N, YES or NO)");
+      what = QCoreApplication::translate("qdl::LocalSql",
+                                         "logical value (T, F, TRUE, FALSE, Y, N, YES or NO)");
     } else if (IsNumeric(target)) {
-      what = QStringLiteral("number");
+      what = QCoreApplication::translate("qdl::LocalSql", "number");
     }
-    context.Fail(
-        literal->begin,
-        QStringLiteral("'%1' is not a valid %2 to compare with %3").arg(text, what, against));
+    context.Fail(literal->begin, QCoreApplication::translate(
+                                     "qdl::LocalSql", "'%1' is not a valid %2 to compare with %3")
+                                     .arg(text, what, against));
   }
   literal->value = *read;
   literal->type = target;

@@ -4,6 +4,8 @@
 #include "database/localsql/BoundTreeWalk.h"
 #include "database/localsql/Cast.h"
 
+#include <QCoreApplication>
+
 #include <set>
 
 // ORDER BY: a position, a select-list alias, or an expression. In a grouped statement a field
@@ -49,10 +51,12 @@ void BindOrderBy(BindContext& context, const ParsedSelect& select, BoundSelect& 
     if (literal && literal->type == ParsedLiteral::Type::Integer) {
       const int position = literal->text.toInt();
       if (position < 1 || position > static_cast<int>(bound.items.size())) {
-        context.Fail(parsed.expr->begin,
-                     QStringLiteral("ORDER BY position %1 is not in the select list (1 to %2)")
-                         .arg(literal->text)
-                         .arg(bound.items.size()));
+        context.Fail(
+            parsed.expr->begin,
+            QCoreApplication::translate("qdl::LocalSql",
+                                        "ORDER BY position %1 is not in the select list (1 to %2)")
+                .arg(literal->text)
+                .arg(bound.items.size()));
       }
       item.position = position;
     } else if (const int alias = hasStar ? 0 : AliasPosition(*parsed.expr, select); alias > 0) {
@@ -71,7 +75,8 @@ void BindOrderBy(BindContext& context, const ParsedSelect& select, BoundSelect& 
         }
         if (item.expr) {
           context.Fail(parsed.expr->begin,
-                       QStringLiteral("ORDER BY %1 is neither grouped nor aggregated")
+                       QCoreApplication::translate("qdl::LocalSql",
+                                                   "ORDER BY %1 is neither grouped nor aggregated")
                            .arg(context.Written(*parsed.expr)));
         }
       }

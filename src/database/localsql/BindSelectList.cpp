@@ -3,6 +3,8 @@
 
 #include "database/localsql/Cast.h"
 
+#include <QCoreApplication>
+
 // The select list: * and T.* expand to the fields in table order; every item gets its label
 // (the alias, else the field name, else the expression as written) and its type.
 namespace qdl::db::sql {
@@ -31,7 +33,8 @@ void BindSelectList(BindContext& context, const ParsedSelect& select, BoundSelec
   for (const ParsedSelectItem& parsed : select.items) {
     if (const auto* star = TryCast<ParsedStar>(*parsed.expr)) {
       if (!parsed.alias.isEmpty())
-        context.Fail(parsed.begin, QStringLiteral("* cannot have an alias"));
+        context.Fail(parsed.begin,
+                     QCoreApplication::translate("qdl::LocalSql", "* cannot have an alias"));
       bool found = star->qualifier.isEmpty();
       for (int t = 0; t < static_cast<int>(tables.size()); ++t) {
         if (star->qualifier.isEmpty() ||
@@ -41,7 +44,9 @@ void BindSelectList(BindContext& context, const ParsedSelect& select, BoundSelec
         }
       }
       if (!found)
-        context.Fail(star->begin, QStringLiteral("unknown table %1 in %1.*").arg(star->qualifier));
+        context.Fail(star->begin,
+                     QCoreApplication::translate("qdl::LocalSql", "unknown table %1 in %1.*")
+                         .arg(star->qualifier));
       continue;
     }
     BoundSelectItem item;

@@ -6,6 +6,8 @@
 #include "database/localsql/Cast.h"
 #include "database/localsql/Lexer.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db::sql {
 
 BoundExprPtr BindContext::BindExpr(const ParsedExpr& expr, Slot slot) {
@@ -15,7 +17,8 @@ BoundExprPtr BindContext::BindExpr(const ParsedExpr& expr, Slot slot) {
     case ParsedKind::Literal:
       return BindLiteral(*this, Cast<ParsedLiteral>(expr));
     case ParsedKind::Star:
-      Fail(expr.begin, QStringLiteral("* stands only in the select list and in COUNT(*)"));
+      Fail(expr.begin, QCoreApplication::translate(
+                           "qdl::LocalSql", "* stands only in the select list and in COUNT(*)"));
     case ParsedKind::Unary:
       if (Cast<ParsedUnary>(expr).op == UnaryOp::Not)
         return BindPredicate(*this, expr);
@@ -50,7 +53,8 @@ BoundExprPtr BindContext::BindExpr(const ParsedExpr& expr, Slot slot) {
     case ParsedKind::Cast:
       return BindFunction(*this, expr);
   }
-  Fail(expr.begin, QStringLiteral("this expression is not supported"));
+  Fail(expr.begin,
+       QCoreApplication::translate("qdl::LocalSql", "this expression is not supported"));
 }
 
 void BindContext::Fail(int offset, const QString& message) const {
@@ -61,13 +65,29 @@ QString BindContext::Written(const ParsedExpr& expr) const {
   return text_.mid(expr.begin, expr.end - expr.begin).simplified();
 }
 
+// The names of the field editor's type list, in its context.
 QString TypeName(TypeCode type) {
-  static const char* const names[] = {"Expression", "String",   "SmallInt", "Integer", "Word",
-                                      "Boolean",    "Float",    "Currency", "BCD",     "Date",
-                                      "Time",       "DateTime", "Byte",     "VarByte", "Blob",
-                                      "Memo",       "Graphic"};
+  static const char* const names[] = {QT_TRANSLATE_NOOP("qdl::FieldTypes", "Expression"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "String"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "SmallInt"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Integer"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Word"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Boolean"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Float"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Currency"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "BCD"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Date"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Time"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "DateTime"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Byte"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "VarByte"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Blob"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Memo"),
+                                      QT_TRANSLATE_NOOP("qdl::FieldTypes", "Graphic")};
   const int code = ToInt(type);
-  return code >= 0 && code < TypeCodeCount ? QString::fromLatin1(names[code]) : QStringLiteral("?");
+  return code >= 0 && code < TypeCodeCount
+             ? QCoreApplication::translate("qdl::FieldTypes", names[code])
+             : QStringLiteral("?");
 }
 
 bool IsTemporal(TypeCode type) {

@@ -540,7 +540,8 @@ class Parser {
     if (name == QLatin1String("EXTRACT")) {
       auto node = Start<ParsedExtract>(begin);
       if (Peek().kind != TokenKind::Name)
-        Fail(QStringLiteral("YEAR, MONTH, DAY, HOUR, MINUTE or SECOND"));
+        Fail(QCoreApplication::translate("qdl::LocalSql",
+                                         "YEAR, MONTH, DAY, HOUR, MINUTE or SECOND"));
       node->part = Take().text.toUpper();
       Expect("FROM");
       node->operand = Expression();

@@ -73,8 +73,9 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
                     .arg(stored)
                     .arg(length));
     }
-    return mb_->ReadExactAs(block + 9, length,
-                            [&] { return QStringLiteral("the blob at byte %1").arg(block); });
+    return mb_->ReadExactAs(block + 9, length, [&] {
+      return QCoreApplication::translate("qdl::TableFiles", "the blob at byte %1").arg(block);
+    });
   }
   if (type != 3) {
     mb_->Fail(QCoreApplication::translate(
@@ -93,7 +94,9 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
   }
   char entry[5];
   mb_->ReadExactAs(block + 12 + 5 * index, entry, sizeof entry, [&] {
-    return QStringLiteral("entry %1 of the block at byte %2").arg(index).arg(block);
+    return QCoreApplication::translate("qdl::TableFiles", "entry %1 of the block at byte %2")
+        .arg(index)
+        .arg(block);
   });
   const int start = static_cast<unsigned char>(entry[0]) * 16;
   const int chunks = static_cast<unsigned char>(entry[1]);
@@ -110,8 +113,9 @@ QByteArray ParadoxBlobFile::ReadFromMb(std::uint32_t offsetIndex, std::uint32_t 
                   .arg(stored)
                   .arg(length));
   }
-  return mb_->ReadExactAs(block + start, length,
-                          [&] { return QStringLiteral("the blob at byte %1").arg(block + start); });
+  return mb_->ReadExactAs(block + start, length, [&] {
+    return QCoreApplication::translate("qdl::TableFiles", "the blob at byte %1").arg(block + start);
+  });
 }
 
 }  // namespace qdl::db

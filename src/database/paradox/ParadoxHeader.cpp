@@ -48,7 +48,8 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
                                             "the file is too short for a Paradox table (%1 bytes)")
                     .arg(source.Size()));
   }
-  const QByteArray fixed = source.ReadExact(0, FixedHeaderSize, QStringLiteral("the header"));
+  const QByteArray fixed = source.ReadExact(
+      0, FixedHeaderSize, QCoreApplication::translate("qdl::TableFiles", "the header"));
   const char* h = fixed.constData();
 
   ParadoxHeader header;
@@ -103,7 +104,8 @@ ParadoxHeader ReadParadoxHeader(ByteSource& source) {
                     .arg(source.Size()));
   }
 
-  const QByteArray all = source.ReadExact(0, header.headerSize, QStringLiteral("the header"));
+  const QByteArray all = source.ReadExact(
+      0, header.headerSize, QCoreApplication::translate("qdl::TableFiles", "the header"));
   const char* bytes = all.constData();
   const int size = static_cast<int>(all.size());
   int codePageField = 0;

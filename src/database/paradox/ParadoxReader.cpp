@@ -56,8 +56,10 @@ bool ParadoxReader::LoadBlock(int number) {
   visited_[number] = true;
   const qint64 offset = header_.headerSize + static_cast<qint64>(number - 1) * header_.blockSize;
   char head[BlockHeaderSize];
-  db_->ReadExactAs(offset, head, BlockHeaderSize,
-                   [&] { return QStringLiteral("the header of data block %1").arg(number); });
+  db_->ReadExactAs(offset, head, BlockHeaderSize, [&] {
+    return QCoreApplication::translate("qdl::TableFiles", "the header of data block %1")
+        .arg(number);
+  });
   nextBlock_ = LoadLe16(head);
   const int addDataSize = static_cast<std::int16_t>(LoadLe16(head + 4));
   blockNumber_ = number;
@@ -69,15 +71,19 @@ bool ParadoxReader::LoadBlock(int number) {
   recordsInBlock_ = addDataSize / header_.recordSize + 1;
   const qint64 bytes = static_cast<qint64>(recordsInBlock_) * header_.recordSize;
   if (BlockHeaderSize + bytes > header_.blockSize) {
-    FailBlock(number, QStringLiteral("it claims %1 records of %2 bytes, more than a block of %3 "
-                                     "bytes holds")
+    FailBlock(number, QCoreApplication::translate(
+                          "qdl::TableFiles",
+                          "it claims %1 records of %2 bytes, more than a block of %3 "
+                          "bytes holds")
                           .arg(recordsInBlock_)
                           .arg(header_.recordSize)
                           .arg(header_.blockSize));
   }
   block_.resize(bytes);
-  db_->ReadExactAs(offset + BlockHeaderSize, block_.data(), bytes,
-                   [&] { return QStringLiteral("the records of data block %1").arg(number); });
+  db_->ReadExactAs(offset + BlockHeaderSize, block_.data(), bytes, [&] {
+    return QCoreApplication::translate("qdl::TableFiles", "the records of data block %1")
+        .arg(number);
+  });
   return true;
 }
 
@@ -128,7 +134,8 @@ Value ParadoxReader::Get(int field) {
       block_.constData() + static_cast<qint64>(recordIndex_) * header_.recordSize + info.offset;
   const auto invalid = [&](const QString& what) {
     if (warnings_.size() < MaxWarnings) {
-      warnings_.append(QStringLiteral("%1: record %2, field %3: %4; read as blank")
+      warnings_.append(QCoreApplication::translate("qdl::TableFiles",
+                                                   "%1: record %2, field %3: %4; read as blank")
                            .arg(db_->Name())
                            .arg(recordNumber_)
                            .arg(info.name, what));
@@ -152,7 +159,8 @@ Value ParadoxReader::Get(int field) {
         return {};
       const QDate date = DateFromParadoxDays(*days);
       if (!date.isValid())
-        return invalid(QStringLiteral("day %1 is no date").arg(*days));
+        return invalid(
+            QCoreApplication::translate("qdl::TableFiles", "day %1 is no date").arg(*days));
       return date;
     }
     case 'S':
@@ -178,14 +186,16 @@ Value ParadoxReader::Get(int field) {
         return false;
       if (byte == 0x81)
         return true;
-      return invalid(QStringLiteral("0x%1 is no logical value").arg(byte, 2, 16, QLatin1Char('0')));
+      return invalid(QCoreApplication::translate("qdl::TableFiles", "0x%1 is no logical value")
+                         .arg(byte, 2, 16, QLatin1Char('0')));
     }
     case 'T': {
       const auto ms = DecodeFlippedInt(p, 4);
       if (!ms)
         return {};
       if (*ms < 0 || *ms >= MsPerDay)
-        return invalid(QStringLiteral("%1 ms is no time of day").arg(*ms));
+        return invalid(
+            QCoreApplication::translate("qdl::TableFiles", "%1 ms is no time of day").arg(*ms));
       return QTime::fromMSecsSinceStartOfDay(static_cast<int>(*ms));
     }
     case '@': {
@@ -194,14 +204,16 @@ Value ParadoxReader::Get(int field) {
         return {};
       const auto stamp = TimestampFromParadoxMs(*ms);
       if (!stamp)
-        return invalid(QStringLiteral("%1 ms is no timestamp").arg(*ms));
+        return invalid(
+            QCoreApplication::translate("qdl::TableFiles", "%1 ms is no timestamp").arg(*ms));
       return *stamp;
     }
     case '#': {
       bool bad = false;
       const auto number = DecodeBcd(p, &bad);
       if (bad)
-        return invalid(QStringLiteral("the BCD digits are not valid"));
+        return invalid(
+            QCoreApplication::translate("qdl::TableFiles", "the BCD digits are not valid"));
       if (!number)
         return {};
       return *number;
@@ -251,8 +263,10 @@ Value ParadoxReader::Get(int field) {
 QStringList ParadoxReader::Warnings() const {
   QStringList all;
   if (blobs_.MissingFile()) {
-    all.append(QStringLiteral("%1: the memo file (.MB) is missing; memos and blobs kept in it read "
-                              "as blank")
+    all.append(QCoreApplication::translate(
+                   "qdl::TableFiles",
+                   "%1: the memo file (.MB) is missing; memos and blobs kept in it read "
+                   "as blank")
                    .arg(db_->Name()));
   }
   all += warnings_;

@@ -41,9 +41,11 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
     throw TableError(QCoreApplication::translate("qdl::TableFiles", "%1: %2").arg(path_, what));
   };
   if (fields.empty())
-    fail(QStringLiteral("a table needs at least one field"));
+    fail(QCoreApplication::translate("qdl::TableFiles", "a table needs at least one field"));
   if (fields.size() > 255)
-    fail(QStringLiteral("a Paradox table holds at most 255 fields, not %1").arg(fields.size()));
+    fail(QCoreApplication::translate("qdl::TableFiles",
+                                     "a Paradox table holds at most 255 fields, not %1")
+             .arg(fields.size()));
   std::set<QString> names;
   bool blobs = false;
   for (const Field& field : fields) {
@@ -54,7 +56,8 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
         native ? FindParadoxTypeByLetter(native->type.isEmpty() ? QChar() : native->type.at(0))
                : nullptr;
     if (type == nullptr || native->type.size() != 1) {
-      fail(QStringLiteral("field %1: Paradox has no type for it (type code %2, size %3)")
+      fail(QCoreApplication::translate(
+               "qdl::TableFiles", "field %1: Paradox has no type for it (type code %2, size %3)")
                .arg(field.name)
                .arg(ToInt(field.type))
                .arg(field.size));
@@ -63,16 +66,19 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
     column.name = field.name;
     column.type = type;
     if (field.name.isEmpty())
-      fail(QStringLiteral("a field has no name"));
+      fail(QCoreApplication::translate("qdl::TableFiles", "a field has no name"));
     if (field.name.size() > MaxNameLength) {
-      fail(QStringLiteral("field %1: Paradox field names have at most %2 characters")
+      fail(QCoreApplication::translate("qdl::TableFiles",
+                                       "field %1: Paradox field names have at most %2 characters")
                .arg(field.name)
                .arg(MaxNameLength));
     }
     if (!names.insert(field.name.toUpper()).second)
-      fail(QStringLiteral("field %1 is named twice").arg(field.name));
+      fail(QCoreApplication::translate("qdl::TableFiles", "field %1 is named twice")
+               .arg(field.name));
     if (!page_.Encode(field.name)) {
-      fail(QStringLiteral("field %1: the name cannot be written in code page %2")
+      fail(QCoreApplication::translate("qdl::TableFiles",
+                                       "field %1: the name cannot be written in code page %2")
                .arg(field.name)
                .arg(page_.Number()));
     }
@@ -80,12 +86,15 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
       column.sizeByte = native->decimals;
       column.bytes = ParadoxBcdBytes;
       if (column.sizeByte < 0 || column.sizeByte > 32)
-        fail(QStringLiteral("field %1: BCD decimals must be 0 to 32").arg(field.name));
+        fail(
+            QCoreApplication::translate("qdl::TableFiles", "field %1: BCD decimals must be 0 to 32")
+                .arg(field.name));
     } else {
       column.sizeByte = native->length;
       column.bytes = native->length;
       if (column.bytes < type->minSize || column.bytes > type->maxSize) {
-        fail(QStringLiteral("field %1: size %2 is not valid for Paradox type %3 (%4 to %5)")
+        fail(QCoreApplication::translate(
+                 "qdl::TableFiles", "field %1: size %2 is not valid for Paradox type %3 (%4 to %5)")
                  .arg(field.name)
                  .arg(column.bytes)
                  .arg(QLatin1Char(type->letter))
@@ -101,7 +110,9 @@ ParadoxWriter::ParadoxWriter(const QString& hostPath, const FieldList& fields,
   // Blocks as large as the records to come need, so a table too large fails before writing.
   const std::optional<int> blockKb = ParadoxBlockKb(recordSize_, options_.records);
   if (!blockKb && ParadoxRecordCapacity(recordSize_) == 0)
-    fail(QStringLiteral("a record of %1 bytes is longer than Paradox allows").arg(recordSize_));
+    fail(QCoreApplication::translate("qdl::TableFiles",
+                                     "a record of %1 bytes is longer than Paradox allows")
+             .arg(recordSize_));
   if (!blockKb)
     throw TableError(TooLarge());
   blockSize_ = *blockKb * 1024;

@@ -42,13 +42,16 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
       continue;
     if (line.startsWith(QLatin1Char('['))) {
       if (!line.endsWith(QLatin1Char(']')))
-        fail(number, QStringLiteral("the section name has no closing ]"));
+        fail(number,
+             QCoreApplication::translate("qdl::TableFiles", "the section name has no closing ]"));
       schema.tableName = line.mid(1, line.size() - 2).trimmed();
       continue;
     }
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     if (equals <= 0)
-      fail(number, QStringLiteral("'%1' is not a 'key = value' line").arg(line.left(60)));
+      fail(number,
+           QCoreApplication::translate("qdl::TableFiles", "'%1' is not a 'key = value' line")
+               .arg(line.left(60)));
     const QString key = line.left(equals).trimmed();
     const QString value = line.mid(equals + 1).trimmed();
     if (key.compare(QLatin1String("FILETYPE"), Qt::CaseInsensitive) == 0) {
@@ -57,7 +60,9 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
       } else if (value.compare(QLatin1String("VARYING"), Qt::CaseInsensitive) == 0) {
         schema.varying = true;
       } else {
-        fail(number, QStringLiteral("FILETYPE must be FIXED or VARYING, not '%1'").arg(value));
+        fail(number, QCoreApplication::translate("qdl::TableFiles",
+                                                 "FILETYPE must be FIXED or VARYING, not '%1'")
+                         .arg(value));
       }
     } else if (key.compare(QLatin1String("CHARSET"), Qt::CaseInsensitive) == 0) {
       schema.charset = value;
@@ -66,14 +71,15 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
     } else if (key.compare(QLatin1String("SEPARATOR"), Qt::CaseInsensitive) == 0) {
       schema.separator = SingleCharacter(value);
       if (schema.separator.isNull())
-        fail(number, QStringLiteral("SEPARATOR is empty"));
+        fail(number, QCoreApplication::translate("qdl::TableFiles", "SEPARATOR is empty"));
     } else if (auto match = fieldKey.match(key); match.hasMatch()) {
       bool ok = false;
       const int field = match.captured(1).toInt(&ok);
       if (!ok || field < 1 || field > 4096)
-        fail(number, QStringLiteral("'%1' is no valid field number").arg(key));
+        fail(number, QCoreApplication::translate("qdl::TableFiles", "'%1' is no valid field number")
+                         .arg(key));
       if (fieldLines.contains(field))
-        fail(number, QStringLiteral("%1 is given twice").arg(key));
+        fail(number, QCoreApplication::translate("qdl::TableFiles", "%1 is given twice").arg(key));
       fieldLines.insert(field, {number, value});
     }
     // Other keys (Comment and the like) carry nothing the table needs.
@@ -88,32 +94,39 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
   for (auto it = fieldLines.cbegin(); it != fieldLines.cend(); ++it, ++expected) {
     const int line = it.value().first;
     if (it.key() != expected)
-      fail(line, QStringLiteral("Field%1 is missing before Field%2").arg(expected).arg(it.key()));
+      fail(line, QCoreApplication::translate("qdl::TableFiles", "Field%1 is missing before Field%2")
+                     .arg(expected)
+                     .arg(it.key()));
     const QStringList parts = it.value().second.split(QLatin1Char(','));
     if (parts.size() < 3 || parts.size() > 5) {
-      fail(line, QStringLiteral("a field is 'Name,Type,Width,Decimals,Offset', not '%1'")
+      fail(line, QCoreApplication::translate(
+                     "qdl::TableFiles", "a field is 'Name,Type,Width,Decimals,Offset', not '%1'")
                      .arg(it.value().second));
     }
     TextFieldLayout layout;
     layout.name = parts[0].trimmed();
     if (layout.name.isEmpty())
-      fail(line, QStringLiteral("the field has no name"));
+      fail(line, QCoreApplication::translate("qdl::TableFiles", "the field has no name"));
     layout.type = FindTextType(parts[1]);
     if (layout.type == nullptr) {
-      fail(line, QStringLiteral("field %1 has the unknown type '%2' (CHAR, FLOAT, NUMBER, LONGINT, "
-                                "BOOL, DATE, TIME, TIMESTAMP or MONEY)")
+      fail(line, QCoreApplication::translate(
+                     "qdl::TableFiles",
+                     "field %1 has the unknown type '%2' (CHAR, FLOAT, NUMBER, LONGINT, "
+                     "BOOL, DATE, TIME, TIMESTAMP or MONEY)")
                      .arg(layout.name, parts[1].trimmed()));
     }
     bool ok = false;
     layout.width = parts[2].trimmed().toInt(&ok);
     if (!ok || layout.width < 1 || layout.width > 65535) {
-      fail(line, QStringLiteral("field %1 has the invalid width '%2'")
-                     .arg(layout.name, parts[2].trimmed()));
+      fail(line,
+           QCoreApplication::translate("qdl::TableFiles", "field %1 has the invalid width '%2'")
+               .arg(layout.name, parts[2].trimmed()));
     }
     if (parts.size() >= 4 && !parts[3].trimmed().isEmpty()) {
       layout.decimals = parts[3].trimmed().toInt(&ok);
       if (!ok || layout.decimals < 0 || layout.decimals > 30) {
-        fail(line, QStringLiteral("field %1 has the invalid decimals '%2'")
+        fail(line, QCoreApplication::translate("qdl::TableFiles",
+                                               "field %1 has the invalid decimals '%2'")
                        .arg(layout.name, parts[3].trimmed()));
       }
     }
@@ -121,8 +134,9 @@ TextSchema ParseTextSchema(const QByteArray& bytes, const QString& fileName) {
     if (parts.size() == 5 && !parts[4].trimmed().isEmpty()) {
       layout.offset = parts[4].trimmed().toInt(&ok);
       if (!ok || layout.offset < 0 || layout.offset > 1 << 24) {
-        fail(line, QStringLiteral("field %1 has the invalid offset '%2'")
-                       .arg(layout.name, parts[4].trimmed()));
+        fail(line,
+             QCoreApplication::translate("qdl::TableFiles", "field %1 has the invalid offset '%2'")
+                 .arg(layout.name, parts[4].trimmed()));
       }
     }
     nextOffset = layout.offset + layout.width;

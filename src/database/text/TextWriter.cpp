@@ -45,7 +45,7 @@ TextWriter::TextWriter(const QString& hostPath, const FieldList& fields,
     throw TableError(QCoreApplication::translate("qdl::TableFiles", "%1: %2").arg(path_, what));
   };
   if (fields.empty())
-    fail(QStringLiteral("a table needs at least one field"));
+    fail(QCoreApplication::translate("qdl::TableFiles", "a table needs at least one field"));
   schema_.tableName = QFileInfo(hostPath).completeBaseName();
   schema_.charset = CharsetOf(page_.Number());
   std::set<QString> names;
@@ -56,7 +56,8 @@ TextWriter::TextWriter(const QString& hostPath, const FieldList& fields,
       native = TextNativeFor(field.type, field.size);
     const TextType* type = native ? FindTextType(native->type) : nullptr;
     if (type == nullptr) {
-      fail(QStringLiteral("field %1: a text table cannot hold this type (type code %2)")
+      fail(QCoreApplication::translate(
+               "qdl::TableFiles", "field %1: a text table cannot hold this type (type code %2)")
                .arg(field.name)
                .arg(ToInt(field.type)));
     }
@@ -68,14 +69,17 @@ TextWriter::TextWriter(const QString& hostPath, const FieldList& fields,
               .arg(field.name));
     }
     if (!page_.Encode(field.name))
-      fail(QStringLiteral("field %1: the name cannot be written in code page %2")
+      fail(QCoreApplication::translate("qdl::TableFiles",
+                                       "field %1: the name cannot be written in code page %2")
                .arg(field.name)
                .arg(page_.Number()));
     if (!names.insert(field.name.trimmed().toUpper()).second)
-      fail(QStringLiteral("field %1 is named twice").arg(field.name));
+      fail(QCoreApplication::translate("qdl::TableFiles", "field %1 is named twice")
+               .arg(field.name));
     if (native->length < 1 || native->length > 65535 || native->decimals < 0 ||
         native->decimals > 30) {
-      fail(QStringLiteral("field %1: width %2 with %3 decimals is not valid")
+      fail(QCoreApplication::translate("qdl::TableFiles",
+                                       "field %1: width %2 with %3 decimals is not valid")
                .arg(field.name)
                .arg(native->length)
                .arg(native->decimals));

@@ -5,6 +5,7 @@
 #include "output/pdf/PdfSyntax.h"
 #include "platform/WriteFailure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -26,8 +27,10 @@ PdfFile::PdfFile(const QString& path) : path_(path), output_(path), file_(output
     const QString reason = path.isEmpty() ? QString() : created;
     throw PrinterError(
         reason.isEmpty()
-            ? QStringLiteral("The file %1 cannot be written.").arg(QDir::toNativeSeparators(path))
-            : QStringLiteral("The file %1 cannot be written: %2.")
+            ? QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 cannot be written.")
+                  .arg(QDir::toNativeSeparators(path))
+            : QCoreApplication::translate("qdl::QtPrinterDevice",
+                                          "The file %1 cannot be written: %2.")
                   .arg(QDir::toNativeSeparators(path), reason));
   }
   buffer_.reserve(FlushSize + (1 << 16));
@@ -44,8 +47,9 @@ void PdfFile::Fail(int systemError) {
   const QString reason = WriteFailureReason(file_, systemError);
   output_.Discard();
   finished_ = true;
-  throw PrinterError(QStringLiteral("The file %1 could not be written: %2")
-                         .arg(QDir::toNativeSeparators(path_), reason));
+  throw PrinterError(
+      QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 could not be written: %2")
+          .arg(QDir::toNativeSeparators(path_), reason));
 }
 
 void PdfFile::Put(std::string_view bytes) {
@@ -140,8 +144,9 @@ void PdfFile::Finish(int catalog, int info) {
   Flush();
   if (const QString reason = output_.Commit(); !reason.isEmpty()) {
     finished_ = true;
-    throw PrinterError(QStringLiteral("The file %1 could not be written: %2")
-                           .arg(QDir::toNativeSeparators(path_), reason));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "The file %1 could not be written: %2")
+            .arg(QDir::toNativeSeparators(path_), reason));
   }
   finished_ = true;
 }

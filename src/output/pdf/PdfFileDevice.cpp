@@ -1,6 +1,7 @@
 // The program's PDF writer as the report engine's printer.
 #include "output/pdf/PdfFileDevice.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 
 #include <utility>
@@ -28,7 +29,8 @@ PdfFileDevice::~PdfFileDevice() {
 
 void PdfFileDevice::SetOrientation(PageOrientation orientation) {
   if (document_)
-    throw PrinterError(QStringLiteral("The orientation cannot change while a job prints."));
+    throw PrinterError(QCoreApplication::translate(
+        "qdl::QtPrinterDevice", "The orientation cannot change while a job prints."));
   orientation_ = orientation;
 }
 
@@ -57,14 +59,16 @@ PageGeometry PdfFileDevice::Geometry() const {
 
 void PdfFileDevice::StartJob() {
   if (document_)
-    throw PrinterError(QStringLiteral("A print job is running already."));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "A print job is running already."));
   document_.emplace(path_, canvas_.Programs(), Geometry(), documentName_);
   canvas_.Attach(&*document_);
 }
 
 void PdfFileDevice::NewPage() {
   if (!document_)
-    throw PrinterError(QStringLiteral("No print job is running."));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "No print job is running."));
   try {
     document_->NewPage();
   } catch (...) {
@@ -76,7 +80,8 @@ void PdfFileDevice::NewPage() {
 
 void PdfFileDevice::EndJob() {
   if (!document_)
-    throw PrinterError(QStringLiteral("No print job is running."));
+    throw PrinterError(
+        QCoreApplication::translate("qdl::QtPrinterDevice", "No print job is running."));
   canvas_.Attach(nullptr);
   try {
     document_->Finish();

@@ -3,6 +3,7 @@
 
 #include "database/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <odbcinst.h>
@@ -103,10 +104,12 @@ QString ReadOnlyConnectionText(const AliasConfig& alias) {
     const qint64 flags = value.toLongLong(&ok);
     if (ok && (flags & MultiStatementsFlag) != 0) {
       throw DatabaseError(
-          QStringLiteral("The ODBC data source of alias %1 lets one call run several statements "
-                         "(%2=%3 holds the flag %4, multi statements): a report's text could "
-                         "then run a statement that writes. Clear that flag in the data source "
-                         "definition or the connection string")
+          QCoreApplication::translate(
+              "qdl::Engine",
+              "The ODBC data source of alias %1 lets one call run several statements "
+              "(%2=%3 holds the flag %4, multi statements): a report's text could "
+              "then run a statement that writes. Clear that flag in the data source "
+              "definition or the connection string")
               .arg(alias.name, QLatin1String(key), value)
               .arg(MultiStatementsFlag));
     }

@@ -101,13 +101,32 @@ const ServerBehavior& BehaviorOfDbms(const QString& dbmsName) {
   return GenericBehavior();
 }
 
+namespace {
+
+// The privilege queries form their reasons in SQL, in the program's English words: "a
+// superuser", "a member of ROLE", "granted PRIVILEGE".
+QString ReasonInLanguage(const QString& reason) {
+  if (reason == QLatin1String("a superuser"))
+    return QCoreApplication::translate("qdl::Engine", "a superuser");
+  const QLatin1String member("a member of ");
+  if (reason.startsWith(member))
+    return QCoreApplication::translate("qdl::Engine", "a member of %1")
+        .arg(reason.mid(member.size()));
+  const QLatin1String granted("granted ");
+  if (reason.startsWith(granted))
+    return QCoreApplication::translate("qdl::Engine", "granted %1").arg(reason.mid(granted.size()));
+  return reason;
+}
+
+}  // namespace
+
 QString PrivilegedRoleMessage(const QString& alias, const QString& role, const QString& reason) {
   return QCoreApplication::translate(
              "qdl::Engine",
              "The role %1 of alias %2 is %3: a report could step outside its read-only session. "
              "Give the alias a role that can only read, or set AllowPrivilegedRole=Y in "
              "[Alias %2] to allow this role knowingly")
-      .arg(role, alias, reason);
+      .arg(role, alias, ReasonInLanguage(reason));
 }
 
 QStringList PrivilegedGrants(const QString& grant, const QStringList& privileged) {

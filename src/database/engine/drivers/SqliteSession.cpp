@@ -7,6 +7,8 @@
 #include "database/engine/SqliteSchema.h"
 #include "database/engine/StatementRows.h"
 
+#include <QCoreApplication>
+
 namespace qdl::db {
 
 namespace {
@@ -88,7 +90,8 @@ FieldList SqliteSession::Fields(const QString& table) {
 
 DatabaseError SqliteSession::Failure(const QString& why, const QString& text) const {
   return DatabaseError(
-      QStringLiteral("SQLite (alias %1): %2\nStatement: %3").arg(name_, why, text.simplified()));
+      QCoreApplication::translate("qdl::Engine", "SQLite (alias %1): %2\nStatement: %3")
+          .arg(name_, why, text.simplified()));
 }
 
 std::unique_ptr<ResultSet> SqliteSession::Run(const QString& text) {
@@ -105,7 +108,7 @@ std::unique_ptr<ResultSet> SqliteSession::Run(const QString& text) {
   if (status != SQLITE_OK)
     throw Failure(connection_.LastError(), text);
   if (!statement)
-    throw Failure(QStringLiteral("the text holds no statement"), text);
+    throw Failure(QCoreApplication::translate("qdl::Engine", "the text holds no statement"), text);
   // What SQLite would read as a statement of its own after the first: blanks and comments
   // make none.
   const auto rest = static_cast<int>(bytes.constData() + bytes.size() - tail);
@@ -113,7 +116,7 @@ std::unique_ptr<ResultSet> SqliteSession::Run(const QString& text) {
   const int next = sqlite3_prepare_v2(db, tail, rest, &after, nullptr);
   const StatementPtr second(after);
   if (next != SQLITE_OK || second)
-    throw Failure(QStringLiteral("one statement at a time"), text);
+    throw Failure(QCoreApplication::translate("qdl::Engine", "one statement at a time"), text);
 
   sqlite3_stmt* handle = statement.get();
   std::vector<ResultColumn> columns;
