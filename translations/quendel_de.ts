@@ -1044,6 +1044,14 @@ Anweisung: %3</translation>
         <source>Total</source>
         <translation>Summe</translation>
     </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportSession</name>

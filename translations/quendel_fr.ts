@@ -1044,6 +1044,14 @@ Instruction : %3</translation>
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportSession</name>

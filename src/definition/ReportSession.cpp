@@ -122,6 +122,7 @@ void ClearDefinition(ReportSession& session) {
   session.ClearSql();
   ApplyDefaultSettings(session.Settings(), false);
   session.Definition().options = NewReportOptions();
+  session.Parameters().clear();
   session.SetCaption(
       ReportSession::tr("%1: Untitled").arg(session.Setting(SettingIndex::ProductName)));
   session.SelectView(View::DefineSearch, true);
