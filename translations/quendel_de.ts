@@ -2222,4 +2222,50 @@ Anweisung: %3</translation>
         <translation>Listenindex außerhalb des gültigen Bereichs</translation>
     </message>
 </context>
+<context>
+    <name>qdl::ReportParameters</name>
+    <message>
+        <source>The parameter %1 has no value.</source>
+        <translation>Der Parameter %1 hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is no date: %2</source>
+        <translation>Der Wert von %1 ist kein Datum: %2</translation>
+    </message>
+    <message>
+        <source>The value of %1 is no number: %2</source>
+        <translation>Der Wert von %1 ist keine Zahl: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlParams</name>
+    <message>
+        <source>Report Values</source>
+        <translation>Berichtswerte</translation>
+    </message>
+    <message>
+        <source>Report Values: %1</source>
+        <translation>Berichtswerte: %1</translation>
+    </message>
+    <message>
+        <source>The report asks for these values:</source>
+        <translation>Der Bericht fragt nach diesen Werten:</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
 </TS>

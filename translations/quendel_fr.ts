@@ -2222,4 +2222,50 @@ Instruction : %3</translation>
         <translation>Index de liste hors limites</translation>
     </message>
 </context>
+<context>
+    <name>qdl::ReportParameters</name>
+    <message>
+        <source>The parameter %1 has no value.</source>
+        <translation>Le paramètre %1 n&apos;a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is no date: %2</source>
+        <translation>La valeur de %1 n&apos;est pas une date : %2</translation>
+    </message>
+    <message>
+        <source>The value of %1 is no number: %2</source>
+        <translation>La valeur de %1 n&apos;est pas un nombre : %2</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlParams</name>
+    <message>
+        <source>Report Values</source>
+        <translation>Valeurs du rapport</translation>
+    </message>
+    <message>
+        <source>Report Values: %1</source>
+        <translation>Valeurs du rapport : %1</translation>
+    </message>
+    <message>
+        <source>The report asks for these values:</source>
+        <translation>Le rapport demande ces valeurs :</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <translation>%1 (%2) :</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
 </TS>

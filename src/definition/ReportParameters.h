@@ -1,9 +1,12 @@
 #pragma once
 
+#include "definition/FieldTypeTable.h"
+
 #include <QString>
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace qdl {
 
@@ -18,5 +21,29 @@ std::optional<QString> ParameterLabel(const QString& filterValue);
 
 // The text a filter value that is no parameter searches for: "??x" gives "?x", others as they are.
 QString LiteralFilterValue(const QString& filterValue);
+
+class StringGrid;
+
+// A parameter of the report: its label and the field column whose filter first names it.
+struct ReportParameter {
+  QString label;
+  int column = 0;
+  int typeCode = 0;
+  QString heading;  // the column's heading, else its field
+  QString table;
+  QString field;
+  TypeClass typeClass() const { return FieldTypeFor(typeCode).typeClass; }
+};
+
+// The parameters the filters of the field grid name, each once, in the order of the columns and
+// then of the filters.
+std::vector<ReportParameter> CollectParameters(const StringGrid& fieldGrid);
+
+// What is wrong with a value for a parameter searching a column of a type, or nothing when it
+// may go into the SQL: a number of a column written without quotes must be a plain decimal number
+// with a point ("-12.5", "1e3"), a date a day YYYY-MM-DD; other values are texts, quoted as filter
+// values are. "The value of From date is no date: 1999-13-01".
+std::optional<QString> ParameterValueProblem(const QString& label, const QString& value,
+                                             int typeCode);
 
 }  // namespace qdl

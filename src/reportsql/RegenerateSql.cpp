@@ -7,6 +7,7 @@
 #include "definition/ReportSession.h"
 #include "platform/Conversion.h"
 #include "platform/Text.h"
+#include "reportsql/ParameterQuestions.h"
 #include "reportsql/SqlBuilders.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,9 @@ void RegenerateSql(ReportSession& session, bool run) {
     }
   }
   if (rebuild) {
+    // Asked before anything changes: cancelling keeps the statement and the result shown.
+    if (!AskReportParameters(session, run))
+      return;
     session.Database().CloseQuery();
     session.ClearSql();
     session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Compiling SQL..."));
