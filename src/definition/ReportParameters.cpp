@@ -76,8 +76,7 @@ std::optional<QString> ParameterValueProblem(const QString& label, const QString
   if (type.typeClass == TypeClass::Date) {
     static const QRegularExpression day(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
     if (!day.match(value).hasMatch() || !QDate::fromString(value, Qt::ISODate).isValid()) {
-      return QCoreApplication::translate("qdl::ReportParameters",
-                                         "The value of %1 is no date: %2")
+      return QCoreApplication::translate("qdl::ReportParameters", "The value of %1 is no date: %2")
           .arg(label, value);
     }
   } else if (type.Quote().isEmpty()) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -46,11 +47,16 @@ class PickList final : public QComboBox {
   Prompter& ui_;
 };
 
-// A date's form in the dialog: the locale's short date with all four digits of the year.
+// A date's form in the dialog: the locale's short date with two digits for the day and month
+// and four for the year, so that each part is typed in full ("12/31/1999", "31.12.1999").
 QString DateFormat() {
   QString format = SystemLocale::ShortDateFormat();
-  if (!format.contains(QLatin1String("yyyy")))
-    format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  static const QRegularExpression day(QStringLiteral("\\bd\\b"));
+  static const QRegularExpression month(QStringLiteral("\\bM\\b"));
+  static const QRegularExpression year(QStringLiteral("\\by{1,4}\\b"));
+  format.replace(day, QStringLiteral("dd"));
+  format.replace(month, QStringLiteral("MM"));
+  format.replace(year, QStringLiteral("yyyy"));
   return format;
 }
 
@@ -59,9 +65,8 @@ QString DateFormat() {
 TfrmQdlParams::TfrmQdlParams(ParameterRequest request, Prompter& ui, QWidget* parent)
     : QDialog(parent), request_(std::move(request)) {
   setObjectName(QStringLiteral("frmQdlParams"));
-  setWindowTitle(request_.reportName.isEmpty()
-                     ? tr("Report Values")
-                     : tr("Report Values: %1").arg(request_.reportName));
+  setWindowTitle(request_.reportName.isEmpty() ? tr("Report Values")
+                                               : tr("Report Values: %1").arg(request_.reportName));
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel(tr("The report asks for these values:"), this);
   intro->setObjectName(QStringLiteral("labIntro"));

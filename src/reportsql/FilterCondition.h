@@ -24,9 +24,10 @@ struct FilterCondition {
 };
 
 // Decodes filter number k (1 to 5) of a column. A value "?Label" takes the session's value of
-// that parameter; throws ConversionError when it has none or one the column cannot take. Shows a message and returns false for a large
-// object column, for Contains on an aggregate, or for a record with an unknown operator.
-// Throws ConversionError when the record's first fields or the type cell are no numbers.
+// that parameter; throws ConversionError when it has none or one the column cannot take. Shows a
+// message and returns false for a large object column, for Contains on an aggregate, or for a
+// record with an unknown operator. Throws ConversionError when the record's first fields or the
+// type cell are no numbers.
 bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int filter,
                      FilterCondition& condition);
 

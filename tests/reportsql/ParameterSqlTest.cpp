@@ -65,10 +65,13 @@ TEST_F(ParameterSqlTest, OneDialogAsksEveryParameterOnceTypedByItsColumn) {
   EXPECT_EQ(request.questions[3].kind, ParameterKind::Date);
   EXPECT_EQ(prompter.Log().size(), 1u) << "one dialog, no message";
   const QString sql = Lines().join(QLatin1Char('\n'));
-  EXPECT_TRUE(sql.contains(QStringLiteral("CUSTOMER.Name IN('O''Brien', 'Smith')"))) << sql.toStdString();
-  EXPECT_TRUE(sql.contains(QStringLiteral("ORDERS.Amount BETWEEN 10 AND 1e3"))) << sql.toStdString();
+  EXPECT_TRUE(sql.contains(QStringLiteral("CUSTOMER.Name IN('O''Brien', 'Smith')")))
+      << sql.toStdString();
+  EXPECT_TRUE(sql.contains(QStringLiteral("ORDERS.Amount BETWEEN 10 AND 1e3")))
+      << sql.toStdString();
   EXPECT_TRUE(sql.contains(QStringLiteral("ORDERS.SaleDate >= '1999-01-01'"))) << sql.toStdString();
-  EXPECT_TRUE(sql.contains(QStringLiteral("OR ((CUSTOMER.Name = 'O''Brien')"))) << sql.toStdString();
+  EXPECT_TRUE(sql.contains(QStringLiteral("OR ((CUSTOMER.Name = 'O''Brien')")))
+      << sql.toStdString();
   EXPECT_FALSE(sql.contains(QLatin1Char('?'))) << sql.toStdString();
   EXPECT_EQ(database.OpenCount(), 1);
 
@@ -136,7 +139,9 @@ TEST_F(ParameterSqlTest, AnAggregatesParameterIsANumber) {
   EXPECT_EQ(prompter.Messages(), QStringList{"The value of Least is no number: x) OR (1=1"});
   session.Parameters() = {{"Least", "100"}};
   RegenerateSql(session, false);
-  EXPECT_TRUE(Lines().join(QLatin1Char('\n')).contains(QStringLiteral("HAVING ((SUM(ORDERS.Amount) > 100))")))
+  EXPECT_TRUE(Lines()
+                  .join(QLatin1Char('\n'))
+                  .contains(QStringLiteral("HAVING ((SUM(ORDERS.Amount) > 100))")))
       << Lines().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -156,7 +161,8 @@ TEST_F(ParameterSqlTest, QuestionMarksThatAreNoParameterAreSearchedFor) {
   Filter(1, 1, "0|0|?|??x|||");
   RegenerateSql(session, true);
   EXPECT_TRUE(prompter.Log().empty());
-  EXPECT_TRUE(Lines().join(QLatin1Char('\n')).contains(QStringLiteral("CUSTOMER.Name IN('?', '?x')")))
+  EXPECT_TRUE(
+      Lines().join(QLatin1Char('\n')).contains(QStringLiteral("CUSTOMER.Name IN('?', '?x')")))
       << Lines().join(QLatin1Char('\n')).toStdString();
 }
 
