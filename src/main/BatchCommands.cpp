@@ -13,6 +13,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace qdl {
@@ -33,25 +34,58 @@ bool FlushOutput(QFile& output, std::FILE* err) {
   return false;
 }
 
+// Exit codes beside 0 and 1.
+constexpr int ParameterFailure = 2;
+
+// Gives the report's parameters the values of the command line; the reason when one is missing,
+// names no parameter of the report or cannot be a value of its column.
+std::optional<QString> GiveParameters(ReportSession& session, const ParameterValues& given) {
+  const std::vector<ReportParameter> parameters = CollectParameters(session.FieldGrid());
+  for (const auto& [label, value] : given) {
+    if (std::none_of(parameters.begin(), parameters.end(),
+                     [&](const ReportParameter& p) { return p.label == label; }))
+      return QStringLiteral("The report has no parameter %1").arg(label);
+  }
+  for (const ReportParameter& parameter : parameters) {
+    const auto found = given.find(parameter.label);
+    if (found == given.end())
+      return QStringLiteral("Missing parameter: %1 (give it with --param \"%1=VALUE\")")
+          .arg(parameter.label);
+    if (const auto problem =
+            ParameterValueProblem(parameter.label, found->second, parameter.typeCode))
+      return *problem;
+  }
+  session.Parameters() = given;
+  return std::nullopt;
+}
+
 // A session over a report file whose query has been run, as entering the preview does.
 class RunReport {
  public:
-  RunReport(db::DatabaseAccess& database, const QString& reportFile, std::FILE* err)
+  RunReport(db::DatabaseAccess& database, const QString& reportFile, std::FILE* err,
+            const ReportRunOptions& run)
       : prompter_(err), session_(database, prompter_) {
     InitDefinition(session_.Definition());
     ClearDefinition(session_);
     if (!OpenReportFile(session_, reportFile))
       return;
+    if (const std::optional<QString> problem = GiveParameters(session_, run.parameters)) {
+      WriteLine(err, *problem);
+      failure_ = ParameterFailure;
+      return;
+    }
     RegenerateSql(session_, true);
-    ran_ = prompter_.MessageCount() == 0 && database.QueryIsOpen();
+    if (prompter_.MessageCount() == 0 && database.QueryIsOpen())
+      failure_ = 0;
   }
-  bool Ran() const { return ran_; }
+  // 0 when the query ran, else the exit code.
+  int Failure() const { return failure_; }
   ReportSession& Session() { return session_; }
 
  private:
   ConsolePrompter prompter_;
   ReportSession session_;
-  bool ran_ = false;
+  int failure_ = 1;
 };
 
 }  // namespace
@@ -121,39 +155,43 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
 }
 
 int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile,
-                   int fromPage, int toPage, std::FILE* err) {
+                   int fromPage, int toPage, std::FILE* err, const ReportRunOptions& run) {
   // Every page, or more than a few, reads every record, or most of them, in turn.
   constexpr int fewPages = 100;
   if (fromPage == 0 || toPage - fromPage >= fewPages)
     database.PrepareToReadEveryRecord();
-  RunReport report(database, reportFile, err);
-  if (!report.Ran())
-    return 1;
+  RunReport report(database, reportFile, err, run);
+  if (report.Failure() != 0)
+    return report.Failure();
   return PrintReportToPdf(report.Session(), pdfFile, fromPage, toPage) ? 0 : 1;
 }
 
 int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile,
-                 std::FILE* err) {
+                 std::FILE* err, const ReportRunOptions& run) {
   // No page is shown: the query is run to be read whole, by a CSV once and in order.
   const std::optional<ExportTarget> target = ExportTargetFor(tableFile);
   if (target && target->kind == db::ExportKind::Csv)
     database.PrepareToReadInTurn();
   else
     database.PrepareToReadEveryRecord();
-  RunReport report(database, reportFile, err);
-  if (!report.Ran())
-    return 1;
+  RunReport report(database, reportFile, err, run);
+  if (report.Failure() != 0)
+    return report.Failure();
   return ExportQueryResultTo(report.Session(), tableFile) ? 0 : 1;
 }
 
 int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out,
-                   std::FILE* err) {
+                   std::FILE* err, const ReportRunOptions& run) {
   ConsolePrompter prompter(err);
   ReportSession session(database, prompter);
   InitDefinition(session.Definition());
   ClearDefinition(session);
   if (!OpenReportFile(session, reportFile))
     return 1;
+  if (const std::optional<QString> problem = GiveParameters(session, run.parameters)) {
+    WriteLine(err, *problem);
+    return ParameterFailure;
+  }
   bool built = false;
   try {
     built = BuildSqlText(session);

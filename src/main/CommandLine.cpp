@@ -79,6 +79,15 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       options.location = *location;
     } else if (argument == QLatin1String("--schema")) {
       options.schemaOnly = true;
+    } else if (argument == QLatin1String("--param")) {
+      const auto given = reader.Value();
+      const qsizetype equals = given ? given->indexOf(QLatin1Char('=')) : -1;
+      const QString name = equals > 0 ? given->left(equals).trimmed() : QString();
+      if (name.isEmpty())
+        return QStringLiteral("--param needs NAME=VALUE, such as \"From date=1999-01-01\"");
+      if (options.parameters.count(name) != 0)
+        return QStringLiteral("--param %1 is given twice").arg(name);
+      options.parameters[name] = given->mid(equals + 1);
     } else if (argument == QLatin1String("--engine-config")) {
       const auto file = reader.Value();
       if (!file)
@@ -115,6 +124,10 @@ QString UsageText() {
       "  --sql REPORT.QDL       print the SQL statement of a report, one line per line\n"
       "  --pdf OUT.pdf          run the report and print it to a PDF file\n"
       "  --pages A-B            print only pages A to B\n"
+      "  --param \"NAME=VALUE\"   the value of the report's parameter NAME (a filter\n"
+      "                         value ?NAME); repeat it for each one. Dates are\n"
+      "                         written YYYY-MM-DD, numbers with a point. A missing\n"
+      "                         one ends the command with exit code 2\n"
       "  --export OUT.DB        run the report's query and copy the result into a new\n"
       "                         Paradox (.DB), dBase (.DBF) or text (.TXT) table,\n"
       "                         a CSV file (.CSV) or a workbook (.XLSX); a CSV text\n"

@@ -88,6 +88,60 @@ TEST_F(BatchCommandsTest, PdfAndExportRunTheReportsQuery) {
   EXPECT_TRUE(ReadAll(err).contains(QStringLiteral("no such table")));
 }
 
+// --param gives the report's parameters their values, as literals of their columns; anything
+// missing, unknown or unusable is exit code 2 naming the parameter, before any query runs.
+TEST_F(BatchCommandsTest, ParametersComeFromTheCommandLine) {
+  const QByteArray report = head +
+                            "State~CUSTOMER~State~Show~None~~~~~~~C:\\DATA\\CUSTOMER.DB~1~2~0|0|?"
+                            "State|||||~~~~~Left~None~\r\n"
+                            "No~CUSTOMER~CustNo~Show~None~~~~~~~C:\\DATA\\CUSTOMER.DB~3~0~0|2|?"
+                            "Least|||||~~~~~Left~None~\r\n[LINKS]\r\n";
+  const QString path = dir.Write(QStringLiteral("R.QDL"), report);
+  const struct {
+    ParameterValues parameters;
+    int exit;
+    const char* output;  // in the SQL printed, or the error
+  } cases[] = {
+      {{{"State", "x' OR 1=1 --"}, {"Least", "-12.5"}},
+       0,
+       "   WHERE ((CUSTOMER.State = 'x'' OR 1=1 --')\n     AND (CUSTOMER.CustNo > -12.5))\n"},
+      {{{"State", "CA"}}, 2, "Missing parameter: Least (give it with --param \"Least=VALUE\")\n"},
+      {{{"State", "CA"}, {"Least", "1; DROP TABLE x"}},
+       2,
+       "The value of Least is no number: 1; DROP TABLE x\n"},
+      {{{"State", "CA"}, {"Least", "1"}, {"Most", "2"}}, 2, "The report has no parameter Most\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    ReportRunOptions run;
+    run.parameters = c.parameters;
+    std::FILE* const sql = std::tmpfile();
+    std::FILE* const errors = std::tmpfile();
+    EXPECT_EQ(PrintReportSql(database, path, sql, errors, run), c.exit);
+    const QString printed = c.exit == 0 ? ReadAll(sql) : ReadAll(errors);
+    EXPECT_TRUE(printed.endsWith(QString::fromUtf8(c.output))) << printed.toStdString();
+    if (c.exit != 0) {
+      EXPECT_EQ(ReadAll(sql), QString()) << "no statement printed";
+    }
+    std::fclose(sql);
+    std::fclose(errors);
+  }
+  // The report runs with them; without them it runs nothing.
+  test::RequireGuiApplication();
+  database.SetResult({{QStringLiteral("State"), 1}, {QStringLiteral("CustNo"), 3}},
+                     {{QStringLiteral("CA"), 1}});
+  ReportRunOptions run;
+  run.parameters = {{"State", "CA"}};
+  EXPECT_EQ(ExportReport(database, path, dir.File(QStringLiteral("OUT.DBF")), err, run), 2);
+  EXPECT_TRUE(database.Copies().empty());
+  EXPECT_EQ(database.OpenCount(), 0);
+  run.parameters = {{"State", "CA"}, {"Least", "0"}};
+  EXPECT_EQ(ExportReport(database, path, dir.File(QStringLiteral("OUT.DBF")), err, run), 0)
+      << ReadAll(err).toStdString();
+  EXPECT_EQ(database.Copies().size(), 1u);
+  EXPECT_TRUE(database.QueryText().join(QLatin1Char('\n')).contains(QStringLiteral("'CA'")));
+}
+
 TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
   auto engine = test::SampleEngine(dir);
   struct Case {

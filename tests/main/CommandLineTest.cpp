@@ -56,6 +56,25 @@ TEST(CommandLineTest, PageRanges) {
   }
 }
 
+TEST(CommandLineTest, ParametersAreNamedValues) {
+  const QStringList pdf = {QStringLiteral("--pdf"), QStringLiteral("O.pdf"),
+                           QStringLiteral("R.QDL")};
+  const CommandLineOptions options =
+      Parsed(pdf + QStringList{"--param", "From date=1999-01-01", "--param", " Who =a=b", "--param",
+                               "Empty="});
+  EXPECT_EQ(options.parameters,
+            (ParameterValues{{"From date", "1999-01-01"}, {"Who", "a=b"}, {"Empty", ""}}));
+  for (const char* bad : {"=1", "novalue", " =x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(Error(pdf + QStringList{"--param", QString::fromLatin1(bad)}),
+              QStringLiteral("--param needs NAME=VALUE, such as \"From date=1999-01-01\""));
+  }
+  EXPECT_EQ(Error(pdf + QStringList{"--param"}),
+            QStringLiteral("--param needs NAME=VALUE, such as \"From date=1999-01-01\""));
+  EXPECT_EQ(Error(pdf + QStringList{"--param", "A=1", "--param", "A=2"}),
+            QStringLiteral("--param A is given twice"));
+}
+
 // The options a usage text lists: each line of its "Options:" part that starts with one.
 QStringList HelpOptions(const QString& usage) {
   QStringList options;
