@@ -65,6 +65,8 @@ QString ProgramVersion() {
 ReportRunOptions RunOptions(const CommandLineOptions& options) {
   ReportRunOptions run;
   run.parameters = options.parameters;
+  run.burst = options.burst;
+  run.skipIfEmpty = options.skipIfEmpty;
   return run;
 }
 

@@ -20,6 +20,12 @@ struct ReportRunOptions {
   // --param NAME=VALUE: every parameter of the report needs one; a missing, unknown or unusable
   // one is exit code 2, with its name.
   ParameterValues parameters;
+  // --burst COLUMN: one file per value of this group column (its heading or field name), the
+  // output name a template holding {value}; the exit code is then the number of files that
+  // failed (at most 125).
+  QString burst;
+  // --skip-if-empty: no file for a value without records.
+  bool skipIfEmpty = false;
 };
 
 // Prints the SQL text that entering View SQL would give for a report file, one line per line.

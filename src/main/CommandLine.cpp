@@ -88,6 +88,13 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       if (options.parameters.count(name) != 0)
         return QStringLiteral("--param %1 is given twice").arg(name);
       options.parameters[name] = given->mid(equals + 1);
+    } else if (argument == QLatin1String("--burst")) {
+      const auto column = reader.Value();
+      if (!column || column->trimmed().isEmpty())
+        return QStringLiteral("--burst needs a column's heading or field name");
+      options.burst = *column;
+    } else if (argument == QLatin1String("--skip-if-empty")) {
+      options.skipIfEmpty = true;
     } else if (argument == QLatin1String("--engine-config")) {
       const auto file = reader.Value();
       if (!file)
@@ -106,6 +113,14 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
                            options.mode == CommandLineOptions::Mode::Export;
   if (needsReport && options.report.isEmpty())
     return QStringLiteral("This command needs a report file (see --help)");
+  const bool writesFiles = options.mode == CommandLineOptions::Mode::Pdf ||
+                           options.mode == CommandLineOptions::Mode::Export;
+  if (!options.burst.isEmpty() && !writesFiles)
+    return QStringLiteral("--burst goes with --pdf or --export");
+  if (!options.burst.isEmpty() && options.fromPage != 0)
+    return QStringLiteral("--burst prints every page of each file: leave out --pages");
+  if (options.skipIfEmpty && options.burst.isEmpty())
+    return QStringLiteral("--skip-if-empty goes with --burst");
   return options;
 }
 
@@ -113,7 +128,8 @@ QString UsageText() {
   return QStringLiteral(
       "Usage: quendel [options] [REPORT.QDL]\n"
       "       quendel --sql REPORT.QDL\n"
-      "       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]\n"
+      "       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B] [--param NAME=VALUE]...\n"
+      "       quendel --pdf \"DIR/{value}.pdf\" REPORT.QDL --burst COLUMN [--skip-if-empty]\n"
       "       quendel --export OUT.DB|OUT.DBF|OUT.TXT|OUT.CSV|OUT.XLSX REPORT.QDL\n"
       "       quendel --query \"SQL\" [--database ALIAS]\n"
       "       quendel --dump-table LOCATION [--schema]\n"
@@ -128,6 +144,12 @@ QString UsageText() {
       "                         value ?NAME); repeat it for each one. Dates are\n"
       "                         written YYYY-MM-DD, numbers with a point. A missing\n"
       "                         one ends the command with exit code 2\n"
+      "  --burst COLUMN         with --pdf or --export, one file per value of the\n"
+      "                         group column COLUMN (its heading or field name),\n"
+      "                         named by the output name with {value} in it:\n"
+      "                         --pdf \"out/{value}.pdf\"; the exit code is the number\n"
+      "                         of files that failed\n"
+      "  --skip-if-empty        with --burst, no file for a value without records\n"
       "  --export OUT.DB        run the report's query and copy the result into a new\n"
       "                         Paradox (.DB), dBase (.DBF) or text (.TXT) table,\n"
       "                         a CSV file (.CSV) or a workbook (.XLSX); a CSV text\n"

@@ -24,6 +24,8 @@ struct CommandLineOptions {
   QString location;            // --dump-table LOCATION
   bool schemaOnly = false;     // --schema
   ParameterValues parameters;  // --param "NAME=VALUE", repeatable
+  QString burst;               // --burst COLUMN
+  bool skipIfEmpty = false;    // --skip-if-empty
 };
 
 // Parses the arguments after the program name; a message for the user when they are wrong.

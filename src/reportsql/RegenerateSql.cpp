@@ -95,9 +95,11 @@ void RegenerateSql(ReportSession& session, bool run) {
       return;
     }
   }
-  if (!run)
-    return;
+  if (run)
+    RunSqlView(session);
+}
 
+void RunSqlView(ReportSession& session) {
   BusyCursor busy(session.Ui());
   session.SetPageBox(QStringLiteral("1"));
   session.ResetPreviewScroll();

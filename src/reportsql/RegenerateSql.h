@@ -11,6 +11,11 @@ class ReportSession;
 // Error", "Searching...", "Query Error".
 void RegenerateSql(ReportSession& session, bool run);
 
+// Runs the SQL view's lines as they are, as the preview does after a rebuild: the page box back
+// to 1, "Searching..." and then a repaint; a failure is shown ("Query Error", "Query Canceled")
+// and leaves the query closed.
+void RunSqlView(ReportSession& session);
+
 // Only the rebuild of the SQL lines, without questions or status texts: the statement that
 // entering View SQL would show. False after a definition error (its message shown).
 bool BuildSqlText(ReportSession& session);

@@ -75,6 +75,26 @@ TEST(CommandLineTest, ParametersAreNamedValues) {
             QStringLiteral("--param A is given twice"));
 }
 
+TEST(CommandLineTest, BurstGoesWithAFileOutput) {
+  const CommandLineOptions options =
+      Parsed({"--export", "out/{value}.CSV", "R.QDL", "--burst", "Region", "--skip-if-empty"});
+  EXPECT_EQ(options.burst, QStringLiteral("Region"));
+  EXPECT_TRUE(options.skipIfEmpty);
+  const struct {
+    QStringList arguments;
+    const char* error;
+  } cases[] = {
+      {{"--sql", "R.QDL", "--burst", "Region"}, "--burst goes with --pdf or --export"},
+      {{"--pdf", "{value}.pdf", "R.QDL", "--burst"},
+       "--burst needs a column's heading or field name"},
+      {{"--pdf", "{value}.pdf", "R.QDL", "--burst", "Region", "--pages", "1-2"},
+       "--burst prints every page of each file: leave out --pages"},
+      {{"--pdf", "a.pdf", "R.QDL", "--skip-if-empty"}, "--skip-if-empty goes with --burst"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Error(c.arguments), QString::fromUtf8(c.error));
+}
+
 // The options a usage text lists: each line of its "Options:" part that starts with one.
 QStringList HelpOptions(const QString& usage) {
   QStringList options;
