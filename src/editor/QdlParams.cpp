@@ -112,6 +112,7 @@ TfrmQdlParams::TfrmQdlParams(ParameterRequest request, Prompter& ui, QWidget* pa
     auto* label = new QLabel(caption, this);
     label->setObjectName(QStringLiteral("labParam") + number);
     label->setTextFormat(Qt::PlainText);
+    editor->setMinimumWidth(editor->fontMetrics().averageCharWidth() * 28);
     form->addRow(label, editor);
     editors_.push_back(editor);
   }

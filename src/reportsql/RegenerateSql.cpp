@@ -75,9 +75,15 @@ void RegenerateSql(ReportSession& session, bool run) {
     }
   }
   if (rebuild) {
-    // Asked before anything changes: cancelling keeps the statement and the result shown.
-    if (!AskReportParameters(session, run))
+    // Asked before anything changes: cancelling keeps the statement, and the result shown unless
+    // a pick list was read meanwhile (which closes it).
+    if (!AskReportParameters(session, run)) {
+      if (run && !session.Database().QueryIsOpen()) {
+        session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Query Canceled"));
+        session.RequestPreviewRepaint();
+      }
       return;
+    }
     session.Database().CloseQuery();
     session.ClearSql();
     session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Compiling SQL..."));
