@@ -43,9 +43,10 @@ constexpr int ParameterFailure = 2;
 // names no parameter of the report or cannot be a value of its column.
 std::optional<QString> GiveParameters(ReportSession& session, const ParameterValues& given) {
   const std::vector<ReportParameter> parameters = CollectParameters(session.FieldGrid());
-  for (const auto& [label, value] : given) {
+  for (const auto& entry : given) {
+    const QString& label = entry.first;
     if (std::none_of(parameters.begin(), parameters.end(),
-                     [&](const ReportParameter& p) { return p.label == label; }))
+                     [&label](const ReportParameter& p) { return p.label == label; }))
       return QStringLiteral("The report has no parameter %1").arg(label);
   }
   for (const ReportParameter& parameter : parameters) {
