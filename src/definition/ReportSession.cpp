@@ -14,6 +14,11 @@ void ReportSession::SetSqlModified(bool modified) {
   Q_EMIT SqlChanged();
 }
 
+void ReportSession::GiveParameters(ParameterValues values) {
+  parameters_ = std::move(values);
+  Q_EMIT ParametersGiven();
+}
+
 void ReportSession::ClearSql() {
   sqlLines_.clear();
   sqlModified_ = false;

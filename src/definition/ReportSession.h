@@ -95,6 +95,8 @@ class ReportSession : public QObject {
 
   // The values last given to the report's parameters; a new or opened report starts without.
   ParameterValues& Parameters() { return parameters_; }
+  // Takes the values the user gave in the parameter dialog.
+  void GiveParameters(ParameterValues values);
   const ParameterValues& Parameters() const { return parameters_; }
 
   // The file dialogs keep their file name and directory between uses.
@@ -115,6 +117,8 @@ class ReportSession : public QObject {
   void PrintControlsChanged();
   // A report was saved to or opened from this file.
   void ReportFileNamed(const QString& path);
+  // The user gave the report's parameters their values.
+  void ParametersGiven();
 
  private:
   ReportDefinition definition_;

@@ -31,7 +31,7 @@ bool AskReportParameters(ReportSession& session, bool always) {
   const std::vector<ReportParameter> parameters = CollectParameters(session.FieldGrid());
   if (parameters.empty())
     return true;
-  ParameterValues& values = session.Parameters();
+  const ParameterValues& values = session.Parameters();
   const bool allGiven = std::all_of(parameters.begin(), parameters.end(), [&](const auto& p) {
     const auto found = values.find(p.label);
     return found != values.end() && !ParameterValueProblem(p.label, found->second, p.typeCode);
@@ -63,8 +63,10 @@ bool AskReportParameters(ReportSession& session, bool always) {
   const std::optional<std::vector<QString>> answers = session.Ui().AskParameters(request);
   if (!answers || answers->size() != parameters.size())
     return false;
+  ParameterValues given = values;
   for (size_t i = 0; i < parameters.size(); ++i)
-    values[parameters[i].label] = (*answers)[i];
+    given[parameters[i].label] = (*answers)[i];
+  session.GiveParameters(std::move(given));
   return true;
 }
 
