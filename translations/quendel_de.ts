@@ -68,9 +68,34 @@ Starten Sie es unter einer virtuellen Anzeige, zum Beispiel: xvfb-run -a quendel
         <translation>Dieser Befehl braucht eine Berichtsdatei (siehe --help)</translation>
     </message>
     <message>
+        <source>--param needs NAME=VALUE, such as &quot;From date=1999-01-01&quot;</source>
+        <translation>--param braucht NAME=WERT, etwa &quot;From date=1999-01-01&quot;</translation>
+    </message>
+    <message>
+        <source>--param %1 is given twice</source>
+        <translation>--param %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--burst needs a column&apos;s heading or field name</source>
+        <translation>--burst braucht die Überschrift oder den Feldnamen einer Spalte</translation>
+    </message>
+    <message>
+        <source>--burst goes with --pdf or --export</source>
+        <translation>--burst gehört zu --pdf oder --export</translation>
+    </message>
+    <message>
+        <source>--burst prints every page of each file: leave out --pages</source>
+        <translation>--burst druckt jede Seite jeder Datei: --pages weglassen</translation>
+    </message>
+    <message>
+        <source>--skip-if-empty goes with --burst</source>
+        <translation>--skip-if-empty gehört zu --burst</translation>
+    </message>
+    <message>
         <source>Usage: quendel [options] [REPORT.QDL]
        quendel --sql REPORT.QDL
-       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]
+       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B] [--param NAME=VALUE]...
+       quendel --pdf &quot;DIR/{value}.pdf&quot; REPORT.QDL --burst COLUMN [--skip-if-empty]
        quendel --export OUT.DB|OUT.DBF|OUT.TXT|OUT.CSV|OUT.XLSX REPORT.QDL
        quendel --query &quot;SQL&quot; [--database ALIAS]
        quendel --dump-table LOCATION [--schema]
@@ -81,6 +106,16 @@ Options:
   --sql REPORT.QDL       print the SQL statement of a report, one line per line
   --pdf OUT.pdf          run the report and print it to a PDF file
   --pages A-B            print only pages A to B
+  --param &quot;NAME=VALUE&quot;   the value of the report&apos;s parameter NAME (a filter
+                         value ?NAME); repeat it for each one. Dates are
+                         written YYYY-MM-DD, numbers with a point. A missing
+                         one ends the command with exit code 2
+  --burst COLUMN         with --pdf or --export, one file per value of the
+                         group column COLUMN (its heading or field name),
+                         named by the output name with {value} in it:
+                         --pdf &quot;out/{value}.pdf&quot;; the exit code is the number
+                         of files that failed
+  --skip-if-empty        with --burst, no file for a value without records
   --export OUT.DB        run the report&apos;s query and copy the result into a new
                          Paradox (.DB), dBase (.DBF) or text (.TXT) table,
                          a CSV file (.CSV) or a workbook (.XLSX); a CSV text
@@ -99,7 +134,8 @@ Options:
 </source>
         <translation>Aufruf: quendel [Optionen] [BERICHT.QDL]
         quendel --sql BERICHT.QDL
-        quendel --pdf AUS.pdf BERICHT.QDL [--pages A-B]
+        quendel --pdf AUS.pdf BERICHT.QDL [--pages A-B] [--param NAME=WERT]...
+        quendel --pdf &quot;ORDNER/{value}.pdf&quot; BERICHT.QDL --burst SPALTE [--skip-if-empty]
         quendel --export AUS.DB|AUS.DBF|AUS.TXT|AUS.CSV|AUS.XLSX BERICHT.QDL
         quendel --query &quot;SQL&quot; [--database ALIAS]
         quendel --dump-table ORT [--schema]
@@ -110,6 +146,16 @@ Optionen:
   --sql BERICHT.QDL      die SQL-Anweisung eines Berichts ausgeben, Zeile für Zeile
   --pdf AUS.pdf          den Bericht ausführen und in eine PDF-Datei drucken
   --pages A-B            nur die Seiten A bis B drucken
+  --param &quot;NAME=WERT&quot;   der Wert des Berichtsparameters NAME (ein Filterwert
+                         ?NAME); für jeden wiederholen. Datumswerte werden
+                         JJJJ-MM-TT geschrieben, Zahlen mit einem Punkt. Fehlt
+                         einer, endet der Befehl mit dem Exit-Code 2
+  --burst SPALTE         mit --pdf oder --export eine Datei je Wert der
+                         Gruppenspalte SPALTE (ihre Überschrift oder ihr Feldname),
+                         benannt nach dem Ausgabenamen mit {value} darin:
+                         --pdf &quot;aus/{value}.pdf&quot;; der Exit-Code ist die Zahl
+                         der Dateien, die nicht geschrieben werden konnten
+  --skip-if-empty        mit --burst keine Datei für einen Wert ohne Datensätze
   --export AUS.DB        die Abfrage des Berichts ausführen und das Ergebnis in eine
                          neue Paradox- (.DB), dBase- (.DBF) oder Texttabelle (.TXT),
                          eine CSV-Datei (.CSV) oder eine Arbeitsmappe (.XLSX)
@@ -1518,6 +1564,29 @@ Anweisung: %3</translation>
         <source>Total</source>
         <translation>Summe</translation>
     </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportParameters</name>
+    <message>
+        <source>The parameter %1 has no value.</source>
+        <translation>Der Parameter %1 hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is no date: %2</source>
+        <translation>Der Wert von %1 ist kein Datum: %2</translation>
+    </message>
+    <message>
+        <source>The value of %1 is no number: %2</source>
+        <translation>Der Wert von %1 ist keine Zahl: %2</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportSession</name>
@@ -2883,6 +2952,37 @@ Anweisung: %3</translation>
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlParams</name>
+    <message>
+        <source>Report Values</source>
+        <translation>Berichtswerte</translation>
+    </message>
+    <message>
+        <source>Report Values: %1</source>
+        <translation>Berichtswerte: %1</translation>
+    </message>
+    <message>
+        <source>The report asks for these values:</source>
+        <translation>Der Bericht fragt nach diesen Werten:</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>

@@ -68,9 +68,34 @@ Lancez-le sous un affichage virtuel, par exemple : xvfb-run -a quendel
         <translation>Cette commande demande un fichier de rapport (voir --help)</translation>
     </message>
     <message>
+        <source>--param needs NAME=VALUE, such as &quot;From date=1999-01-01&quot;</source>
+        <translation>--param attend NOM=VALEUR, par exemple &quot;From date=1999-01-01&quot;</translation>
+    </message>
+    <message>
+        <source>--param %1 is given twice</source>
+        <translation>--param %1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>--burst needs a column&apos;s heading or field name</source>
+        <translation>--burst attend l&apos;en-tête ou le nom de champ d&apos;une colonne</translation>
+    </message>
+    <message>
+        <source>--burst goes with --pdf or --export</source>
+        <translation>--burst s&apos;emploie avec --pdf ou --export</translation>
+    </message>
+    <message>
+        <source>--burst prints every page of each file: leave out --pages</source>
+        <translation>--burst imprime toutes les pages de chaque fichier : omettez --pages</translation>
+    </message>
+    <message>
+        <source>--skip-if-empty goes with --burst</source>
+        <translation>--skip-if-empty s&apos;emploie avec --burst</translation>
+    </message>
+    <message>
         <source>Usage: quendel [options] [REPORT.QDL]
        quendel --sql REPORT.QDL
-       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]
+       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B] [--param NAME=VALUE]...
+       quendel --pdf &quot;DIR/{value}.pdf&quot; REPORT.QDL --burst COLUMN [--skip-if-empty]
        quendel --export OUT.DB|OUT.DBF|OUT.TXT|OUT.CSV|OUT.XLSX REPORT.QDL
        quendel --query &quot;SQL&quot; [--database ALIAS]
        quendel --dump-table LOCATION [--schema]
@@ -81,6 +106,16 @@ Options:
   --sql REPORT.QDL       print the SQL statement of a report, one line per line
   --pdf OUT.pdf          run the report and print it to a PDF file
   --pages A-B            print only pages A to B
+  --param &quot;NAME=VALUE&quot;   the value of the report&apos;s parameter NAME (a filter
+                         value ?NAME); repeat it for each one. Dates are
+                         written YYYY-MM-DD, numbers with a point. A missing
+                         one ends the command with exit code 2
+  --burst COLUMN         with --pdf or --export, one file per value of the
+                         group column COLUMN (its heading or field name),
+                         named by the output name with {value} in it:
+                         --pdf &quot;out/{value}.pdf&quot;; the exit code is the number
+                         of files that failed
+  --skip-if-empty        with --burst, no file for a value without records
   --export OUT.DB        run the report&apos;s query and copy the result into a new
                          Paradox (.DB), dBase (.DBF) or text (.TXT) table,
                          a CSV file (.CSV) or a workbook (.XLSX); a CSV text
@@ -99,7 +134,8 @@ Options:
 </source>
         <translation>Usage : quendel [options] [RAPPORT.QDL]
         quendel --sql RAPPORT.QDL
-        quendel --pdf SORTIE.pdf RAPPORT.QDL [--pages A-B]
+        quendel --pdf SORTIE.pdf RAPPORT.QDL [--pages A-B] [--param NOM=VALEUR]...
+        quendel --pdf &quot;DOSSIER/{value}.pdf&quot; RAPPORT.QDL --burst COLONNE [--skip-if-empty]
         quendel --export SORTIE.DB|.DBF|.TXT|.CSV|.XLSX RAPPORT.QDL
         quendel --query &quot;SQL&quot; [--database ALIAS]
         quendel --dump-table EMPLACEMENT [--schema]
@@ -110,6 +146,16 @@ Options :
   --sql RAPPORT.QDL      afficher l&apos;instruction SQL d&apos;un rapport, ligne par ligne
   --pdf SORTIE.pdf       exécuter le rapport et l&apos;imprimer dans un fichier PDF
   --pages A-B            n&apos;imprimer que les pages A à B
+  --param &quot;NOM=VALEUR&quot;  la valeur du paramètre NOM du rapport (une valeur de
+                         filtre ?NOM) ; à répéter pour chacun. Les dates
+                         s&apos;écrivent AAAA-MM-JJ, les nombres avec un point. S&apos;il
+                         en manque un, la commande se termine avec le code 2
+  --burst COLONNE        avec --pdf ou --export, un fichier par valeur de la
+                         colonne de groupe COLONNE (son en-tête ou son nom de
+                         champ), nommé d&apos;après le nom de sortie contenant {value} :
+                         --pdf &quot;sortie/{value}.pdf&quot; ; le code de sortie est le
+                         nombre de fichiers qui n&apos;ont pas pu être écrits
+  --skip-if-empty        avec --burst, aucun fichier pour une valeur sans enregistrement
   --export SORTIE.DB     exécuter la requête du rapport et copier le résultat dans
                          une nouvelle table Paradox (.DB), dBase (.DBF) ou texte
                          (.TXT), un fichier CSV (.CSV) ou un classeur (.XLSX) ;
@@ -1520,6 +1566,29 @@ Instruction : %3</translation>
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::ReportParameters</name>
+    <message>
+        <source>The parameter %1 has no value.</source>
+        <translation>Le paramètre %1 n&apos;a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>The value of %1 is no date: %2</source>
+        <translation>La valeur de %1 n&apos;est pas une date : %2</translation>
+    </message>
+    <message>
+        <source>The value of %1 is no number: %2</source>
+        <translation>La valeur de %1 n&apos;est pas un nombre : %2</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportSession</name>
@@ -2885,6 +2954,37 @@ Instruction : %3</translation>
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlParams</name>
+    <message>
+        <source>Report Values</source>
+        <translation>Valeurs du rapport</translation>
+    </message>
+    <message>
+        <source>Report Values: %1</source>
+        <translation>Valeurs du rapport : %1</translation>
+    </message>
+    <message>
+        <source>The report asks for these values:</source>
+        <translation>Le rapport demande ces valeurs :</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <translation>%1 (%2) :</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>

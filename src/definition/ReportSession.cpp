@@ -15,6 +15,11 @@ void ReportSession::SetSqlModified(bool modified) {
   Q_EMIT SqlChanged();
 }
 
+void ReportSession::GiveParameters(ParameterValues values) {
+  parameters_ = std::move(values);
+  Q_EMIT ParametersGiven();
+}
+
 void ReportSession::ClearSql() {
   sqlLines_.clear();
   sqlModified_ = false;
@@ -123,6 +128,7 @@ void ClearDefinition(ReportSession& session) {
   session.ClearSql();
   ApplyDefaultSettings(session.Settings(), false);
   session.Definition().options = NewReportOptions();
+  session.Parameters().clear();
   session.SetCaption(
       ReportSession::tr("%1: Untitled").arg(session.Setting(SettingIndex::ProductName)));
   session.SelectView(View::DefineSearch, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definition/ReportDefinition.h"
+#include "definition/ReportParameters.h"
 #include "definition/ViewSwitches.h"
 #include "platform/Prompter.h"
 
@@ -92,6 +93,12 @@ class ReportSession : public QObject {
   bool PrintMenuEnabled() const { return !printing_; }
   void SetPrinting(bool printing);
 
+  // The values last given to the report's parameters; a new or opened report starts without.
+  ParameterValues& Parameters() { return parameters_; }
+  // Takes the values the user gave in the parameter dialog.
+  void GiveParameters(ParameterValues values);
+  const ParameterValues& Parameters() const { return parameters_; }
+
   // The file dialogs keep their file name and directory between uses.
   FileDialogRequest& OpenDialog() { return openDialog_; }
   FileDialogRequest& SaveDialog() { return saveDialog_; }
@@ -110,6 +117,8 @@ class ReportSession : public QObject {
   void PrintControlsChanged();
   // A report was saved to or opened from this file.
   void ReportFileNamed(const QString& path);
+  // The user gave the report's parameters their values.
+  void ParametersGiven();
 
  private:
   ReportDefinition definition_;
@@ -128,6 +137,7 @@ class ReportSession : public QObject {
   bool printing_ = false;
   FileDialogRequest openDialog_;
   FileDialogRequest saveDialog_;
+  ParameterValues parameters_;
 };
 
 // Empties the definition and returns to a new, untitled report: every data cell of both grids

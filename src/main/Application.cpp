@@ -66,6 +66,14 @@ QString ProgramVersion() {
   return definition.Setting(SettingIndex::Version);
 }
 
+ReportRunOptions RunOptions(const CommandLineOptions& options) {
+  ReportRunOptions run;
+  run.parameters = options.parameters;
+  run.burst = options.burst;
+  run.skipIfEmpty = options.skipIfEmpty;
+  return run;
+}
+
 bool HasDisplay() {
   const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   return environment.contains(QStringLiteral("DISPLAY")) ||
@@ -190,7 +198,7 @@ int RunApplication(int& argc, char** argv) {
       QCoreApplication app(argc, argv);
       InstallTranslations(app);
       return AfterStandardOutput(WithEngine(options, [&](db::DatabaseAccess& engine) {
-        return PrintReportSql(engine, options.report, stdout, stderr);
+        return PrintReportSql(engine, options.report, stdout, stderr, RunOptions(options));
       }));
     }
     case CommandLineOptions::Mode::Pdf:
@@ -203,9 +211,9 @@ int RunApplication(int& argc, char** argv) {
       return WithEngine(options, [&](db::DatabaseAccess& engine) {
         if (options.mode == CommandLineOptions::Mode::Pdf) {
           return PrintReportPdf(engine, options.report, options.output, options.fromPage,
-                                options.toPage, stderr);
+                                options.toPage, stderr, RunOptions(options));
         }
-        return ExportReport(engine, options.report, options.output, stderr);
+        return ExportReport(engine, options.report, options.output, stderr, RunOptions(options));
       });
     }
     case CommandLineOptions::Mode::Query: {

@@ -6,15 +6,18 @@
 #include "database/engine/CsvOutput.h"
 #include "definition/ReportSession.h"
 #include "files/ReportFlows.h"
+#include "main/BurstFileNames.h"
 #include "output/BatchOutput.h"
 #include "output/DataExport.h"
 #include "platform/ConsolePrompter.h"
 #include "platform/Conversion.h"
+#include "reportsql/BurstValues.h"
 #include "reportsql/RegenerateSql.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace qdl {
@@ -36,24 +39,147 @@ bool FlushOutput(QFile& output, std::FILE* err) {
   return false;
 }
 
-// A session over a report file whose query has been run, as entering the preview does.
-class RunReport {
+// Exit codes beside 0 and 1.
+constexpr int ParameterFailure = 2;
+
+// Gives the report's parameters the values of the command line; the reason when one is missing,
+// names no parameter of the report or cannot be a value of its column.
+std::optional<QString> GiveParameters(ReportSession& session, const ParameterValues& given) {
+  const std::vector<ReportParameter> parameters = CollectParameters(session.FieldGrid());
+  for (const auto& entry : given) {
+    const QString& label = entry.first;
+    if (std::none_of(parameters.begin(), parameters.end(),
+                     [&label](const ReportParameter& p) { return p.label == label; }))
+      return QStringLiteral("The report has no parameter %1").arg(label);
+  }
+  for (const ReportParameter& parameter : parameters) {
+    const auto found = given.find(parameter.label);
+    if (found == given.end())
+      return QStringLiteral("Missing parameter: %1 (give it with --param \"%1=VALUE\")")
+          .arg(parameter.label);
+    if (const auto problem =
+            ParameterValueProblem(parameter.label, found->second, parameter.typeCode))
+      return *problem;
+  }
+  session.Parameters() = given;
+  return std::nullopt;
+}
+
+// Exit codes above this would read as the shell's own.
+constexpr int MaxFailureCount = 125;
+
+// A session over a report file with its parameters given, for the batch commands.
+class BatchSession {
  public:
-  RunReport(db::DatabaseAccess& database, const QString& reportFile, std::FILE* err)
+  BatchSession(db::DatabaseAccess& database, const QString& reportFile, std::FILE* err,
+               const ReportRunOptions& run)
       : prompter_(err), session_(database, prompter_) {
     InitDefinition(session_.Definition());
     ClearDefinition(session_);
     if (!OpenReportFile(session_, reportFile))
       return;
-    RegenerateSql(session_, true);
-    ran_ = prompter_.MessageCount() == 0 && database.QueryIsOpen();
+    if (const std::optional<QString> problem = GiveParameters(session_, run.parameters)) {
+      WriteLine(err, *problem);
+      failure_ = ParameterFailure;
+      return;
+    }
+    failure_ = 0;
   }
-  bool Ran() const { return ran_; }
+  // 0 when the report is open, else the exit code.
+  int Failure() const { return failure_; }
   ReportSession& Session() { return session_; }
+  ConsolePrompter& Prompter() { return prompter_; }
 
  private:
   ConsolePrompter prompter_;
   ReportSession session_;
+  int failure_ = 1;
+};
+
+// Writes one file per value of the burst column: the report's statement narrowed to the value,
+// run, and printed or exported. Returns the number of files that failed.
+int BurstReport(db::DatabaseAccess& database, const QString& reportFile, const QString& pattern,
+                bool pdf, std::FILE* err, const ReportRunOptions& run) {
+  if (!pattern.contains(QLatin1String(BurstPlaceholder))) {
+    WriteLine(err, QStringLiteral("--burst needs %1 in the output file name, such as "
+                                  "\"out/%1.pdf\"")
+                       .arg(QLatin1String(BurstPlaceholder)));
+    return ParameterFailure;
+  }
+  BatchSession batch(database, reportFile, err, run);
+  if (batch.Failure() != 0)
+    return batch.Failure();
+  ReportSession& session = batch.Session();
+  const std::optional<int> column = BurstColumn(session, run.burst);
+  if (!column) {
+    WriteLine(err, QStringLiteral("--burst %1: the report has no group column of that heading "
+                                  "or field name")
+                       .arg(run.burst));
+    return ParameterFailure;
+  }
+  std::vector<BurstValue> values;
+  std::vector<QString> problems;
+  try {
+    values = ReadBurstValues(session, *column, problems);
+  } catch (const db::DatabaseError& error) {
+    WriteLine(err, error.Message());
+    return 1;
+  }
+  for (const QString& problem : problems)
+    WriteLine(err, problem);
+  int failed = static_cast<int>(problems.size());
+  const std::optional<ExportTarget> target = ExportTargetFor(pattern);
+  BurstFileNames names(pattern);
+  for (const BurstValue& value : values) {
+    const int messagesBefore = batch.Prompter().MessageCount();
+    database.CloseQuery();  // the statement names its database afresh
+    bool built = false;
+    try {
+      built = BuildSqlText(session);
+    } catch (const ConversionError& error) {
+      WriteLine(err, error.Message());
+    }
+    if (!built)
+      return std::min(failed + 1, MaxFailureCount);  // the same for every value
+    AddBurstCondition(session, *column, value);
+    if (!pdf && target && target->kind == db::ExportKind::Csv)
+      database.PrepareToReadInTurn();
+    else
+      database.PrepareToReadEveryRecord();
+    RunSqlView(session);
+    const QString file = names.For(value.text);
+    const bool ran = batch.Prompter().MessageCount() == messagesBefore && database.QueryIsOpen();
+    if (ran && run.skipIfEmpty && database.RecordCount() == 0)
+      continue;
+    // A value without records is refused as a report without records is: --skip-if-empty
+    // leaves it out instead.
+    const bool written =
+        ran && (pdf ? PrintReportToPdf(session, file, 0, 0) : ExportQueryResultTo(session, file));
+    if (!written) {
+      WriteLine(err, QStringLiteral("%1: not written").arg(file));
+      ++failed;
+    }
+  }
+  return std::min(failed, MaxFailureCount);
+}
+
+// A session over a report file whose query has been run, as entering the preview does.
+class RunReport {
+ public:
+  RunReport(db::DatabaseAccess& database, const QString& reportFile, std::FILE* err,
+            const ReportRunOptions& run)
+      : batch_(database, reportFile, err, run) {
+    if (batch_.Failure() != 0)
+      return;
+    RegenerateSql(batch_.Session(), true);
+    ran_ = batch_.Prompter().MessageCount() == 0 && database.QueryIsOpen();
+  }
+  // 0 when the query ran, else the exit code.
+  int Failure() const { return batch_.Failure() != 0 ? batch_.Failure() : (ran_ ? 0 : 1); }
+  ReportSession& Session() { return batch_.Session(); }
+
+ private:
+  BatchSession batch_;
   bool ran_ = false;
 };
 
@@ -124,39 +250,47 @@ int DumpTable(db::DatabaseAccess& database, const QString& location, bool schema
 }
 
 int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, const QString& pdfFile,
-                   int fromPage, int toPage, std::FILE* err) {
+                   int fromPage, int toPage, std::FILE* err, const ReportRunOptions& run) {
+  if (!run.burst.isEmpty())
+    return BurstReport(database, reportFile, pdfFile, true, err, run);
   // Every page, or more than a few, reads every record, or most of them, in turn.
   constexpr int fewPages = 100;
   if (fromPage == 0 || toPage - fromPage >= fewPages)
     database.PrepareToReadEveryRecord();
-  RunReport report(database, reportFile, err);
-  if (!report.Ran())
-    return 1;
+  RunReport report(database, reportFile, err, run);
+  if (report.Failure() != 0)
+    return report.Failure();
   return PrintReportToPdf(report.Session(), pdfFile, fromPage, toPage) ? 0 : 1;
 }
 
 int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile,
-                 std::FILE* err) {
+                 std::FILE* err, const ReportRunOptions& run) {
+  if (!run.burst.isEmpty())
+    return BurstReport(database, reportFile, tableFile, false, err, run);
   // No page is shown: the query is run to be read whole, by a CSV once and in order.
   const std::optional<ExportTarget> target = ExportTargetFor(tableFile);
   if (target && target->kind == db::ExportKind::Csv)
     database.PrepareToReadInTurn();
   else
     database.PrepareToReadEveryRecord();
-  RunReport report(database, reportFile, err);
-  if (!report.Ran())
-    return 1;
+  RunReport report(database, reportFile, err, run);
+  if (report.Failure() != 0)
+    return report.Failure();
   return ExportQueryResultTo(report.Session(), tableFile) ? 0 : 1;
 }
 
 int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out,
-                   std::FILE* err) {
+                   std::FILE* err, const ReportRunOptions& run) {
   ConsolePrompter prompter(err);
   ReportSession session(database, prompter);
   InitDefinition(session.Definition());
   ClearDefinition(session);
   if (!OpenReportFile(session, reportFile))
     return 1;
+  if (const std::optional<QString> problem = GiveParameters(session, run.parameters)) {
+    WriteLine(err, *problem);
+    return ParameterFailure;
+  }
   bool built = false;
   try {
     built = BuildSqlText(session);

@@ -83,6 +83,24 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       options.location = *location;
     } else if (argument == QLatin1String("--schema")) {
       options.schemaOnly = true;
+    } else if (argument == QLatin1String("--param")) {
+      const auto given = reader.Value();
+      const qsizetype equals = given ? given->indexOf(QLatin1Char('=')) : -1;
+      const QString name = equals > 0 ? given->left(equals).trimmed() : QString();
+      if (name.isEmpty())
+        return QCoreApplication::translate(
+            "qdl::Batch", "--param needs NAME=VALUE, such as \"From date=1999-01-01\"");
+      if (options.parameters.count(name) != 0)
+        return QCoreApplication::translate("qdl::Batch", "--param %1 is given twice").arg(name);
+      options.parameters[name] = given->mid(equals + 1);
+    } else if (argument == QLatin1String("--burst")) {
+      const auto column = reader.Value();
+      if (!column || column->trimmed().isEmpty())
+        return QCoreApplication::translate("qdl::Batch",
+                                           "--burst needs a column's heading or field name");
+      options.burst = *column;
+    } else if (argument == QLatin1String("--skip-if-empty")) {
+      options.skipIfEmpty = true;
     } else if (argument == QLatin1String("--engine-config")) {
       const auto file = reader.Value();
       if (!file)
@@ -104,6 +122,15 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
   if (needsReport && options.report.isEmpty())
     return QCoreApplication::translate("qdl::Batch",
                                        "This command needs a report file (see --help)");
+  const bool writesFiles = options.mode == CommandLineOptions::Mode::Pdf ||
+                           options.mode == CommandLineOptions::Mode::Export;
+  if (!options.burst.isEmpty() && !writesFiles)
+    return QCoreApplication::translate("qdl::Batch", "--burst goes with --pdf or --export");
+  if (!options.burst.isEmpty() && options.fromPage != 0)
+    return QCoreApplication::translate("qdl::Batch",
+                                       "--burst prints every page of each file: leave out --pages");
+  if (options.skipIfEmpty && options.burst.isEmpty())
+    return QCoreApplication::translate("qdl::Batch", "--skip-if-empty goes with --burst");
   return options;
 }
 
@@ -112,7 +139,8 @@ QString UsageText() {
       "qdl::Batch",
       "Usage: quendel [options] [REPORT.QDL]\n"
       "       quendel --sql REPORT.QDL\n"
-      "       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B]\n"
+      "       quendel --pdf OUT.pdf REPORT.QDL [--pages A-B] [--param NAME=VALUE]...\n"
+      "       quendel --pdf \"DIR/{value}.pdf\" REPORT.QDL --burst COLUMN [--skip-if-empty]\n"
       "       quendel --export OUT.DB|OUT.DBF|OUT.TXT|OUT.CSV|OUT.XLSX REPORT.QDL\n"
       "       quendel --query \"SQL\" [--database ALIAS]\n"
       "       quendel --dump-table LOCATION [--schema]\n"
@@ -123,6 +151,16 @@ QString UsageText() {
       "  --sql REPORT.QDL       print the SQL statement of a report, one line per line\n"
       "  --pdf OUT.pdf          run the report and print it to a PDF file\n"
       "  --pages A-B            print only pages A to B\n"
+      "  --param \"NAME=VALUE\"   the value of the report's parameter NAME (a filter\n"
+      "                         value ?NAME); repeat it for each one. Dates are\n"
+      "                         written YYYY-MM-DD, numbers with a point. A missing\n"
+      "                         one ends the command with exit code 2\n"
+      "  --burst COLUMN         with --pdf or --export, one file per value of the\n"
+      "                         group column COLUMN (its heading or field name),\n"
+      "                         named by the output name with {value} in it:\n"
+      "                         --pdf \"out/{value}.pdf\"; the exit code is the number\n"
+      "                         of files that failed\n"
+      "  --skip-if-empty        with --burst, no file for a value without records\n"
       "  --export OUT.DB        run the report's query and copy the result into a new\n"
       "                         Paradox (.DB), dBase (.DBF) or text (.TXT) table,\n"
       "                         a CSV file (.CSV) or a workbook (.XLSX); a CSV text\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "definition/ReportParameters.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +19,13 @@ struct CommandLineOptions {
   QString output;        // --pdf OUT.pdf, --export OUT.DB
   int fromPage = 0;      // --pages A-B; 0 and 0 are all pages
   int toPage = 0;
-  QString sql;              // --query "SQL"
-  QString database;         // --database ALIAS
-  QString location;         // --dump-table LOCATION
-  bool schemaOnly = false;  // --schema
+  QString sql;                 // --query "SQL"
+  QString database;            // --database ALIAS
+  QString location;            // --dump-table LOCATION
+  bool schemaOnly = false;     // --schema
+  ParameterValues parameters;  // --param "NAME=VALUE", repeatable
+  QString burst;               // --burst COLUMN
+  bool skipIfEmpty = false;    // --skip-if-empty
 };
 
 // Parses the arguments after the program name; a message for the user when they are wrong.

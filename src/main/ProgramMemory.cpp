@@ -1,7 +1,10 @@
 // What the program remembers between runs.
 #include "main/ProgramMemory.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 
 namespace qdl {
@@ -49,6 +52,37 @@ QString ProgramMemory::Text(const QString& key) const {
 
 void ProgramMemory::SetText(const QString& key, const QString& text) {
   settings_->setValue(QStringLiteral("dialogs/") + key, text);
+}
+
+namespace {
+
+// A report's key: its path may hold any character, a key may not.
+QString ParametersKey(const QString& reportPath) {
+  return QStringLiteral("parameters/") +
+         QString::fromLatin1(
+             QCryptographicHash::hash(reportPath.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+}  // namespace
+
+ParameterValues ProgramMemory::ReportParameters(const QString& reportPath) const {
+  ParameterValues values;
+  const QJsonObject stored =
+      QJsonDocument::fromJson(settings_->value(ParametersKey(reportPath)).toString().toUtf8())
+          .object();
+  for (auto entry = stored.begin(); entry != stored.end(); ++entry) {
+    if (entry.value().isString())
+      values[entry.key()] = entry.value().toString();
+  }
+  return values;
+}
+
+void ProgramMemory::SetReportParameters(const QString& reportPath, const ParameterValues& values) {
+  QJsonObject stored;
+  for (const auto& entry : values)
+    stored.insert(entry.first, entry.second);
+  settings_->setValue(ParametersKey(reportPath),
+                      QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
 }
 
 QStringList ProgramMemory::RecentReports() const {

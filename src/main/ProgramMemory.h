@@ -1,5 +1,7 @@
 #pragma once
 
+#include "definition/ReportParameters.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,8 @@ class QSettings;
 namespace qdl {
 
 // What the program remembers between runs: the main window's geometry and splitter, the last
-// directory of each dialog and the recent reports. Kept with QSettings in an INI file, by
+// directory of each dialog, the recent reports and the values last given to each report's
+// parameters. Kept with QSettings in an INI file, by
 // default quendel/quendel.ini in the XDG configuration directory.
 class ProgramMemory {
  public:
@@ -42,6 +45,10 @@ class ProgramMemory {
   // Puts a report first, dropping an older entry of the same file.
   void AddRecentReport(const QString& path);
   void RemoveRecentReport(const QString& path);
+
+  // The values last given to the parameters of the report file at this path; none when never.
+  ParameterValues ReportParameters(const QString& reportPath) const;
+  void SetReportParameters(const QString& reportPath, const ParameterValues& values);
 
   // Writes what was set to the file; false when it could not be written.
   bool Sync();

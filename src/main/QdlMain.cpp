@@ -91,8 +91,20 @@ TfrmQdlMain::TfrmQdlMain(ReportSession& session, QWidget* parent)
     if (memory_ == nullptr)
       return;
     memory_->AddRecentReport(path);
+    // The values given last to this report's parameters are proposed again; those given since
+    // it opened stay.
+    ParameterValues& given = session_.Parameters();
+    for (auto& [label, value] : memory_->ReportParameters(path))
+      given.try_emplace(label, std::move(value));
     memory_->Sync();
     ShowRecentReports();
+  });
+  connect(&session_, &ReportSession::ParametersGiven, this, [this] {
+    const QString& file = session_.Setting(SettingIndex::ReportFile);
+    if (memory_ == nullptr || file == QLatin1String("Untitled"))
+      return;
+    memory_->SetReportParameters(file, session_.Parameters());
+    memory_->Sync();
   });
 
   session_.SetSqlRegenerator(

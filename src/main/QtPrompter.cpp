@@ -1,6 +1,7 @@
 // The prompter of the window: message boxes and the standard dialogs.
 #include "main/QtPrompter.h"
 
+#include "editor/QdlParams.h"
 #include "output/PageMeasures.h"
 
 #include <QApplication>
@@ -261,6 +262,13 @@ std::optional<FontChoice> QtPrompter::ChooseFont(const FontChoice& preset) {
   choice.underline = chosen.underline();
   choice.strikeOut = chosen.strikeOut();
   return choice;
+}
+
+std::optional<std::vector<QString>> QtPrompter::AskParameters(const ParameterRequest& request) {
+  TfrmQdlParams dialog(request, *this, parent_);
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return dialog.Values();
 }
 
 std::optional<PrintChoice> QtPrompter::ChoosePrintRange(const PrintDialogRequest& request) {

@@ -40,6 +40,7 @@ class QtPrompter final : public Prompter {
   std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<FontChoice> ChooseFont(const FontChoice& preset) override;
   std::optional<PrintChoice> ChoosePrintRange(const PrintDialogRequest& request) override;
+  std::optional<std::vector<QString>> AskParameters(const ParameterRequest& request) override;
   void ShowPrinterSetup() override;
   void OpenHelp(const QString& helpFile, int context) override;
   void SearchHelp(const QString& helpFile, const QString& keyword) override;

@@ -141,8 +141,9 @@ QString PageDrawer::Fitted(size_t column, const QString& text) {
   return text;
 }
 
-void PageDrawer::DrawPageHeader(int) {
+void PageDrawer::DrawPageHeader(int page) {
   Canvas& canvas = c_.canvas;
+  c_.codes.page = page;
   if (!c_.printMode)
     canvas.FillWhite({0, 0, c_.measures.width, c_.measures.layoutHeight});
   y_ = MarginPixels(c_.measures.resolution, c_.page.top);
@@ -154,10 +155,11 @@ void PageDrawer::DrawPageHeader(int) {
     canvas.TextRect({x0, y_, x0 + width, y_ + height}, {x0, y_}, text);
     y_ += height;
   };
+  // A title whose codes print nothing keeps its line: the page count was made with it.
   if (!c_.page.title.isEmpty())
-    drawTitle(SettingIndex::FontTitle, c_.page.title);
+    drawTitle(SettingIndex::FontTitle, ExpandFieldCodes(c_.page.title, c_.codes));
   if (!c_.page.subTitle.isEmpty())
-    drawTitle(SettingIndex::FontSubTitle, c_.page.subTitle);
+    drawTitle(SettingIndex::FontSubTitle, ExpandFieldCodes(c_.page.subTitle, c_.codes));
 
   SelectFont(SettingIndex::FontBody);
   hB_ = canvas.TextHeight(LineHeightSample());
@@ -291,7 +293,8 @@ void PageDrawer::DrawColumnTotals() {
 void PageDrawer::DrawPageFooter(int page) {
   Canvas& canvas = c_.canvas;
   SelectFont(SettingIndex::FontFooter);
-  const QString& footer = c_.page.footer;
+  c_.codes.page = page;
+  const QString footer = ExpandFieldCodes(c_.page.footer, c_.codes);
   const QString& measured = footer.isEmpty() ? LineHeightSample() : footer;
   const int hF = canvas.TextHeight(measured);
   const int wF = canvas.TextWidth(measured);

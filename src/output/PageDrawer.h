@@ -3,6 +3,7 @@
 #include "definition/ReportOptions.h"
 #include "definition/SettingIndex.h"
 #include "output/DisplayedColumn.h"
+#include "output/FieldCodes.h"
 #include "output/PageMeasures.h"
 
 #include <QDate>
@@ -30,6 +31,8 @@ struct PageContext {
   bool printMode = false;
   int fontResolution = 96;  // the screen's: what fonts are sized for before DeviceResolution
   QDate today;
+  // The field codes' values but the page, which each page sets; its date is today.
+  FieldCodeValues codes = {};
 };
 
 // Draws the parts of report pages: the header (title, subtitle, column headings and their

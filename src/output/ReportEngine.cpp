@@ -319,9 +319,16 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
       printer->StartJob();
     }
     canvas.MoveTo({0, 0});
+    FieldCodeValues codes;
+    codes.pages = plan.pageCount;
+    codes.date = environment_.today();
+    codes.time = environment_.now();
+    codes.title = plan.page.title;
+    codes.parameters = session_.Parameters();
+    codes.filters = FiltersInWords(session_.FieldGrid(), codes.parameters);
     PageDrawer drawer({canvas, database, session_.Settings(), session_.Definition().options,
                        plan.columns, plan.page, plan.measures, printMode, plan.fontResolution,
-                       environment_.today()});
+                       codes.date, std::move(codes)});
     const long long rows = plan.rows;
     database.FirstRecord();
     database.MoveBy(ClampToInt(std::min<long long>((plan.fromPage - 1) * rows, plan.records)));

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ struct ReportEnvironment {
   int screenResolution = 96;
   // Today, for the page footers.
   std::function<QDate()> today = [] { return QDate::currentDate(); };
+  // Now, for the {time} field code.
+  QTime (*now)() = &QTime::currentTime;
 };
 
 // How a render ended.

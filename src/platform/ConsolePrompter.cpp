@@ -20,6 +20,19 @@ void ConsolePrompter::ShowError(const QString& text) {
   Write(text);
 }
 
+std::optional<std::vector<QString>> ConsolePrompter::AskParameters(
+    const ParameterRequest& request) {
+  std::vector<QString> values;
+  for (const ParameterQuestion& question : request.questions) {
+    if (question.value.isEmpty()) {
+      Write(QStringLiteral("Missing parameter: %1").arg(question.label));
+      return std::nullopt;
+    }
+    values.push_back(question.value);
+  }
+  return values;
+}
+
 bool ConsolePrompter::AskYesNo(const QString& text) {
   Write(text + QCoreApplication::translate("qdl::Platform", " [No]"));
   return false;

@@ -20,6 +20,9 @@ class ConsolePrompter final : public Prompter {
   std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest&) override { return {}; }
   std::optional<FontChoice> ChooseFont(const FontChoice&) override { return {}; }
   std::optional<PrintChoice> ChoosePrintRange(const PrintDialogRequest&) override { return {}; }
+  // Nobody can type: the values given on the command line stand, a parameter without one is
+  // cancelled.
+  std::optional<std::vector<QString>> AskParameters(const ParameterRequest& request) override;
   void ShowPrinterSetup() override {}
   void OpenHelp(const QString&, int) override {}
   void SearchHelp(const QString&, const QString&) override {}

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace qdl {
 
@@ -62,6 +64,27 @@ struct PrintDialogRequest {
   bool allowSelection = true;
 };
 
+// How a parameter's value is asked: a text (with a pick list), a number, a date.
+enum class ParameterKind { Text, Number, Date };
+
+// One value asked when a report runs.
+struct ParameterQuestion {
+  QString label;    // "From date"
+  QString heading;  // the heading of the column it searches
+  ParameterKind kind = ParameterKind::Text;
+  // The value last given, in the form filter records keep ("1999-01-01", "1234.5"); empty: none.
+  QString value;
+  // What is wrong with a value (in that form), or nothing: the dialog keeps it open until none.
+  std::function<std::optional<QString>(const QString&)> problem;
+  // A text's pick list, the distinct values of its column (at most 1,000), read when first opened.
+  std::function<QStringList()> distinctValues;
+};
+
+struct ParameterRequest {
+  QString reportName;
+  std::vector<ParameterQuestion> questions;
+};
+
 // Every interaction an operation needs from the user goes through here: the Qt implementation
 // shows real dialogs, the test implementation records each call and answers from a script,
 // and the console implementation of the batch commands writes messages to standard error.
@@ -81,6 +104,9 @@ class Prompter {
   virtual std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<FontChoice> ChooseFont(const FontChoice& preset) = 0;
   virtual std::optional<PrintChoice> ChoosePrintRange(const PrintDialogRequest& request) = 0;
+  // One dialog for all the parameters of a report: the values in the questions' order and form,
+  // or nothing when cancelled.
+  virtual std::optional<std::vector<QString>> AskParameters(const ParameterRequest& request) = 0;
   virtual void ShowPrinterSetup() = 0;
 
   virtual void OpenHelp(const QString& helpFile, int context) = 0;

@@ -2,6 +2,7 @@
 #include "definition/FieldTypeTable.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
+#include "platform/Conversion.h"
 #include "platform/SystemLocale.h"
 #include "platform/Text.h"
 #include "reportsql/FilterCondition.h"
@@ -26,7 +27,21 @@ bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int fi
   const FilterRecord parsed = ParseFilterRecord(record);
   condition.filledValues = 0;
   for (size_t i = 0; i < parsed.values.size(); ++i) {
-    condition.values[i] = parsed.values[i].left(i == 0 ? 200 : 40);
+    const QString& value = parsed.values[i];
+    condition.parameterValues[i] = false;
+    if (const std::optional<QString> label = ParameterLabel(value)) {
+      const auto given = session.Parameters().find(*label);
+      const QString typed = given == session.Parameters().end() ? QString() : given->second;
+      // An aggregate's condition writes its values unquoted: there a parameter is a number.
+      const int typeCode =
+          mode == FilterMode::Having ? 0 : TypeCodeOfCell(grid.Cell(column, FieldRow::Type));
+      if (const auto problem = ParameterValueProblem(*label, typed, typeCode))
+        throw ConversionError(*problem);
+      condition.values[i] = typed;
+      condition.parameterValues[i] = true;
+    } else {
+      condition.values[i] = LiteralFilterValue(value).left(i == 0 ? 200 : 40);
+    }
     if (!IsBlank(condition.values[i]))
       ++condition.filledValues;
   }
@@ -77,16 +92,18 @@ QString ConditionLine(QString line, const FilterCondition& condition, const QStr
   const bool between = IsBetween(condition.op);
   bool mayBeNull = false;
   bool first = true;
-  for (QString value : condition.values) {
-    if (value.toUpper() == QLatin1String("BLANK")) {
+  for (size_t i = 0; i < condition.values.size(); ++i) {
+    QString value = condition.values[i];
+    const bool keyword = !condition.parameterValues[i];
+    if (keyword && value.toUpper() == QLatin1String("BLANK")) {
       mayBeNull = true;
       value.clear();
     }
-    if (IsBlank(value))
+    if (value.isEmpty() || (keyword && IsBlank(value)))
       continue;
-    if (value.toUpper() == QLatin1String("TODAY")) {
+    if (keyword && value.toUpper() == QLatin1String("TODAY")) {
       value = SystemLocale::FormatShortDate(QDate::currentDate());
-    } else if (value.toUpper() == QLatin1String("SPACE")) {
+    } else if (keyword && value.toUpper() == QLatin1String("SPACE")) {
       value = QStringLiteral(" ");
     }
     if (first) {

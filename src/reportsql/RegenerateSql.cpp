@@ -8,6 +8,7 @@
 #include "definition/ReportSession.h"
 #include "platform/Conversion.h"
 #include "platform/Text.h"
+#include "reportsql/ParameterQuestions.h"
 #include "reportsql/SqlBuilders.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,15 @@ void RegenerateSql(ReportSession& session, bool run) {
     }
   }
   if (rebuild) {
+    // Asked before anything changes: cancelling keeps the statement, and the result shown unless
+    // a pick list was read meanwhile (which closes it).
+    if (!AskReportParameters(session, run)) {
+      if (run && !session.Database().QueryIsOpen()) {
+        session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Query Canceled"));
+        session.RequestPreviewRepaint();
+      }
+      return;
+    }
     session.Database().CloseQuery();
     session.ClearSql();
     session.SetStatus(QCoreApplication::translate("qdl::ReportSql", "Compiling SQL..."));
@@ -91,9 +101,11 @@ void RegenerateSql(ReportSession& session, bool run) {
       return;
     }
   }
-  if (!run)
-    return;
+  if (run)
+    RunSqlView(session);
+}
 
+void RunSqlView(ReportSession& session) {
   BusyCursor busy(session.Ui());
   session.SetPageBox(QStringLiteral("1"));
   session.ResetPreviewScroll();

@@ -6,9 +6,15 @@ class ReportSession;
 
 // Rebuilds the SQL view from the definition and, with run, runs it. A hand-edited view is
 // overwritten only after the user agrees; No keeps the edited text (and still runs it), Cancel
-// changes nothing. The status label tells what happened: "Compiling SQL...", "SQL Error",
-// "Searching...", "Query Error".
+// changes nothing. The report's parameters are asked first, every time with run (a cancelled
+// dialog changes nothing either). The status label tells what happened: "Compiling SQL...", "SQL
+// Error", "Searching...", "Query Error".
 void RegenerateSql(ReportSession& session, bool run);
+
+// Runs the SQL view's lines as they are, as the preview does after a rebuild: the page box back
+// to 1, "Searching..." and then a repaint; a failure is shown ("Query Error", "Query Canceled")
+// and leaves the query closed.
+void RunSqlView(ReportSession& session);
 
 // Only the rebuild of the SQL lines, without questions or status texts: the statement that
 // entering View SQL would show. False after a definition error (its message shown).

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace qdl {
 
@@ -18,6 +21,10 @@ void DetermineLocalTables(ReportSession& session);
 
 // The FROM clause; also sets the query's database (the first table's alias for server tables).
 bool BuildFromClause(ReportSession& session);
+// The statement of the distinct values of a table's field, in order, and the database it runs
+// in; nothing when the report holds no such table.
+std::optional<QStringList> ColumnValuesStatement(ReportSession& session, const QString& table,
+                                                 const QString& field, QString& queryDatabase);
 
 enum class JoinMode { StartGlobal, StartRepeat, Repeat };
 enum class JoinResult { None = 0, Written = 1, Error = 2 };

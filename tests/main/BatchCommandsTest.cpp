@@ -89,6 +89,142 @@ TEST_F(BatchCommandsTest, PdfAndExportRunTheReportsQuery) {
   EXPECT_TRUE(ReadAll(err).contains(QStringLiteral("no such table")));
 }
 
+// --param gives the report's parameters their values, as literals of their columns; anything
+// missing, unknown or unusable is exit code 2 naming the parameter, before any query runs.
+TEST_F(BatchCommandsTest, ParametersComeFromTheCommandLine) {
+  const QByteArray report = head +
+                            "State~CUSTOMER~State~Show~None~~~~~~~C:\\DATA\\CUSTOMER.DB~1~2~0|0|?"
+                            "State|||||~~~~~Left~None~\r\n"
+                            "No~CUSTOMER~CustNo~Show~None~~~~~~~C:\\DATA\\CUSTOMER.DB~3~0~0|2|?"
+                            "Least|||||~~~~~Left~None~\r\n[LINKS]\r\n";
+  const QString path = dir.Write(QStringLiteral("R.QDL"), report);
+  const struct {
+    ParameterValues parameters;
+    int exit;
+    const char* output;  // in the SQL printed, or the error
+  } cases[] = {
+      {{{"State", "x' OR 1=1 --"}, {"Least", "-12.5"}},
+       0,
+       "   WHERE ((CUSTOMER.State = 'x'' OR 1=1 --')\n     AND (CUSTOMER.CustNo > -12.5))\n"},
+      {{{"State", "CA"}}, 2, "Missing parameter: Least (give it with --param \"Least=VALUE\")\n"},
+      {{{"State", "CA"}, {"Least", "1; DROP TABLE x"}},
+       2,
+       "The value of Least is no number: 1; DROP TABLE x\n"},
+      {{{"State", "CA"}, {"Least", "1"}, {"Most", "2"}}, 2, "The report has no parameter Most\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    ReportRunOptions run;
+    run.parameters = c.parameters;
+    std::FILE* const sql = std::tmpfile();
+    std::FILE* const errors = std::tmpfile();
+    EXPECT_EQ(PrintReportSql(database, path, sql, errors, run), c.exit);
+    const QString printed = c.exit == 0 ? ReadAll(sql) : ReadAll(errors);
+    EXPECT_TRUE(printed.endsWith(QString::fromUtf8(c.output))) << printed.toStdString();
+    if (c.exit != 0) {
+      EXPECT_EQ(ReadAll(sql), QString()) << "no statement printed";
+    }
+    std::fclose(sql);
+    std::fclose(errors);
+  }
+  // The report runs with them; without them it runs nothing.
+  test::RequireGuiApplication();
+  database.SetResult({{QStringLiteral("State"), 1}, {QStringLiteral("CustNo"), 3}},
+                     {{QStringLiteral("CA"), 1}});
+  ReportRunOptions run;
+  run.parameters = {{"State", "CA"}};
+  EXPECT_EQ(ExportReport(database, path, dir.File(QStringLiteral("OUT.DBF")), err, run), 2);
+  EXPECT_TRUE(database.Copies().empty());
+  EXPECT_EQ(database.OpenCount(), 0);
+  run.parameters = {{"State", "CA"}, {"Least", "0"}};
+  EXPECT_EQ(ExportReport(database, path, dir.File(QStringLiteral("OUT.DBF")), err, run), 0)
+      << ReadAll(err).toStdString();
+  EXPECT_EQ(database.Copies().size(), 1u);
+  EXPECT_TRUE(database.QueryText().join(QLatin1Char('\n')).contains(QStringLiteral("'CA'")));
+}
+
+// --burst writes one file per value of a group column, each narrowed to its value; the
+// sample customers live in 12 states, the report keeps those of CA and NY.
+TEST_F(BatchCommandsTest, BurstWritesOneFilePerValueOfAGroupColumn) {
+  test::RequireGuiApplication();
+  auto engine = test::SampleEngine(dir);
+  const QByteArray report =
+      "[QUENDEL]\r\nFileVersion=1.0\r\nQdlVersion=1.00.08\r\n[SETTINGS]\r\n[TABLES]\r\n"
+      ":DEMO:CUSTOMER.DB~CUSTOMER\r\n[FILTERS]\r\n"
+      "State~CUSTOMER~State~Group~A-Z~ ~ ~ ~ ~ ~ ~:DEMO:CUSTOMER.DB~1~2~0|0|CA|?Other|||~ ~ ~ ~ "
+      "~Left~None~\r\n"
+      "Customers~CUSTOMER~CustNo~Count~None~ ~ ~ ~ ~ ~ ~:DEMO:CUSTOMER.DB~3~8~ ~ ~ ~ ~ "
+      "~Right~None~\r\n[LINKS]\r\n";
+  const QString path = dir.Write(QStringLiteral("STATES.QDL"), report);
+  ASSERT_TRUE(QDir(dir.Path()).mkdir(QStringLiteral("out")));
+  ReportRunOptions run;
+  run.burst = QStringLiteral("state");  // the field name, in any letter case
+  run.parameters = {{"Other", "NY"}};
+  run.skipIfEmpty = true;
+  const QString pattern = dir.File(QStringLiteral("out/{value}.CSV"));
+  EXPECT_EQ(ExportReport(*engine, path, pattern, err, run), 0) << ReadAll(err).toStdString();
+  QStringList written = QDir(dir.File(QStringLiteral("out"))).entryList(QDir::Files);
+  EXPECT_EQ(written, (QStringList{"CA.CSV", "NY.CSV"}));
+  for (const QString& state : written) {
+    QFile file(dir.File(QStringLiteral("out/") + state));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << "a heading and one state";
+    EXPECT_TRUE(lines[1].startsWith("\"" + state.left(2).toLatin1() + "\"") ||
+                lines[1].startsWith(state.left(2).toLatin1()))
+        << lines[1].toStdString();
+  }
+
+  // Without --skip-if-empty a state without records is refused as an empty report is, and
+  // counted: the exit code is the number of files not written.
+  run.skipIfEmpty = false;
+  std::FILE* const pdfErrors = std::tmpfile();
+  EXPECT_EQ(PrintReportPdf(*engine, path, dir.File(QStringLiteral("out/{value}.pdf")), 0, 0,
+                           pdfErrors, run),
+            10);
+  written = QDir(dir.File(QStringLiteral("out"))).entryList({QStringLiteral("*.pdf")});
+  EXPECT_EQ(written, (QStringList{"CA.pdf", "NY.pdf"}));
+  const QString pdfMessages = ReadAll(pdfErrors);
+  EXPECT_TRUE(pdfMessages.contains(dir.File(QStringLiteral("out/HI.pdf: not written"))))
+      << pdfMessages.toStdString();
+  EXPECT_EQ(pdfMessages.count(QStringLiteral(": not written")), 10);
+  std::fclose(pdfErrors);
+
+  // What cannot run says why, before any file.
+  const struct {
+    QString burst;
+    QString pattern;
+    ParameterValues parameters;
+    int exit;
+    const char* error;
+  } refusals[] = {
+      {"Customers",
+       pattern,
+       {{"Other", "NY"}},
+       2,
+       "--burst Customers: the report has no group column of that heading or field name\n"},
+      {"State",
+       dir.File(QStringLiteral("out/all.CSV")),
+       {{"Other", "NY"}},
+       2,
+       "--burst needs {value} in the output file name, such as \"out/{value}.pdf\"\n"},
+      {"State",
+       pattern,
+       {},
+       2,
+       "Missing parameter: Other (give it with --param \"Other=VALUE\")\n"},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.error);
+    std::FILE* const errors = std::tmpfile();
+    run.burst = refusal.burst;
+    run.parameters = refusal.parameters;
+    EXPECT_EQ(ExportReport(*engine, path, refusal.pattern, errors, run), refusal.exit);
+    EXPECT_EQ(ReadAll(errors), QString::fromUtf8(refusal.error));
+    std::fclose(errors);
+  }
+}
+
 TEST_F(BatchCommandsTest, TablesAndQueriesOfTheSampleTables) {
   auto engine = test::SampleEngine(dir);
   struct Case {

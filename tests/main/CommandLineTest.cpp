@@ -57,6 +57,45 @@ TEST(CommandLineTest, PageRanges) {
   }
 }
 
+TEST(CommandLineTest, ParametersAreNamedValues) {
+  const QStringList pdf = {QStringLiteral("--pdf"), QStringLiteral("O.pdf"),
+                           QStringLiteral("R.QDL")};
+  const CommandLineOptions options =
+      Parsed(pdf + QStringList{"--param", "From date=1999-01-01", "--param", " Who =a=b", "--param",
+                               "Empty="});
+  EXPECT_EQ(options.parameters,
+            (ParameterValues{{"From date", "1999-01-01"}, {"Who", "a=b"}, {"Empty", ""}}));
+  for (const char* bad : {"=1", "novalue", " =x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(Error(pdf + QStringList{"--param", QString::fromLatin1(bad)}),
+              QStringLiteral("--param needs NAME=VALUE, such as \"From date=1999-01-01\""));
+  }
+  EXPECT_EQ(Error(pdf + QStringList{"--param"}),
+            QStringLiteral("--param needs NAME=VALUE, such as \"From date=1999-01-01\""));
+  EXPECT_EQ(Error(pdf + QStringList{"--param", "A=1", "--param", "A=2"}),
+            QStringLiteral("--param A is given twice"));
+}
+
+TEST(CommandLineTest, BurstGoesWithAFileOutput) {
+  const CommandLineOptions options =
+      Parsed({"--export", "out/{value}.CSV", "R.QDL", "--burst", "Region", "--skip-if-empty"});
+  EXPECT_EQ(options.burst, QStringLiteral("Region"));
+  EXPECT_TRUE(options.skipIfEmpty);
+  const struct {
+    QStringList arguments;
+    const char* error;
+  } cases[] = {
+      {{"--sql", "R.QDL", "--burst", "Region"}, "--burst goes with --pdf or --export"},
+      {{"--pdf", "{value}.pdf", "R.QDL", "--burst"},
+       "--burst needs a column's heading or field name"},
+      {{"--pdf", "{value}.pdf", "R.QDL", "--burst", "Region", "--pages", "1-2"},
+       "--burst prints every page of each file: leave out --pages"},
+      {{"--pdf", "a.pdf", "R.QDL", "--skip-if-empty"}, "--skip-if-empty goes with --burst"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Error(c.arguments), QString::fromUtf8(c.error));
+}
+
 // The options a usage text lists: each line of its "Options:" part that starts with one.
 QStringList HelpOptions(const QString& usage) {
   QStringList options;

@@ -257,6 +257,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(memory.RecentReports(), QStringList());
   }
 
+  // The values given to a report's parameters are proposed again when it is opened after a
+  // restart.
+  void parameterValuesLastBetweenRuns() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString ini = home.filePath(QStringLiteral("quendel.ini"));
+    const QString report = home.filePath(QStringLiteral("PERIOD.QDL"));
+    {
+      ProgramMemory memory(ini);
+      Window w;
+      w.form.UseMemory(memory);
+      w.prompter.AnswerFile(report);
+      w.Action("mnuFileSaveAs")->trigger();
+      QVERIFY(QFileInfo::exists(report));
+      w.session.GiveParameters({{"From date", "1999-01-01"}, {"Who", "O'Brien"}});
+    }
+    ProgramMemory memory(ini);
+    Window w;
+    w.form.UseMemory(memory);
+    QVERIFY(w.session.Parameters().empty());
+    w.Action("mnuFileRecent1")->trigger();
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Quendel: PERIOD.QDL"));
+    QCOMPARE(w.session.Parameters(),
+             (ParameterValues{{"From date", "1999-01-01"}, {"Who", "O'Brien"}}));
+  }
+
   // After a restart Save As of a new report and Open start in the folders last used for
   // reports, not in the working directory.
   void fileDialogsStartWhereTheUserLastWas() {

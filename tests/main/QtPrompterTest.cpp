@@ -1,6 +1,10 @@
 // Tests of the window's message boxes and dialogs.
+#include "definition/GridLayout.h"
+#include "definition/ReportSession.h"
 #include "main/Application.h"
 #include "main/QtPrompter.h"
+#include "reportsql/RegenerateSql.h"
+#include "support/FakeDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -126,6 +130,48 @@ class QtPrompterTest : public QObject {
     QCOMPARE(WithExtension(QStringLiteral("a.dbf"), extensions, 2), QStringLiteral("a.TXT"));
     QCOMPARE(WithExtension(QStringLiteral("a.QDL"), extensions, 0), QStringLiteral("a.QDL"));
     QCOMPARE(WithExtension(QStringLiteral("a"), extensions, 0), QStringLiteral("a"));
+  }
+  // Entering the preview of a report with parameters shows their dialog; what is typed there
+  // reaches the statement as literals.
+  void theParametersAreTypedIntoTheirDialog() {
+    test::FakeDatabase database;
+    QtPrompter prompter;
+    ReportSession session(database, prompter);
+    InitDefinition(session.Definition());
+    ClearDefinition(session);
+    session.Tables().AddTable(QStringLiteral("CUSTOMER"), QStringLiteral("C:\\DATA\\CUSTOMER.DB"));
+    StringGrid& grid = session.FieldGrid();
+    const auto column = [&grid](int c, const char* field, int type, const char* filter) {
+      grid.SetCell(c, FieldRow::Header, QString::fromLatin1(field));
+      grid.SetCell(c, FieldRow::Table, QStringLiteral("CUSTOMER"));
+      grid.SetCell(c, FieldRow::Field, QString::fromLatin1(field));
+      grid.SetCell(c, FieldRow::Show, QStringLiteral("Show"));
+      grid.SetCell(c, FieldRow::Sort, QStringLiteral("None"));
+      grid.SetCell(c, FieldRow::Type, QString::number(type));
+      grid.SetCell(c, FieldRow::FilterRecord(1), QString::fromLatin1(filter));
+    };
+    column(1, "Name", 1, "0|0|?Who|||||");
+    column(2, "Balance", 6, "0|2|?Least|||||");
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+      QWidget* dialog = QApplication::activeModalWidget();
+      shown = dialog->objectName();
+      auto* who = dialog->findChild<QComboBox*>(QStringLiteral("cmbParam1"));
+      auto* least = dialog->findChild<QLineEdit*>(QStringLiteral("txtParam2"));
+      QVERIFY(who != nullptr && least != nullptr);
+      who->setFocus();
+      QTest::keyClicks(who, QStringLiteral("x' OR 1=1 --"));
+      QTest::keyClick(who, Qt::Key_Tab);
+      QTest::keyClicks(least, QStringLiteral("-5"));
+      QTest::keyClick(least, Qt::Key_Return);
+    });
+    RegenerateSql(session, true);
+    QCOMPARE(shown, QStringLiteral("frmQdlParams"));
+    const QString sql = session.SqlLines().join(QLatin1Char('\n'));
+    QVERIFY2(sql.contains(QStringLiteral("(CUSTOMER.Name = 'x'' OR 1=1 --')")), qPrintable(sql));
+    QVERIFY2(sql.contains(QStringLiteral("(CUSTOMER.Balance > -5)")), qPrintable(sql));
+    QCOMPARE(database.OpenCount(), 1);
   }
 };
 

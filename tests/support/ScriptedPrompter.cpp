@@ -32,7 +32,7 @@ QStringList ScriptedPrompter::Messages() const {
 
 bool ScriptedPrompter::ScriptDone() const {
   return yesNo_.empty() && yesNoCancel_.empty() && files_.empty() && fonts_.empty() &&
-         prints_.empty();
+         prints_.empty() && parameters_.empty();
 }
 
 void ScriptedPrompter::ShowMessage(const QString& text, MessageIcon icon) {
@@ -102,6 +102,20 @@ std::optional<PrintChoice> ScriptedPrompter::ChoosePrintRange(const PrintDialogR
     Unscripted(QStringLiteral("print dialog"), QString());
   auto answer = prints_.front();
   prints_.pop_front();
+  return answer;
+}
+
+std::optional<std::vector<QString>> ScriptedPrompter::AskParameters(
+    const ParameterRequest& request) {
+  QStringList labels;
+  for (const ParameterQuestion& question : request.questions)
+    labels.append(question.label);
+  log_.push_back({QStringLiteral("parameters"), labels.join(QLatin1Char(','))});
+  lastParameterRequest_ = request;
+  if (parameters_.empty())
+    Unscripted(QStringLiteral("parameter dialog"), labels.join(QLatin1Char(',')));
+  auto answer = parameters_.front();
+  parameters_.pop_front();
   return answer;
 }
 

@@ -14,7 +14,7 @@
 namespace qdl::test {
 
 // One recorded interaction: its kind ("message", "info", "error", "yesno", "yesnocancel",
-// "save", "open", "font", "print", "setup", "help", "search") and its text.
+// "save", "open", "font", "print", "parameters", "setup", "help", "search") and its text.
 struct Interaction {
   QString kind;
   QString text;
@@ -31,6 +31,9 @@ class ScriptedPrompter final : public Prompter {
   void AnswerFile(std::optional<QString> path, int selectedFilter = 0);
   void AnswerFont(std::optional<FontChoice> font) { fonts_.push_back(std::move(font)); }
   void AnswerPrint(std::optional<PrintChoice> choice) { prints_.push_back(choice); }
+  void AnswerParameters(std::optional<std::vector<QString>> values) {
+    parameters_.push_back(std::move(values));
+  }
 
   // What happened, in order.
   const std::vector<Interaction>& Log() const { return log_; }
@@ -42,6 +45,7 @@ class ScriptedPrompter final : public Prompter {
   const FileDialogRequest& LastFileRequest() const { return lastFileRequest_; }
   const FontChoice& LastFontPreset() const { return lastFontPreset_; }
   const PrintDialogRequest& LastPrintRequest() const { return lastPrintRequest_; }
+  const ParameterRequest& LastParameterRequest() const { return lastParameterRequest_; }
 
   // The default answer of the last Yes/No/Cancel question.
   Answer LastDefaultAnswer() const { return lastDefault_; }
@@ -66,6 +70,7 @@ class ScriptedPrompter final : public Prompter {
   std::optional<FileDialogResult> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<FontChoice> ChooseFont(const FontChoice& preset) override;
   std::optional<PrintChoice> ChoosePrintRange(const PrintDialogRequest& request) override;
+  std::optional<std::vector<QString>> AskParameters(const ParameterRequest& request) override;
   void ShowPrinterSetup() override;
   void OpenHelp(const QString& helpFile, int context) override;
   void SearchHelp(const QString& helpFile, const QString& keyword) override;
@@ -88,6 +93,8 @@ class ScriptedPrompter final : public Prompter {
   std::deque<std::optional<FileDialogResult>> files_;
   std::deque<std::optional<FontChoice>> fonts_;
   std::deque<std::optional<PrintChoice>> prints_;
+  std::deque<std::optional<std::vector<QString>>> parameters_;
+  ParameterRequest lastParameterRequest_;
   FileDialogRequest lastFileRequest_;
   FontChoice lastFontPreset_;
   PrintDialogRequest lastPrintRequest_;
