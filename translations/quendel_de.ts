@@ -1681,6 +1681,10 @@ Anweisung: %3</translation>
         <source>SQL Error</source>
         <translation>SQL-Fehler</translation>
     </message>
+    <message>
+        <source>The filter value %1 is no number; a text here must be in single quotes.</source>
+        <translation>Der Filterwert %1 ist keine Zahl; ein Text muss hier in einfachen Anführungszeichen stehen.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TableFiles</name>

@@ -1683,6 +1683,10 @@ Instruction : %3</translation>
         <source>SQL Error</source>
         <translation>Erreur SQL</translation>
     </message>
+    <message>
+        <source>The filter value %1 is no number; a text here must be in single quotes.</source>
+        <translation>La valeur de filtre %1 n&apos;est pas un nombre ; un texte doit ici être entre apostrophes.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TableFiles</name>

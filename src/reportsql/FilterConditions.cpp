@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace qdl {
 
@@ -82,6 +83,15 @@ QString QuotedValue(QString value, const QString& quote) {
   return quote + value.replace(quote, quote + quote) + quote;
 }
 
+// What may stand unquoted in a condition, where a value is SQL text: a number, or a text the
+// user put in single quotes with every quote inside doubled. Anything else would let a filter
+// value, which a report file carries from whoever wrote it, change the statement.
+bool IsUnquotedLiteral(const QString& value) {
+  static const QRegularExpression literal(
+      QStringLiteral("^\\s*([-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?|'([^']|'')*')\\s*$"));
+  return literal.match(value).hasMatch();
+}
+
 // The condition line of one filter of one column, after the prefix P (which may already hold
 // the opening of an aggregate). The field and operator go before the first value written, so a
 // first value that is empty or BLANK still gives a valid line.
@@ -113,6 +123,13 @@ QString ConditionLine(QString line, const FilterCondition& condition, const QStr
       line += condition.separator;
       if (!between && !in)
         line += target + condition.operatorText;
+    }
+    if (quote.isEmpty() && !IsUnquotedLiteral(value)) {
+      throw ConversionError(
+          QCoreApplication::translate(
+              "qdl::ReportSql",
+              "The filter value %1 is no number; a text here must be in single quotes.")
+              .arg(value));
     }
     line += QuotedValue(value, quote);
   }

@@ -178,6 +178,44 @@ TEST_F(JoinFilterTest, SingleConditions) {
   }
 }
 
+// A value a number column or an aggregate writes without quotes is SQL text: a report file's
+// filter record there holds a number, or a text the user quoted, or it is refused.
+TEST_F(JoinFilterTest, AnUnquotedValueIsANumberOrAQuotedText) {
+  Table(QStringLiteral("ORDERS"), QStringLiteral(":SALES:ORDERS"));
+  struct Case {
+    const char* show;
+    const char* record;
+    FilterMode mode;
+    const char* line;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"Show", "0|2|-1.5e3|||||", FilterMode::Where, "   WHERE (((ORDERS.Amount > -1.5e3)))"},
+      {"Show", "0|0|5|.5|7.||||", FilterMode::Where, "   WHERE (((ORDERS.Amount IN(5, .5, 7.))))"},
+      {"Maximum", "0|0|'A''B'|||||", FilterMode::Having,
+       "  HAVING ((MAX(ORDERS.Amount) = 'A''B'))"},
+      {"Show", "0|2|1 OR 1=1|||||", FilterMode::Where, nullptr},
+      {"Show", "0|0|5) OR (ORDERS.Amount > 0|||||", FilterMode::Where, nullptr},
+      {"Sum", "0|2|0) OR (1=1|||||", FilterMode::Having, nullptr},
+      {"Sum", "0|2|(SELECT 1)|||||", FilterMode::Having, nullptr},
+      {"Show", "0|0|'a' OR 'b'='b'|||||", FilterMode::Where, nullptr},
+      {"Show", "0|2|1--|||||", FilterMode::Where, nullptr},
+      {"Show", "0|0|today|||||", FilterMode::Where, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    Column(1, "ORDERS", "Amount", "Amount", QString::fromLatin1(c.show), "None", 7);
+    Filter(1, 1, QString::fromLatin1(c.record));
+    SetLocal(false);
+    session.ClearSql();
+    if (c.line == nullptr) {
+      EXPECT_THROW(BuildFilterConditions(session, c.mode), ConversionError);
+    } else {
+      ASSERT_TRUE(BuildFilterConditions(session, c.mode));
+      EXPECT_EQ(Lines(), QStringList{QString::fromLatin1(c.line)});
+    }
+  }
+}
+
 TEST_F(JoinFilterTest, HiddenColumnsFilterAndAggregatesGoToHaving) {
   Table(QStringLiteral("ORDERS"), QStringLiteral(":SALES:ORDERS"));
   Column(1, "ORDERS", "Amount", "Amount", "Sum", "None", 7);
