@@ -563,6 +563,7 @@ TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
   struct Case {
     const char* statement;
     int total;  // the column added up
+    bool byServer = true;
   };
   const Case cases[] = {
       {"SELECT n, k, name, betrag FROM fenster ORDER BY k", 3},
@@ -571,6 +572,8 @@ TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
       {"SELECT betrag, count(*) AS c FROM fenster GROUP BY betrag ORDER BY c, betrag", 1},
       {"SELECT DISTINCT betrag FROM fenster ORDER BY betrag", 0},
       {"SELECT n, betrag FROM fenster WHERE n < 0 ORDER BY n", 1},
+      // Two columns of one name: no derived table names either, so the rows are added up.
+      {"SELECT n, betrag, n FROM fenster ORDER BY k", 2, false},
   };
   for (size_t i = 0; i < sources_->size(); ++i) {
     const Source& source = (*sources_)[i];
@@ -584,14 +587,18 @@ TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
       ASSERT_NE(window, nullptr);
       const int count = result->RowCount();
       const std::optional<double> total = result->ColumnTotal(c.total);
-      EXPECT_FALSE(window->ReadWhole());
-      ASSERT_TRUE(total.has_value());
+      ASSERT_EQ(total.has_value(), c.byServer);
+      if (c.byServer) {
+        EXPECT_FALSE(window->ReadWhole());
+      }
       int rows = 0;
       double sum = 0;
       for (; result->HasRow(rows); ++rows)
         sum += db::ValueNumber(result->Get(rows, c.total));
       EXPECT_EQ(count, rows);
-      EXPECT_DOUBLE_EQ(*total, sum);
+      if (total) {
+        EXPECT_DOUBLE_EQ(*total, sum);
+      }
     }
   }
 }
