@@ -16,7 +16,9 @@
 # MariaDB through its ODBC driver (QDL_TEST_MARIADB: an ODBC connection string without the driver):
 # (5) the first and the last preview page of the report over a 5,000,000-row table, with the peak
 #     memory of the whole run;
-# (6) quendel --query of 1,000,000 rows against mariadb --batch.
+# (6) quendel --query of 1,000,000 rows against mariadb --batch;
+# (7) the first page of the same report sorted on amount (descending) against the mariadb client
+#     running the sorted statement with LIMIT 60.
 # The table bench_orders is made once in the database of the connection string (PostgreSQL) or in
 # the database qdl_bench (MariaDB).
 set -euo pipefail
@@ -151,6 +153,17 @@ SQL
   "$quendel" --engine-config "$work/maria.ini" --query "$query" --database MBENCH >"$work/q.csv"
   "${client[@]}" --batch -e "$query" >"$work/m.tsv"
   echo "rows: quendel $(($(wc -l <"$work/q.csv") - 1)), mariadb $(($(wc -l <"$work/m.tsv") - 1))"
+
+  echo "== (7) the first page of the MariaDB report sorted on amount"
+  "$build/bench/qdl-bench-report" server "$work/maria.ini" MBENCH bench_orders amount
+  local sorted="SELECT orderno, custno, saledate, shipvia, amount FROM bench_orders"
+  sorted+=" ORDER BY amount DESC LIMIT 60"
+  rm -f "$work/client.runs"
+  for i in 1 2 3; do
+    run_once "$work/client.runs" "${client[@]}" --batch -e "$sorted"
+  done
+  read -r c_time c_mb c_spread < <(summary "$work/client.runs")
+  printf 'mariadb sorted, LIMIT 60: %.2f s (spread %d%%)\n' "$c_time" "$c_spread"
 }
 
 if [[ -n "${QDL_TEST_POSTGRES:-}" && -z "${QDL_BENCH_SKIP_POSTGRES:-}" ]]; then

@@ -578,26 +578,46 @@ FieldList OdbcConnection::Fields(const QString& table) {
 }
 
 std::unique_ptr<ResultSet> OdbcConnection::Run(const QString& text) {
+  return Query(ServerText(text), text);
+}
+
+QString OdbcConnection::ServerText(const QString& text) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   // Each statement is prepared alone, which the drivers refuse for several statements, except
   // psqlODBC: it cuts the text into statements itself and runs them all.
-  const bool several = behavior_->postgresStatements ? HasSeveralPostgresStatements(text)
-                                                     : HasSeveralStatements(text);
-  if (several) {
+  if (SeveralStatements(text)) {
     throw DatabaseError(
         QCoreApplication::translate("qdl::Engine",
                                     "ODBC (alias %1): one statement at a time\nStatement: %2")
             .arg(name_, text.simplified()));
   }
-  const QString statement = ServerStatementText(
+  return ServerStatementText(
       text, [this](const QStringList& names) { return MatchingNames(names); }, dialect_.folding);
+}
+
+bool OdbcConnection::SeveralStatements(const QString& text) const {
+  return behavior_->postgresStatements ? HasSeveralPostgresStatements(text)
+                                       : HasSeveralStatements(text);
+}
+
+std::unique_ptr<MaterializedResult> OdbcConnection::Query(const QString& sql,
+                                                          const QString& shown) {
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
+  // The statements built around the user's one stay one statement as well.
+  if (SeveralStatements(sql)) {
+    throw DatabaseError(
+        QCoreApplication::translate("qdl::Engine",
+                                    "ODBC (alias %1): one statement at a time\nStatement: %2")
+            .arg(name_, shown.simplified()));
+  }
   // Read-only again before every statement: a statement before may have asked otherwise.
   if (!behavior_->readOnlyTransaction.isEmpty())
     Apply(behavior_->readOnlyTransaction);
-  return Execute(statement, text);
+  return Execute(sql, shown);
 }
 
-std::unique_ptr<ResultSet> OdbcConnection::Execute(const QString& sql, const QString& shown) {
+std::unique_ptr<MaterializedResult> OdbcConnection::Execute(const QString& sql,
+                                                            const QString& shown) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   auto statement = std::make_unique<StatementHandle>(handles_->connection);
   const auto fail = [&]() {

@@ -49,6 +49,13 @@ class OdbcConnection {
   FieldList Fields(const QString& table);
   // Runs one statement of the program's dialect, adapted to the data source, and keeps its rows.
   std::unique_ptr<ResultSet> Run(const QString& text);
+  // A statement of the program's dialect as the data source reads it; throws DatabaseError for
+  // a text of several statements.
+  QString ServerText(const QString& text);
+  // Runs one statement in the data source's words (ServerText, or one the program builds around
+  // it) in a read-only transaction and reads its rows whole; shown is the statement messages
+  // name. Throws DatabaseError, CanceledError.
+  std::unique_ptr<MaterializedResult> Query(const QString& sql, const QString& shown);
   // The table and column names of the data source whose lower case is one of these.
   QStringList MatchingNames(const QStringList& lowerCaseNames);
 
@@ -61,11 +68,12 @@ class OdbcConnection {
   void RefusePrivilegedRole();
   // Marks the session broken when the driver says its connection is dead.
   void CheckConnection();
+  bool SeveralStatements(const QString& text) const;
   // SQLExecute, canceled when the interrupt check says so: then CanceledStatus.
   static constexpr short CanceledStatus = -100;
   short ExecuteInterruptible(void* statement);
   QString ServerName(const QString& table);
-  std::unique_ptr<ResultSet> Execute(const QString& sql, const QString& shown);
+  std::unique_ptr<MaterializedResult> Execute(const QString& sql, const QString& shown);
 
   QString name_;
   OdbcDialect dialect_;

@@ -2,7 +2,10 @@
 // (QDL_TEST_POSTGRES), MariaDB Connector/ODBC against the MariaDB test server (QDL_TEST_MARIADB,
 // an ODBC connection string without the driver) and the SQLite driver on a file of its own.
 #include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
 #include "database/engine/Odbc.h"
+#include "database/engine/OdbcWindowResult.h"
+#include "database/engine/drivers/ServerSession.h"
 #include "database/support/EngineFixture.h"
 #include "database/support/PgTestServer.h"
 #include "platform/CNumericLocale.h"
@@ -20,7 +23,10 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <set>
 
 namespace qdl::test {
 namespace {
@@ -468,6 +474,210 @@ TEST_F(OdbcDrivers, StoppingALongStatementCancelsIt) {
     EXPECT_EQ(fixture_->Rows(QStringLiteral("SELECT 42 AS answer"), Alias(i)),
               std::vector<QStringList>{{QStringLiteral("42")}});
   }
+}
+
+// The rows of the window tests: n unique, k and name with many ties, betrag with NULLs, inserted
+// in an order the sorts do not keep.
+constexpr int windowTestRows = 1000;
+
+QStringList WindowTableSql() {
+  QStringList statements = {QStringLiteral("DROP TABLE IF EXISTS fenster"),
+                            QStringLiteral("CREATE TABLE fenster (n integer, k integer, "
+                                           "name varchar(20), betrag numeric(12,2))")};
+  QStringList values;
+  for (int i = 0; i < windowTestRows; ++i) {
+    const int n = (i * 389) % windowTestRows;
+    values << QStringLiteral("(%1, %2, 'N%3', %4)")
+                  .arg(n)
+                  .arg(n % 3)
+                  .arg(n * 7 % 10)
+                  .arg(n % 9 == 0 ? QStringLiteral("NULL")
+                                  : QString::number((n * 37 % 1000 - 300) / 100.0, 'f', 2));
+  }
+  statements << QStringLiteral("INSERT INTO fenster VALUES ") + values.join(QStringLiteral(", "));
+  return statements;
+}
+
+std::shared_ptr<db::ServerSession> SessionOf(const Source& source, const QString& name) {
+  db::AliasConfig alias;
+  alias.name = name;
+  alias.driver = db::DriverKind::Odbc;
+  alias.connectionString = source.reader;
+  alias.allowPrivilegedRole = source.privileged;
+  return db::ConnectServer(alias);
+}
+
+int Whole(const db::Value& value) {
+  return static_cast<int>(db::ValueNumber(value));
+}
+
+TEST_F(OdbcDrivers, ASortedQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead) {
+  struct Case {
+    const char* order;
+    int key;  // the column the order leads with
+    bool descending;
+  };
+  const Case cases[] = {{"k", 1, false}, {"name DESC", 2, true}, {"k DESC, name", 1, true}};
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    ASSERT_EQ(OdbcWrite(source.connection, WindowTableSql()), QString());
+    const auto session = SessionOf(source, Alias(i));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.order);
+      const auto result = session->Run(
+          QStringLiteral("SELECT n, k, name, betrag FROM fenster ORDER BY %1").arg(c.order));
+      const auto* window = dynamic_cast<const db::OdbcWindowResult*>(result.get());
+      ASSERT_NE(window, nullptr);
+      // The first rows as the first page reads them, before any later row is asked for.
+      std::vector<int> seen;
+      std::vector<QString> keys;  // single digits and names of one length: in text order
+      for (int row = 0; row < db::OdbcWindowResult::windowRows; ++row) {
+        seen.push_back(Whole(result->Get(row, 0)));
+        keys.push_back(db::ValueText(result->Get(row, c.key), db::TypeCode::String));
+      }
+      EXPECT_FALSE(window->ReadWhole());
+      for (int row = db::OdbcWindowResult::windowRows; result->HasRow(row); ++row) {
+        seen.push_back(Whole(result->Get(row, 0)));
+        keys.push_back(db::ValueText(result->Get(row, c.key), db::TypeCode::String));
+      }
+      EXPECT_TRUE(window->ReadWhole());
+      std::vector<int> sorted = seen;
+      std::sort(sorted.begin(), sorted.end());
+      std::vector<int> every(windowTestRows);
+      std::iota(every.begin(), every.end(), 0);
+      EXPECT_EQ(sorted, every) << "a row came twice or never";
+      for (size_t row = 1; row < keys.size(); ++row) {
+        const bool inOrder =
+            c.descending ? !(keys[row - 1] < keys[row]) : !(keys[row] < keys[row - 1]);
+        EXPECT_TRUE(inOrder) << "row " << row;
+      }
+      // The first rows again, now from the whole read: the same rows.
+      for (int row = 0; row < db::OdbcWindowResult::windowRows; ++row)
+        EXPECT_EQ(Whole(result->Get(row, 0)), seen[static_cast<size_t>(row)]) << "row " << row;
+    }
+  }
+}
+
+TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
+  struct Case {
+    const char* statement;
+    int total;  // the column added up
+    bool byServer = true;
+  };
+  const Case cases[] = {
+      {"SELECT n, k, name, betrag FROM fenster ORDER BY k", 3},
+      {"SELECT n, k, name, betrag FROM fenster ORDER BY k", 0},
+      {"SELECT n, betrag FROM fenster WHERE k = 1 ORDER BY name, n", 1},
+      {"SELECT betrag, count(*) AS c FROM fenster GROUP BY betrag ORDER BY c, betrag", 1},
+      {"SELECT DISTINCT betrag FROM fenster ORDER BY betrag", 0},
+      {"SELECT n, betrag FROM fenster WHERE n < 0 ORDER BY n", 1},
+      // Two columns of one name: no derived table names either, so the rows are added up.
+      {"SELECT n, betrag, n FROM fenster ORDER BY k", 2, false},
+  };
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    ASSERT_EQ(OdbcWrite(source.connection, WindowTableSql()), QString());
+    const auto session = SessionOf(source, Alias(i));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.statement);
+      const auto result = session->Run(QString::fromLatin1(c.statement));
+      const auto* window = dynamic_cast<const db::OdbcWindowResult*>(result.get());
+      ASSERT_NE(window, nullptr);
+      const int count = result->RowCount();
+      const std::optional<double> total = result->ColumnTotal(c.total);
+      ASSERT_EQ(total.has_value(), c.byServer);
+      if (c.byServer) {
+        EXPECT_FALSE(window->ReadWhole());
+      }
+      int rows = 0;
+      double sum = 0;
+      for (; result->HasRow(rows); ++rows)
+        sum += db::ValueNumber(result->Get(rows, c.total));
+      EXPECT_EQ(count, rows);
+      if (total) {
+        EXPECT_DOUBLE_EQ(*total, sum);
+      }
+    }
+  }
+}
+
+TEST_F(OdbcDrivers, StatementsWithoutAFinalOrderAreReadWholeAtOnce) {
+  struct Case {
+    const char* statement;
+    bool window;
+    int rows;
+  };
+  const Case cases[] = {
+      {"SELECT n, name FROM fenster", false, windowTestRows},
+      {"SELECT n, name FROM fenster ORDER BY n LIMIT 250", false, 250},
+      {"SELECT n, name FROM fenster ORDER BY n", true, windowTestRows},
+  };
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    ASSERT_EQ(OdbcWrite(source.connection, WindowTableSql()), QString());
+    const auto session = SessionOf(source, Alias(i));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.statement);
+      const auto result = session->Run(QString::fromLatin1(c.statement));
+      EXPECT_EQ(dynamic_cast<const db::OdbcWindowResult*>(result.get()) != nullptr, c.window);
+      EXPECT_EQ(result->RowCount(), c.rows);
+      std::set<int> numbers;
+      for (int row = 0; result->HasRow(row); ++row)
+        numbers.insert(Whole(result->Get(row, 0)));
+      EXPECT_EQ(numbers.size(), static_cast<size_t>(c.rows));
+    }
+  }
+}
+
+TEST_F(OdbcDrivers, AServerGoneWhileASortedResultIsOpenFailsItsLaterRowsWithAMessage) {
+  const auto found = std::find_if(sources_->begin(), sources_->end(), [](const Source& source) {
+    return source.name == QLatin1String("MariaDB");
+  });
+  if (found == sources_->end())
+    GTEST_SKIP() << "no MariaDB server";
+  const QString alias = Alias(static_cast<size_t>(found - sources_->begin()));
+  ASSERT_EQ(OdbcWrite(found->connection, WindowTableSql()), QString());
+  const QString sorted = QStringLiteral("SELECT n, k FROM fenster ORDER BY k");
+  const auto kill = [&](const QString& id) {
+    ASSERT_EQ(OdbcWrite(*mariaServer_, {QStringLiteral("KILL CONNECTION %1").arg(id)}), QString());
+  };
+
+  // The session is dropped, as a broken one is, while its result is still read.
+  auto session = SessionOf(*found, alias);
+  const auto result = session->Run(sorted);
+  const QString id = db::ValueText(
+      session->Run(QStringLiteral("SELECT CONNECTION_ID()"))->Get(0, 0), db::TypeCode::String);
+  EXPECT_EQ(Whole(result->Get(0, 1)), 0);
+  kill(id);
+  session.reset();
+  EXPECT_THROW(result->Get(500, 0), db::DatabaseError);
+  EXPECT_THROW(result->RowCount(), db::DatabaseError);
+
+  // Through the engine: the open query fails its later rows, the next one gets a new session.
+  db::EngineAccess& access = fixture_->Access();
+  access.CloseQuery();
+  access.SetQueryDatabase(alias);
+  access.SetQueryText({QStringLiteral("SELECT CONNECTION_ID()")});
+  access.OpenQuery();
+  const QString engineId = access.ColumnText(0);
+  access.CloseQuery();
+  access.SetQueryText({sorted});
+  access.OpenQuery();
+  EXPECT_EQ(access.ColumnText(1), QStringLiteral("0"));
+  kill(engineId);
+  EXPECT_THROW(
+      {
+        access.MoveBy(600);
+        access.ColumnText(1);
+      },
+      db::DatabaseError);
+  access.CloseQuery();
+  const auto again = fixture_->Rows(sorted, alias);
+  ASSERT_EQ(again.size(), static_cast<size_t>(windowTestRows));
+  EXPECT_EQ(again.back()[1], QStringLiteral("2"));
 }
 
 TEST(OdbcValues, NarrowTextsReadAsTheirColumnsType) {

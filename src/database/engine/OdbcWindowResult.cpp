@@ -1,0 +1,170 @@
+// A sorted ODBC query read as its pages need it: a LIMIT window, the server's count and totals.
+#include "database/engine/OdbcWindowResult.h"
+
+#include "database/DatabaseError.h"
+#include "database/TypeCode.h"
+#include "database/engine/ColumnValue.h"
+#include "database/engine/ServerStatement.h"
+
+#include <QRegularExpression>
+
+namespace qdl::db {
+
+namespace {
+
+// The statement without trailing semicolons, so it can stand inside parentheses.
+QString BareStatement(const QString& text) {
+  QString bare = text.trimmed();
+  while (bare.endsWith(QLatin1Char(';')))
+    bare = bare.chopped(1).trimmed();
+  return bare;
+}
+
+bool IsQuery(const QString& text) {
+  static const QRegularExpression query(QStringLiteral("^[\\s(]*(SELECT|WITH)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  return query.match(text).hasMatch();
+}
+
+// Long texts and bytes order on a prefix only (MariaDB's max_sort_length) or not at all.
+bool OrdersFully(TypeCode type) {
+  return type != TypeCode::Memo && type != TypeCode::Blob && type != TypeCode::Graphic;
+}
+
+// ", 1, 3" for the output columns whose values order fully: after the statement's own keys they
+// leave ties only between rows that show alike, so the LIMIT window and the whole read give the
+// same rows in the same order.
+QString TieBreakers(const std::vector<ResultColumn>& columns) {
+  QString keys;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (OrdersFully(columns[c].type))
+      keys += QStringLiteral(", %1").arg(c + 1);
+  }
+  return keys;
+}
+
+}  // namespace
+
+OdbcWindowResult::OdbcWindowResult(std::shared_ptr<OdbcConnection> connection,
+                                   const QString& statement, const QString& shown)
+    : connection_(std::move(connection)), shown_(shown) {
+  const QString bare = BareStatement(statement);
+  unordered_ = WithoutFinalOrderBy(bare);
+  // The columns first, at no cost: LIMIT 0 reads no row.
+  const auto shape = connection_->Query(QStringLiteral("%1\nLIMIT 0").arg(bare), shown_);
+  ordered_ = bare + TieBreakers(shape->Columns());
+  window_ =
+      connection_->Query(QStringLiteral("%1\nLIMIT %2").arg(ordered_).arg(windowRows), shown_);
+  if (window_->RowCount() < windowRows)
+    count_ = window_->RowCount();
+}
+
+const ResultSet& OdbcWindowResult::Whole() const {
+  if (!whole_) {
+    whole_ = connection_->Query(ordered_, shown_);
+    count_ = whole_->RowCount();
+  }
+  return *whole_;
+}
+
+const ResultSet& OdbcWindowResult::RowsFor(int row) const {
+  if (whole_)
+    return *whole_;
+  if (row < window_->RowCount() || window_->RowCount() < windowRows)
+    return *window_;
+  return Whole();
+}
+
+int OdbcWindowResult::RowCount() const {
+  if (!count_) {
+    try {
+      const auto counted = connection_->Query(
+          QStringLiteral("SELECT count(*) FROM (\n%1\n) qdl_rows").arg(unordered_), shown_);
+      count_ = static_cast<int>(ValueNumber(counted->Get(0, 0)));
+    } catch (const CanceledError&) {
+      throw;
+    } catch (const DatabaseError&) {
+      if (connection_->IsBroken())
+        throw;
+      // A derived table the server refuses (two columns of one name): the rows are counted.
+      return Whole().RowCount();
+    }
+  }
+  return *count_;
+}
+
+bool OdbcWindowResult::HasRow(int row) const {
+  if (row < 0)
+    return false;
+  if (count_)
+    return row < *count_;
+  return row < RowsFor(row).RowCount();
+}
+
+Value OdbcWindowResult::Get(int row, int column) const {
+  const ResultSet& rows = RowsFor(row);
+  if (row < 0 || row >= rows.RowCount())
+    return Value();
+  return rows.Get(row, column);
+}
+
+std::optional<double> OdbcWindowResult::ColumnTotal(int column) const {
+  const std::vector<ResultColumn>& columns = Columns();
+  // Money comes back from the server in its own text; the rows at hand add up as before.
+  if (column < 0 || column >= static_cast<int>(columns.size()) ||
+      !IsNumeric(columns[column].type) || columns[column].type == TypeCode::Currency || whole_) {
+    return std::nullopt;
+  }
+  if (const auto found = totals_.find(column); found != totals_.end())
+    return found->second;
+  // The derived table names its columns by their labels; a label given twice names no one column.
+  const QString& label = columns[column].label;
+  for (int other = 0; other < static_cast<int>(columns.size()); ++other) {
+    if (other != column && columns[other].label.compare(label, Qt::CaseInsensitive) == 0)
+      return totals_[column] = std::nullopt;
+  }
+  QString quote = connection_->Dialect().identifierQuote;
+  if (quote.isEmpty())
+    quote = QStringLiteral("\"");
+  QString name = label;
+  name.replace(quote, quote + quote);
+  std::optional<double> total;
+  try {
+    const auto summed = connection_->Query(
+        QStringLiteral("SELECT sum(%1%2%1) FROM (\n%3\n) qdl_rows").arg(quote, name, unordered_),
+        shown_);
+    // No rows, or only NULLs: nothing to add, as the rows added up give.
+    total = ValueNumber(summed->Get(0, 0));
+  } catch (const CanceledError&) {
+    throw;
+  } catch (const DatabaseError&) {
+    if (connection_->IsBroken())
+      throw;
+    // The server cannot add this column: the caller adds the rows.
+  }
+  return totals_[column] = total;
+}
+
+std::unique_ptr<ResultSet> OdbcOpenStatement(const std::shared_ptr<OdbcConnection>& connection,
+                                             const QString& text) {
+  const QString statement = connection->ServerText(text);
+  const ServerBehavior& behavior = connection->Behavior();
+  const QString bare = BareStatement(statement);
+  // A statement without a final ORDER BY has no order a LIMIT would keep, and the drivers read a
+  // result whole as it runs (Connector/ODBC before 3.1.17): it is read whole at once.
+  if (&behavior != &GenericBehavior() && behavior.limit == LimitForm::Limit && IsQuery(bare) &&
+      WithoutFinalOrderBy(bare) != bare) {
+    try {
+      return std::make_unique<OdbcWindowResult>(connection, statement, text);
+    } catch (const CanceledError&) {
+      throw;
+    } catch (const DatabaseError&) {
+      if (connection->IsBroken())
+        throw;
+      // The server's own answer to the statement as written.
+    }
+  }
+  return connection->Query(statement, text);
+}
+
+}  // namespace qdl::db

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "database/engine/Odbc.h"
+#include "database/engine/ResultSet.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace qdl::db {
+
+// The rows of a sorted query of a known server through ODBC, read as a page needs them: the
+// first rows through LIMIT (the server keeps only its top rows), the record count and the column
+// totals formed by the server over the statement without its final ORDER BY, and the rows whole,
+// in blocks, only once a row past the first ones is asked for. Both reads are ordered also on
+// every output column whose values order fully, so that rows tied on the statement's keys come
+// in one order from both; from the whole read on every row comes from it.
+//
+// The result shares its connection: a session made again after the server went leaves it the
+// old one, whose later statements then fail with the driver's words.
+class OdbcWindowResult : public ResultSet {
+ public:
+  static constexpr int windowRows = 200;
+
+  // statement: the server's text of a query with a final ORDER BY; shown: the text messages
+  // name. Throws DatabaseError (the statement takes no LIMIT or tie-breakers: the caller reads it
+  // whole) and CanceledError.
+  OdbcWindowResult(std::shared_ptr<OdbcConnection> connection, const QString& statement,
+                   const QString& shown);
+
+  const std::vector<ResultColumn>& Columns() const override { return window_->Columns(); }
+  int RowCount() const override;
+  Value Get(int row, int column) const override;
+  bool HasRow(int row) const override;
+  std::optional<double> ColumnTotal(int column) const override;
+
+  // Whether the rows have been read whole, for tests.
+  bool ReadWhole() const { return whole_ != nullptr; }
+
+ private:
+  // The rows holding this one: the window while no later row was asked for, else the whole.
+  const ResultSet& RowsFor(int row) const;
+  const ResultSet& Whole() const;
+
+  std::shared_ptr<OdbcConnection> connection_;
+  QString shown_;
+  QString ordered_;    // the statement with its tie-breakers
+  QString unordered_;  // without its final ORDER BY, for the count and the totals
+  std::unique_ptr<MaterializedResult> window_;
+  mutable std::unique_ptr<MaterializedResult> whole_;
+  mutable std::optional<int> count_;
+  mutable std::map<int, std::optional<double>> totals_;
+};
+
+// Runs a statement of an ODBC alias: a sorted query of a server whose facts are known as an
+// OdbcWindowResult, anything else read whole. Throws DatabaseError, CanceledError.
+std::unique_ptr<ResultSet> OdbcOpenStatement(const std::shared_ptr<OdbcConnection>& connection,
+                                             const QString& text);
+
+}  // namespace qdl::db
