@@ -10,6 +10,7 @@
 #include "database/engine/TableFormats.h"
 #include "database/io/FileIdentity.h"
 #include "database/localsql/Emitter.h"
+#include "platform/StopToken.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -42,9 +43,11 @@ class LocalStore {
   explicit LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePageOf = {});
 
   SqliteConnection& Connection() { return connection_; }
-  // Asked every few thousand rows loaded and every so many steps of a statement; false stops
-  // the work (CanceledError from a load, SQLite's interrupt in a statement).
-  void SetProgressHandler(std::function<bool(const QString& table, qint64 rows)> handler);
+  // Told every few thousand rows loaded and every so many steps of a statement.
+  void SetProgressHandler(std::function<void(const QString& table, qint64 rows)> handler);
+  // Asked right after each of those: once requested it stops the work (CanceledError from a
+  // load, SQLite's interrupt in a statement). Nothing means nothing stops it.
+  void SetStopToken(std::optional<StopToken> stop);
   // Whether the progress handler stopped a statement since the last call, and forgets it.
   bool TakeCanceled() { return std::exchange(canceled_, false); }
   // Keeps loaded tables of files from minFileBytes up in a cache folder, for later processes too.
@@ -139,7 +142,13 @@ class LocalStore {
   int nextSchema_ = 1;
   std::uint64_t uses_ = 0;
   std::uint64_t statement_ = 0;
-  std::function<bool(const QString&, qint64)> progress_;
+  // Tells progress and says whether the work goes on; installs SQLite's handler while either
+  // is set.
+  bool GoOn(const QString& table, qint64 rows);
+  void WatchStatements();
+
+  std::function<void(const QString&, qint64)> progress_;
+  std::optional<StopToken> stop_;
   bool canceled_ = false;
 };
 
