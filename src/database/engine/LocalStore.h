@@ -48,7 +48,7 @@ class LocalStore {
   // Asked right after each of those: once requested it stops the work (CanceledError from a
   // load, SQLite's interrupt in a statement). Nothing means nothing stops it.
   void SetStopToken(std::optional<StopToken> stop);
-  // Whether the progress handler stopped a statement since the last call, and forgets it.
+  // Whether the stop ended a statement since the last call, and forgets it.
   bool TakeCanceled() { return std::exchange(canceled_, false); }
   // Keeps loaded tables of files from minFileBytes up in a cache folder, for later processes too.
   void EnableLoadCache(const QString& directory, qint64 maxBytes,
@@ -126,6 +126,10 @@ class LocalStore {
   QString AttachedSchema(const QString& databaseFile);
 
   std::unique_ptr<TableReader> OpenReader(const QString& hostPath);
+  // Tells the progress and says whether the work goes on (its stop not requested).
+  bool GoOn(const QString& table, qint64 rows);
+  // Lets the scans and SQLite's progress handler ask GoOn while a progress or a stop is set.
+  void WatchStatements();
 
   std::shared_ptr<TableFormats> formats_;
   CodePageOf codePageOf_;
@@ -142,11 +146,6 @@ class LocalStore {
   int nextSchema_ = 1;
   std::uint64_t uses_ = 0;
   std::uint64_t statement_ = 0;
-  // Tells progress and says whether the work goes on; installs SQLite's handler while either
-  // is set.
-  bool GoOn(const QString& table, qint64 rows);
-  void WatchStatements();
-
   std::function<void(const QString&, qint64)> progress_;
   std::optional<StopToken> stop_;
   bool canceled_ = false;
