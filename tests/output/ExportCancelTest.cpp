@@ -1,5 +1,6 @@
-// An export of a long result tells how far it is and stops on the user's word, leaving no file
-// of its own and an earlier file of the name untouched; batch use stops never.
+// An export tells how far it is and stops on the user's word, given between its records or before
+// the first, leaving no file of its own and an earlier file of the name untouched; batch use
+// stops never.
 #include "database/support/EngineFixture.h"
 #include "definition/ReportSession.h"
 #include "output/DataExport.h"
