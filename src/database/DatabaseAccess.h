@@ -3,6 +3,7 @@
 #include "database/Field.h"
 #include "database/Value.h"
 #include "platform/DosPath.h"
+#include "platform/StopToken.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,9 +24,10 @@ struct FieldDefinition {
   int size = 0;
 };
 
-// Asked every few thousand records that an export has read or written, with the records
-// written so far; false stops the export with CanceledError, leaving no file behind.
-using RowProgress = std::function<bool(qint64 rows)>;
+// Told every few thousand records that an export has read or written, with the records
+// written so far. Stopping is the StopToken passed beside it: the export asks it right after
+// and ends with CanceledError, leaving no file behind.
+using RowProgress = std::function<void(qint64 rows)>;
 
 // The file types an export can create: three table types, and CSV and XLSX files, which the
 // report's export writes itself rather than the table copy.
@@ -66,11 +68,13 @@ class DatabaseAccess {
   // Runs the text, to be read as intent says; a syntax or engine fault throws with the engine's
   // message.
   virtual void OpenQuery(ReadIntent intent = ReadIntent::Pages) = 0;
-  // Asked now and then while OpenQuery runs, with the table being read and its rows so far
-  // (an empty name and -1 while the statement itself runs, locally or on a server); false stops
-  // it with CanceledError (a server gets its cancel request).
-  using ProgressHandler = std::function<bool(const QString& table, qint64 rows)>;
+  // Told now and then while OpenQuery runs, with the table being read and its rows so far
+  // (an empty name and -1 while the statement itself runs, locally or on a server).
+  using ProgressHandler = std::function<void(const QString& table, qint64 rows)>;
   virtual void SetProgressHandler(ProgressHandler handler) { static_cast<void>(handler); }
+  // Asked where the progress handler is told, right after it: once requested, OpenQuery stops
+  // with CanceledError (a server gets its cancel request). Nothing means nothing stops it.
+  virtual void SetStopToken(std::optional<StopToken> stop) { static_cast<void>(stop); }
   virtual bool QueryIsOpen() const = 0;
 
   // Identifies the open result; a new number after every successful open.
@@ -118,20 +122,24 @@ class DatabaseAccess {
   }
 
   // Says the caller reads every record of the query in turn next (an export): a result that
-  // reads its records from their table one at a time may take them all in at once, asking
-  // progress (with 0) as it goes. Said before the query opens, it holds for that opening.
-  // The records and their order stay the same.
-  virtual void PrepareToReadEveryRecord(const RowProgress& /*progress*/ = {}) {}
+  // reads its records from their table one at a time may take them all in at once, telling
+  // progress (with 0) as it goes and stopping with CanceledError once stop is requested. Said
+  // before the query opens, it holds for that opening. The records and their order stay the same.
+  virtual void PrepareToReadEveryRecord(const RowProgress& /*progress*/ = {},
+                                        const StopToken& /*stop*/ = StopToken()) {}
   // Says the open query (or the next opening) is read once, in order from the first record: its
   // records may then come straight from the statement without a copy of them all. Reading
   // further back still works, at the cost of running the statement again.
-  virtual void PrepareToReadInTurn(const RowProgress& progress = {}) {
-    PrepareToReadEveryRecord(progress);
+  virtual void PrepareToReadInTurn(const RowProgress& progress = {},
+                                   const StopToken& stop = StopToken()) {
+    PrepareToReadEveryRecord(progress, stop);
   }
 
-  // Creates (or replaces) a table in a directory holding every record of the open query.
+  // Creates (or replaces) a table in a directory holding every record of the open query; a
+  // stop requested before the table is complete throws CanceledError and leaves no table.
   virtual void CopyQueryToTable(ExportKind kind, const QString& directory, const QString& tableName,
-                                const RowProgress& progress = {}) = 0;
+                                const RowProgress& progress = {},
+                                const StopToken& stop = StopToken()) = 0;
 
   // The code page the engine reads a table file's unmarked texts in, as its configuration
   // names it for the file's alias or directory; nothing for the format's own default.

@@ -27,13 +27,14 @@ QString Title() {
 }  // namespace
 
 // While long work runs: user input waits (it would start other commands in the middle of the
-// work), Escape and the cancel button ask to stop; painting and timers go on.
+// work), Escape and the cancel button request its stop; painting and timers go on.
 class QtPrompter::LongWorkFilter final : public QObject {
  public:
-  explicit LongWorkFilter(QAbstractButton* cancel) : cancel_(cancel) {
+  LongWorkFilter(QAbstractButton* cancel, StopToken stop)
+      : cancel_(cancel), stop_(std::move(stop)) {
     QCoreApplication::instance()->installEventFilter(this);
     if (cancel_) {
-      connect(cancel_, &QAbstractButton::clicked, this, [this] { stop_ = true; });
+      connect(cancel_, &QAbstractButton::clicked, this, [this] { stop_.Request(); });
       cancel_->show();
       cancel_->raise();
     }
@@ -46,7 +47,6 @@ class QtPrompter::LongWorkFilter final : public QObject {
   LongWorkFilter(const LongWorkFilter&) = delete;
   LongWorkFilter& operator=(const LongWorkFilter&) = delete;
 
-  bool StopAsked() const { return stop_; }
   // Events are handled at most every 50 ms: often enough to paint, rarely enough to cost little.
   bool Due() {
     if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 50)
@@ -60,7 +60,7 @@ class QtPrompter::LongWorkFilter final : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-          stop_ = true;
+          stop_.Request();
         return true;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
@@ -90,27 +90,24 @@ class QtPrompter::LongWorkFilter final : public QObject {
   }
 
   QPointer<QAbstractButton> cancel_;
-  bool stop_ = false;
+  StopToken stop_;
   QElapsedTimer sinceEvents_;
 };
 
 QtPrompter::QtPrompter() = default;
 QtPrompter::~QtPrompter() = default;
 
-void QtPrompter::SetLongWork(bool running) {
-  if (running) {
-    longWork_ = std::make_unique<LongWorkFilter>(cancel_);
-  } else {
-    longWork_.reset();
-  }
+void QtPrompter::BeginLongWork(const StopToken& stop) {
+  longWork_ = std::make_unique<LongWorkFilter>(cancel_, stop);
 }
 
-bool QtPrompter::ContinueLongWork() {
-  if (!longWork_)
-    return true;
-  if (longWork_->Due())
+void QtPrompter::EndLongWork() {
+  longWork_.reset();
+}
+
+void QtPrompter::HandleLongWorkInput() {
+  if (longWork_ && longWork_->Due())
     QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-  return !longWork_->StopAsked();
 }
 
 QPrinter& QtPrompter::Printer() {

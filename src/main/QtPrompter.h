@@ -46,8 +46,9 @@ class QtPrompter final : public Prompter {
   void SearchHelp(const QString& helpFile, const QString& keyword) override;
   void SetBusy(bool busy) override;
   void ProcessEvents() override;
-  void SetLongWork(bool running) override;
-  bool ContinueLongWork() override;
+  void BeginLongWork(const StopToken& stop) override;
+  void EndLongWork() override;
+  void HandleLongWorkInput() override;
   bool WatchesLongWork() const override { return true; }
 
  private:

@@ -89,7 +89,7 @@ QString ChangedCellsWarning(const QString& name, int changedCells) {
 // Writes a CSV or XLSX file of the whole result, with the widths of the report's columns;
 // returns a warning for the user, empty when there is none.
 QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
-                         const db::RowProgress& progress) {
+                         const db::RowProgress& progress, const StopToken& stop) {
   db::DatabaseAccess& database = session.Database();
   QString hostPath;
   try {
@@ -100,7 +100,7 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
     throw db::TableError(error.Message());
   }
   if (target.kind == db::ExportKind::Csv) {
-    ExportQueryCsv(database, hostPath, progress);
+    ExportQueryCsv(database, hostPath, progress, stop);
     return QString();
   }
   std::vector<int> widths;
@@ -110,7 +110,7 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   if (static_cast<int>(widths.size()) != database.ResultColumnCount())
     widths.clear();
   return ChangedCellsWarning(target.tableName,
-                             ExportQueryXlsx(database, hostPath, widths, progress));
+                             ExportQueryXlsx(database, hostPath, widths, progress, stop));
 }
 
 // Writes the export as long work: the status tells how many records are written of how many
@@ -133,12 +133,12 @@ QString RunStoppableExport(ReportSession& session, const ExportTarget& target) {
                           .arg(target.tableName)
                           .arg(rows)
                           .arg(*total));
-      return ui.ContinueLongWork();
+      ui.HandleLongWorkInput();
     };
   }
   if (IsSpreadsheet(target.kind))
-    return WriteSpreadsheet(session, target, progress);
-  database.CopyQueryToTable(target.kind, target.directory, target.tableName, progress);
+    return WriteSpreadsheet(session, target, progress, work.Stop());
+  database.CopyQueryToTable(target.kind, target.directory, target.tableName, progress, work.Stop());
   return QString();
 }
 

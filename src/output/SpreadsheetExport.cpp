@@ -31,12 +31,12 @@ using db::TableError;
 using db::TypeCode;
 
 void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
-                    const db::RowProgress& progress) {
+                    const db::RowProgress& progress, const StopToken& stop) {
   OutputFile output(hostPath);
   if (const QString reason = output.Create(); !reason.isEmpty())
     throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot create %1: %2")
                          .arg(hostPath, reason));
-  db::WriteQueryCsv(database, output.File(), progress, db::CsvTexts::AsSpreadsheetText);
+  db::WriteQueryCsv(database, output.File(), progress, stop, db::CsvTexts::AsSpreadsheetText);
   if (const QString reason = output.Commit(); !reason.isEmpty())
     throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
                          .arg(hostPath, reason));
@@ -176,11 +176,15 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 }  // namespace
 
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
-                    const std::vector<int>& columnWidths, const db::RowProgress& progress) {
+                    const std::vector<int>& columnWidths, const db::RowProgress& progress,
+                    const StopToken& stop) {
+  // The stop may come before the first record, which no question would reach in a short result.
+  if (stop.Requested())
+    throw db::CanceledError();
   int changedCells = 0;
   const int records = database.RecordCount();
   if (records <= MaxSpreadsheetRecords)
-    database.PrepareToReadEveryRecord(progress);
+    database.PrepareToReadEveryRecord(progress, stop);
   if (records > MaxSpreadsheetRecords) {
     throw TableError(
         QCoreApplication::translate("qdl::DataExport",
@@ -230,8 +234,12 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
         Fail(hostPath, error);
     }
     constexpr lxw_row_t RowsBetweenQuestions = 4096;
-    if (progress && row % RowsBetweenQuestions == 0 && !progress(row))
-      throw db::CanceledError();
+    if (row % RowsBetweenQuestions == 0) {
+      if (progress)
+        progress(row);
+      if (stop.Requested())
+        throw db::CanceledError();
+    }
   }
   const lxw_error closed = workbook_close(workbook.release());
   if (closed != LXW_NO_ERROR)

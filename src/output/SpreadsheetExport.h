@@ -10,11 +10,11 @@ namespace qdl {
 
 // Writes every record of the open query as RFC 4180 CSV in UTF-8, the form of --query, into a
 // host file, a text that a spreadsheet would run as a formula with a leading apostrophe. The file
-// is written under a temporary name and replaces an older one only when complete. Throws
-// db::TableError naming the file when it cannot be written, and db::CanceledError, leaving any
-// older file whole, when progress says stop.
+// is written under a temporary name and replaces an older one only when complete. progress is
+// told every few thousand records. Throws db::TableError naming the file when it cannot be
+// written, and db::CanceledError, leaving any older file whole, once stop is requested.
 void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
-                    const db::RowProgress& progress = {});
+                    const db::RowProgress& progress = {}, const StopToken& stop = StopToken());
 
 // The most records a worksheet holds below its heading row.
 inline constexpr int MaxSpreadsheetRecords = 1048575;
@@ -28,8 +28,9 @@ inline constexpr int MaxSpreadsheetRecords = 1048575;
 // A text holding characters XML cannot carry (NUL, other C0 controls) is written without them;
 // returns how many cells that changed.
 // Throws db::TableError naming the file for more than MaxSpreadsheetRecords records and for
-// write failures.
+// write failures, and db::CanceledError as ExportQueryCsv.
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
-                    const std::vector<int>& columnWidths, const db::RowProgress& progress = {});
+                    const std::vector<int>& columnWidths, const db::RowProgress& progress = {},
+                    const StopToken& stop = StopToken());
 
 }  // namespace qdl

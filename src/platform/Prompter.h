@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/StopToken.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -118,25 +120,31 @@ class Prompter {
   virtual void ProcessEvents() = 0;
 
   // Long work that the user may stop (a query): between its steps the window keeps painting,
-  // other input waits, and Escape asks to stop. Use LongWork rather than calling these.
-  virtual void SetLongWork(bool running) { static_cast<void>(running); }
-  // Called between steps: false once the user asked to stop.
-  virtual bool ContinueLongWork() { return true; }
+  // other input waits, and Escape requests the work's stop. Use LongWork rather than calling
+  // these.
+  virtual void BeginLongWork(const StopToken& stop) { static_cast<void>(stop); }
+  virtual void EndLongWork() {}
+  // Called between steps: handles the input that waited, which may request the stop.
+  virtual void HandleLongWorkInput() {}
   // Whether anyone sees progress and may stop long work; batch commands do without, and skip
   // what progress alone costs (counting a server's records).
   virtual bool WatchesLongWork() const { return false; }
 };
 
-// Marks long work for its lifetime.
+// Marks long work for its lifetime and holds its stop, which the prompter requests on the
+// user's word; the work is given Stop() to ask.
 class LongWork {
  public:
-  explicit LongWork(Prompter& prompter) : prompter_(prompter) { prompter_.SetLongWork(true); }
-  ~LongWork() { prompter_.SetLongWork(false); }
+  explicit LongWork(Prompter& prompter) : prompter_(prompter) { prompter_.BeginLongWork(stop_); }
+  ~LongWork() { prompter_.EndLongWork(); }
   LongWork(const LongWork&) = delete;
   LongWork& operator=(const LongWork&) = delete;
 
+  const StopToken& Stop() const { return stop_; }
+
  private:
   Prompter& prompter_;
+  StopToken stop_;
 };
 
 // Shows the busy cursor for its lifetime and restores the normal cursor on every path,

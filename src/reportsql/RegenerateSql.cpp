@@ -37,21 +37,25 @@ bool Grouped(ReportSession& session) {
 }
 
 // Opens the query while the window keeps painting and shows how far the reading is; Escape
-// stops it with CanceledError.
+// requests the work's stop, which ends it with CanceledError.
 void RunStoppableQuery(ReportSession& session) {
   db::DatabaseAccess& database = session.Database();
   LongWork work(session.Ui());
   struct ClearHandler {
     db::DatabaseAccess& database;
-    ~ClearHandler() { database.SetProgressHandler(nullptr); }
+    ~ClearHandler() {
+      database.SetProgressHandler(nullptr);
+      database.SetStopToken(std::nullopt);
+    }
   } clear{database};
   database.SetProgressHandler([&session](const QString& table, qint64 rows) {
     session.SetStatus(
         table.isEmpty()
             ? QCoreApplication::translate("qdl::ReportSql", "Searching...")
             : QCoreApplication::translate("qdl::ReportSql", "Reading %1: %2").arg(table).arg(rows));
-    return session.Ui().ContinueLongWork();
+    session.Ui().HandleLongWorkInput();
   });
+  database.SetStopToken(work.Stop());
   database.OpenQuery(Grouped(session) ? db::ReadIntent::EveryRecord : db::ReadIntent::Pages);
 }
 

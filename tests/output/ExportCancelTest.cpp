@@ -1,5 +1,6 @@
-// An export of a long result tells how far it is and stops on the user's word, leaving no file
-// of its own and an earlier file of the name untouched; batch use stops never.
+// An export tells how far it is and stops on the user's word, given between its records or before
+// the first, leaving no file of its own and an earlier file of the name untouched; batch use
+// stops never.
 #include "database/support/EngineFixture.h"
 #include "definition/ReportSession.h"
 #include "output/DataExport.h"
@@ -105,6 +106,41 @@ TEST_F(ExportCancel, AnExportRunToItsEndShowsTheRecordsWrittenAndThenTheStatusBe
     EXPECT_EQ(run.prompter.Messages(),
               QStringList{QString::fromLatin1(file) + " has been successfully created."});
     EXPECT_TRUE(QFileInfo::exists(Target(QString::fromLatin1(file))));
+  }
+}
+
+// A stop requested before the first record ends even an export too short to be asked between its
+// records: nothing is written and the status says so, as for a stop later on.
+TEST(ExportStoppedAtOnce, LeavesNoFileAndSaysExportCanceled) {
+  test::EngineFixture fixture;
+  test::WriteTable(fixture.Dir().File(QStringLiteral("DATA/FEW.DB")),
+                   {test::MakeField(QStringLiteral("N"), db::TypeCode::Integer)},
+                   {{db::Value(std::int64_t{1})}, {db::Value(std::int64_t{2})}});
+  fixture.Access().SetQueryText({QStringLiteral("SELECT N FROM \"C:\\DATA\\FEW.DB\"")});
+  fixture.Access().OpenQuery();
+  const auto files = [&] { return QDir(fixture.DataDir()).entryList(QDir::Files); };
+  for (const char* file : {"OUT.DB", "OUT.DBF", "OUT.TXT", "OUT.CSV", "OUT.XLSX"}) {
+    SCOPED_TRACE(file);
+    for (const bool stop : {true, false}) {
+      test::ScriptedPrompter prompter;
+      ReportSession session(fixture.Access(), prompter);
+      session.SetStatus(QStringLiteral("1 of 2"));
+      if (stop)
+        prompter.StopLongWorkAfter(0);
+      const QStringList before = files();
+      // Without the stop the same export is written: only the stop keeps the file away.
+      EXPECT_EQ(ExportQueryResultTo(session, QStringLiteral("C:\\DATA\\") + file), !stop);
+      EXPECT_EQ(QFileInfo::exists(fixture.DataDir() + QLatin1Char('/') + file), !stop);
+      EXPECT_EQ(prompter.LongWorkSteps(), 0);
+      if (stop) {
+        EXPECT_EQ(session.Status(), QStringLiteral("Export Canceled"));
+        EXPECT_TRUE(prompter.Messages().isEmpty()) << prompter.Messages().join('\n').toStdString();
+        EXPECT_EQ(files(), before);
+      }
+      EXPECT_FALSE(prompter.InLongWork());
+      EXPECT_EQ(prompter.BusyDepth(), 0);
+      EXPECT_TRUE(fixture.Access().QueryIsOpen());
+    }
   }
 }
 

@@ -182,7 +182,8 @@ QString FakeDatabase::ReadMemoText(int column, int count) {
 }
 
 void FakeDatabase::CopyQueryToTable(db::ExportKind kind, const QString& directory,
-                                    const QString& tableName, const db::RowProgress& /*progress*/) {
+                                    const QString& tableName, const db::RowProgress& /*progress*/,
+                                    const StopToken& /*stop*/) {
   RequireOpen();
   if (!copyFailure_.isEmpty())
     throw DatabaseError(copyFailure_);

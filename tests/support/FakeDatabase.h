@@ -74,7 +74,8 @@ class FakeDatabase final : public db::DatabaseAccess {
   std::optional<QDateTime> ColumnDateTime(int column) override;
   QString ReadMemoText(int column, int count) override;
   void CopyQueryToTable(db::ExportKind kind, const QString& directory, const QString& tableName,
-                        const db::RowProgress& progress = {}) override;
+                        const db::RowProgress& progress = {},
+                        const StopToken& stop = StopToken()) override;
 
   struct Copy {
     db::ExportKind kind;

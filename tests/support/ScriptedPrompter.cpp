@@ -148,9 +148,16 @@ void ScriptedPrompter::ProcessEvents() {
     onProcessEvents_();
 }
 
-bool ScriptedPrompter::ContinueLongWork() {
+void ScriptedPrompter::BeginLongWork(const StopToken& stop) {
+  longWork_ = stop;
+  if (stopAfter_ && *stopAfter_ <= 0)
+    longWork_->Request();
+}
+
+void ScriptedPrompter::HandleLongWorkInput() {
   ++longWorkSteps_;
-  return !stopAfter_ || longWorkSteps_ < *stopAfter_;
+  if (longWork_ && stopAfter_ && longWorkSteps_ >= *stopAfter_)
+    longWork_->Request();
 }
 
 }  // namespace qdl::test

@@ -76,13 +76,15 @@ class ScriptedPrompter final : public Prompter {
   void SearchHelp(const QString& helpFile, const QString& keyword) override;
   void SetBusy(bool busy) override;
   void ProcessEvents() override;
-  void SetLongWork(bool running) override { longWork_ = running; }
-  bool ContinueLongWork() override;
+  void BeginLongWork(const StopToken& stop) override;
+  void EndLongWork() override { longWork_.reset(); }
+  void HandleLongWorkInput() override;
   bool WatchesLongWork() const override { return true; }
-  // Long work goes on for this many steps, then the user stops it.
+  // Long work goes on for this many steps, then the user requests its stop (0: before the first
+  // step).
   void StopLongWorkAfter(int steps) { stopAfter_ = steps; }
   int LongWorkSteps() const { return longWorkSteps_; }
-  bool InLongWork() const { return longWork_; }
+  bool InLongWork() const { return longWork_.has_value(); }
 
  private:
   std::optional<FileDialogResult> NextFile(const QString& kind, const FileDialogRequest& request);
@@ -99,7 +101,7 @@ class ScriptedPrompter final : public Prompter {
   FontChoice lastFontPreset_;
   PrintDialogRequest lastPrintRequest_;
   Answer lastDefault_ = Answer::Yes;
-  bool longWork_ = false;
+  std::optional<StopToken> longWork_;  // the stop of the long work running
   int longWorkSteps_ = 0;
   std::optional<int> stopAfter_;
   int busyDepth_ = 0;

@@ -130,9 +130,11 @@ bool WriteValue(CsvWriter& csv, const Value& value, TypeCode type, const std::op
 }  // namespace
 
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress,
-                   CsvTexts texts) {
+                   const StopToken& stop, CsvTexts texts) {
+  if (stop.Requested())
+    throw CanceledError();
   const bool guarded = texts == CsvTexts::AsSpreadsheetText;
-  access.PrepareToReadInTurn(progress);
+  access.PrepareToReadInTurn(progress, stop);
   const int columns = access.ResultColumnCount();
   std::vector<TypeCode> types;
   CsvWriter csv(out);
@@ -174,8 +176,12 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
         csv.AddText(CsvValue(access, c, types[c]));
     }
     csv.EndLine();
-    if (progress && ++written % RowsBetweenQuestions == 0 && !progress(written))
-      throw CanceledError();
+    if (++written % RowsBetweenQuestions == 0) {
+      if (progress)
+        progress(written);
+      if (stop.Requested())
+        throw CanceledError();
+    }
   }
   csv.Flush();
 }

@@ -23,8 +23,9 @@ void RunQueryToCsv(DatabaseAccess& access, const QString& sql, const QString& da
 enum class CsvTexts { Exact, AsSpreadsheetText };
 
 // Writes the open query of access as CSV (as RunQueryToCsv, without running anything);
-// progress is asked every few thousand records and its stop throws CanceledError.
+// progress is told every few thousand records, and stop, requested before the first record or
+// then, throws CanceledError.
 void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& progress = {},
-                   CsvTexts texts = CsvTexts::Exact);
+                   const StopToken& stop = StopToken(), CsvTexts texts = CsvTexts::Exact);
 
 }  // namespace qdl::db

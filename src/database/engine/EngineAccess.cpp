@@ -49,11 +49,15 @@ PgConnection& EngineAccess::Postgres(const AliasConfig& alias) {
 }
 
 void EngineAccess::WatchServer(ServerSession& session) {
-  if (!progress_) {
+  if (!progress_ && !stop_) {
     session.SetInterruptCheck(nullptr);
     return;
   }
-  session.SetInterruptCheck([this] { return !progress_ || progress_(QString(), -1); });
+  session.SetInterruptCheck([this] {
+    if (progress_)
+      progress_(QString(), -1);
+    return !stop_ || !stop_->Requested();
+  });
 }
 
 QStringList EngineAccess::ListAliases() {
@@ -197,6 +201,12 @@ void EngineAccess::OpenQuery(ReadIntent intent) {
 void EngineAccess::SetProgressHandler(ProgressHandler handler) {
   progress_ = handler;
   store_.SetProgressHandler(std::move(handler));
+  servers_.ForEach([this](ServerSession& session) { WatchServer(session); });
+}
+
+void EngineAccess::SetStopToken(std::optional<StopToken> stop) {
+  stop_ = stop;
+  store_.SetStopToken(std::move(stop));
   servers_.ForEach([this](ServerSession& session) { WatchServer(session); });
 }
 
@@ -356,7 +366,7 @@ std::unique_ptr<ResultSet> EngineAccess::RunLocal(const QString& text, ReadInten
   }
 }
 
-void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress) {
+void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress, const StopToken& stop) {
   if (!result_) {
     everyRecordNext_ = true;
     return;
@@ -369,17 +379,21 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress) {
     access_.reset();
   }
   if (progress)
-    store_.SetProgressHandler([&progress](const QString&, qint64) { return progress(0); });
+    store_.SetProgressHandler([&progress](const QString&, qint64) { progress(0); });
+  store_.SetStopToken(stop);
   struct Restore {
     EngineAccess& access;
-    ~Restore() { access.store_.SetProgressHandler(access.progress_); }
+    ~Restore() {
+      access.store_.SetProgressHandler(access.progress_);
+      access.store_.SetStopToken(access.stop_);
+    }
   } restore{*this};
   ResultAccess access = ResultAccess::Stored;
   result_ = RunLocal(lines_.join(QLatin1Char('\n')), ReadIntent::EveryRecord, &access);
   access_ = access;
 }
 
-void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/) {
+void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/, const StopToken& /*stop*/) {
   if (!result_) {
     inTurnNext_ = true;
     return;
@@ -403,8 +417,9 @@ std::unique_ptr<ResultSet> EngineAccess::RunLocalInTurn(const QString& text) {
 }
 
 void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
-                                    const QString& tableName, const RowProgress& progress) {
-  PrepareToReadEveryRecord(progress);
+                                    const QString& tableName, const RowProgress& progress,
+                                    const StopToken& stop) {
+  PrepareToReadEveryRecord(progress, stop);
   const ResultSet& result = OpenResult();
   QString hostDirectory;
   try {
@@ -421,7 +436,7 @@ void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
     codePage = *named;
   }
   CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName, sourceFiles_,
-                    progress, codePage);
+                    progress, stop, codePage);
 }
 
 }  // namespace qdl::db

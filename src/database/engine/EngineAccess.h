@@ -55,9 +55,12 @@ class EngineAccess : public DatabaseAccess {
   void SetQueryDatabase(const QString& database) override;
   void SetQueryText(const QStringList& lines) override;
   void OpenQuery(ReadIntent intent = ReadIntent::Pages) override;
-  void PrepareToReadEveryRecord(const RowProgress& progress = {}) override;
-  void PrepareToReadInTurn(const RowProgress& progress = {}) override;
+  void PrepareToReadEveryRecord(const RowProgress& progress = {},
+                                const StopToken& stop = StopToken()) override;
+  void PrepareToReadInTurn(const RowProgress& progress = {},
+                           const StopToken& stop = StopToken()) override;
   void SetProgressHandler(ProgressHandler handler) override;
+  void SetStopToken(std::optional<StopToken> stop) override;
   bool QueryIsOpen() const override { return result_ != nullptr; }
   std::uint64_t ResultId() const override { return resultId_; }
 
@@ -81,7 +84,8 @@ class EngineAccess : public DatabaseAccess {
   std::optional<double> ColumnRangeSum(int column, int first, int count) override;
 
   void CopyQueryToTable(ExportKind kind, const QString& directory, const QString& tableName,
-                        const RowProgress& progress = {}) override;
+                        const RowProgress& progress = {},
+                        const StopToken& stop = StopToken()) override;
 
   // The SQLite statement the current text becomes (local statements only), for diagnostics.
   QString EmittedSql();
@@ -95,13 +99,13 @@ class EngineAccess : public DatabaseAccess {
   Value Current(int column) const;
   PgConnection& Postgres(const AliasConfig& alias);
   // Runs a statement of the local dialect as the plan for intent says (Pages or EveryRecord),
-  // telling access how its result is read; a stop of the progress handler is CanceledError.
+  // telling access how its result is read; a requested stop is CanceledError.
   std::unique_ptr<ResultSet> RunLocal(const QString& text, ReadIntent intent,
                                       ResultAccess* access = nullptr);
   // The same, its rows taken from the statement as they are read (RunLocalQueryInTurn).
   std::unique_ptr<ResultSet> RunLocalInTurn(const QString& text);
-  // Lets the progress handler stop a session's statements (the server's cancel request,
-  // SQLCancel) while it is set.
+  // Lets the stop token end a session's statements (the server's cancel request, SQLCancel),
+  // telling the progress handler while they run, while either is set.
   void WatchServer(ServerSession& session);
 
   EngineConfig config_;
@@ -110,6 +114,7 @@ class EngineAccess : public DatabaseAccess {
   QString database_;
   QStringList lines_;
   ProgressHandler progress_;
+  std::optional<StopToken> stop_;
   bool everyRecordNext_ = false;  // the next opening reads every record
   bool inTurnNext_ = false;       // the next opening reads the records once, in order
   std::unique_ptr<ResultSet> result_;

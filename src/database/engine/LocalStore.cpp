@@ -307,21 +307,37 @@ void LocalStore::LoadInto(const QString& table, const QString& hostPath, const L
 }
 
 void LocalStore::SetProgressHandler(
-    std::function<bool(const QString& table, qint64 rows)> handler) {
+    std::function<void(const QString& table, qint64 rows)> handler) {
   progress_ = std::move(handler);
+  WatchStatements();
+}
+
+void LocalStore::SetStopToken(std::optional<StopToken> stop) {
+  stop_ = std::move(stop);
+  WatchStatements();
+}
+
+bool LocalStore::GoOn(const QString& table, qint64 rows) {
+  if (progress_)
+    progress_(table, rows);
+  return !stop_ || !stop_->Requested();
+}
+
+void LocalStore::WatchStatements() {
   canceled_ = false;
-  scans_->SetProgress(progress_);
-  // SQLite asks every so many virtual machine steps; non-zero interrupts the statement.
-  constexpr int StepsBetweenQuestions = 200000;
-  if (!progress_) {
+  if (!progress_ && !stop_) {
+    scans_->SetProgress(nullptr);
     sqlite3_progress_handler(connection_.Handle(), 0, nullptr, nullptr);
     return;
   }
+  scans_->SetProgress([this](const QString& table, qint64 rows) { return GoOn(table, rows); });
+  // SQLite asks every so many virtual machine steps; non-zero interrupts the statement.
+  constexpr int StepsBetweenQuestions = 200000;
   sqlite3_progress_handler(
       connection_.Handle(), StepsBetweenQuestions,
       [](void* self) -> int {
         auto* store = static_cast<LocalStore*>(self);
-        if (store->progress_ && !store->progress_(QString(), -1))
+        if (!store->GoOn(QString(), -1))
           store->canceled_ = true;
         return store->canceled_ ? 1 : 0;
       },
@@ -356,7 +372,7 @@ void LocalStore::Fill(const QString& table, TableReader& reader, const std::vect
         BindStoreValue(statement.Handle(), static_cast<int>(c) + 1, reader.Get(columns[c]), buffer);
       statement.Step();
       statement.Reset();
-      if (++rows % RowsBetweenQuestions == 0 && progress_ && !progress_(shownName, rows))
+      if (++rows % RowsBetweenQuestions == 0 && !GoOn(shownName, rows))
         throw CanceledError();
     }
     connection_.Execute("COMMIT");

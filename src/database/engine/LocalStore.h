@@ -10,6 +10,7 @@
 #include "database/engine/TableFormats.h"
 #include "database/io/FileIdentity.h"
 #include "database/localsql/Emitter.h"
+#include "platform/StopToken.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -42,10 +43,12 @@ class LocalStore {
   explicit LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePageOf = {});
 
   SqliteConnection& Connection() { return connection_; }
-  // Asked every few thousand rows loaded and every so many steps of a statement; false stops
-  // the work (CanceledError from a load, SQLite's interrupt in a statement).
-  void SetProgressHandler(std::function<bool(const QString& table, qint64 rows)> handler);
-  // Whether the progress handler stopped a statement since the last call, and forgets it.
+  // Told every few thousand rows loaded and every so many steps of a statement.
+  void SetProgressHandler(std::function<void(const QString& table, qint64 rows)> handler);
+  // Asked right after each of those: once requested it stops the work (CanceledError from a
+  // load, SQLite's interrupt in a statement). Nothing means nothing stops it.
+  void SetStopToken(std::optional<StopToken> stop);
+  // Whether the stop ended a statement since the last call, and forgets it.
   bool TakeCanceled() { return std::exchange(canceled_, false); }
   // Keeps loaded tables of files from minFileBytes up in a cache folder, for later processes too.
   void EnableLoadCache(const QString& directory, qint64 maxBytes,
@@ -123,6 +126,10 @@ class LocalStore {
   QString AttachedSchema(const QString& databaseFile);
 
   std::unique_ptr<TableReader> OpenReader(const QString& hostPath);
+  // Tells the progress and says whether the work goes on (its stop not requested).
+  bool GoOn(const QString& table, qint64 rows);
+  // Lets the scans and SQLite's progress handler ask GoOn while a progress or a stop is set.
+  void WatchStatements();
 
   std::shared_ptr<TableFormats> formats_;
   CodePageOf codePageOf_;
@@ -139,7 +146,8 @@ class LocalStore {
   int nextSchema_ = 1;
   std::uint64_t uses_ = 0;
   std::uint64_t statement_ = 0;
-  std::function<bool(const QString&, qint64)> progress_;
+  std::function<void(const QString&, qint64)> progress_;
+  std::optional<StopToken> stop_;
   bool canceled_ = false;
 };
 

@@ -38,11 +38,15 @@ Value CopiedValue(Value value) {
   return value;
 }
 
-// Asks the progress every so many records: often enough for the window, rarely enough to cost
-// nothing measurable.
-void AskProgress(const RowProgress& progress, int row, qint64 written) {
+// Tells the progress and asks the stop every so many records: often enough for the window,
+// rarely enough to cost nothing measurable.
+void AskProgress(const RowProgress& progress, const StopToken& stop, int row, qint64 written) {
   constexpr int RowsBetweenQuestions = 4096;
-  if (progress && (row + 1) % RowsBetweenQuestions == 0 && !progress(written))
+  if ((row + 1) % RowsBetweenQuestions != 0)
+    return;
+  if (progress)
+    progress(written);
+  if (stop.Requested())
     throw CanceledError();
 }
 
@@ -52,7 +56,8 @@ namespace {
 
 // The profiles of every column; with a page, also whether each text has its bytes in it.
 std::vector<ColumnProfile> Profiles(const ResultSet& result, const RowProgress& progress,
-                                    const std::optional<CodePage>& page, bool* fitsPage) {
+                                    const StopToken& stop, const std::optional<CodePage>& page,
+                                    bool* fitsPage) {
   const auto& columns = result.Columns();
   std::vector<ColumnProfile> profiles(columns.size());
   for (size_t c = 0; c < columns.size(); ++c) {
@@ -73,7 +78,7 @@ std::vector<ColumnProfile> Profiles(const ResultSet& result, const RowProgress& 
         *fitsPage = false;
       }
     }
-    AskProgress(progress, row, 0);
+    AskProgress(progress, stop, row, 0);
   }
   return profiles;
 }
@@ -88,13 +93,19 @@ std::vector<ColumnProfile> InUtf8(std::vector<ColumnProfile> profiles) {
 
 }  // namespace
 
-FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgress& progress) {
-  return ChooseCopyFields(ToTableKind(kind), Profiles(result, progress, std::nullopt, nullptr));
+FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgress& progress,
+                       const StopToken& stop) {
+  return ChooseCopyFields(ToTableKind(kind),
+                          Profiles(result, progress, stop, std::nullopt, nullptr));
 }
 
 void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKind kind,
                        const QString& hostDirectory, const QString& tableName,
-                       const QStringList& sourceFiles, const RowProgress& progress, int codePage) {
+                       const QStringList& sourceFiles, const RowProgress& progress,
+                       const StopToken& stop, int codePage) {
+  // The stop may come before the first record, which no question would reach in a short result.
+  if (stop.Requested())
+    throw CanceledError();
   QString name = tableName.trimmed();
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
     throw DatabaseError(
@@ -130,7 +141,7 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
   std::optional<CodePage> page;
   if (kind == ExportKind::DBase)
     page = CodePage::ForNumber(codePage);
-  std::vector<ColumnProfile> profiles = Profiles(result, progress, page, &fitsPage);
+  std::vector<ColumnProfile> profiles = Profiles(result, progress, stop, page, &fitsPage);
   if (!fitsPage) {
     codePage = CodePage::Utf8;
     profiles = InUtf8(std::move(profiles));
@@ -144,7 +155,7 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
       record[c] =
           CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), result.Columns()[c].type));
     writer->Append(record);
-    AskProgress(progress, row, row + 1);
+    AskProgress(progress, stop, row, row + 1);
   }
   writer->Commit();
 }

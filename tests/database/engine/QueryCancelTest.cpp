@@ -1,4 +1,4 @@
-// A long local query reports how far it is and stops when its progress handler says so.
+// A long local query reports how far it is and stops when its stop is requested.
 #include "database/DatabaseError.h"
 #include "database/support/EngineFixture.h"
 
@@ -53,10 +53,13 @@ TEST_F(QueryCancel, StoppingWhileATableLoadsOrTheStatementRunsCancelsTheQuery) {
     access.CloseQuery();
     access.SetQueryText(Statement(c.sql));
     std::vector<std::pair<QString, qint64>> asked;
+    StopToken stop;
     access.SetProgressHandler([&](const QString& table, qint64 rows) {
       asked.emplace_back(table, rows);
-      return table.isEmpty() == c.stopWhileLoading;  // go on until the part under test
+      if (table.isEmpty() != c.stopWhileLoading)  // go on until the part under test
+        stop.Request();
     });
+    access.SetStopToken(stop);
     EXPECT_THROW(access.OpenQuery(), db::CanceledError);
     EXPECT_FALSE(access.QueryIsOpen());
     ASSERT_FALSE(asked.empty());
@@ -65,8 +68,9 @@ TEST_F(QueryCancel, StoppingWhileATableLoadsOrTheStatementRunsCancelsTheQuery) {
     } else {
       EXPECT_TRUE(asked.back().first.isEmpty());
     }
-    // Without the handler the engine goes on as before: the table is read whole.
+    // Without the handler and the stop the engine goes on as before: the table is read whole.
     access.SetProgressHandler(nullptr);
+    access.SetStopToken(std::nullopt);
     access.SetQueryText(Statement("SELECT N FROM \"C:\\DATA\\BIG.DB\""));
     access.OpenQuery();
     EXPECT_EQ(access.RecordCount(), Rows);

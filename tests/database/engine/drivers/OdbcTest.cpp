@@ -460,14 +460,18 @@ TEST_F(OdbcDrivers, StoppingALongStatementCancelsIt) {
     access.SetQueryDatabase(Alias(i));
     access.SetQueryText({source.slow});
     int asked = 0;
+    StopToken stop;
     access.SetProgressHandler([&](const QString&, qint64 rows) {
       EXPECT_EQ(rows, -1);
-      return ++asked < 4;  // stop after a few waits
+      if (++asked == 4)  // stop after a few waits
+        stop.Request();
     });
+    access.SetStopToken(stop);
     QElapsedTimer clock;
     clock.start();
     EXPECT_THROW(access.OpenQuery(), db::CanceledError);
     access.SetProgressHandler(nullptr);
+    access.SetStopToken(std::nullopt);
     EXPECT_LT(clock.elapsed(), 30000) << "the statement ran to its end";
     EXPECT_EQ(asked, 4);
     // The same session goes on.

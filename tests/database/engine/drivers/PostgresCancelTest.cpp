@@ -1,5 +1,5 @@
-// A long statement on a PostgreSQL alias stops through the server's cancel request when the
-// progress handler says so. Against the test server of QDL_TEST_POSTGRES.
+// A long statement on a PostgreSQL alias stops through the server's cancel request when its
+// stop is requested. Against the test server of QDL_TEST_POSTGRES.
 #include "database/DatabaseError.h"
 #include "database/support/EngineFixture.h"
 #include "database/support/PgTestServer.h"
@@ -43,15 +43,19 @@ TEST_F(PostgresCancel, StoppingALongStatementCancelsItOnTheServer) {
     access.SetQueryDatabase(QStringLiteral("SERVER"));
     access.SetQueryText({QString::fromLatin1(sql)});
     int asked = 0;
+    StopToken stop;
     access.SetProgressHandler([&](const QString& table, qint64 rows) {
       EXPECT_TRUE(table.isEmpty());
       EXPECT_EQ(rows, -1);
-      return ++asked < 4;  // stop after a few waits
+      if (++asked == 4)  // stop after a few waits
+        stop.Request();
     });
+    access.SetStopToken(stop);
     QElapsedTimer clock;
     clock.start();
     EXPECT_THROW(access.OpenQuery(), db::CanceledError);
     access.SetProgressHandler(nullptr);
+    access.SetStopToken(std::nullopt);
     EXPECT_LT(clock.elapsed(), 15000) << "the statement ran to its end";
     EXPECT_EQ(asked, 4);
     EXPECT_FALSE(access.QueryIsOpen());
@@ -65,14 +69,13 @@ TEST_F(PostgresCancel, StoppingALongStatementCancelsItOnTheServer) {
 TEST_F(PostgresCancel, AStatementThatEndsInTimeIsNotCanceled) {
   db::EngineAccess& access = fixture_->Access();
   int asked = 0;
-  access.SetProgressHandler([&](const QString&, qint64) {
-    ++asked;
-    return true;
-  });
+  access.SetProgressHandler([&](const QString&, qint64) { ++asked; });
+  access.SetStopToken(StopToken());
   access.SetQueryDatabase(QStringLiteral("SERVER"));
   access.SetQueryText({QStringLiteral("SELECT n, pg_sleep(0.2) FROM generate_series(1, 3) n")});
   access.OpenQuery();
   access.SetProgressHandler(nullptr);
+  access.SetStopToken(std::nullopt);
   EXPECT_GT(asked, 0);
   EXPECT_EQ(access.RecordCount(), 3);
 }
