@@ -3,6 +3,7 @@
 #include "database/DatabaseError.h"
 #include "database/engine/LocalStore.h"
 #include "database/engine/TableFormats.h"
+#include "platform/StopToken.h"
 #include "support/TestTables.h"
 
 #include <QDate>
@@ -194,10 +195,12 @@ TEST(ScanConditionsProgress, SkippingRecordsCanBeCanceled) {
   db::LocalStore store(db::BuiltInTableFormats());
   const db::sql::EmittedTable table = store.ScanFile(path, {true});
   QStringList asked;
+  StopToken stop;
+  store.SetStopToken(stop);
   store.SetProgressHandler([&](const QString& name, qint64) {
     if (!name.isEmpty())
       asked << name;
-    return false;
+    stop.Request();
   });
   const QString text = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = -1")
                            .arg(table.source.Text(), table.columns[0].Text());
