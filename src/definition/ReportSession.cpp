@@ -123,6 +123,7 @@ void ClearDefinition(ReportSession& session) {
   session.ClearSql();
   ApplyDefaultSettings(session.Settings(), false);
   session.Definition().options = NewReportOptions();
+  session.Definition().logo = ReportLogo();
   session.SetCaption(
       ReportSession::tr("%1: Untitled").arg(session.Setting(SettingIndex::ProductName)));
   session.SelectView(View::DefineSearch, true);

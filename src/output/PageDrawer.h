@@ -3,6 +3,7 @@
 #include "definition/ReportOptions.h"
 #include "definition/SettingIndex.h"
 #include "output/DisplayedColumn.h"
+#include "output/LogoPlacement.h"
 #include "output/PageMeasures.h"
 
 #include <QDate>
@@ -30,9 +31,10 @@ struct PageContext {
   bool printMode = false;
   int fontResolution = 96;  // the screen's: what fonts are sized for before DeviceResolution
   QDate today;
+  HeaderLogo logo;
 };
 
-// Draws the parts of report pages: the header (title, subtitle, column headings and their
+// Draws the parts of report pages: the header (logo, title, subtitle, column headings and their
 // rules), body rows, the totals line and the footer. It keeps the current line y and the body
 // font's measures between the steps of one render; DrawPageHeader must start every page.
 // Positions are device pixels from the top-left corner of the page (the printable area).

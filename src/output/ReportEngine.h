@@ -2,6 +2,7 @@
 
 #include "output/DisplayedColumn.h"
 #include "output/GroupLayout.h"
+#include "output/LogoSource.h"
 #include "output/TotalsCache.h"
 #include "platform/Prompter.h"
 #include "platform/StopToken.h"
@@ -103,6 +104,7 @@ class ReportEngine {
   ReportEnvironment environment_;
   TotalsCache totals_;
   GroupLayoutCache groups_;
+  LogoSource logo_;
   bool rendering_ = false;
   bool repaintDeferred_ = false;
 };

@@ -1,0 +1,95 @@
+// The Logo page of the Format dialog.
+#include "format/LogoPanel.h"
+
+#include "format/LogoFields.h"
+#include "format/MarginSpin.h"
+#include "platform/Prompter.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qdl {
+
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("qdl::TfrmQdlFormat", text);
+}
+
+QLabel* BuddyLabel(QWidget* parent, const QString& caption, QPoint at, QWidget* buddy) {
+  auto* label = new QLabel(caption, parent);
+  label->move(at);
+  label->adjustSize();
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+LogoPanel::LogoPanel(Prompter& ui, std::function<QString()> reportFile, QWidget* parent)
+    : QGroupBox(Tr("Logo in the Page Header"), parent),
+      ui_(ui),
+      reportFile_(std::move(reportFile)) {
+  setObjectName(QStringLiteral("grpLogo"));
+  txtLogo_ = new QLineEdit(this);
+  txtLogo_->setObjectName(QStringLiteral("txtLogo"));
+  txtLogo_->setGeometry(90, 20, 216, 21);
+  BuddyLabel(this, Tr("&Image file:"), QPoint(10, 23), txtLogo_);
+  auto* browse = new QPushButton(QStringLiteral(" ..."), this);
+  browse->setObjectName(QStringLiteral("cmdLogoFile"));
+  browse->setToolTip(Tr("Choose the image file"));
+  browse->setAutoDefault(false);
+  browse->setGeometry(310, 20, 30, 21);
+  connect(browse, &QPushButton::clicked, this, [this] { ChooseFile(); });
+
+  cmbLogoSide_ = new QComboBox(this);
+  cmbLogoSide_->setObjectName(QStringLiteral("cmbLogoSide"));
+  cmbLogoSide_->addItem(Tr("top left"));  // in the order of LogoSide
+  cmbLogoSide_->addItem(Tr("top right"));
+  cmbLogoSide_->setGeometry(90, 48, 150, 22);
+  BuddyLabel(this, Tr("&Position:"), QPoint(10, 51), cmbLogoSide_);
+
+  txtLogoHeight_ = new QLineEdit(this);
+  txtLogoHeight_->setObjectName(QStringLiteral("txtLogoHeight"));
+  txtLogoHeight_->setGeometry(90, 77, 60, 21);
+  BuddyLabel(this, Tr("H&eight:"), QPoint(10, 80), txtLogoHeight_);
+  auto* unit = new QLabel(LocaleMarginUnit().name, this);
+  unit->move(156, 80);
+  unit->adjustSize();
+}
+
+void LogoPanel::Load(const ReportLogo& logo) {
+  txtLogo_->setText(logo.path);
+  cmbLogoSide_->setCurrentIndex(logo.side == LogoSide::Right ? 1 : 0);
+  txtLogoHeight_->setText(ShownLogoHeight(logo.height));
+  loadedHeight_ = logo.height;
+}
+
+std::optional<ReportLogo> LogoPanel::Stored() const {
+  ReportLogo logo;
+  logo.path = txtLogo_->text().trimmed();
+  logo.side = cmbLogoSide_->currentIndex() == 1 ? LogoSide::Right : LogoSide::Left;
+  // An unchanged height stays as it was, whatever the rounding of the shown form.
+  const std::optional<double> height = txtLogoHeight_->text() == ShownLogoHeight(loadedHeight_)
+                                           ? loadedHeight_
+                                           : StoredLogoHeight(txtLogoHeight_->text());
+  if (!height) {
+    ui_.ShowMessage(LogoHeightProblem());
+    return std::nullopt;
+  }
+  logo.height = *height;
+  return logo;
+}
+
+void LogoPanel::ChooseFile() {
+  const QString reportFile = reportFile_();
+  const std::optional<FileDialogResult> chosen =
+      ui_.ChooseOpenFile(LogoFileRequest(txtLogo_->text().trimmed(), reportFile));
+  if (chosen)
+    txtLogo_->setText(LogoPathToStore(chosen->path, reportFile));
+}
+
+}  // namespace qdl
