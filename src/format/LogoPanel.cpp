@@ -30,32 +30,36 @@ QLabel* BuddyLabel(QWidget* parent, const QString& caption, QPoint at, QWidget* 
 }  // namespace
 
 LogoPanel::LogoPanel(Prompter& ui, std::function<QString()> reportFile, QWidget* parent)
-    : QGroupBox(Tr("Logo in the Page Header"), parent),
+    : QGroupBox(Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "Logo in the Page Header")), parent),
       ui_(ui),
       reportFile_(std::move(reportFile)) {
   setObjectName(QStringLiteral("grpLogo"));
   txtLogo_ = new QLineEdit(this);
   txtLogo_->setObjectName(QStringLiteral("txtLogo"));
   txtLogo_->setGeometry(90, 20, 216, 21);
-  BuddyLabel(this, Tr("&Image file:"), QPoint(10, 23), txtLogo_);
+  BuddyLabel(this, Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "&Image file:")), QPoint(10, 23),
+             txtLogo_);
   auto* browse = new QPushButton(QStringLiteral(" ..."), this);
   browse->setObjectName(QStringLiteral("cmdLogoFile"));
-  browse->setToolTip(Tr("Choose the image file"));
+  browse->setToolTip(Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "Choose the image file")));
   browse->setAutoDefault(false);
   browse->setGeometry(310, 20, 30, 21);
   connect(browse, &QPushButton::clicked, this, [this] { ChooseFile(); });
 
   cmbLogoSide_ = new QComboBox(this);
   cmbLogoSide_->setObjectName(QStringLiteral("cmbLogoSide"));
-  cmbLogoSide_->addItem(Tr("top left"));  // in the order of LogoSide
-  cmbLogoSide_->addItem(Tr("top right"));
+  cmbLogoSide_->addItem(
+      Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "top left")));  // in the order of LogoSide
+  cmbLogoSide_->addItem(Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "top right")));
   cmbLogoSide_->setGeometry(90, 48, 150, 22);
-  BuddyLabel(this, Tr("&Position:"), QPoint(10, 51), cmbLogoSide_);
+  BuddyLabel(this, Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "&Position:")), QPoint(10, 51),
+             cmbLogoSide_);
 
   txtLogoHeight_ = new QLineEdit(this);
   txtLogoHeight_->setObjectName(QStringLiteral("txtLogoHeight"));
   txtLogoHeight_->setGeometry(90, 77, 60, 21);
-  BuddyLabel(this, Tr("H&eight:"), QPoint(10, 80), txtLogoHeight_);
+  BuddyLabel(this, Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "H&eight:")), QPoint(10, 80),
+             txtLogoHeight_);
   auto* unit = new QLabel(LocaleMarginUnit().name, this);
   unit->move(156, 80);
   unit->adjustSize();

@@ -37,7 +37,9 @@ QString Tr(const char* text) {
 }
 
 LogoLoad Refused(const QString& path, const QString& reason) {
-  return {std::nullopt, Tr("The logo %1 is not shown: %2").arg(path, reason)};
+  return {
+      std::nullopt,
+      Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "The logo %1 is not shown: %2")).arg(path, reason)};
 }
 
 bool WithinLimits(QSize size) {
@@ -91,20 +93,23 @@ LogoLoad LoadLogoPicture(const QString& path) {
   if (!file.open(QIODevice::ReadOnly))
     return Refused(path, file.errorString());
   if (file.size() > LogoPicture::MaxFileBytes)
-    return Refused(path, Tr("the file is larger than 16 MB."));
+    return Refused(path,
+                   Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "the file is larger than 16 MB.")));
   const QByteArray bytes = file.read(LogoPicture::MaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return Refused(path, file.errorString());
   if (bytes.size() > LogoPicture::MaxFileBytes)
-    return Refused(path, Tr("the file is larger than 16 MB."));
+    return Refused(path,
+                   Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "the file is larger than 16 MB.")));
 
   const LogoFormat format = FormatOf(bytes);
   if (format == LogoFormat::Unknown)
-    return Refused(path, Tr("it is no PNG, JPEG or SVG file."));
+    return Refused(path,
+                   Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "it is no PNG, JPEG or SVG file.")));
   if (format == LogoFormat::Svg) {
     auto svg = std::make_shared<QSvgRenderer>();
     if (!svg->load(bytes) || !svg->isValid())
-      return Refused(path, Tr("the SVG file is damaged."));
+      return Refused(path, Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "the SVG file is damaged.")));
     return {LogoPicture(std::move(svg)), {}};
   }
 
@@ -116,10 +121,12 @@ LogoLoad LoadLogoPicture(const QString& path) {
   reader.setAutoTransform(false);  // the PDF embeds the JPEG as stored
   const QSize size = reader.size();
   if (size.isValid() && !WithinLimits(size))
-    return Refused(path, Tr("the image is larger than 8192 pixels a side or 16 million pixels."));
+    return Refused(path, Tr(QT_TRANSLATE_NOOP(
+                             "qdl::ReportLogo",
+                             "the image is larger than 8192 pixels a side or 16 million pixels.")));
   QImage image;
   if (!reader.read(&image) || image.isNull() || !WithinLimits(image.size()))
-    return Refused(path, Tr("the image file is damaged."));
+    return Refused(path, Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "the image file is damaged.")));
   return {LogoPicture(std::move(image), format == LogoFormat::Jpeg ? bytes : QByteArray()), {}};
 }
 
