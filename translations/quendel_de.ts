@@ -1044,6 +1044,10 @@ Anweisung: %3</translation>
         <source>the image file is damaged.</source>
         <translation>die Bilddatei ist beschädigt.</translation>
     </message>
+    <message>
+        <source>no temporary file for the workbook.</source>
+        <translation>es gibt keine temporäre Datei für die Arbeitsmappe.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportPage</name>

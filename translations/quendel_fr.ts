@@ -1044,6 +1044,10 @@ Instruction : %3</translation>
         <source>the image file is damaged.</source>
         <translation>le fichier image est endommagé.</translation>
     </message>
+    <message>
+        <source>no temporary file for the workbook.</source>
+        <translation>aucun fichier temporaire pour le classeur.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportPage</name>
