@@ -1048,6 +1048,10 @@ Anweisung: %3</translation>
         <source>no temporary file for the workbook.</source>
         <translation>es gibt keine temporäre Datei für die Arbeitsmappe.</translation>
     </message>
+    <message>
+        <source>the SVG file names other files.</source>
+        <translation>die SVG-Datei nennt andere Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportPage</name>

@@ -1048,6 +1048,10 @@ Instruction : %3</translation>
         <source>no temporary file for the workbook.</source>
         <translation>aucun fichier temporaire pour le classeur.</translation>
     </message>
+    <message>
+        <source>the SVG file names other files.</source>
+        <translation>le fichier SVG fait référence à d&apos;autres fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportPage</name>

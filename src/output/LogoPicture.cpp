@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -46,6 +47,22 @@ bool WithinLimits(QSize size) {
   return size.width() > 0 && size.height() > 0 && size.width() <= LogoPicture::MaxSide &&
          size.height() <= LogoPicture::MaxSide &&
          static_cast<qint64>(size.width()) * size.height() <= LogoPicture::MaxPixels;
+}
+
+// Whether an SVG drawing names another file: an image element whose reference is not a data URI,
+// which Qt's renderer would open. A logo file must never make the program read other files.
+bool NamesOtherFiles(const QByteArray& svg) {
+  QXmlStreamReader reader(svg);
+  while (reader.readNext() != QXmlStreamReader::Invalid && !reader.atEnd()) {
+    if (!reader.isStartElement() || reader.name() != QLatin1String("image"))
+      continue;
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+      if (attribute.name() == QLatin1String("href") &&
+          !attribute.value().trimmed().startsWith(QLatin1String("data:")))
+        return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -107,6 +124,9 @@ LogoLoad LoadLogoPicture(const QString& path) {
     return Refused(path,
                    Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "it is no PNG, JPEG or SVG file.")));
   if (format == LogoFormat::Svg) {
+    if (NamesOtherFiles(bytes))
+      return Refused(path,
+                     Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "the SVG file names other files.")));
     auto svg = std::make_shared<QSvgRenderer>();
     if (!svg->load(bytes) || !svg->isValid())
       return Refused(path, Tr(QT_TRANSLATE_NOOP("qdl::ReportLogo", "the SVG file is damaged.")));

@@ -111,6 +111,15 @@ TEST(LogoPictureTest, AFileThatGivesNoPictureIsAWarning) {
        QStringLiteral("it is no PNG, JPEG or SVG file.")},
       {dir.Write(QStringLiteral("bad.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect"),
        QStringLiteral("the SVG file is damaged.")},
+      // a drawing that would make the renderer open another file (a pipe would hang it)
+      {dir.Write(QStringLiteral("outside.svg"),
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 10 10\">"
+                 "<image width=\"10\" height=\"10\" xlink:href=\"" +
+                     QFile::encodeName(
+                         dir.Write(QStringLiteral("other.png"), Encoded(HalfBlack(), "png"))) +
+                     "\"/></svg>"),
+       QStringLiteral("the SVG file names other files.")},
       {dir.Write(QStringLiteral("huge.png"), PngClaiming(100000, 100000)),
        QStringLiteral("the image is larger than 8192 pixels a side or 16 million pixels.")},
       {dir.Write(QStringLiteral("tall.png"), PngClaiming(5000, 5000)),
