@@ -110,8 +110,10 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   // Widths belong to the result's columns only when the two match, as on the page.
   if (static_cast<int>(widths.size()) != database.ResultColumnCount())
     widths.clear();
-  const SheetLogo logo =
-      PrepareSheetLogo(session.Definition().logo, session.Setting(SettingIndex::ReportFile));
+  // Without a logo the settings are not read: a bare session may not have filled them.
+  SheetLogo logo;
+  if (session.Definition().logo.IsSet())
+    logo = PrepareSheetLogo(session.Definition().logo, session.Setting(SettingIndex::ReportFile));
   std::optional<SheetHeaderImage> header;
   if (!logo.path.isEmpty())
     header = SheetHeaderImage{logo.path, logo.right};
