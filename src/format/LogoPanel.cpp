@@ -36,7 +36,7 @@ LogoPanel::LogoPanel(Prompter& ui, std::function<QString()> reportFile, QWidget*
   setObjectName(QStringLiteral("grpLogo"));
   txtLogo_ = new QLineEdit(this);
   txtLogo_->setObjectName(QStringLiteral("txtLogo"));
-  txtLogo_->setGeometry(90, 20, 216, 21);
+  txtLogo_->setGeometry(104, 20, 202, 21);
   BuddyLabel(this, Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "&Image file:")), QPoint(10, 23),
              txtLogo_);
   auto* browse = new QPushButton(QStringLiteral(" ..."), this);
@@ -51,17 +51,17 @@ LogoPanel::LogoPanel(Prompter& ui, std::function<QString()> reportFile, QWidget*
   cmbLogoSide_->addItem(
       Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "top left")));  // in the order of LogoSide
   cmbLogoSide_->addItem(Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "top right")));
-  cmbLogoSide_->setGeometry(90, 48, 150, 22);
+  cmbLogoSide_->setGeometry(104, 48, 150, 22);
   BuddyLabel(this, Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "&Position:")), QPoint(10, 51),
              cmbLogoSide_);
 
   txtLogoHeight_ = new QLineEdit(this);
   txtLogoHeight_->setObjectName(QStringLiteral("txtLogoHeight"));
-  txtLogoHeight_->setGeometry(90, 77, 60, 21);
+  txtLogoHeight_->setGeometry(104, 77, 60, 21);
   BuddyLabel(this, Tr(QT_TRANSLATE_NOOP("qdl::TfrmQdlFormat", "H&eight:")), QPoint(10, 80),
              txtLogoHeight_);
   auto* unit = new QLabel(LocaleMarginUnit().name, this);
-  unit->move(156, 80);
+  unit->move(170, 80);
   unit->adjustSize();
 }
 

@@ -164,6 +164,13 @@ class FormatDialogTest : public QObject {
     d.Find<QTabBar>("tabMain")->setCurrentIndex(3);
     QVERIFY(d.Find<QWidget>("grpLogo")->isVisible());
     QVERIFY(!d.Find<QWidget>("grpOptions")->isVisible());
+    // Every caption ends before its box begins, and the corner's items fit their list.
+    for (const QLabel* label : d.Find<QWidget>("grpLogo")->findChildren<QLabel*>()) {
+      if (label->buddy() != nullptr)
+        QVERIFY2(label->geometry().right() < label->buddy()->x(), qPrintable(label->text()));
+    }
+    auto* side = d.Find<QComboBox>("cmbLogoSide");
+    QVERIFY(side->sizeHint().width() <= side->width());
     QCOMPARE(d.Edit("txtLogoHeight")->text(), QStringLiteral("0.5"));
     d.prompter.AnswerFile(QStringLiteral("/srv/reports/art/acme.png"));
     d.Click("cmdLogoFile");
