@@ -1539,6 +1539,41 @@ Anweisung: %3</translation>
     </message>
 </context>
 <context>
+    <name>qdl::ReportLogo</name>
+    <message>
+        <source>The logo %1 is not shown: %2</source>
+        <translation>Das Logo %1 wird nicht angezeigt: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MB.</source>
+        <translation>die Datei ist größer als 16 MB.</translation>
+    </message>
+    <message>
+        <source>it is no PNG, JPEG or SVG file.</source>
+        <translation>sie ist keine PNG-, JPEG- oder SVG-Datei.</translation>
+    </message>
+    <message>
+        <source>the SVG file is damaged.</source>
+        <translation>die SVG-Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the image is larger than 8192 pixels a side or 16 million pixels.</source>
+        <translation>das Bild ist größer als 8192 Pixel je Seite oder 16 Millionen Pixel.</translation>
+    </message>
+    <message>
+        <source>the image file is damaged.</source>
+        <translation>die Bilddatei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>no temporary file for the workbook.</source>
+        <translation>es gibt keine temporäre Datei für die Arbeitsmappe.</translation>
+    </message>
+    <message>
+        <source>the SVG file names other files.</source>
+        <translation>die SVG-Datei nennt andere Dateien.</translation>
+    </message>
+</context>
+<context>
     <name>qdl::ReportPage</name>
     <message>
         <source>Total %1</source>
@@ -2682,6 +2717,50 @@ Anweisung: %3</translation>
     <message>
         <source>The page margins must be numbers from %1 to %2 %3</source>
         <translation>Die Seitenränder müssen Zahlen von %1 bis %2 %3 sein</translation>
+    </message>
+    <message>
+        <source>The logo height must be a number from %1 to %2 %3.</source>
+        <translation>Die Höhe des Logos muss eine Zahl von %1 bis %2 %3 sein.</translation>
+    </message>
+    <message>
+        <source>Logo Image</source>
+        <translation>Logobild</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG and SVG images</source>
+        <translation>PNG-, JPEG- und SVG-Bilder</translation>
+    </message>
+    <message>
+        <source>Logo in the Page Header</source>
+        <translation>Logo in der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Im&amp;age file:</source>
+        <translation>&amp;Bilddatei:</translation>
+    </message>
+    <message>
+        <source>Choose the image file</source>
+        <translation>Bilddatei auswählen</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>&amp;Position:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>H&amp;öhe:</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
     </message>
 </context>
 <context>

@@ -1541,6 +1541,41 @@ Instruction : %3</translation>
     </message>
 </context>
 <context>
+    <name>qdl::ReportLogo</name>
+    <message>
+        <source>The logo %1 is not shown: %2</source>
+        <translation>Le logo %1 n&apos;est pas affiché : %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MB.</source>
+        <translation>le fichier dépasse 16 Mo.</translation>
+    </message>
+    <message>
+        <source>it is no PNG, JPEG or SVG file.</source>
+        <translation>ce n&apos;est pas un fichier PNG, JPEG ou SVG.</translation>
+    </message>
+    <message>
+        <source>the SVG file is damaged.</source>
+        <translation>le fichier SVG est endommagé.</translation>
+    </message>
+    <message>
+        <source>the image is larger than 8192 pixels a side or 16 million pixels.</source>
+        <translation>l&apos;image dépasse 8192 pixels de côté ou 16 millions de pixels.</translation>
+    </message>
+    <message>
+        <source>the image file is damaged.</source>
+        <translation>le fichier image est endommagé.</translation>
+    </message>
+    <message>
+        <source>no temporary file for the workbook.</source>
+        <translation>aucun fichier temporaire pour le classeur.</translation>
+    </message>
+    <message>
+        <source>the SVG file names other files.</source>
+        <translation>le fichier SVG fait référence à d&apos;autres fichiers.</translation>
+    </message>
+</context>
+<context>
     <name>qdl::ReportPage</name>
     <message>
         <source>Total %1</source>
@@ -2684,6 +2719,50 @@ Instruction : %3</translation>
     <message>
         <source>The page margins must be numbers from %1 to %2 %3</source>
         <translation>Les marges de la page doivent être des nombres de %1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>The logo height must be a number from %1 to %2 %3.</source>
+        <translation>La hauteur du logo doit être un nombre de %1 à %2 %3.</translation>
+    </message>
+    <message>
+        <source>Logo Image</source>
+        <translation>Image du logo</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG and SVG images</source>
+        <translation>Images PNG, JPEG et SVG</translation>
+    </message>
+    <message>
+        <source>Logo in the Page Header</source>
+        <translation>Logo dans l&apos;en-tête de page</translation>
+    </message>
+    <message>
+        <source>Im&amp;age file:</source>
+        <translation>&amp;Fichier image :</translation>
+    </message>
+    <message>
+        <source>Choose the image file</source>
+        <translation>Choisir le fichier image</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>P&amp;lacement :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definition/ReportLogo.h"
 #include "definition/ReportOptions.h"
 #include "definition/SettingsList.h"
 #include "definition/StringGrid.h"
@@ -16,6 +17,7 @@ struct ReportDefinition {
   SettingsList settings;
   TablesOutline tables;   // outTables with lstTables
   ReportOptions options;  // the settings beyond the classic ones
+  ReportLogo logo;
 
   const QString& Setting(SettingIndex index) const { return settings.Get(index); }
 };

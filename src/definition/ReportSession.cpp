@@ -129,6 +129,7 @@ void ClearDefinition(ReportSession& session) {
   ApplyDefaultSettings(session.Settings(), false);
   session.Definition().options = NewReportOptions();
   session.Parameters().clear();
+  session.Definition().logo = ReportLogo();
   session.SetCaption(
       ReportSession::tr("%1: Untitled").arg(session.Setting(SettingIndex::ProductName)));
   session.SelectView(View::DefineSearch, true);

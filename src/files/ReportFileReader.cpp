@@ -21,8 +21,11 @@ bool ApplyReportFile(ReportSession& session, const ParsedReportFile& parsed) {
     session.Settings().Set(index, value);
   // A file without an option line has the classic form, whatever a new report starts with.
   session.Definition().options = ReportOptions();
-  for (const auto& [key, value] : parsed.options)
-    ReadReportOption(key, value, session.Definition().options);
+  session.Definition().logo = ReportLogo();
+  for (const auto& [key, value] : parsed.options) {
+    if (!ReadReportOption(key, value, session.Definition().options))
+      ReadReportLogo(key, value, session.Definition().logo);
+  }
   if (parsed.columnCount)
     session.FieldGrid().SetColumnCount(*parsed.columnCount);
   for (const ReportFileTable& table : parsed.tables) {

@@ -116,6 +116,8 @@ QByteArray ReportFileBytes(const ReportDefinition& definition) {
   }
   lines << QStringLiteral("ColumnCount=") + QString::number(definition.fieldGrid.ColumnCount());
   lines << ReportOptionLines(definition.options);
+  CheckStorable(definition.logo.path, SettingPlace, QStringLiteral("Logo"));
+  lines << ReportLogoLines(definition.logo);
 
   lines << QStringLiteral("[TABLES]");
   const TablesOutline& tables = definition.tables;

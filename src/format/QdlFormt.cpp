@@ -3,6 +3,7 @@
 
 #include "definition/FontSetting.h"
 #include "definition/ReportSession.h"
+#include "format/LogoPanel.h"
 #include "format/MarginSpin.h"
 #include "platform/Conversion.h"
 #include "widgets/SpinButton.h"
@@ -69,6 +70,9 @@ TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent)
   CreateFormatTab();
   CreateTitlesTab();
   CreateOptionsTab();
+  grpLogo_ = new LogoPanel(
+      session_.Ui(), [this] { return session_.Setting(SettingIndex::ReportFile); }, this);
+  grpLogo_->setGeometry(8, 4, 350, 120);
   tabMain_ = new QTabBar(this);
   tabMain_->setObjectName(QStringLiteral("tabMain"));
   tabMain_->setShape(QTabBar::RoundedSouth);
@@ -76,7 +80,8 @@ TfrmQdlFormat::TfrmQdlFormat(ReportSession& session, QWidget* parent)
   tabMain_->addTab(tr("Format"));
   tabMain_->addTab(tr("Titles"));
   tabMain_->addTab(tr("Options"));
-  tabMain_->setGeometry(8, 128, 240, 22);
+  tabMain_->addTab(tr("Logo"));
+  tabMain_->setGeometry(8, 128, 320, 22);
   connect(tabMain_, &QTabBar::currentChanged, this, [this](int tab) { ShowTab(tab); });
 
   auto* ok = new QPushButton(tr("&Ok"), this);
@@ -214,6 +219,7 @@ void TfrmQdlFormat::ShowTab(int tab) {
   grpMargins_->setVisible(tab == 0);
   grpHeadings_->setVisible(tab == 1);
   grpOptions_->setVisible(tab == 2);
+  grpLogo_->setVisible(tab == 3);
 }
 
 void TfrmQdlFormat::ShowOrientation() {
@@ -247,6 +253,7 @@ void TfrmQdlFormat::FormActivate() {
   cmbDates_->setCurrentIndex(static_cast<int>(options.dates));
   chkGroupPages_->setChecked(options.pagePerGroup);
   chkKeepGroups_->setChecked(options.keepGroupsTogether);
+  grpLogo_->Load(session_.Definition().logo);
   session_.Settings().MarkChanged();
 }
 
@@ -278,6 +285,9 @@ void TfrmQdlFormat::StoreAndClose() {
     session_.Ui().ShowMessage(*problem);
     return;
   }
+  const std::optional<ReportLogo> logo = grpLogo_->Stored();
+  if (!logo)
+    return;
   session_.Settings().Set(SettingIndex::Distinct,
                           chkUnique_->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
   session_.Settings().Set(SettingIndex::PageOrient,
@@ -299,6 +309,7 @@ void TfrmQdlFormat::StoreAndClose() {
   options.dates = static_cast<DateForm>(std::max(cmbDates_->currentIndex(), 0));
   options.pagePerGroup = chkGroupPages_->isChecked();
   options.keepGroupsTogether = chkKeepGroups_->isChecked();
+  session_.Definition().logo = *logo;
   accept();
   // The current page is drawn again with the new settings; the query is not run again.
   if (session_.LaidOutView() == View::PreviewReport)

@@ -12,12 +12,14 @@ class QTabBar;
 
 namespace qdl {
 
+class LogoPanel;
 class ReportSession;
 enum class SettingIndex;  // int, as every scoped enumeration
 
 // The Format Report dialog: duplicate suppression, page orientation, margins, the title,
 // subtitle and footer texts, the fonts of the title, subtitle, footer and records, and (tab
-// "Options") the form of dates and a new page for each group. OK stores
+// "Options") the form of dates and a new page for each group, and (tab "Logo") the page header's
+// logo. OK stores
 // the settings and redraws the preview; fonts are stored as soon as the font dialog is confirmed.
 class TfrmQdlFormat final : public QDialog {
   Q_OBJECT
@@ -64,6 +66,7 @@ class TfrmQdlFormat final : public QDialog {
   QComboBox* cmbDates_ = nullptr;
   QCheckBox* chkGroupPages_ = nullptr;
   QCheckBox* chkKeepGroups_ = nullptr;
+  LogoPanel* grpLogo_ = nullptr;
 };
 
 }  // namespace qdl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -30,6 +32,13 @@ struct CanvasRect {
   friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
 };
 
+// A picture to draw: its pixels and, when they were decoded from a JPEG file, that file, which a
+// PDF embeds as it is.
+struct CanvasImage {
+  QImage pixels;
+  QByteArray jpeg;
+};
+
 // The drawing surface of report output: the preview paint box, the printer, a PDF file or an
 // image. The report engine draws every page through these calls only, so screen, paper and the
 // test recorder get the same layout.
@@ -54,6 +63,8 @@ class Canvas {
   // horizontal rule from x1 to x2 - 1.
   virtual void Rectangle(const CanvasRect& rect) = 0;
   virtual void FillWhite(const CanvasRect& rect) = 0;
+  // The picture scaled to fill the rectangle, its transparent parts showing what lies below.
+  virtual void DrawImage(const CanvasRect& rect, const CanvasImage& image) = 0;
   // Moves the pen; no drawing call of the report depends on it.
   virtual void MoveTo(QPoint point) = 0;
 };

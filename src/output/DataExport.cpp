@@ -5,6 +5,7 @@
 #include "definition/ReportSession.h"
 #include "output/DisplayedColumn.h"
 #include "output/SpreadsheetExport.h"
+#include "output/SpreadsheetLogo.h"
 #include "platform/DosPath.h"
 #include "platform/Text.h"
 
@@ -109,8 +110,18 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   // Widths belong to the result's columns only when the two match, as on the page.
   if (static_cast<int>(widths.size()) != database.ResultColumnCount())
     widths.clear();
-  return ChangedCellsWarning(target.tableName,
-                             ExportQueryXlsx(database, hostPath, widths, progress, stop));
+  // Without a logo the settings are not read: a bare session may not have filled them.
+  SheetLogo logo;
+  if (session.Definition().logo.IsSet())
+    logo = PrepareSheetLogo(session.Definition().logo, session.Setting(SettingIndex::ReportFile));
+  std::optional<SheetHeaderImage> header;
+  if (!logo.path.isEmpty())
+    header = SheetHeaderImage{logo.path, logo.right};
+  const QString changed = ChangedCellsWarning(
+      target.tableName, ExportQueryXlsx(database, hostPath, widths, progress, stop, header));
+  if (logo.warning.isEmpty())
+    return changed;
+  return changed.isEmpty() ? logo.warning : changed + QLatin1Char('\n') + logo.warning;
 }
 
 // Writes the export as long work: the status tells how many records are written of how many

@@ -148,11 +148,19 @@ void PageDrawer::DrawPageHeader(int page) {
     canvas.FillWhite({0, 0, c_.measures.width, c_.measures.layoutHeight});
   y_ = MarginPixels(c_.measures.resolution, c_.page.top);
   const int x0 = LeftEdge();
+  // The titles go beside the logo, cut clear of it; the block is at least the logo's height.
+  const LogoPlacement logo = PlaceHeaderLogo(c_.logo, c_.measures, c_.page);
+  if (!logo.logo.IsEmpty()) {
+    const QSize size(logo.logo.right - logo.logo.left, logo.logo.bottom - logo.logo.top);
+    canvas.DrawImage(logo.logo, c_.logo.picture->ImageFor(size));
+  }
+  const int blockBottom = y_ + logo.height;
   auto drawTitle = [&](SettingIndex font, const QString& text) {
     SelectFont(font);
     const int width = canvas.TextWidth(text);
     const int height = canvas.TextHeight(text);
-    canvas.TextRect({x0, y_, x0 + width, y_ + height}, {x0, y_}, text);
+    const int x = logo.titleLeft;
+    canvas.TextRect({x, y_, std::min(x + width, logo.titleRight), y_ + height}, {x, y_}, text);
     y_ += height;
   };
   // A title whose codes print nothing keeps its line: the page count was made with it.
@@ -160,12 +168,13 @@ void PageDrawer::DrawPageHeader(int page) {
     drawTitle(SettingIndex::FontTitle, ExpandFieldCodes(c_.page.title, c_.codes));
   if (!c_.page.subTitle.isEmpty())
     drawTitle(SettingIndex::FontSubTitle, ExpandFieldCodes(c_.page.subTitle, c_.codes));
+  y_ = std::max(y_, blockBottom);
 
   SelectFont(SettingIndex::FontBody);
   hB_ = canvas.TextHeight(LineHeightSample());
   unit_ = RoundHalfEven(canvas.TextWidth(LineHeightSample()) * 0.85);
   const int headingBottom = y_ + 2 * hB_;
-  if (!c_.page.title.isEmpty() || !c_.page.subTitle.isEmpty())
+  if (!c_.page.title.isEmpty() || !c_.page.subTitle.isEmpty() || logo.height > 0)
     y_ += hB_;
   gap_ = RoundHalfEven(hB_ * 0.75);
   hB2_ = hB_ + RoundHalfEven(hB_ / 6.0);

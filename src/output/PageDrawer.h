@@ -4,6 +4,7 @@
 #include "definition/SettingIndex.h"
 #include "output/DisplayedColumn.h"
 #include "output/FieldCodes.h"
+#include "output/LogoPlacement.h"
 #include "output/PageMeasures.h"
 
 #include <QDate>
@@ -33,9 +34,10 @@ struct PageContext {
   QDate today;
   // The field codes' values but the page, which each page sets; its date is today.
   FieldCodeValues codes = {};
+  HeaderLogo logo;
 };
 
-// Draws the parts of report pages: the header (title, subtitle, column headings and their
+// Draws the parts of report pages: the header (logo, title, subtitle, column headings and their
 // rules), body rows, the totals line and the footer. It keeps the current line y and the body
 // font's measures between the steps of one render; DrawPageHeader must start every page.
 // Positions are device pixels from the top-left corner of the page (the printable area).

@@ -87,4 +87,13 @@ void PainterCanvas::FillWhite(const CanvasRect& rect) {
   painter_->fillRect(ToQRect(rect), Qt::white);
 }
 
+void PainterCanvas::DrawImage(const CanvasRect& rect, const CanvasImage& image) {
+  if (painter_ == nullptr || rect.IsEmpty() || image.pixels.isNull())
+    return;
+  painter_->save();
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_->drawImage(ToQRect(rect), image.pixels);
+  painter_->restore();
+}
+
 }  // namespace qdl

@@ -33,6 +33,7 @@ class PainterCanvas final : public Canvas {
   void TextRect(const CanvasRect& clip, QPoint origin, const QString& text) override;
   void Rectangle(const CanvasRect& rect) override;
   void FillWhite(const CanvasRect& rect) override;
+  void DrawImage(const CanvasRect& rect, const CanvasImage& image) override;
   void MoveTo(QPoint point) override { pen_ = point; }
 
   // The Qt font a canvas font becomes on this device.

@@ -7,6 +7,7 @@
 #include "output/ColumnFigures.h"
 #include "output/DeviceArithmetic.h"
 #include "output/DisplayedColumn.h"
+#include "output/LogoPlacement.h"
 #include "output/PageDrawer.h"
 #include "output/PageMeasures.h"
 #include "output/PrinterDevice.h"
@@ -60,7 +61,7 @@ class PrintingControls {
 
 // Rows per page from the vertical budget of a page; below 1 when nothing fits.
 int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings& page,
-                const PageMeasures& measures, int fontResolution) {
+                const HeaderLogo& logo, const PageMeasures& measures, int fontResolution) {
   const QString t = QStringLiteral("T");
   auto select = [&](SettingIndex index) {
     SelectReportFont(canvas, session.Setting(index), true, fontResolution);
@@ -68,10 +69,14 @@ int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings
   };
   const int d = measures.resolution;
   int available = measures.layoutHeight - MarginPixels(d, page.top) - MarginPixels(d, page.bottom);
+  int titles = 0;
   if (!page.title.isEmpty())
-    available -= select(SettingIndex::FontTitle);
+    titles += select(SettingIndex::FontTitle);
   if (!page.subTitle.isEmpty())
-    available -= select(SettingIndex::FontSubTitle);
+    titles += select(SettingIndex::FontSubTitle);
+  // The title block is as tall as the logo beside it (PageDrawer::DrawPageHeader).
+  const int logoHeight = PlaceHeaderLogo(logo, measures, page).height;
+  available -= std::max(titles, logoHeight);
   const int footerHeight = select(SettingIndex::FontFooter);
   available -= footerHeight + RoundHalfEven(footerHeight * 2.5);
   const int bodyHeight = select(SettingIndex::FontBody);
@@ -79,7 +84,7 @@ int RowsPerPage(Canvas& canvas, const ReportSession& session, const PageSettings
   if (rowHeight <= 0)
     return 0;
   available -= rowHeight;
-  if (!page.title.isEmpty() || !page.subTitle.isEmpty())
+  if (!page.title.isEmpty() || !page.subTitle.isEmpty() || logoHeight > 0)
     available -= rowHeight;
   available -= RoundHalfEven(rowHeight * 1.5);
   return Wrap16(RoundHalfEven(available / static_cast<double>(rowHeight)));
@@ -152,6 +157,7 @@ struct ReportEngine::RenderPlan {
   std::vector<DisplayedColumn> columns;
   int records = 0;
   PageSettings page;
+  HeaderLogo logo;
   PageMeasures measures;
   int fontResolution = 96;
   int rows = 0;                           // R
@@ -217,6 +223,8 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   for (size_t j = 0; j < plan.columns.size(); ++j)
     plan.columns[j].FieldType = session_.Database().ColumnType(static_cast<int>(j));
   plan.page = ReadPageSettings(session_.Settings());
+  plan.logo = logo_.Header(session_.Definition().logo, session_.Setting(SettingIndex::ReportFile),
+                           session_.Ui());
 
   std::optional<PrintingControls> printingControls;
   bool refusePastEnd = false;
@@ -252,10 +260,11 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
         PreviewSheetAt(environment_.screenResolution, plan.measures.sheet).paintBox);
   }
   if (printMode || printer == nullptr) {
-    plan.rows = RowsPerPage(canvas, session_, plan.page, plan.measures, plan.fontResolution);
+    plan.rows =
+        RowsPerPage(canvas, session_, plan.page, plan.logo, plan.measures, plan.fontResolution);
   } else {
     Canvas& paper = printer->PrinterCanvas();
-    plan.rows = RowsPerPage(paper, session_, plan.page,
+    plan.rows = RowsPerPage(paper, session_, plan.page, plan.logo,
                             MeasurePage(paper, plan.page, printer, true), plan.fontResolution);
   }
   if (plan.rows < 1) {
@@ -328,7 +337,7 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
     codes.filters = FiltersInWords(session_.FieldGrid(), codes.parameters);
     PageDrawer drawer({canvas, database, session_.Settings(), session_.Definition().options,
                        plan.columns, plan.page, plan.measures, printMode, plan.fontResolution,
-                       codes.date, std::move(codes)});
+                       codes.date, std::move(codes), plan.logo});
     const long long rows = plan.rows;
     database.FirstRecord();
     database.MoveBy(ClampToInt(std::min<long long>((plan.fromPage - 1) * rows, plan.records)));

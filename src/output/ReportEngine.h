@@ -2,6 +2,7 @@
 
 #include "output/DisplayedColumn.h"
 #include "output/GroupLayout.h"
+#include "output/LogoSource.h"
 #include "output/TotalsCache.h"
 #include "platform/Prompter.h"
 #include "platform/StopToken.h"
@@ -115,6 +116,7 @@ class ReportEngine {
   TotalsCache totals_;
   TotalsCache wholeSums_;  // the sums a percent of the whole divides by
   GroupLayoutCache groups_;
+  LogoSource logo_;
   bool rendering_ = false;
   bool repaintDeferred_ = false;
 };

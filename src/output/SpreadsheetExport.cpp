@@ -177,7 +177,8 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                     const std::vector<int>& columnWidths, const db::RowProgress& progress,
-                    const StopToken& stop) {
+                    const StopToken& stop,
+                    const std::optional<SheetHeaderImage>& headerImage) {
   // The stop may come before the first record, which no question would reach in a short result.
   if (stop.Requested())
     throw db::CanceledError();
@@ -225,6 +226,17 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
       Fail(hostPath, error);
   }
   worksheet_freeze_panes(sheet, 1, 0);
+  if (headerImage) {
+    const QByteArray image = QFile::encodeName(headerImage->path);
+    lxw_header_footer_options header{};
+    header.margin = 0.3;
+    (headerImage->right ? header.image_right : header.image_left) =
+        const_cast<char*>(image.constData());
+    const lxw_error error =
+        worksheet_set_header_opt(sheet, headerImage->right ? "&R&G" : "&L&G", &header);
+    if (error != LXW_NO_ERROR)
+      Fail(hostPath, error);
+  }
 
   lxw_row_t row = 1;
   for (database.FirstRecord(); !database.AtEnd(); database.NextRecord(), ++row) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace qdl {
@@ -29,8 +31,14 @@ inline constexpr int MaxSpreadsheetRecords = 1048575;
 // returns how many cells that changed.
 // Throws db::TableError naming the file for more than MaxSpreadsheetRecords records and for
 // write failures, and db::CanceledError as ExportQueryCsv.
+// headerImage names a PNG or JPEG file drawn in the page header's left or right section.
+struct SheetHeaderImage {
+  QString path;
+  bool right = false;
+};
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                     const std::vector<int>& columnWidths, const db::RowProgress& progress = {},
-                    const StopToken& stop = StopToken());
+                    const StopToken& stop = StopToken(),
+                    const std::optional<SheetHeaderImage>& headerImage = std::nullopt);
 
 }  // namespace qdl

@@ -44,6 +44,7 @@ TEST_F(ReportOptionsFileTest, SampleReportsWithoutTheNewOptionsSaveAsTheyWere) {
     SCOPED_TRACE(file.toStdString());
     Read(reports.filePath(file));
     EXPECT_EQ(session.Definition().options, ReportOptions());
+    EXPECT_EQ(session.Definition().logo, ReportLogo());
     EXPECT_EQ(ReportFileBytes(session.Definition()), Bytes(reports.filePath(file)));
   }
 }

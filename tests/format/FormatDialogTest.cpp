@@ -161,6 +161,65 @@ class FormatDialogTest : public QObject {
     QCOMPARE(d.session.Definition().options, (ReportOptions{DateForm::SystemShort, true, true}));
   }
 
+  // The image chosen is stored relative to the saved report's folder, with its corner and height.
+  void logoTabChoosesTheFileTheCornerAndTheHeight() {
+    Dialog d;
+    d.session.Settings().Set(SettingIndex::ReportFile, QStringLiteral("/srv/reports/SALES.QDL"));
+    d.Open();
+    d.Find<QTabBar>("tabMain")->setCurrentIndex(3);
+    QVERIFY(d.Find<QWidget>("grpLogo")->isVisible());
+    QVERIFY(!d.Find<QWidget>("grpOptions")->isVisible());
+    // Every caption ends before its box begins, and the corner's items fit their list.
+    for (const QLabel* label : d.Find<QWidget>("grpLogo")->findChildren<QLabel*>()) {
+      if (label->buddy() != nullptr)
+        QVERIFY2(label->geometry().right() < label->buddy()->x(), qPrintable(label->text()));
+    }
+    auto* side = d.Find<QComboBox>("cmbLogoSide");
+    QVERIFY(side->sizeHint().width() <= side->width());
+    QCOMPARE(d.Edit("txtLogoHeight")->text(), QStringLiteral("0.5"));
+    d.prompter.AnswerFile(QStringLiteral("/srv/reports/art/acme.png"));
+    d.Click("cmdLogoFile");
+    QCOMPARE(d.Edit("txtLogo")->text(), QStringLiteral("art/acme.png"));
+    d.Find<QComboBox>("cmbLogoSide")->setCurrentIndex(1);
+    d.Type("txtLogoHeight", QStringLiteral("1.25"));
+    d.Click("cmdOk");
+    QCOMPARE(d.session.Definition().logo,
+             (ReportLogo{QStringLiteral("art/acme.png"), LogoSide::Right, 1.25}));
+
+    // Outside the report's folder the path stays absolute; a height out of range is refused
+    // and nothing is stored.
+    d.Open();
+    QCOMPARE(d.Edit("txtLogoHeight")->text(), QStringLiteral("1.25"));
+    d.prompter.AnswerFile(QStringLiteral("/opt/logos/acme.jpg"));
+    d.Click("cmdLogoFile");
+    QCOMPARE(d.Edit("txtLogo")->text(), QStringLiteral("/opt/logos/acme.jpg"));
+    d.Type("txtLogoHeight", QStringLiteral("9"));
+    d.Click("cmdOk");
+    QVERIFY(d.form->isVisible());
+    QCOMPARE(d.prompter.Messages(),
+             QStringList{"The logo height must be a number from 0.1 to 3 inches."});
+    QCOMPARE(d.session.Definition().logo.path, QStringLiteral("art/acme.png"));
+    d.Type("txtLogo", QString());
+    d.Type("txtLogoHeight", QStringLiteral("0.5"));
+    d.Click("cmdOk");
+    QCOMPARE(d.session.Definition().logo, (ReportLogo{QString(), LogoSide::Right, 0.5}));
+    QVERIFY(!d.session.Definition().logo.IsSet());
+  }
+
+  // In centimetres the height shows in cm; one left as shown keeps its inches exactly.
+  void logoHeightInCentimetres() {
+    Dialog d(QLocale(QLocale::German, QLocale::Germany));
+    d.session.Definition().logo = {QStringLiteral("logo.png"), LogoSide::Left, 0.333};
+    d.Open();
+    QCOMPARE(d.Edit("txtLogoHeight")->text(), QStringLiteral("0,85"));
+    d.Click("cmdOk");
+    QCOMPARE(d.session.Definition().logo.height, 0.333);
+    d.Open();
+    d.Type("txtLogoHeight", QStringLiteral("2,54"));
+    d.Click("cmdOk");
+    QCOMPARE(d.session.Definition().logo.height, 1.0);
+  }
+
   // Margins that leave no room for a column are refused with the allowed range; the dialog
   // stays open and nothing is stored.
   void okRefusesMarginsOutOfRange() {

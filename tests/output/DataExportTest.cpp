@@ -2,10 +2,14 @@
 #include "ReportFixture.h"
 #include "output/DataExport.h"
 #include "support/PrintValues.h"
+#include "support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +216,55 @@ TEST(DataExportTest, BatchExportTakesTheFileName) {
       f.prompter.Messages().last(),
       QStringLiteral("The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension"));
   EXPECT_EQ(f.database.Copies().size(), 1u);
+}
+
+// The part of a workbook, through unzip; empty when it is missing.
+QByteArray WorkbookPart(const QString& workbook, const QString& part) {
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), workbook, part});
+  unzip.waitForFinished(30000);
+  return unzip.readAllStandardOutput();
+}
+
+TEST(DataExportTest, AWorkbooksPageHeaderCarriesTheLogo) {
+  if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+    GTEST_SKIP() << "unzip is not installed";
+  const struct {
+    LogoSide side;
+    const char* header;
+  } cases[] = {{LogoSide::Left, "&amp;L&amp;G"}, {LogoSide::Right, "&amp;R&amp;G"}};
+  for (const auto& c : cases) {
+    ExportFixture f;
+    test::TempDir dir;
+    QImage logo(100, 50, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(dir.File(QStringLiteral("logo.png"))));
+    f.Set(SettingIndex::ReportFile, dir.File(QStringLiteral("REPORT.QDL")));
+    f.session.Definition().logo = {QStringLiteral("logo.png"), c.side, 0.5};
+    const QString path = dir.File(QStringLiteral("OUT.XLSX"));
+    ASSERT_TRUE(ExportQueryResultTo(f.session, path));
+    EXPECT_TRUE(WorkbookPart(path, QStringLiteral("xl/worksheets/sheet1.xml"))
+                    .contains(QByteArray("<oddHeader>") + c.header + "</oddHeader>"));
+    // Half an inch at 300 pixels per inch, the resolution in the file for the header's size.
+    const QImage image =
+        QImage::fromData(WorkbookPart(path, QStringLiteral("xl/media/image1.png")));
+    EXPECT_EQ(image.size(), QSize(300, 150));
+    EXPECT_EQ(image.dotsPerMeterY(), 11811);
+    EXPECT_EQ(image.pixel(150, 75), QColor(Qt::red).rgb());
+  }
+  // A logo that is gone leaves the header empty and says so after the export.
+  ExportFixture f;
+  test::TempDir dir;
+  f.Set(SettingIndex::ReportFile, dir.File(QStringLiteral("REPORT.QDL")));
+  f.session.Definition().logo.path = QStringLiteral("gone.png");
+  const QString path = dir.File(QStringLiteral("OUT.XLSX"));
+  ASSERT_TRUE(ExportQueryResultTo(f.session, path));
+  EXPECT_FALSE(
+      WorkbookPart(path, QStringLiteral("xl/worksheets/sheet1.xml")).contains("oddHeader"));
+  EXPECT_TRUE(f.prompter.Messages().last().endsWith(
+      QStringLiteral("The logo %1 is not shown: No such file or directory")
+          .arg(dir.File(QStringLiteral("gone.png")))))
+      << f.prompter.Messages().last().toStdString();
 }
 
 }  // namespace

@@ -106,6 +106,21 @@ TEST(PainterCanvasTest, MeasuresAreThePlatformsFontMetrics) {
   }
 }
 
+// A picture fills its rectangle, scaled; its transparent part leaves what was below.
+TEST(PainterCanvasTest, PicturesAreScaledIntoTheirRectangleOverWhatIsBelow) {
+  ImageCanvas c;
+  QImage picture(10, 5, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  QPainter(&picture).fillRect(0, 0, 5, 5, Qt::black);
+  c.canvas.DrawImage({20, 10, 60, 30}, CanvasImage{picture, {}});
+  const QImage image = c.Finish();
+  EXPECT_TRUE(IsBlack(image.pixel(21, 11)));
+  EXPECT_TRUE(IsBlack(image.pixel(37, 28)));
+  EXPECT_EQ(image.pixel(43, 20), Gray) << "the transparent half";
+  EXPECT_EQ(image.pixel(19, 20), Gray) << "left of the rectangle";
+  EXPECT_EQ(image.pixel(30, 31), Gray) << "below the rectangle";
+}
+
 TEST(PainterCanvasTest, WithoutAPainterItMeasuresButDrawsNothing) {
   test::RequireGuiApplication();
   QImage image(50, 50, QImage::Format_RGB32);

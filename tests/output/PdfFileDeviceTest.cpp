@@ -51,6 +51,9 @@ class TracingCanvas final : public Canvas {
   }
   void Rectangle(const CanvasRect& rect) override { inner_.Rectangle(rect); }
   void FillWhite(const CanvasRect& rect) override { inner_.FillWhite(rect); }
+  void DrawImage(const CanvasRect& rect, const CanvasImage& image) override {
+    inner_.DrawImage(rect, image);
+  }
   void MoveTo(QPoint point) override { inner_.MoveTo(point); }
 
  private:

@@ -218,4 +218,23 @@ void PdfCanvas::FillWhite(const CanvasRect& rect) {
   out.append(" f\n");
 }
 
+void PdfCanvas::DrawImage(const CanvasRect& rect, const CanvasImage& image) {
+  if (document_ == nullptr || rect.IsEmpty() || image.pixels.isNull())
+    return;
+  const int resource = document_->UseImage(image);
+  // The image space's unit square, its first row at the top, onto the rectangle (y down).
+  std::string& out = document_->Content();
+  out.append("q ");
+  AppendInt(out, rect.right - rect.left);
+  out.append(" 0 0 ");
+  AppendInt(out, rect.top - rect.bottom);
+  out.push_back(' ');
+  AppendInt(out, rect.left);
+  out.push_back(' ');
+  AppendInt(out, rect.bottom);
+  out.append(" cm /Im");
+  AppendInt(out, resource);
+  out.append(" Do Q\n");
+}
+
 }  // namespace qdl::pdf

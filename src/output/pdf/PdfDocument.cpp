@@ -2,6 +2,7 @@
 #include "output/pdf/PdfDocument.h"
 
 #include "output/pdf/Deflate.h"
+#include "output/pdf/PdfImage.h"
 #include "output/pdf/PdfSyntax.h"
 
 #include <QDateTime>
@@ -183,6 +184,18 @@ GlyphCode PdfDocument::UseGlyph(int program, int pixelSize, std::uint16_t glyph,
   const GlyphCode result{index, code, false};
   type3Codes_.emplace(std::make_tuple(program, pixelSize, glyph), result);
   return result;
+}
+
+int PdfDocument::UseImage(const CanvasImage& image) {
+  const qint64 key = image.pixels.cacheKey();
+  if (const auto known = imageResources_.find(key); known != imageResources_.end())
+    return known->second;
+  const int object = file_.Reserve();
+  WriteImageObject(file_, object, image);
+  imageObjects_.push_back(object);
+  const int resource = static_cast<int>(imageObjects_.size()) - 1;
+  imageResources_.emplace(key, resource);
+  return resource;
 }
 
 void PdfDocument::WritePage() {
@@ -388,7 +401,9 @@ void PdfDocument::WriteFonts() {
 void PdfDocument::Finish() {
   WritePage();
   WriteFonts();
-  std::string resources("<< /ProcSet [/PDF /Text] /Font << ");
+  std::string resources(imageObjects_.empty()
+                            ? "<< /ProcSet [/PDF /Text] /Font << "
+                            : "<< /ProcSet [/PDF /Text /ImageB /ImageC] /Font << ");
   for (size_t i = 0; i < resourceList_.size(); ++i) {
     std::string name("F");
     AppendInt(name, static_cast<long long>(i));
@@ -397,7 +412,20 @@ void PdfDocument::Finish() {
     AppendRef(resources, resourceList_[i].object);
     resources.push_back(' ');
   }
-  resources.append(">> >>");
+  resources.append(">>");
+  if (!imageObjects_.empty()) {
+    resources.append(" /XObject << ");
+    for (size_t i = 0; i < imageObjects_.size(); ++i) {
+      std::string name("Im");
+      AppendInt(name, static_cast<long long>(i));
+      AppendName(resources, name);
+      resources.push_back(' ');
+      AppendRef(resources, imageObjects_[i]);
+      resources.push_back(' ');
+    }
+    resources.append(">>");
+  }
+  resources.append(" >>");
   file_.WriteObject(resources_, resources);
 
   std::string pages("<< /Type /Pages /Count ");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/Canvas.h"
 #include "output/pdf/FontProgram.h"
 #include "output/pdf/PdfFile.h"
 
@@ -55,6 +56,9 @@ class PdfDocument {
   // The code of a glyph of a program at an em size, registered for the fonts on first use.
   GlyphCode UseGlyph(int program, int pixelSize, std::uint16_t glyph, int advance64,
                      char32_t unicode);
+  // The resource number of a picture (drawn as /Im<number>): written once a document, on first
+  // use, so a logo on every page is one object.
+  int UseImage(const CanvasImage& image);
   // Writes the page drawn and begins the next one.
   void NewPage();
   // Writes the last page, the fonts and the document structure, and puts the file in place.
@@ -106,6 +110,9 @@ class PdfDocument {
   std::map<std::pair<int, int>, int> openResource_;
   // Type3 codes already given: (program, em size, glyph) -> code.
   std::map<std::tuple<int, int, std::uint16_t>, GlyphCode> type3Codes_;
+  // The image objects by resource number, and the resource of each picture's pixels.
+  std::vector<int> imageObjects_;
+  std::map<qint64, int> imageResources_;
 };
 
 }  // namespace qdl::pdf

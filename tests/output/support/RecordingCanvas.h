@@ -11,12 +11,13 @@ namespace qdl::test {
 
 // One drawing call a canvas received.
 struct CanvasCall {
-  enum class Kind { Font, Text, Rectangle, Fill, MoveTo, Mark };
+  enum class Kind { Font, Text, Rectangle, Fill, MoveTo, Mark, Image };
   Kind kind = Kind::Mark;
   CanvasRect rect;  // clip of a text, the rectangle, the filled area
   QPoint point;     // origin of a text, the pen position
   QString text;     // text drawn, or the name of a mark
   CanvasFont font;  // the font selected (for texts: the font they are drawn in)
+  QSize imageSize;  // the pixels of a picture drawn
 };
 
 // A canvas that records every call, with a simple exact text model instead of real fonts, so
@@ -38,6 +39,7 @@ class RecordingCanvas : public Canvas {
   void TextRect(const CanvasRect& clip, QPoint origin, const QString& text) override;
   void Rectangle(const CanvasRect& rect) override;
   void FillWhite(const CanvasRect& rect) override;
+  void DrawImage(const CanvasRect& rect, const CanvasImage& image) override;
   void MoveTo(QPoint point) override;
 
   // Adds a named marker to the record (the test printer marks its job and page calls).
