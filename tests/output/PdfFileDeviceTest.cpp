@@ -52,6 +52,12 @@ class TracingCanvas final : public Canvas {
   void Rectangle(const CanvasRect& rect) override { inner_.Rectangle(rect); }
   void FillWhite(const CanvasRect& rect) override { inner_.FillWhite(rect); }
   void MoveTo(QPoint point) override { inner_.MoveTo(point); }
+  void SetTextColors(CanvasColor text, CanvasColor background) override {
+    inner_.SetTextColors(text, background);
+  }
+  void FillRect(const CanvasRect& rect, CanvasColor color) override {
+    inner_.FillRect(rect, color);
+  }
 
  private:
   pdf::PdfCanvas& inner_;

@@ -40,7 +40,7 @@ int RecordingCanvas::TextHeight(const QString&) {
 }
 
 void RecordingCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QString& text) {
-  calls_.push_back({CanvasCall::Kind::Text, clip, origin, text, font_});
+  calls_.push_back({CanvasCall::Kind::Text, clip, origin, text, font_, ink_, paper_});
 }
 
 void RecordingCanvas::Rectangle(const CanvasRect& rect) {
@@ -53,6 +53,15 @@ void RecordingCanvas::FillWhite(const CanvasRect& rect) {
 
 void RecordingCanvas::MoveTo(QPoint point) {
   calls_.push_back({CanvasCall::Kind::MoveTo, {}, point, {}, font_});
+}
+
+void RecordingCanvas::SetTextColors(CanvasColor text, CanvasColor background) {
+  ink_ = text;
+  paper_ = background;
+}
+
+void RecordingCanvas::FillRect(const CanvasRect& rect, CanvasColor color) {
+  calls_.push_back({CanvasCall::Kind::Fill, rect, {}, {}, font_, CanvasBlack, color});
 }
 
 void RecordingCanvas::Mark(const QString& name) {
