@@ -104,13 +104,19 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
     return QString();
   }
   std::vector<int> widths;
-  for (const DisplayedColumn& column : CollectDisplayedColumns(session.FieldGrid()))
+  std::vector<std::vector<ColumnHighlight>> highlights;
+  for (DisplayedColumn& column : CollectDisplayedColumns(session.FieldGrid())) {
     widths.push_back(column.Width);
-  // Widths belong to the result's columns only when the two match, as on the page.
-  if (static_cast<int>(widths.size()) != database.ResultColumnCount())
+    highlights.push_back(std::move(column.Highlights));
+  }
+  // Widths and highlights belong to the result's columns only when the two match, as on the
+  // page.
+  if (static_cast<int>(widths.size()) != database.ResultColumnCount()) {
     widths.clear();
+    highlights.clear();
+  }
   return ChangedCellsWarning(target.tableName,
-                             ExportQueryXlsx(database, hostPath, widths, progress));
+                             ExportQueryXlsx(database, hostPath, widths, progress, highlights));
 }
 
 // Writes the export as long work: the status tells how many records are written of how many

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/DatabaseAccess.h"
+#include "output/Highlights.h"
 
 #include <QString>
 
@@ -28,8 +29,10 @@ inline constexpr int MaxSpreadsheetRecords = 1048575;
 // A text holding characters XML cannot carry (NUL, other C0 controls) is written without them;
 // returns how many cells that changed.
 // Throws db::TableError naming the file for more than MaxSpreadsheetRecords records and for
-// write failures.
+// write failures. highlights: the report's rules of each result column (none when empty); a
+// cell they mark gets their bold, text colour and background, as on the page.
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
-                    const std::vector<int>& columnWidths, const db::RowProgress& progress = {});
+                    const std::vector<int>& columnWidths, const db::RowProgress& progress = {},
+                    const std::vector<std::vector<ColumnHighlight>>& highlights = {});
 
 }  // namespace qdl
