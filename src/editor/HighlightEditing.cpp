@@ -49,6 +49,7 @@ HighlightOperand OperandOf(const OperandDraft& draft, TypeClass typeClass, int r
 std::vector<HighlightDraft> DraftsOfRules(const std::vector<HighlightRule>& rules,
                                           TypeClass typeClass) {
   std::vector<HighlightDraft> drafts;
+  drafts.reserve(rules.size());
   for (const HighlightRule& rule : rules) {
     drafts.push_back({rule.op, DraftOf(rule.first, typeClass), DraftOf(rule.second, typeClass),
                       rule.style, rule.target});
@@ -75,8 +76,8 @@ std::vector<HighlightRule> RulesOfDrafts(const std::vector<HighlightDraft>& draf
     rule.target = draft.target;
     if (rule.style.IsEmpty()) {
       throw ConversionError(
-          QCoreApplication::translate(
-              "qdl::Highlights", "Highlight %1 needs bold, a text colour or a background.")
+          QCoreApplication::translate("qdl::Highlights",
+                                      "Highlight %1 needs bold, a text colour or a background.")
               .arg(number));
     }
     rules.push_back(rule);

@@ -27,8 +27,9 @@ class SpinButton;
 
 // The field editor: edits one column of the field grid (heading, show mode, sort, width,
 // alignment, total, one filter at a time, its highlights in a dialog of their own, and on its
-// Custom page an SQL expression replacing the table field). It loads the grid's current column and filter row when it opens and when it
-// moves to another field or filter, and writes them back on OK and before each move.
+// Custom page an SQL expression replacing the table field). It loads the grid's current column and
+// filter row when it opens and when it moves to another field or filter, and writes them back on OK
+// and before each move.
 class TfrmQdlEdit final : public QDialog {
   Q_OBJECT
 

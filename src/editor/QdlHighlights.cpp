@@ -109,9 +109,15 @@ TfrmQdlHighlights::TfrmQdlHighlights(Prompter& ui, const std::vector<HighlightRu
   setObjectName(QStringLiteral("frmQdlHighlights"));
   setWindowTitle(tr("Highlights"));
   auto* grid = new QGridLayout;
-  const char* const headings[] = {
-      QT_TR_NOOP("Highlight when"), QT_TR_NOOP("compared with"), "", QT_TR_NOOP("and"), "",
-      "", QT_TR_NOOP("Text colour"), QT_TR_NOOP("Background"), QT_TR_NOOP("Applies to")};
+  const char* const headings[] = {QT_TR_NOOP("Highlight when"),
+                                  QT_TR_NOOP("compared with"),
+                                  "",
+                                  QT_TR_NOOP("and"),
+                                  "",
+                                  "",
+                                  QT_TR_NOOP("Text colour"),
+                                  QT_TR_NOOP("Background"),
+                                  QT_TR_NOOP("Applies to")};
   int column = 1;
   for (const char* heading : headings) {
     if (*heading != '\0')
@@ -147,17 +153,16 @@ TfrmQdlHighlights::TfrmQdlHighlights(Prompter& ui, const std::vector<HighlightRu
     row.target->addItem(tr("the cell"));
     row.target->addItem(tr("the whole row"));
     grid->addWidget(new QLabel(tr("Rule %1").arg(i + 1), this), i + 1, 0);
-    const QList<QWidget*> widgets{row.op,     row.firstSource, row.first, row.secondSource,
-                                  row.second, row.bold,        row.text,  row.fill,
-                                  row.target};
+    const QList<QWidget*> widgets{row.op,           row.firstSource, row.first,
+                                  row.secondSource, row.second,      row.bold,
+                                  row.text,         row.fill,        row.target};
     for (int w = 0; w < widgets.size(); ++w)
       grid->addWidget(widgets[w], i + 1, w + 1);
     Show(row, static_cast<size_t>(i) < drafts.size() ? drafts[static_cast<size_t>(i)]
                                                      : HighlightDraft{});
     for (QComboBox* box : {row.op, row.firstSource, row.secondSource}) {
-      connect(box, &QComboBox::currentIndexChanged, this, [this, i] {
-        Enable(rows_.at(static_cast<size_t>(i)));
-      });
+      connect(box, &QComboBox::currentIndexChanged, this,
+              [this, i] { Enable(rows_.at(static_cast<size_t>(i))); });
     }
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

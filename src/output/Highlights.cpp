@@ -73,27 +73,47 @@ bool IsBlankValue(const db::Value& value) {
 bool Meets(HighlightOperator op, std::strong_ordering order) {
   switch (op) {
     case HighlightOperator::Equal:
-      return order == 0;
+      return std::is_eq(order);
     case HighlightOperator::NotEqual:
-      return order != 0;
+      return std::is_neq(order);
     case HighlightOperator::Less:
-      return order < 0;
+      return std::is_lt(order);
     case HighlightOperator::LessOrEqual:
-      return order <= 0;
+      return std::is_lteq(order);
     case HighlightOperator::Greater:
-      return order > 0;
+      return std::is_gt(order);
     case HighlightOperator::GreaterOrEqual:
-      return order >= 0;
+      return std::is_gteq(order);
     default:
       return false;
   }
 }
 
-// A constant is read as a value of the rule's own column; another column's value as its own.
+// The type a computed column's value has, for reading a constant compared with it.
+int TypeOfValue(const db::Value& value) {
+  if (std::holds_alternative<std::int64_t>(value))
+    return db::ToInt(db::TypeCode::Integer);
+  if (std::holds_alternative<double>(value))
+    return db::ToInt(db::TypeCode::Float);
+  if (std::holds_alternative<bool>(value))
+    return db::ToInt(db::TypeCode::Boolean);
+  if (std::holds_alternative<QDate>(value))
+    return db::ToInt(db::TypeCode::Date);
+  if (std::holds_alternative<db::Timestamp>(value))
+    return db::ToInt(db::TypeCode::DateTime);
+  if (std::holds_alternative<QTime>(value))
+    return db::ToInt(db::TypeCode::Time);
+  return db::ToInt(db::TypeCode::String);
+}
+
+// A constant is read as a value of the rule's own column (a computed column's by the value it
+// holds); another column's value is its own.
 db::Value OperandValue(const HighlightOperand& operand, std::optional<int> column, int type,
-                       const std::function<db::Value(int)>& valueOf) {
+                       const db::Value& value, const std::function<db::Value(int)>& valueOf) {
   if (column)
     return valueOf(*column);
+  if (type == db::ToInt(db::TypeCode::Expression))
+    type = TypeOfValue(value);
   return HighlightValue(db::Value(operand.text), type);
 }
 
@@ -151,7 +171,7 @@ bool HighlightMatches(HighlightOperator op, const db::Value& value, const db::Va
   if (op == HighlightOperator::Between) {
     const std::optional<std::strong_ordering> low = OrderOfValues(value, first);
     const std::optional<std::strong_ordering> high = OrderOfValues(value, second);
-    return low && high && *low >= 0 && *high <= 0;
+    return low && high && std::is_gteq(*low) && std::is_lteq(*high);
   }
   const std::optional<std::strong_ordering> order = OrderOfValues(value, first);
   return order && Meets(op, *order);
@@ -190,11 +210,11 @@ RecordHighlights HighlightRecord(const std::vector<std::vector<ColumnHighlight>>
     for (const ColumnHighlight& highlight : rules[j]) {
       const HighlightRule& rule = highlight.rule;
       const int operands = HighlightOperandCount(rule.op);
-      const db::Value first = operands >= 1
-                                  ? OperandValue(rule.first, highlight.firstColumn, type, valueOf)
-                                  : db::Value();
+      const db::Value first =
+          operands >= 1 ? OperandValue(rule.first, highlight.firstColumn, type, value, valueOf)
+                        : db::Value();
       const db::Value second =
-          operands >= 2 ? OperandValue(rule.second, highlight.secondColumn, type, valueOf)
+          operands >= 2 ? OperandValue(rule.second, highlight.secondColumn, type, value, valueOf)
                         : db::Value();
       if (!HighlightMatches(rule.op, value, first, second))
         continue;

@@ -288,6 +288,7 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                       std::any_of(highlights.begin(), highlights.end(),
                                   [](const auto& rules) { return !rules.empty(); });
   std::vector<int> typeCodes;
+  typeCodes.reserve(types.size());
   for (const TypeCode type : types)
     typeCodes.push_back(db::ToInt(type));
   auto valueOf = [&](int c) {

@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,8 +237,9 @@ class FieldEditorTest : public QObject {
       box("cmbOperator2")->setCurrentIndex(box("cmbOperator2")->findData(QStringLiteral("EQ")));
       box("cmbFirstSource2")->setCurrentIndex(box("cmbFirstSource2")->findData("State"));
       QVERIFY(!dialog->findChild<QLineEdit*>("txtFirst2")->isEnabled());
-      box("cmbBackground2")->setCurrentIndex(
-          box("cmbBackground2")->findData(QVariant::fromValue(HighlightColor{0xFFFF00})));
+      box("cmbBackground2")
+          ->setCurrentIndex(
+              box("cmbBackground2")->findData(QVariant::fromValue(HighlightColor{0xFFFF00})));
       ok();
     };
     QTimer::singleShot(0, e.form.get(), fill);

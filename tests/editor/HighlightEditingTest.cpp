@@ -29,8 +29,8 @@ TEST(HighlightEditingTest, ConstantsAreStoredLocaleFreeAndShownInTheLocale) {
     const char* second;
   } cases[] = {
       {Draft(HighlightOperator::Greater, "1.234,5"), TypeClass::Numeric, "1234.5", ""},
-      {Draft(HighlightOperator::Between, "31.12.1999", "1.2.2000"), TypeClass::Date,
-       "1999-12-31", "2000-02-01"},
+      {Draft(HighlightOperator::Between, "31.12.1999", "1.2.2000"), TypeClass::Date, "1999-12-31",
+       "2000-02-01"},
       {Draft(HighlightOperator::Equal, "Köln"), TypeClass::Text, "Köln", ""},
   };
   for (const auto& c : cases) {
@@ -53,9 +53,11 @@ TEST(HighlightEditingTest, RulesThatCannotBeKeptAreRefusedWithAMessage) {
     std::vector<HighlightDraft> drafts;
     const char* message;
   } cases[] = {
-      {"no value", {HighlightDraft{}, Draft(HighlightOperator::Less, " ")},
+      {"no value",
+       {HighlightDraft{}, Draft(HighlightOperator::Less, " ")},
        "Highlight 2 needs a value to compare with (use \"is blank\" for empty fields)."},
-      {"no upper bound", {Draft(HighlightOperator::Between, "1")},
+      {"no upper bound",
+       {Draft(HighlightOperator::Between, "1")},
        "Highlight 1 needs a value to compare with (use \"is blank\" for empty fields)."},
       {"no style", {noStyle}, "Highlight 1 needs bold, a text colour or a background."},
   };
@@ -80,7 +82,10 @@ TEST(HighlightEditingTest, RulesTooLongForTheCellAreRefusedAndTheCellKept) {
   grid.SetRowCount(FieldRow::Count);
   grid.SetCell(1, FieldRow::Spare, QStringLiteral("Group|Total=Average"));
   const QString value(MaxHighlightOperandLength, u'x');
-  HighlightRule rule{HighlightOperator::Between, {false, value}, {false, value}, {true, {}, {}},
+  HighlightRule rule{HighlightOperator::Between,
+                     {false, value},
+                     {false, value},
+                     {true, {}, {}},
                      HighlightTarget::Row};
   EXPECT_THROW(SetColumnHighlights(grid, 1, {rule, rule}), ConversionError);
   EXPECT_EQ(grid.Cell(1, FieldRow::Spare), QStringLiteral("Group|Total=Average"));

@@ -199,5 +199,26 @@ TEST(HighlightMatchTest, CellRulesWinOverRowRulesAndEarlierRulesOverLaterOnes) {
   }
 }
 
+// A computed column has no type of its own: its constant is read as the kind of its value.
+TEST(HighlightMatchTest, AComputedColumnReadsItsConstantAsItsValue) {
+  const std::vector<std::vector<ColumnHighlight>> rules{
+      ResolveHighlights({Rule(Op::Greater, Const("9"), {true, std::nullopt, std::nullopt})}, {})};
+  const std::vector<int> types{db::ToInt(TypeCode::Expression)};
+  const struct {
+    const char* name;
+    Value value;
+    bool bold;
+  } cases[] = {
+      {"whole 10 > 9", Whole(10), true},   {"real 9.5 > 9", Real(9.5), true},
+      {"whole 8", Whole(8), false},        {"text 10 sorts before 9", Text("10"), false},
+      {"text A after 9", Text("A"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecordHighlights marks = HighlightRecord(rules, types, [&](int) { return c.value; });
+    EXPECT_EQ(marks.cells[0].bold, c.bold);
+  }
+}
+
 }  // namespace
 }  // namespace qdl
