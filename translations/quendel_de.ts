@@ -883,6 +883,73 @@ Anweisung: %3</translation>
     </message>
 </context>
 <context>
+    <name>qdl::Highlights</name>
+    <message>
+        <source>Highlight %1 needs a value to compare with (use &quot;is blank&quot; for empty fields).</source>
+        <translation>Hervorhebung %1 braucht einen Vergleichswert (für leere Felder „ist leer“ wählen).</translation>
+    </message>
+    <message>
+        <source>The value of highlight %1 is longer than %2 characters.</source>
+        <translation>Der Wert von Hervorhebung %1 ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Highlight %1 needs bold, a text colour or a background.</source>
+        <translation>Hervorhebung %1 braucht Fettschrift, eine Textfarbe oder einen Hintergrund.</translation>
+    </message>
+    <message>
+        <source>The highlights of this column take %1 characters, more than the %2 the report file keeps for them: shorten their values.</source>
+        <translation>Die Hervorhebungen dieser Spalte brauchen %1 Zeichen, mehr als die %2, die die Berichtsdatei dafür aufnimmt: Kürzen Sie ihre Werte.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Light yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Light green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+</context>
+<context>
     <name>qdl::Keyring</name>
     <message>
         <source>The password could not be kept in the keyring: %1</source>
@@ -2591,6 +2658,10 @@ Anweisung: %3</translation>
         <source>Fig&amp;ure</source>
         <translation>&amp;Zellinhalt</translation>
     </message>
+    <message>
+        <source>Highlights...</source>
+        <translation>Hervorhebungen...</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TfrmQdlFormat</name>
@@ -2761,6 +2832,73 @@ Anweisung: %3</translation>
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlHighlights</name>
+    <message>
+        <source>(not used)</source>
+        <translation>(nicht verwendet)</translation>
+    </message>
+    <message>
+        <source>between</source>
+        <translation>zwischen</translation>
+    </message>
+    <message>
+        <source>is blank</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>(as usual)</source>
+        <translation>(wie sonst)</translation>
+    </message>
+    <message>
+        <source>the value</source>
+        <translation>dem Wert</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Hervorhebungen</translation>
+    </message>
+    <message>
+        <source>Highlight when</source>
+        <translation>Hervorheben, wenn</translation>
+    </message>
+    <message>
+        <source>compared with</source>
+        <translation>verglichen mit</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>Gilt für</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>the cell</source>
+        <translation>die Zelle</translation>
+    </message>
+    <message>
+        <source>the whole row</source>
+        <translation>die ganze Zeile</translation>
+    </message>
+    <message>
+        <source>Rule %1</source>
+        <translation>Regel %1</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,73 @@ Instruction : %3</translation>
     </message>
 </context>
 <context>
+    <name>qdl::Highlights</name>
+    <message>
+        <source>Highlight %1 needs a value to compare with (use &quot;is blank&quot; for empty fields).</source>
+        <translation>La mise en évidence %1 a besoin d’une valeur de comparaison (choisissez « est vide » pour les champs vides).</translation>
+    </message>
+    <message>
+        <source>The value of highlight %1 is longer than %2 characters.</source>
+        <translation>La valeur de la mise en évidence %1 dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <source>Highlight %1 needs bold, a text colour or a background.</source>
+        <translation>La mise en évidence %1 a besoin du gras, d’une couleur de texte ou d’un arrière-plan.</translation>
+    </message>
+    <message>
+        <source>The highlights of this column take %1 characters, more than the %2 the report file keeps for them: shorten their values.</source>
+        <translation>Les mises en évidence de cette colonne occupent %1 caractères, plus que les %2 que le fichier d’état leur réserve : raccourcissez leurs valeurs.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Rouge foncé</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Light yellow</source>
+        <translation>Jaune clair</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Light green</source>
+        <translation>Vert clair</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Light grey</source>
+        <translation>Gris clair</translation>
+    </message>
+</context>
+<context>
     <name>qdl::Keyring</name>
     <message>
         <source>The password could not be kept in the keyring: %1</source>
@@ -2593,6 +2660,10 @@ Instruction : %3</translation>
         <source>Fig&amp;ure</source>
         <translation>&amp;Contenu des cellules</translation>
     </message>
+    <message>
+        <source>Highlights...</source>
+        <translation>Mises en évidence...</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TfrmQdlFormat</name>
@@ -2763,6 +2834,73 @@ Instruction : %3</translation>
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>qdl::TfrmQdlHighlights</name>
+    <message>
+        <source>(not used)</source>
+        <translation>(non utilisée)</translation>
+    </message>
+    <message>
+        <source>between</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>is blank</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>(as usual)</source>
+        <translation>(comme d’habitude)</translation>
+    </message>
+    <message>
+        <source>the value</source>
+        <translation>la valeur</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Mises en évidence</translation>
+    </message>
+    <message>
+        <source>Highlight when</source>
+        <translation>Mettre en évidence si</translation>
+    </message>
+    <message>
+        <source>compared with</source>
+        <translation>comparé à</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Applies to</source>
+        <translation>S’applique à</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>the cell</source>
+        <translation>la cellule</translation>
+    </message>
+    <message>
+        <source>the whole row</source>
+        <translation>toute la ligne</translation>
+    </message>
+    <message>
+        <source>Rule %1</source>
+        <translation>Règle %1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace qdl {
@@ -18,6 +19,16 @@ namespace {
 constexpr QChar ItemSeparator = u'|';
 const QLatin1String TotalKey("Total=");
 const QLatin1String FigureKey("Figure=");
+const QLatin1String MarkKey("Mark");
+
+// The number of a "MarkN=" item, 1 to MaxHighlightRules; 0 for any other item.
+int MarkNumber(const QString& item) {
+  if (!item.startsWith(MarkKey) || item.size() < MarkKey.size() + 2 ||
+      item[MarkKey.size() + 1] != u'=')
+    return 0;
+  const int number = item[MarkKey.size()].unicode() - u'0';
+  return number >= 1 && number <= MaxHighlightRules ? number : 0;
+}
 
 constexpr std::array<std::pair<CellFigure, const char*>, 4> FigureWords{{
     {CellFigure::Value, "Value"},
@@ -78,15 +89,26 @@ ColumnAdditions ReadColumnAdditions(const QString& cell) {
   ColumnAdditions additions;
   const QStringList items = cell.split(ItemSeparator);
   additions.group = items.first() == QLatin1String(GroupMark);
+  std::array<std::optional<HighlightRule>, MaxHighlightRules> marks;
+  std::array<bool, MaxHighlightRules> seen{};
   for (qsizetype i = 1; i < items.size(); ++i) {
     const QString& item = items[i];
-    if (item.startsWith(TotalKey)) {
+    if (const int mark = MarkNumber(item); mark > 0) {
+      const auto at = static_cast<size_t>(mark - 1);
+      if (!seen.at(at))
+        marks.at(at) = ParseHighlightRule(item.mid(MarkKey.size() + 2));
+      seen.at(at) = true;
+    } else if (item.startsWith(TotalKey)) {
       const TotalKind kind = TotalKindOfWord(item.mid(TotalKey.size()));
       if (KeptInRow10(kind))
         additions.total = kind;
     } else if (item.startsWith(FigureKey)) {
       additions.figure = CellFigureOfWord(item.mid(FigureKey.size()));
     }
+  }
+  for (const std::optional<HighlightRule>& rule : marks) {
+    if (rule)
+      additions.highlights.push_back(*rule);
   }
   return additions;
 }
@@ -99,6 +121,14 @@ QString ColumnAdditionsCell(const QString& cell, const ColumnAdditions& addition
     text += ItemSeparator + TotalKey + TotalKindWord(additions.total);
   if (additions.figure != CellFigure::Value)
     text += ItemSeparator + FigureKey + CellFigureWord(additions.figure);
+  int mark = 0;
+  for (const HighlightRule& rule : additions.highlights) {
+    if (mark == MaxHighlightRules || !IsValidHighlightRule(rule))
+      continue;
+    ++mark;
+    text += ItemSeparator + MarkKey + QString::number(mark) + QLatin1Char('=') +
+            HighlightRuleText(rule);
+  }
   // A column that was marked and is no more is blanked as before the additions.
   return text.isEmpty() ? QStringLiteral(" ") : text;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "definition/HighlightRule.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace qdl {
 
@@ -31,18 +34,22 @@ CellFigure CellFigureOfWord(const QString& word);
 // The settings of a column beyond the classic ones, kept in its field grid row 10 behind the
 // group mark: "Group", "Group|Total=Average" or "|Total=Count". The classic reader leaves row 10
 // alone, so a column that uses none of them keeps row 10 exactly as it was. Items:
-// "Total=<kind>" and "Figure=<figure>".
+// "Total=<kind>", "Figure=<figure>" and "Mark1=" to "Mark3=" followed by a highlight rule
+// (HighlightRuleText).
 struct ColumnAdditions {
   bool group = false;  // the cell begins with "Group"
   // Count, Average, Minimum or Maximum: the total kind when the TOTAL cell is "None", so that
   // a reader that knows only "Column" totals nothing rather than a wrong sum.
   TotalKind total = TotalKind::None;
   CellFigure figure = CellFigure::Value;
+  // At most MaxHighlightRules, in the order they are tried.
+  std::vector<HighlightRule> highlights;
 
   bool operator==(const ColumnAdditions&) const = default;
 };
 
-// Reads row 10. Unknown items, unknown values and a kind of Sum or None are ignored.
+// Reads row 10. Unknown items, unknown values, a kind of Sum or None and highlight rules that
+// do not parse are ignored; a number given twice keeps its first rule.
 ColumnAdditions ReadColumnAdditions(const QString& cell);
 
 // Row 10 for the additions: the cell unchanged when it already says so (a blank " " stays),

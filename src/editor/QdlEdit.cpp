@@ -7,6 +7,8 @@
 #include "definition/ReportOptions.h"
 #include "definition/ReportSession.h"
 #include "editor/FilterValueForms.h"
+#include "editor/HighlightEditing.h"
+#include "editor/QdlHighlights.h"
 #include "platform/Conversion.h"
 #include "platform/Text.h"
 #include "widgets/SpinButton.h"
@@ -342,6 +344,11 @@ void TfrmQdlEdit::CreateButtons() {
   cmdOk_->setDefault(true);
   cmdCancel_ = button("cmdCancel", QT_TR_NOOP("&Cancel  "), QStyle::SP_DialogCancelButton, 172);
   cmdHelp_ = button("cmdHelp", QT_TR_NOOP("&Help     "), QStyle::SP_DialogHelpButton, 202);
+  cmdHighlights_ = new QPushButton(tr("Highlights..."), this);
+  cmdHighlights_->setObjectName(QStringLiteral("cmdHighlights"));
+  cmdHighlights_->setGeometry(376, 232, 89, 25);
+  cmdHighlights_->setAutoDefault(false);
+  connect(cmdHighlights_, &QPushButton::clicked, this, [this] { EditHighlights(); });
 
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
     if (Commit())
@@ -422,6 +429,7 @@ void TfrmQdlEdit::showEvent(QShowEvent* event) {
 void TfrmQdlEdit::Load(bool switchPage) {
   StringGrid& grid = session_.FieldGrid();
   const int c = Column();
+  pendingHighlights_.reset();
   cmbCommands_->setCurrentIndex(0);
   cmbType_->setCurrentIndex(0);
   cmbAlign_->setCurrentIndex(0);
@@ -583,6 +591,15 @@ bool TfrmQdlEdit::Commit() {
   additions.figure = CellFigureOfWord(cmbFigure_->currentData().toString());
   grid.SetCell(c, FieldRow::Spare, ColumnAdditionsCell(spare, additions));
   SetColumnTotalKind(grid, c, TotalKindOfWord(cmbTotal_->currentData().toString()));
+  if (pendingHighlights_) {
+    try {
+      SetColumnHighlights(grid, c, *pendingHighlights_);
+    } catch (const ConversionError& error) {
+      session_.Ui().ShowError(error.Message());
+      return false;
+    }
+    pendingHighlights_.reset();
+  }
 
   FilterValues values;
   for (size_t i = 0; i < 5; ++i)
@@ -591,6 +608,18 @@ bool TfrmQdlEdit::Commit() {
     return false;
   session_.Settings().MarkChanged();
   return true;
+}
+
+void TfrmQdlEdit::EditHighlights() {
+  const StringGrid& grid = session_.FieldGrid();
+  const int c = Column();
+  const std::vector<HighlightRule> rules =
+      pendingHighlights_ ? *pendingHighlights_
+                         : ReadColumnAdditions(grid.Cell(c, FieldRow::Spare)).highlights;
+  TfrmQdlHighlights dialog(session_.Ui(), rules, ComparableColumns(grid, c),
+                           FieldTypeFor(TypeCode()).typeClass, this);
+  if (dialog.exec() == QDialog::Accepted)
+    pendingHighlights_ = dialog.Rules();
 }
 
 void TfrmQdlEdit::MoveField(int step) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "definition/HighlightRule.h"
 #include "editor/FilterCriteria.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -23,9 +26,10 @@ class ReportSession;
 class SpinButton;
 
 // The field editor: edits one column of the field grid (heading, show mode, sort, width,
-// alignment, total, one filter at a time, and on its Custom page an SQL expression replacing the
-// table field). It loads the grid's current column and filter row when it opens and when it
-// moves to another field or filter, and writes them back on OK and before each move.
+// alignment, total, one filter at a time, its highlights in a dialog of their own, and on its
+// Custom page an SQL expression replacing the table field). It loads the grid's current column and
+// filter row when it opens and when it moves to another field or filter, and writes them back on OK
+// and before each move.
 class TfrmQdlEdit final : public QDialog {
   Q_OBJECT
 
@@ -57,6 +61,8 @@ class TfrmQdlEdit final : public QDialog {
   void Clear();
   void SpinWidth(int step);
   void OpenHelp();
+  // Edits the column's highlight rules in their dialog; they are written with the column.
+  void EditHighlights();
   int Column() const;
   int TypeCode() const;
   // The operator chosen in the list; Is Equal To while none is.
@@ -93,6 +99,9 @@ class TfrmQdlEdit final : public QDialog {
   QPushButton* cmdOk_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
   QPushButton* cmdHelp_ = nullptr;
+  QPushButton* cmdHighlights_ = nullptr;
+  // The rules the highlights dialog accepted for the column loaded, until it is written.
+  std::optional<std::vector<HighlightRule>> pendingHighlights_;
 };
 
 // The items of the operators and functions list, inserted into an expression as they stand.

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
+
 namespace qdl {
 
 // A font as a canvas holds it. The height is in device pixels: a negative height is the
@@ -38,6 +40,10 @@ struct CanvasImage {
   QImage pixels;
   QByteArray jpeg;
 };
+// A colour as 0xRRGGBB.
+using CanvasColor = std::uint32_t;
+inline constexpr CanvasColor CanvasBlack = 0x000000;
+inline constexpr CanvasColor CanvasWhite = 0xFFFFFF;
 
 // The drawing surface of report output: the preview paint box, the printer, a PDF file or an
 // image. The report engine draws every page through these calls only, so screen, paper and the
@@ -67,6 +73,13 @@ class Canvas {
   virtual void DrawImage(const CanvasRect& rect, const CanvasImage& image) = 0;
   // Moves the pen; no drawing call of the report depends on it.
   virtual void MoveTo(QPoint point) = 0;
+
+  // Highlights.
+  // The colours TextRect draws its text and fills its clip with from now on; black on white
+  // until set otherwise. The report sets them back after each highlighted cell.
+  virtual void SetTextColors(CanvasColor text, CanvasColor background) = 0;
+  // Fills a rectangle with a colour: the band behind a highlighted row.
+  virtual void FillRect(const CanvasRect& rect, CanvasColor color) = 0;
 };
 
 }  // namespace qdl

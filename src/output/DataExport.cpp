@@ -105,11 +105,17 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
     return QString();
   }
   std::vector<int> widths;
-  for (const DisplayedColumn& column : CollectDisplayedColumns(session.FieldGrid()))
+  std::vector<std::vector<ColumnHighlight>> highlights;
+  for (DisplayedColumn& column : CollectDisplayedColumns(session.FieldGrid())) {
     widths.push_back(column.Width);
-  // Widths belong to the result's columns only when the two match, as on the page.
-  if (static_cast<int>(widths.size()) != database.ResultColumnCount())
+    highlights.push_back(std::move(column.Highlights));
+  }
+  // Widths and highlights belong to the result's columns only when the two match, as on the
+  // page.
+  if (static_cast<int>(widths.size()) != database.ResultColumnCount()) {
     widths.clear();
+    highlights.clear();
+  }
   // Without a logo the settings are not read: a bare session may not have filled them.
   SheetLogo logo;
   if (session.Definition().logo.IsSet())
@@ -117,8 +123,9 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   std::optional<SheetHeaderImage> header;
   if (!logo.path.isEmpty())
     header = SheetHeaderImage{logo.path, logo.right};
-  const QString changed = ChangedCellsWarning(
-      target.tableName, ExportQueryXlsx(database, hostPath, widths, progress, stop, header));
+  const QString changed =
+      ChangedCellsWarning(target.tableName, ExportQueryXlsx(database, hostPath, widths, progress,
+                                                            stop, header, highlights));
   if (logo.warning.isEmpty())
     return changed;
   return changed.isEmpty() ? logo.warning : changed + QLatin1Char('\n') + logo.warning;

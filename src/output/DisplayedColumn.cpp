@@ -40,6 +40,8 @@ bool IsNumericType(int fieldType) {
 
 std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid) {
   std::vector<DisplayedColumn> columns;
+  QStringList headings;
+  std::vector<std::vector<HighlightRule>> rules;
   for (int column = 1; column < fieldGrid.ColumnCount(); ++column) {
     const QString& show = fieldGrid.Cell(column, FieldRow::Show);
     if (IsBlank(show) || show == QLatin1String("Hide"))
@@ -51,10 +53,15 @@ std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid
     const QString& total = fieldGrid.Cell(column, FieldRow::Total);
     displayed.Total = IsBlank(total) ? QStringLiteral("None") : total.left(MaxTotalLength);
     displayed.Kind = ColumnTotalKind(fieldGrid, column);
-    displayed.Figure = ReadColumnAdditions(fieldGrid.Cell(column, FieldRow::Spare)).figure;
+    ColumnAdditions additions = ReadColumnAdditions(fieldGrid.Cell(column, FieldRow::Spare));
+    displayed.Figure = additions.figure;
     displayed.Group = StartsGroup(fieldGrid, column);
     columns.push_back(displayed);
+    headings.append(fieldGrid.Cell(column, FieldRow::Header));
+    rules.push_back(std::move(additions.highlights));
   }
+  for (size_t j = 0; j < columns.size(); ++j)
+    columns[j].Highlights = ResolveHighlights(rules[j], headings);
   return columns;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definition/ColumnAdditions.h"
+#include "output/Highlights.h"
 
 #include <QString>
 
@@ -21,6 +22,7 @@ struct DisplayedColumn {
   double Accumulator = 0;                 // the figure of the totals line (NaN: no value to show)
   CellFigure Figure = CellFigure::Value;  // what a numeric column's cells show (row 10)
   bool Group = false;  // a group starts at each new value (a sorted column marked "Group")
+  std::vector<ColumnHighlight> Highlights;  // row 10's rules whose columns are shown
 
   // The column takes part in the totals line.
   bool IsTotalled() const { return Kind != TotalKind::None; }
@@ -44,7 +46,8 @@ bool IsNumericType(int fieldType);
 
 // The displayed columns of the field grid: every field column from 1 on whose SHOW cell is
 // neither blank nor exactly "Hide" ("hide" shows). LENGTH "abc" gives width 10; a width below
-// 1 counts as 1; widths keep the 16-bit range of the layout (70000 reads as 4464).
+// 1 counts as 1; widths keep the 16-bit range of the layout (70000 reads as 4464). A highlight's
+// column operand names a shown column by its heading.
 std::vector<DisplayedColumn> CollectDisplayedColumns(const StringGrid& fieldGrid);
 
 // Date and DateTime columns: formatted dates, which may not be cut.

@@ -26,7 +26,38 @@ const QString& LineHeightSample() {
 
 }  // namespace
 
-PageDrawer::PageDrawer(PageContext context) : c_(context) {}
+PageDrawer::PageDrawer(PageContext context) : c_(context) {
+  const bool any = std::any_of(c_.columns.begin(), c_.columns.end(),
+                               [](const DisplayedColumn& c) { return !c.Highlights.empty(); });
+  if (any) {
+    for (const DisplayedColumn& column : c_.columns)
+      highlights_.push_back(column.Highlights);
+  }
+}
+
+RecordHighlights PageDrawer::CurrentHighlights() {
+  if (highlights_.empty())
+    return {};
+  std::vector<int> types;
+  types.reserve(c_.columns.size());
+  for (const DisplayedColumn& column : c_.columns)
+    types.push_back(column.FieldType);
+  return HighlightRecord(highlights_, types, [&](int column) {
+    return HighlightValue(c_.database.ColumnValue(column),
+                          c_.columns[static_cast<size_t>(column)].FieldType);
+  });
+}
+
+void PageDrawer::UseCellStyle(const HighlightStyle& style) {
+  if (style.IsEmpty() && !styled_)
+    return;
+  CanvasFont font = bodyFont_;
+  font.bold = bodyFont_.bold || style.bold;
+  if (!(c_.canvas.Font() == font))
+    c_.canvas.SetFont(font);
+  c_.canvas.SetTextColors(style.text.value_or(CanvasBlack), style.background.value_or(CanvasWhite));
+  styled_ = !style.IsEmpty();
+}
 
 int PageDrawer::SelectFont(SettingIndex index) {
   // The preview's fonts are the printer's, so that its lines are the printed ones.
@@ -104,10 +135,16 @@ void PageDrawer::FitColumns() {
     if (row > 0)
       database.NextRecord();
     figureRow_ = row;
+    // A bold cell is measured in the bold font it is drawn in.
+    const RecordHighlights marks = CurrentHighlights();
     for (size_t j = 0; j < count; ++j) {
-      if (measured(c_.columns[j].FieldType) && !c_.columns[j].Group)
+      if (measured(c_.columns[j].FieldType) && !c_.columns[j].Group) {
+        if (!marks.cells.empty())
+          UseCellStyle(marks.cells[j]);
         widest[j] = std::max(widest[j], c_.canvas.TextWidth(CellText(static_cast<int>(j))));
+      }
     }
+    UseCellStyle({});
   }
   if (anyMeasured && pageRecords_ > 1)
     database.MoveBy(1 - pageRecords_);
@@ -171,6 +208,7 @@ void PageDrawer::DrawPageHeader(int page) {
   y_ = std::max(y_, blockBottom);
 
   SelectFont(SettingIndex::FontBody);
+  bodyFont_ = canvas.Font();
   hB_ = canvas.TextHeight(LineHeightSample());
   unit_ = RoundHalfEven(canvas.TextWidth(LineHeightSample()) * 0.85);
   const int headingBottom = y_ + 2 * hB_;
@@ -256,15 +294,27 @@ QString PageDrawer::CellText(int column) {
 
 void PageDrawer::DrawRecordRow() {
   y_ += hB2_;
+  const RecordHighlights marks = CurrentHighlights();
   int x = LeftEdge();
+  if (marks.row.background) {
+    // The band runs through the gaps and the group columns too.
+    int right = x;
+    for (size_t j = 0; j < c_.columns.size(); ++j)
+      right += ColumnWidth(j) + (j > 0 ? gap_ : 0);
+    c_.canvas.FillRect({x, y_, right, y_ + hB2_}, *marks.row.background);
+  }
   for (size_t j = 0; j < c_.columns.size(); ++j) {
     const DisplayedColumn& column = c_.columns[j];
     const int width = ColumnWidth(j);
     // A group's value is in its heading, not repeated on each row.
-    if (!column.Group)
+    if (!column.Group) {
+      if (!marks.cells.empty())
+        UseCellStyle(marks.cells[j]);
       DrawAligned(x, width, hB2_, column.Align, Fitted(j, CellText(static_cast<int>(j))));
+    }
     x += width + gap_;
   }
+  UseCellStyle({});
   ++figureRow_;
 }
 

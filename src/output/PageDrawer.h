@@ -2,9 +2,11 @@
 
 #include "definition/ReportOptions.h"
 #include "definition/SettingIndex.h"
+#include "output/Canvas.h"
 #include "output/DisplayedColumn.h"
 #include "output/FieldCodes.h"
 #include "output/LogoPlacement.h"
+#include "output/Highlights.h"
 #include "output/PageMeasures.h"
 
 #include <QDate>
@@ -96,6 +98,10 @@ class PageDrawer {
   void DrawAligned(int x, int width, int height, QChar align, const QString& text);
   QString CellText(int column);
   int GroupIndent(int level) const;
+  // The highlights of the query's current record; empty when no column has rules.
+  RecordHighlights CurrentHighlights();
+  // Draws the next texts in a cell's style (bold, colours), or as usual for an empty style.
+  void UseCellStyle(const HighlightStyle& style);
 
   PageContext c_;
   int pageRecords_ = 0;
@@ -104,10 +110,13 @@ class PageDrawer {
   int figureRow_ = 0;                         // the record of the page CellText shows
   std::vector<int> widths_;                   // of the columns on this page, in device pixels
   int y_ = 0;
-  int hB_ = 0;    // body line height
-  int hB2_ = 0;   // body row height
-  int unit_ = 0;  // width of one character of a column
-  int gap_ = 0;   // between columns
+  int hB_ = 0;                                            // body line height
+  int hB2_ = 0;                                           // body row height
+  int unit_ = 0;                                          // width of one character of a column
+  int gap_ = 0;                                           // between columns
+  std::vector<std::vector<ColumnHighlight>> highlights_;  // per column; empty: no rules at all
+  CanvasFont bodyFont_;
+  bool styled_ = false;  // a cell style other than the body font black on white is set
 };
 
 }  // namespace qdl

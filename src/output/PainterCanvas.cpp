@@ -43,11 +43,12 @@ void PainterCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QStrin
   if (painter_ == nullptr || clip.IsEmpty())
     return;
   const QRect area = ToQRect(clip);
-  painter_->fillRect(area, Qt::white);
+  painter_->fillRect(area, QColor::fromRgb(background_));
   if (painter_->font() != qtFont_)
     painter_->setFont(qtFont_);
-  if (painter_->pen() != QPen(Qt::black))
-    painter_->setPen(Qt::black);
+  const QColor ink = QColor::fromRgb(text_);
+  if (painter_->pen() != QPen(ink))
+    painter_->setPen(ink);
   const QPoint baseline(origin.x(), origin.y() + metrics_->ascent());
   if (TextStaysInCell(clip, origin, metrics_->horizontalAdvance(text), metrics_->maxWidth(),
                       metrics_->height())) {
@@ -94,6 +95,17 @@ void PainterCanvas::DrawImage(const CanvasRect& rect, const CanvasImage& image) 
   painter_->setRenderHint(QPainter::SmoothPixmapTransform);
   painter_->drawImage(ToQRect(rect), image.pixels);
   painter_->restore();
+}
+
+void PainterCanvas::SetTextColors(CanvasColor text, CanvasColor background) {
+  text_ = text;
+  background_ = background;
+}
+
+void PainterCanvas::FillRect(const CanvasRect& rect, CanvasColor color) {
+  if (painter_ == nullptr || rect.IsEmpty())
+    return;
+  painter_->fillRect(ToQRect(rect), QColor::fromRgb(color));
 }
 
 }  // namespace qdl

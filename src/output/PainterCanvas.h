@@ -36,6 +36,9 @@ class PainterCanvas final : public Canvas {
   void DrawImage(const CanvasRect& rect, const CanvasImage& image) override;
   void MoveTo(QPoint point) override { pen_ = point; }
 
+  void SetTextColors(CanvasColor text, CanvasColor background) override;
+  void FillRect(const CanvasRect& rect, CanvasColor color) override;
+
   // The Qt font a canvas font becomes on this device.
   const QFont& QtFont() const { return qtFont_; }
 
@@ -47,6 +50,8 @@ class PainterCanvas final : public Canvas {
   std::optional<QFontMetrics> metrics_;
   QPainter* painter_ = nullptr;
   QPoint pen_;
+  CanvasColor text_ = CanvasBlack;
+  CanvasColor background_ = CanvasWhite;
 };
 
 }  // namespace qdl

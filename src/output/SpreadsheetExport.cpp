@@ -20,10 +20,13 @@
 #include <clocale>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace qdl {
 
@@ -65,29 +68,79 @@ QByteArray CurrencyFormat() {
   return (positive + QLatin1Char(';') + QLatin1Char('-') + positive).toUtf8();
 }
 
-// The formats the cells use.
-struct CellFormats {
-  lxw_format* heading = nullptr;
-  lxw_format* currency = nullptr;
-  lxw_format* date = nullptr;
-  lxw_format* time = nullptr;
-  lxw_format* timestamp = nullptr;
-};
+// The number formats of the cells.
+enum class NumberForm : std::uint8_t { General, Currency, Date, Time, Timestamp };
 
-CellFormats AddFormats(lxw_workbook* workbook) {
-  CellFormats formats;
-  formats.heading = workbook_add_format(workbook);
-  format_set_bold(formats.heading);
-  formats.currency = workbook_add_format(workbook);
-  format_set_num_format(formats.currency, CurrencyFormat().constData());
-  formats.date = workbook_add_format(workbook);
-  format_set_num_format(formats.date, "yyyy-mm-dd");
-  formats.time = workbook_add_format(workbook);
-  format_set_num_format(formats.time, "hh:mm:ss");
-  formats.timestamp = workbook_add_format(workbook);
-  format_set_num_format(formats.timestamp, "yyyy-mm-dd hh:mm:ss");
-  return formats;
+void SetNumberForm(lxw_format* format, NumberForm form) {
+  switch (form) {
+    case NumberForm::Currency:
+      format_set_num_format(format, CurrencyFormat().constData());
+      break;
+    case NumberForm::Date:
+      format_set_num_format(format, "yyyy-mm-dd");
+      break;
+    case NumberForm::Time:
+      format_set_num_format(format, "hh:mm:ss");
+      break;
+    case NumberForm::Timestamp:
+      format_set_num_format(format, "yyyy-mm-dd hh:mm:ss");
+      break;
+    case NumberForm::General:
+      break;
+  }
 }
+
+// The formats the cells use: one a number form, and one a number form and highlight style,
+// made when first used. The workbook owns them all.
+class CellFormats {
+ public:
+  explicit CellFormats(lxw_workbook* workbook) : workbook_(workbook) {
+    heading = workbook_add_format(workbook);
+    format_set_bold(heading);
+    for (const NumberForm form :
+         {NumberForm::Currency, NumberForm::Date, NumberForm::Time, NumberForm::Timestamp}) {
+      lxw_format* format = workbook_add_format(workbook);
+      SetNumberForm(format, form);
+      plain_.at(static_cast<size_t>(form)) = format;
+    }
+  }
+
+  // The format of a cell of this form in the style the current record gives it.
+  lxw_format* Of(NumberForm form) {
+    if (style_.IsEmpty())
+      return plain_.at(static_cast<size_t>(form));
+    const Key key{form, style_.bold, style_.text.value_or(NoColor),
+                  style_.background.value_or(NoColor)};
+    auto found = styled_.find(key);
+    if (found != styled_.end())
+      return found->second;
+    lxw_format* format = workbook_add_format(workbook_);
+    SetNumberForm(format, form);
+    if (style_.bold)
+      format_set_bold(format);
+    if (style_.text)
+      format_set_font_color(format, static_cast<lxw_color_t>(*style_.text));
+    if (style_.background) {
+      format_set_pattern(format, LXW_PATTERN_SOLID);
+      format_set_bg_color(format, static_cast<lxw_color_t>(*style_.background));
+    }
+    styled_.emplace(key, format);
+    return format;
+  }
+  // The style the cells written next are in.
+  void SetStyle(const HighlightStyle& style) { style_ = style; }
+  bool Styled() const { return !style_.IsEmpty(); }
+
+  lxw_format* heading = nullptr;
+
+ private:
+  static constexpr std::uint32_t NoColor = 0xFFFFFFFFU;
+  using Key = std::tuple<NumberForm, bool, std::uint32_t, std::uint32_t>;
+  lxw_workbook* workbook_;
+  std::array<lxw_format*, 5> plain_{};
+  std::map<Key, lxw_format*> styled_;
+  HighlightStyle style_;
+};
 
 lxw_datetime ToLxw(const QDateTime& value, bool withDate) {
   lxw_datetime out{};
@@ -115,32 +168,38 @@ lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QS
 
 // Writes the current record's value of one column into a cell.
 lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_t row, int column,
-                    TypeCode type, const CellFormats& formats, int* changedCells) {
+                    TypeCode type, CellFormats& formats, int* changedCells) {
   const auto col = static_cast<lxw_col_t>(column);
   const QString text = database.ColumnText(column);
-  if (text.isEmpty())
-    return LXW_NO_ERROR;  // NULL stays an empty cell
+  if (text.isEmpty()) {
+    // NULL stays an empty cell; in a highlighted row it keeps the row's background.
+    if (formats.Styled())
+      return worksheet_write_blank(sheet, row, col, formats.Of(NumberForm::General));
+    return LXW_NO_ERROR;
+  }
   switch (type) {
     case TypeCode::SmallInt:
     case TypeCode::Integer:
     case TypeCode::Word:
     case TypeCode::Float:
     case TypeCode::BCD:
-      return worksheet_write_number(sheet, row, col, database.ColumnNumber(column), nullptr);
+      return worksheet_write_number(sheet, row, col, database.ColumnNumber(column),
+                                    formats.Of(NumberForm::General));
     case TypeCode::Currency:
       return worksheet_write_number(sheet, row, col, database.ColumnNumber(column),
-                                    formats.currency);
+                                    formats.Of(NumberForm::Currency));
     case TypeCode::Expression: {
       // A computed column is a number when its text is one.
       bool number = false;
       const double value = QLocale::c().toDouble(text, &number);
       if (number)
-        return worksheet_write_number(sheet, row, col, value, nullptr);
+        return worksheet_write_number(sheet, row, col, value, formats.Of(NumberForm::General));
       break;
     }
     case TypeCode::Boolean:
-      return worksheet_write_boolean(
-          sheet, row, col, text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0, nullptr);
+      return worksheet_write_boolean(sheet, row, col,
+                                     text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0,
+                                     formats.Of(NumberForm::General));
     case TypeCode::Date:
     case TypeCode::Time:
     case TypeCode::DateTime: {
@@ -149,23 +208,25 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
         break;
       if (type == TypeCode::Time) {
         lxw_datetime time = ToLxw(*value, false);
-        return worksheet_write_datetime(sheet, row, col, &time, formats.time);
+        return worksheet_write_datetime(sheet, row, col, &time, formats.Of(NumberForm::Time));
       }
       // Spreadsheet dates start in 1900; earlier ones keep their ISO text.
       if (value->date().year() < 1900) {
         const QString iso = type == TypeCode::Date
                                 ? value->date().toString(Qt::ISODate)
                                 : value->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return worksheet_write_string(sheet, row, col, iso.toUtf8().constData(), nullptr);
+        return worksheet_write_string(sheet, row, col, iso.toUtf8().constData(),
+                                      formats.Of(NumberForm::General));
       }
       lxw_datetime stamp = ToLxw(*value, true);
-      return worksheet_write_datetime(sheet, row, col, &stamp,
-                                      type == TypeCode::Date ? formats.date : formats.timestamp);
+      return worksheet_write_datetime(
+          sheet, row, col, &stamp,
+          formats.Of(type == TypeCode::Date ? NumberForm::Date : NumberForm::Timestamp));
     }
     default:
       break;
   }
-  return WriteText(sheet, row, col, text, nullptr, changedCells);
+  return WriteText(sheet, row, col, text, formats.Of(NumberForm::General), changedCells);
 }
 
 [[noreturn]] void Fail(const QString& hostPath, lxw_error error) {
@@ -178,7 +239,8 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                     const std::vector<int>& columnWidths, const db::RowProgress& progress,
                     const StopToken& stop,
-                    const std::optional<SheetHeaderImage>& headerImage) {
+                    const std::optional<SheetHeaderImage>& headerImage,
+                    const std::vector<std::vector<ColumnHighlight>>& highlights) {
   // The stop may come before the first record, which no question would reach in a short result.
   if (stop.Requested())
     throw db::CanceledError();
@@ -212,7 +274,7 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
   if (!workbook)
     Fail(hostPath, LXW_ERROR_CREATING_XLSX_FILE);
   lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
-  const CellFormats formats = AddFormats(workbook.get());
+  CellFormats formats(workbook.get());
 
   std::vector<TypeCode> types;
   for (int c = 0; c < columns; ++c) {
@@ -238,9 +300,24 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
       Fail(hostPath, error);
   }
 
+  const bool marked = static_cast<int>(highlights.size()) == columns &&
+                      std::any_of(highlights.begin(), highlights.end(),
+                                  [](const auto& rules) { return !rules.empty(); });
+  std::vector<int> typeCodes;
+  typeCodes.reserve(types.size());
+  for (const TypeCode type : types)
+    typeCodes.push_back(db::ToInt(type));
+  auto valueOf = [&](int c) {
+    return HighlightValue(database.ColumnValue(c), typeCodes[static_cast<size_t>(c)]);
+  };
+
   lxw_row_t row = 1;
   for (database.FirstRecord(); !database.AtEnd(); database.NextRecord(), ++row) {
+    const RecordHighlights marks =
+        marked ? HighlightRecord(highlights, typeCodes, valueOf) : RecordHighlights{};
     for (int c = 0; c < columns; ++c) {
+      if (marked)
+        formats.SetStyle(marks.cells[static_cast<size_t>(c)]);
       const lxw_error error = WriteCell(database, sheet, row, c, types[c], formats, &changedCells);
       if (error != LXW_NO_ERROR)
         Fail(hostPath, error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/DatabaseAccess.h"
+#include "output/Highlights.h"
 
 #include <QString>
 
@@ -30,8 +31,10 @@ inline constexpr int MaxSpreadsheetRecords = 1048575;
 // A text holding characters XML cannot carry (NUL, other C0 controls) is written without them;
 // returns how many cells that changed.
 // Throws db::TableError naming the file for more than MaxSpreadsheetRecords records and for
-// write failures, and db::CanceledError as ExportQueryCsv.
-// headerImage names a PNG or JPEG file drawn in the page header's left or right section.
+// write failures, and db::CanceledError as ExportQueryCsv. highlights: the report's rules of each
+// result column (none when empty); a cell they mark gets their bold, text colour and background,
+// as on the page. headerImage names a PNG or JPEG file drawn in the page header's left or right
+// section.
 struct SheetHeaderImage {
   QString path;
   bool right = false;
@@ -39,6 +42,7 @@ struct SheetHeaderImage {
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                     const std::vector<int>& columnWidths, const db::RowProgress& progress = {},
                     const StopToken& stop = StopToken(),
-                    const std::optional<SheetHeaderImage>& headerImage = std::nullopt);
+                    const std::optional<SheetHeaderImage>& headerImage = std::nullopt,
+                    const std::vector<std::vector<ColumnHighlight>>& highlights = {});
 
 }  // namespace qdl

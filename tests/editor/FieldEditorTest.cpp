@@ -2,11 +2,14 @@
 #include "definition/GridLayout.h"
 #include "definition/SessionFixture.h"
 #include "editor/QdlEdit.h"
+#include "editor/QdlHighlights.h"
 #include "platform/SystemLocale.h"
 #include "support/FormDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -205,6 +209,59 @@ class FieldEditorTest : public QObject {
     total->setCurrentIndex(0);
     e.Click("cmdOk");
     QCOMPARE(e.Cell(2, FieldRow::Spare), QStringLiteral(" "));
+  }
+
+  // The rules go to row 10 with the column, constants in the stored form, and come back in the
+  // user's; a rule without a style is refused with a message and the dialog stays open.
+  void highlightsAreEditedInTheirDialogAndStoredWithTheColumn() {
+    Editor e;
+    SystemLocale::Set(QLocale(QLocale::German, QLocale::Germany));
+    e.Open(2);
+    bool refused = false;
+    auto fill = [&] {
+      auto* dialog = qobject_cast<TfrmQdlHighlights*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      auto box = [&](const char* name) { return dialog->findChild<QComboBox*>(name); };
+      auto ok = [&] {
+        dialog->findChild<QDialogButtonBox*>("btnHighlights")
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+      };
+      box("cmbOperator1")->setCurrentIndex(box("cmbOperator1")->findData(QStringLiteral("GT")));
+      QVERIFY(!dialog->findChild<QLineEdit*>("txtSecond1")->isEnabled());
+      QTest::keyClicks(dialog->findChild<QLineEdit*>("txtFirst1"), QStringLiteral("1.234,5"));
+      ok();
+      refused = dialog->isVisible();
+      dialog->findChild<QCheckBox*>("chkBold1")->setChecked(true);
+      box("cmbTarget1")->setCurrentIndex(1);
+      box("cmbOperator2")->setCurrentIndex(box("cmbOperator2")->findData(QStringLiteral("EQ")));
+      box("cmbFirstSource2")->setCurrentIndex(box("cmbFirstSource2")->findData("State"));
+      QVERIFY(!dialog->findChild<QLineEdit*>("txtFirst2")->isEnabled());
+      box("cmbBackground2")
+          ->setCurrentIndex(
+              box("cmbBackground2")->findData(QVariant::fromValue(HighlightColor{0xFFFF00})));
+      ok();
+    };
+    QTimer::singleShot(0, e.form.get(), fill);
+    e.Click("cmdHighlights");
+    QVERIFY(refused);
+    QCOMPARE(e.prompter.Messages(),
+             QStringList{"Highlight 1 needs bold, a text colour or a background."});
+    QCOMPARE(e.Cell(2, FieldRow::Spare), QStringLiteral(" "));  // not before the column is
+    e.Click("cmdOk");
+    QCOMPARE(e.Cell(2, FieldRow::Spare),
+             QStringLiteral("|Mark1=GT;'1234.5;Bold;Row|Mark2=EQ;@State;Fill:FFFF00"));
+    e.Open(2);
+    QString shown;
+    QTimer::singleShot(0, e.form.get(), [&] {
+      auto* dialog = qobject_cast<TfrmQdlHighlights*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      shown = dialog->findChild<QLineEdit*>("txtFirst1")->text();
+      dialog->reject();
+    });
+    e.Click("cmdHighlights");
+    QCOMPARE(shown, QStringLiteral("1234,5"));
+    SystemLocale::Set(QLocale(QLocale::English, QLocale::UnitedStates));
   }
 
   void refusedCommitsKeepWhatWasTyped() {

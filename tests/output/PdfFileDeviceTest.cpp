@@ -55,6 +55,12 @@ class TracingCanvas final : public Canvas {
     inner_.DrawImage(rect, image);
   }
   void MoveTo(QPoint point) override { inner_.MoveTo(point); }
+  void SetTextColors(CanvasColor text, CanvasColor background) override {
+    inner_.SetTextColors(text, background);
+  }
+  void FillRect(const CanvasRect& rect, CanvasColor color) override {
+    inner_.FillRect(rect, color);
+  }
 
  private:
   pdf::PdfCanvas& inner_;

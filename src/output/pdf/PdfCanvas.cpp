@@ -84,11 +84,22 @@ int PdfCanvas::TextHeight(const QString&) {
   return Glyphs().Height();
 }
 
-void PdfCanvas::SetWhite(bool white) {
-  if (state_.white == white)
+void PdfCanvas::SetFill(CanvasColor color) {
+  if (state_.fill == color)
     return;
-  document_->Content().append(white ? "1 g\n" : "0 g\n");
-  state_.white = white;
+  std::string& out = document_->Content();
+  if (color == CanvasWhite) {
+    out.append("1 g\n");
+  } else if (color == CanvasBlack) {
+    out.append("0 g\n");
+  } else {
+    for (const int shift : {16, 8, 0}) {
+      AppendReal(out, static_cast<double>((color >> shift) & 0xFFU) / 255.0);
+      out.push_back(' ');
+    }
+    out.append("rg\n");
+  }
+  state_.fill = color;
 }
 
 void PdfCanvas::AppendText(QPoint baseline, const QString& text) {
@@ -151,12 +162,12 @@ void PdfCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QString& t
   std::string& out = document_->Content();
   const int width = clip.right - clip.left;
   const int height = clip.bottom - clip.top;
-  SetWhite(true);
+  SetFill(background_);
   AppendRect(out, clip.left, clip.top, width, height);
   out.append(" f\n");
   if (text.isEmpty())
     return;
-  SetWhite(false);
+  SetFill(text_);
   const QPoint baseline(origin.x(), origin.y() + Glyphs().Ascent());
   if (TextStaysInCell(clip, origin, Glyphs().TextWidth(text), Glyphs().MaxWidth(),
                       Glyphs().Height())) {
@@ -210,9 +221,18 @@ void PdfCanvas::Rectangle(const CanvasRect& rect) {
 }
 
 void PdfCanvas::FillWhite(const CanvasRect& rect) {
+  FillRect(rect, CanvasWhite);
+}
+
+void PdfCanvas::SetTextColors(CanvasColor text, CanvasColor background) {
+  text_ = text;
+  background_ = background;
+}
+
+void PdfCanvas::FillRect(const CanvasRect& rect, CanvasColor color) {
   if (document_ == nullptr || rect.IsEmpty())
     return;
-  SetWhite(true);
+  SetFill(color);
   std::string& out = document_->Content();
   AppendRect(out, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   out.append(" f\n");

@@ -43,21 +43,24 @@ class PdfCanvas final : public Canvas {
   void DrawImage(const CanvasRect& rect, const CanvasImage& image) override;
   void MoveTo(QPoint point) override { pen_ = point; }
 
+  void SetTextColors(CanvasColor text, CanvasColor background) override;
+  void FillRect(const CanvasRect& rect, CanvasColor color) override;
+
   // The Qt font a canvas font becomes on this canvas.
   const QFont& QtFont() const { return Glyphs().QtFont(); }
 
  private:
   // The state the page content has set, so that it is set only when it changes.
   struct PageState {
-    bool white = false;  // fill colour white, else black
-    int resource = -1;   // the font resource selected
+    CanvasColor fill = CanvasBlack;  // the fill colour the content has set
+    int resource = -1;               // the font resource selected
     int fontSize = 0;
   };
 
   // The glyphs of the font set, made when first measured or drawn with: a canvas made for a
   // page that is never drawn asks nothing of the font database.
   FontGlyphs& Glyphs() const;
-  void SetWhite(bool white);
+  void SetFill(CanvasColor color);
   void AppendText(QPoint baseline, const QString& text);
 
   int resolution_;
@@ -73,6 +76,8 @@ class PdfCanvas final : public Canvas {
   PageState state_;
   std::string run_;  // the glyph codes of one text run
   QPoint pen_;
+  CanvasColor text_ = CanvasBlack;
+  CanvasColor background_ = CanvasWhite;
 };
 
 }  // namespace qdl::pdf

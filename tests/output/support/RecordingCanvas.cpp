@@ -28,7 +28,7 @@ int RecordingCanvas::CharacterWidth(const CanvasFont& font) {
 
 void RecordingCanvas::SetFont(const CanvasFont& font) {
   font_ = font;
-  calls_.push_back({CanvasCall::Kind::Font, {}, {}, {}, font, {}});
+  calls_.push_back({CanvasCall::Kind::Font, {}, {}, {}, font, CanvasBlack, CanvasWhite, {}});
 }
 
 int RecordingCanvas::TextWidth(const QString& text) {
@@ -40,27 +40,44 @@ int RecordingCanvas::TextHeight(const QString&) {
 }
 
 void RecordingCanvas::TextRect(const CanvasRect& clip, QPoint origin, const QString& text) {
-  calls_.push_back({CanvasCall::Kind::Text, clip, origin, text, font_, {}});
+  calls_.push_back({CanvasCall::Kind::Text, clip, origin, text, font_, ink_, paper_, {}});
 }
 
 void RecordingCanvas::Rectangle(const CanvasRect& rect) {
-  calls_.push_back({CanvasCall::Kind::Rectangle, rect, {}, {}, font_, {}});
+  calls_.push_back(
+      {CanvasCall::Kind::Rectangle, rect, {}, {}, font_, CanvasBlack, CanvasWhite, {}});
 }
 
 void RecordingCanvas::FillWhite(const CanvasRect& rect) {
-  calls_.push_back({CanvasCall::Kind::Fill, rect, {}, {}, font_, {}});
+  calls_.push_back({CanvasCall::Kind::Fill, rect, {}, {}, font_, CanvasBlack, CanvasWhite, {}});
 }
 
 void RecordingCanvas::DrawImage(const CanvasRect& rect, const CanvasImage& image) {
-  calls_.push_back({CanvasCall::Kind::Image, rect, {}, {}, font_, image.pixels.size()});
+  calls_.push_back({CanvasCall::Kind::Image,
+                    rect,
+                    {},
+                    {},
+                    font_,
+                    CanvasBlack,
+                    CanvasWhite,
+                    image.pixels.size()});
 }
 
 void RecordingCanvas::MoveTo(QPoint point) {
-  calls_.push_back({CanvasCall::Kind::MoveTo, {}, point, {}, font_, {}});
+  calls_.push_back({CanvasCall::Kind::MoveTo, {}, point, {}, font_, CanvasBlack, CanvasWhite, {}});
+}
+
+void RecordingCanvas::SetTextColors(CanvasColor text, CanvasColor background) {
+  ink_ = text;
+  paper_ = background;
+}
+
+void RecordingCanvas::FillRect(const CanvasRect& rect, CanvasColor color) {
+  calls_.push_back({CanvasCall::Kind::Fill, rect, {}, {}, font_, CanvasBlack, color, {}});
 }
 
 void RecordingCanvas::Mark(const QString& name) {
-  calls_.push_back({CanvasCall::Kind::Mark, {}, {}, name, font_, {}});
+  calls_.push_back({CanvasCall::Kind::Mark, {}, {}, name, font_, CanvasBlack, CanvasWhite, {}});
 }
 
 std::vector<CanvasCall> RecordingCanvas::CallsOf(CanvasCall::Kind kind) const {

@@ -17,6 +17,9 @@ struct CanvasCall {
   QPoint point;     // origin of a text, the pen position
   QString text;     // text drawn, or the name of a mark
   CanvasFont font;  // the font selected (for texts: the font they are drawn in)
+  // Texts: the colours set when they were drawn; fills: the colour filled with (in `paper`).
+  CanvasColor ink = CanvasBlack;
+  CanvasColor paper = CanvasWhite;
   QSize imageSize;  // the pixels of a picture drawn
 };
 
@@ -41,6 +44,8 @@ class RecordingCanvas : public Canvas {
   void FillWhite(const CanvasRect& rect) override;
   void DrawImage(const CanvasRect& rect, const CanvasImage& image) override;
   void MoveTo(QPoint point) override;
+  void SetTextColors(CanvasColor text, CanvasColor background) override;
+  void FillRect(const CanvasRect& rect, CanvasColor color) override;
 
   // Adds a named marker to the record (the test printer marks its job and page calls).
   void Mark(const QString& name);
@@ -62,6 +67,8 @@ class RecordingCanvas : public Canvas {
  private:
   int resolution_;
   CanvasFont font_;
+  CanvasColor ink_ = CanvasBlack;
+  CanvasColor paper_ = CanvasWhite;
   std::vector<CanvasCall> calls_;
 };
 
