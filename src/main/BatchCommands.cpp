@@ -135,12 +135,10 @@ int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, cons
 
 int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const QString& tableFile,
                  std::FILE* err) {
-  // No page is shown: the query is run to be read whole, by a CSV once and in order.
-  const std::optional<ExportTarget> target = ExportTargetFor(tableFile);
-  if (target && target->kind == db::ExportKind::Csv)
-    database.PrepareToReadInTurn();
-  else
-    database.PrepareToReadEveryRecord();
+  // No page is shown: every export reads the query in order from the first record (a table
+  // twice, to measure its fields and to write them), so its records come straight from the
+  // statement.
+  database.PrepareToReadInTurn();
   RunReport report(database, reportFile, err);
   if (!report.Ran())
     return 1;

@@ -63,10 +63,11 @@ TEST_F(ExportCancel, StoppingLeavesTheEarlierFileAndNothingElse) {
     int stopAt;  // the question that is answered with stop
     const char* lastStatus;
   } cases[] = {
-      // Table copies measure every record before they write: seven questions, then seven more.
+      // Table copies ask once before they start, then measure every record before they write:
+      // seven questions, then seven more.
       {"OUT.DB", 2, "Preparing OUT.DB..."},
-      {"OUT.DBF", 9, "Exporting OUT.DBF: 8192 of 30000"},
-      {"OUT.TXT", 14, "Exporting OUT.TXT: 28672 of 30000"},
+      {"OUT.DBF", 10, "Exporting OUT.DBF: 8192 of 30000"},
+      {"OUT.TXT", 15, "Exporting OUT.TXT: 28672 of 30000"},
       {"OUT.CSV", 3, "Exporting OUT.CSV: 12288 of 30000"},
       {"OUT.XLSX", 1, "Exporting OUT.XLSX: 4096 of 30000"},
   };

@@ -315,7 +315,8 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
                                          const PgConnector& postgres, const QString& database,
                                          const QString& text, QStringList* sourceFiles,
                                          ReadIntent intent, ResultAccess* access) {
-  Q_ASSERT(intent != ReadIntent::InTurn);  // RunLocalQueryInTurn's
+  Q_ASSERT(intent != ReadIntent::InTurn &&
+           intent != ReadIntent::InPasses);  // RunLocalQueryInTurn's
   struct DropAfter {
     LocalStore& store;
     ~DropAfter() { store.DropTransient(); }
@@ -352,7 +353,8 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
 std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, LocalStore& store,
                                                const PgConnector& postgres, const QString& database,
                                                const QString& text, QStringList* sourceFiles,
-                                               std::function<std::unique_ptr<ResultSet>()> reopen) {
+                                               std::function<std::unique_ptr<ResultSet>()> reopen,
+                                               ReadIntent intent) {
   // Until the result holds them, the tables loaded for the statement go on a failure.
   struct DropOnFailure {
     LocalStore& store;
@@ -362,7 +364,8 @@ std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, Local
         store.DropTransient();
     }
   } dropOnFailure{store};
-  const Prepared prepared = Prepare(config, store, postgres, database, text, ReadIntent::InTurn);
+  Q_ASSERT(intent == ReadIntent::InTurn || intent == ReadIntent::InPasses);
+  const Prepared prepared = Prepare(config, store, postgres, database, text, intent);
   Q_ASSERT(prepared.plan.result == ResultAccess::Streamed);
   if (sourceFiles != nullptr)
     *sourceFiles = prepared.sourceFiles;

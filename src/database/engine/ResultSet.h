@@ -40,6 +40,10 @@ class ResultSet {
   // The sum of a column's numbers over every row when the place that holds the rows forms it
   // (a server); nothing means the caller adds the rows itself.
   virtual std::optional<double> ColumnTotal(int /*column*/) const { return std::nullopt; }
+  // Starts another pass in order from the first row: a result that takes its rows from its
+  // statement as they are read runs the statement again, rather than keep the rows for a read
+  // back. Any other result needs nothing.
+  virtual void Restart() const {}
 };
 
 // How a MaterializedResult keeps its rows: in blocks of blockRows rows, packed once full; the

@@ -43,6 +43,7 @@ StatementRows::StatementRows(LocalStore& store, std::vector<ResultColumn> column
                              Reopen reopen)
     : store_(store),
       columns_(std::move(columns)),
+      sql_(sql),
       countSql_(countSql),
       reopen_(std::move(reopen)),
       statement_(std::make_unique<SqliteStatement>(store.Connection(), sql)) {}
@@ -117,6 +118,14 @@ int StatementRows::RowCount() const {
 
 std::optional<double> StatementRows::ColumnTotal(int column) const {
   return again_ ? again_->ColumnTotal(column) : std::nullopt;
+}
+
+void StatementRows::Restart() const {
+  if (again_ || (current_ < 0 && statement_))
+    return;
+  statement_ = std::make_unique<SqliteStatement>(store_.Connection(), sql_);
+  current_ = -1;
+  done_ = false;
 }
 
 const ResultSet& StatementRows::Again() const {

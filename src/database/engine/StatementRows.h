@@ -36,6 +36,9 @@ class StatementRows final : public ResultSet {
   Value Get(int row, int column) const override;
   bool HasRow(int row) const override;
   std::optional<double> ColumnTotal(int column) const override;
+  // Runs the statement again from its first row, over the tables it holds; a result already
+  // made again is read by index as it is.
+  void Restart() const override;
 
  private:
   bool Step() const;
@@ -44,6 +47,7 @@ class StatementRows final : public ResultSet {
 
   LocalStore& store_;
   std::vector<ResultColumn> columns_;
+  sql::EscapedSql sql_;
   sql::EscapedSql countSql_;
   Reopen reopen_;
   mutable std::unique_ptr<SqliteStatement> statement_;  // until its last row is read
