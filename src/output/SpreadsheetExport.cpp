@@ -117,19 +117,30 @@ lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QS
 lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_t row, int column,
                     TypeCode type, const CellFormats& formats, int* changedCells) {
   const auto col = static_cast<lxw_col_t>(column);
-  const QString text = database.ColumnText(column);
-  if (text.isEmpty())
-    return LXW_NO_ERROR;  // NULL stays an empty cell
   switch (type) {
     case TypeCode::SmallInt:
     case TypeCode::Integer:
     case TypeCode::Word:
     case TypeCode::Float:
     case TypeCode::BCD:
-      return worksheet_write_number(sheet, row, col, database.ColumnNumber(column), nullptr);
-    case TypeCode::Currency:
-      return worksheet_write_number(sheet, row, col, database.ColumnNumber(column),
-                                    formats.currency);
+    case TypeCode::Currency: {
+      // A number goes in without being made a text first.
+      const db::Value value = database.ColumnValue(column);
+      const auto* text = std::get_if<QString>(&value);
+      if (std::holds_alternative<std::monostate>(value) || (text && text->isEmpty()))
+        return LXW_NO_ERROR;  // NULL stays an empty cell
+      const auto* number = std::get_if<double>(&value);
+      return worksheet_write_number(sheet, row, col,
+                                    number ? *number : database.ColumnNumber(column),
+                                    type == TypeCode::Currency ? formats.currency : nullptr);
+    }
+    default:
+      break;
+  }
+  const QString text = database.ColumnText(column);
+  if (text.isEmpty())
+    return LXW_NO_ERROR;  // NULL stays an empty cell
+  switch (type) {
     case TypeCode::Expression: {
       // A computed column is a number when its text is one.
       bool number = false;
@@ -178,17 +189,16 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                     const std::vector<int>& columnWidths, const db::RowProgress& progress) {
   int changedCells = 0;
-  const int records = database.RecordCount();
-  if (records <= MaxSpreadsheetRecords)
-    database.PrepareToReadEveryRecord(progress);
-  if (records > MaxSpreadsheetRecords) {
-    throw TableError(
+  // The rows go in one pass in order, straight from the statement; one too many ends the export.
+  database.PrepareToReadInTurn(progress);
+  const auto tooMany = [&] {
+    return TableError(
         QCoreApplication::translate("qdl::DataExport",
                                     "%1 cannot hold %2 records: a worksheet holds at most %3.")
             .arg(QFileInfo(hostPath).fileName())
-            .arg(records)
+            .arg(database.RecordCount())
             .arg(MaxSpreadsheetRecords));
-  }
+  };
   const int columns = database.ResultColumnCount();
   // libxlsxwriter writes the workbook by name into the output's temporary file.
   OutputFile pending(hostPath);
@@ -224,6 +234,8 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
 
   lxw_row_t row = 1;
   for (database.FirstRecord(); !database.AtEnd(); database.NextRecord(), ++row) {
+    if (row > static_cast<lxw_row_t>(MaxSpreadsheetRecords))
+      throw tooMany();
     for (int c = 0; c < columns; ++c) {
       const lxw_error error = WriteCell(database, sheet, row, c, types[c], formats, &changedCells);
       if (error != LXW_NO_ERROR)

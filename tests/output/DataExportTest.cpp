@@ -1,11 +1,14 @@
 // Tests of exports into tables, CSV files and workbooks.
 #include "ReportFixture.h"
 #include "output/DataExport.h"
+#include "output/SpreadsheetExport.h"
+#include "support/FakeDatabase.h"
 #include "support/PrintValues.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,37 @@ TEST(DataExportTest, BatchExportTakesTheFileName) {
       f.prompter.Messages().last(),
       QStringLiteral("The exported file must contain a .DB, .DBF, .TXT, .CSV or .XLSX extension"));
   EXPECT_EQ(f.database.Copies().size(), 1u);
+}
+
+// A workbook is written in one pass over the records: the first record a worksheet cannot hold
+// ends it, and the earlier file stays.
+TEST(DataExportTest, AWorkbookRefusesMoreRecordsThanAWorksheetHolds) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString target = dir.filePath(QStringLiteral("BIG.XLSX"));
+  {
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+  }
+  test::FakeDatabase database;
+  std::vector<std::vector<QVariant>> rows(static_cast<size_t>(MaxSpreadsheetRecords) + 1,
+                                          std::vector<QVariant>{QVariant(1)});
+  database.SetResult({{QStringLiteral("N"), 3}}, std::move(rows));
+  database.OpenQuery();
+  QString message;
+  try {
+    ExportQueryXlsx(database, target, {});
+  } catch (const db::TableError& error) {
+    message = error.Message();
+  }
+  EXPECT_EQ(
+      message,
+      QStringLiteral("BIG.XLSX cannot hold 1048576 records: a worksheet holds at most 1048575."));
+  QFile kept(target);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("BIG.XLSX")});
 }
 
 }  // namespace
