@@ -64,7 +64,8 @@ std::vector<ColumnProfile> Profiles(const ResultSet& result, const RowProgress& 
     if (columns[c].type == TypeCode::String)
       profiles[c].maxTextLength = std::max(columns[c].size, 0);
   }
-  result.Restart();
+  // Widths and types do not hang on the order of the rows: this pass need not sort them.
+  result.Restart(PassOrder::Any);
   int row = 0;
   for (; result.HasRow(row); ++row) {
     for (size_t c = 0; c < columns.size(); ++c) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace qdl::test {
@@ -80,8 +81,8 @@ TEST_F(StatementRows, InOrderAndThenBackTheRowsAreTheUsualOnes) {
   }
 }
 
-// Started again (a table export's second pass), the statement gives its rows from the first
-// once more, whether it was read half way or to its end.
+// Started again (a table export's passes), the statement gives its rows from the first once
+// more, whether it was read half way or to its end; in any order, the same rows.
 TEST_F(StatementRows, StartedAgainTheRowsComeFromTheFirst) {
   const QStringList statements = {
       QStringLiteral("SELECT O.OrderNo, O.Amount, O.Terms FROM ORDERSX O ORDER BY O.Terms, "
@@ -109,6 +110,13 @@ TEST_F(StatementRows, StartedAgainTheRowsComeFromTheFirst) {
     ASSERT_EQ(read(static_cast<int>(usual.size() / 2)).size(), usual.size() / 2);
     result.Restart();
     EXPECT_EQ(read(all), usual);
+    // A pass in any order (measuring) has the same rows, and the next one their order again.
+    result.Restart(db::PassOrder::Any);
+    std::vector<QStringList> anyOrder = read(all);
+    std::vector<QStringList> sorted = usual;
+    std::sort(anyOrder.begin(), anyOrder.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(anyOrder, sorted);
     result.Restart();
     EXPECT_EQ(read(all), usual);
     EXPECT_EQ(result.RowCount(), static_cast<int>(usual.size()));
