@@ -21,3 +21,16 @@ summary() {
       printf "%.3f %d %.0f\n", t[mid], m[mid] / 1024, spread
     }' "$1"
 }
+
+# Prints the figures of a file of runs: "NAME  seconds MB (spread, ratio to a base run file)".
+line() {
+  local name=$1 file=$2 base=${3:-} baseName=${4:-}
+  read -r seconds mb spread < <(summary "$file")
+  printf '  %-24s %7.3f s %6d MB  (spread %3d %%' "$name" "$seconds" "$mb" "$spread"
+  if [[ -n "$base" ]]; then
+    read -r baseSeconds _ _ < <(summary "$base")
+    printf ', %.2f times %s' "$(awk -v a="$seconds" -v b="$baseSeconds" 'BEGIN { print a / b }')" \
+      "$baseName"
+  fi
+  printf ')\n'
+}

@@ -438,6 +438,10 @@ Anweisung: %3</translation>
         <translation>%1 ist kein Name für eine %2-Tabelle (diese enden auf %3)</translation>
     </message>
     <message>
+        <source>The tables of the report changed while %1 was written; export again.</source>
+        <translation>Die Tabellen des Berichts haben sich geändert, während %1 geschrieben wurde; exportieren Sie erneut.</translation>
+    </message>
+    <message>
         <source>%1 is a table the report reads; export to a table of another name.</source>
         <translation>%1 ist eine Tabelle, die der Bericht liest; exportieren Sie in eine Tabelle mit anderem Namen.</translation>
     </message>

@@ -440,6 +440,10 @@ Instruction : %3</translation>
         <translation>%1 n&apos;est pas un nom de table %2 (ces noms se terminent par %3)</translation>
     </message>
     <message>
+        <source>The tables of the report changed while %1 was written; export again.</source>
+        <translation>Les tables du rapport ont changé pendant l&apos;écriture de %1 ; exportez de nouveau.</translation>
+    </message>
+    <message>
         <source>%1 is a table the report reads; export to a table of another name.</source>
         <translation>%1 est une table que le rapport lit ; exportez vers une table d&apos;un autre nom.</translation>
     </message>

@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace qdl::db {
 
@@ -262,27 +265,48 @@ void ColumnProfile::Observe(const Value& value) {
     maxBytes = std::max(maxBytes, static_cast<int>(bytes->size()));
   } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
     negative = negative || *whole < 0;
-    const std::uint64_t magnitude =
+    std::uint64_t magnitude =
         *whole < 0 ? 0 - static_cast<std::uint64_t>(*whole) : static_cast<std::uint64_t>(*whole);
-    const QString digits = QString::number(magnitude);
-    maxIntegerDigits = std::max(maxIntegerDigits, static_cast<int>(digits.size()));
+    int digits = 1;
+    for (; magnitude >= 10; magnitude /= 10)
+      ++digits;
+    maxIntegerDigits = std::max(maxIntegerDigits, digits);
   } else if (const auto* number = std::get_if<double>(&value)) {
     negative = negative || *number < 0;
-    const QString shortest = FormatNumber(std::fabs(*number));
-    const qsizetype exponent = shortest.indexOf(QLatin1Char('e'));
-    if (exponent >= 0) {
-      // Outside the fixed range: a magnitude of 1e21 and up, or below 1e-6.
-      const int power = shortest.mid(exponent + 1).toInt();
-      if (power > 0) {
-        maxIntegerDigits = std::max(maxIntegerDigits, power + 1);
+    // FormatNumber's text, in a buffer rather than a QString for each of a million values.
+    const double magnitude = std::fabs(*number);
+    char digits[64] = "0";
+    std::string fallback;
+    std::string_view shortest(digits, 1);
+    if (magnitude != 0) {
+      const auto format = (magnitude >= 1e-6 && magnitude < 1e21) ? std::chars_format::fixed
+                                                                  : std::chars_format::scientific;
+      const auto written = std::to_chars(digits, digits + sizeof digits, magnitude, format);
+      if (written.ec == std::errc()) {
+        shortest = std::string_view(digits, static_cast<size_t>(written.ptr - digits));
       } else {
-        maxDecimals = std::max(maxDecimals, static_cast<int>(exponent) - 2 - power + 1);
+        fallback = FormatNumber(magnitude).toStdString();
+        shortest = fallback;
+      }
+    }
+    if (const size_t exponent = shortest.find('e'); exponent != std::string_view::npos) {
+      // Outside the fixed range: a magnitude of 1e21 and up, or below 1e-6.
+      const char* power = shortest.data() + exponent + 1;
+      if (*power == '+')
+        ++power;
+      int tens = 0;
+      std::from_chars(power, shortest.data() + shortest.size(), tens);
+      if (tens > 0) {
+        maxIntegerDigits = std::max(maxIntegerDigits, tens + 1);
+      } else {
+        maxDecimals = std::max(maxDecimals, static_cast<int>(exponent) - 2 - tens + 1);
       }
     } else {
-      const qsizetype point = shortest.indexOf(QLatin1Char('.'));
-      const int wholeDigits = static_cast<int>(point < 0 ? shortest.size() : point);
+      const size_t point = shortest.find('.');
+      const int wholeDigits =
+          static_cast<int>(point == std::string_view::npos ? shortest.size() : point);
       maxIntegerDigits = std::max(maxIntegerDigits, wholeDigits);
-      if (point >= 0)
+      if (point != std::string_view::npos)
         maxDecimals = std::max(maxDecimals, static_cast<int>(shortest.size() - point - 1));
     }
   } else if (const auto* time = std::get_if<QTime>(&value)) {

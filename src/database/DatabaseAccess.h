@@ -34,10 +34,11 @@ using RowProgress = std::function<void(qint64 rows)>;
 enum class ExportKind { Paradox, DBase, Text, Csv, Xlsx };
 
 // What the caller reads of a query it opens: pages of it, anywhere and a few at a time (the
-// preview); every record, maybe more than once (a grouped report, an export); or each record
-// once, in order from the first (a CSV). The records and their order are the same either way;
-// the engine chooses by it how to read the tables.
-enum class ReadIntent { Pages, EveryRecord, InTurn };
+// preview); every record, maybe more than once (a grouped report, an export); each record
+// once, in order from the first (a CSV); or each record in order from the first, in a few
+// passes (a table export: one to measure the fields, one to write). The records and their
+// order are the same either way; the engine chooses by it how to read the tables.
+enum class ReadIntent { Pages, EveryRecord, InTurn, InPasses };
 
 // Everything the program asks of the database engine. A database is an alias name or a
 // directory path; a table location is a directory path and file name, or ":ALIAS:TABLE".

@@ -23,7 +23,15 @@ QString FormatNumber(double value) {
 double RoundToFifteenDigits(double value) {
   if (!std::isfinite(value))
     return value;
-  return QString::number(value, 'g', 15).toDouble();
+  // Both conversions round exactly, so this is the double of the 15-digit decimal; an export
+  // asks it of every number, so it goes without a QString.
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+  double rounded = value;
+  if (written.ec != std::errc() || std::from_chars(text, written.ptr, rounded).ec != std::errc())
+    return QString::number(value, 'g', 15).toDouble();
+  return rounded;
 }
 
 QString FormatComputedNumber(double value) {

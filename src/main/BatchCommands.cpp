@@ -267,12 +267,10 @@ int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const 
                  std::FILE* err, const ReportRunOptions& run) {
   if (!run.burst.isEmpty())
     return BurstReport(database, reportFile, tableFile, false, err, run);
-  // No page is shown: the query is run to be read whole, by a CSV once and in order.
-  const std::optional<ExportTarget> target = ExportTargetFor(tableFile);
-  if (target && target->kind == db::ExportKind::Csv)
-    database.PrepareToReadInTurn();
-  else
-    database.PrepareToReadEveryRecord();
+  // No page is shown: every export reads the query in order from the first record (a table
+  // twice, to measure its fields and to write them), so its records come straight from the
+  // statement.
+  database.PrepareToReadInTurn();
   RunReport report(database, reportFile, err, run);
   if (report.Failure() != 0)
     return report.Failure();

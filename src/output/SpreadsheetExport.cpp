@@ -170,6 +170,30 @@ lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QS
 lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_t row, int column,
                     TypeCode type, CellFormats& formats, int* changedCells) {
   const auto col = static_cast<lxw_col_t>(column);
+  switch (type) {
+    case TypeCode::SmallInt:
+    case TypeCode::Integer:
+    case TypeCode::Word:
+    case TypeCode::Float:
+    case TypeCode::BCD:
+    case TypeCode::Currency: {
+      // A number goes in without being made a text first.
+      const db::Value value = database.ColumnValue(column);
+      const auto* text = std::get_if<QString>(&value);
+      if (std::holds_alternative<std::monostate>(value) || (text && text->isEmpty())) {
+        // NULL stays an empty cell; in a highlighted row it keeps the row's background.
+        if (formats.Styled())
+          return worksheet_write_blank(sheet, row, col, formats.Of(NumberForm::General));
+        return LXW_NO_ERROR;
+      }
+      const auto* number = std::get_if<double>(&value);
+      return worksheet_write_number(
+          sheet, row, col, number ? *number : database.ColumnNumber(column),
+          formats.Of(type == TypeCode::Currency ? NumberForm::Currency : NumberForm::General));
+    }
+    default:
+      break;
+  }
   const QString text = database.ColumnText(column);
   if (text.isEmpty()) {
     // NULL stays an empty cell; in a highlighted row it keeps the row's background.
@@ -178,16 +202,6 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
     return LXW_NO_ERROR;
   }
   switch (type) {
-    case TypeCode::SmallInt:
-    case TypeCode::Integer:
-    case TypeCode::Word:
-    case TypeCode::Float:
-    case TypeCode::BCD:
-      return worksheet_write_number(sheet, row, col, database.ColumnNumber(column),
-                                    formats.Of(NumberForm::General));
-    case TypeCode::Currency:
-      return worksheet_write_number(sheet, row, col, database.ColumnNumber(column),
-                                    formats.Of(NumberForm::Currency));
     case TypeCode::Expression: {
       // A computed column is a number when its text is one.
       bool number = false;
@@ -244,17 +258,16 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
   if (stop.Requested())
     throw db::CanceledError();
   int changedCells = 0;
-  const int records = database.RecordCount();
-  if (records <= MaxSpreadsheetRecords)
-    database.PrepareToReadEveryRecord(progress, stop);
-  if (records > MaxSpreadsheetRecords) {
-    throw TableError(
+  // The rows go in one pass in order, straight from the statement; one too many ends the export.
+  database.PrepareToReadInTurn(progress, stop);
+  const auto tooMany = [&] {
+    return TableError(
         QCoreApplication::translate("qdl::DataExport",
                                     "%1 cannot hold %2 records: a worksheet holds at most %3.")
             .arg(QFileInfo(hostPath).fileName())
-            .arg(records)
+            .arg(database.RecordCount())
             .arg(MaxSpreadsheetRecords));
-  }
+  };
   const int columns = database.ResultColumnCount();
   // libxlsxwriter writes the workbook by name into the output's temporary file.
   OutputFile pending(hostPath);
@@ -312,6 +325,8 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
 
   lxw_row_t row = 1;
   for (database.FirstRecord(); !database.AtEnd(); database.NextRecord(), ++row) {
+    if (row > static_cast<lxw_row_t>(MaxSpreadsheetRecords))
+      throw tooMany();
     const RecordHighlights marks =
         marked ? HighlightRecord(highlights, typeCodes, valueOf) : RecordHighlights{};
     for (int c = 0; c < columns; ++c) {

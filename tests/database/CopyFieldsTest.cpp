@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qdl::db {
 namespace {
 
@@ -58,6 +60,41 @@ TEST(CopyFieldsTest, ChoosesWidthsSoNothingIsCut) {
       (QStringList{"Customer Name 1 17 CHAR(17)", "Notes 1 300 CHAR(300)", "Amount 6 0 FLOAT(12,3)",
                    "CustNo 3 0 LONGINT(11)", "Total 7 0 MONEY(12,2)", "Sale Date 9 0 DATE(10)",
                    "Clock 10 0 TIME(12)", "Sum 6 0 FLOAT(12,1)"}));
+}
+
+// The digits before and after the point a number needs, in its shortest exact form: fixed from
+// 1e-6 up to 1e21, outside that range with an exponent.
+TEST(CopyFieldsTest, ProfilesMeasureTheDigitsOfEachNumber) {
+  const struct {
+    Value value;
+    int integerDigits;
+    int decimals;
+    bool negative;
+  } cases[] = {
+      {std::int64_t{0}, 1, 0, false},
+      {std::int64_t{9}, 1, 0, false},
+      {std::int64_t{10}, 2, 0, false},
+      {std::int64_t{-4200}, 4, 0, true},
+      {std::numeric_limits<std::int64_t>::min(), 19, 0, true},
+      {std::numeric_limits<std::int64_t>::max(), 19, 0, false},
+      {0.0, 1, 0, false},
+      {-0.5, 1, 1, true},
+      {123.456, 3, 3, false},
+      {0.1 + 0.2, 1, 17, false},
+      {1e-6, 1, 6, false},
+      {1e-7, 0, 7, false},
+      {1e20, 21, 0, false},
+      {1e21, 22, 0, false},
+      {-2.5e22, 23, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FormatValue(c.value).toStdString());
+    ColumnProfile profile;
+    profile.Observe(c.value);
+    EXPECT_EQ(profile.maxIntegerDigits, c.integerDigits);
+    EXPECT_EQ(profile.maxDecimals, c.decimals);
+    EXPECT_EQ(profile.negative, c.negative);
+  }
 }
 
 TEST(CopyFieldsTest, NamesAreMadeUniqueForTheFormat) {

@@ -1,6 +1,8 @@
 // Tests of exports into tables, CSV files and workbooks.
 #include "ReportFixture.h"
 #include "output/DataExport.h"
+#include "output/SpreadsheetExport.h"
+#include "support/FakeDatabase.h"
 #include "support/PrintValues.h"
 #include "support/TempDir.h"
 
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +268,37 @@ TEST(DataExportTest, AWorkbooksPageHeaderCarriesTheLogo) {
       QStringLiteral("The logo %1 is not shown: No such file or directory")
           .arg(dir.File(QStringLiteral("gone.png")))))
       << f.prompter.Messages().last().toStdString();
+}
+
+// A workbook is written in one pass over the records: the first record a worksheet cannot hold
+// ends it, and the earlier file stays.
+TEST(DataExportTest, AWorkbookRefusesMoreRecordsThanAWorksheetHolds) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString target = dir.filePath(QStringLiteral("BIG.XLSX"));
+  {
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+  }
+  test::FakeDatabase database;
+  std::vector<std::vector<QVariant>> rows(static_cast<size_t>(MaxSpreadsheetRecords) + 1,
+                                          std::vector<QVariant>{QVariant(1)});
+  database.SetResult({{QStringLiteral("N"), 3}}, std::move(rows));
+  database.OpenQuery();
+  QString message;
+  try {
+    ExportQueryXlsx(database, target, {});
+  } catch (const db::TableError& error) {
+    message = error.Message();
+  }
+  EXPECT_EQ(
+      message,
+      QStringLiteral("BIG.XLSX cannot hold 1048576 records: a worksheet holds at most 1048575."));
+  QFile kept(target);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("BIG.XLSX")});
 }
 
 }  // namespace

@@ -64,10 +64,11 @@ TEST_F(ExportCancel, StoppingLeavesTheEarlierFileAndNothingElse) {
     int stopAt;  // the question that is answered with stop
     const char* lastStatus;
   } cases[] = {
-      // Table copies measure every record before they write: seven questions, then seven more.
+      // Table copies ask once before they start, then measure every record before they write:
+      // seven questions, then seven more.
       {"OUT.DB", 2, "Preparing OUT.DB..."},
-      {"OUT.DBF", 9, "Exporting OUT.DBF: 8192 of 30000"},
-      {"OUT.TXT", 14, "Exporting OUT.TXT: 28672 of 30000"},
+      {"OUT.DBF", 10, "Exporting OUT.DBF: 8192 of 30000"},
+      {"OUT.TXT", 15, "Exporting OUT.TXT: 28672 of 30000"},
       {"OUT.CSV", 3, "Exporting OUT.CSV: 12288 of 30000"},
       {"OUT.XLSX", 1, "Exporting OUT.XLSX: 4096 of 30000"},
   };
@@ -131,8 +132,9 @@ TEST(ExportStoppedAtOnce, LeavesNoFileAndSaysExportCanceled) {
       // Without the stop the same export is written: only the stop keeps the file away.
       EXPECT_EQ(ExportQueryResultTo(session, QStringLiteral("C:\\DATA\\") + file), !stop);
       EXPECT_EQ(QFileInfo::exists(fixture.DataDir() + QLatin1Char('/') + file), !stop);
-      EXPECT_EQ(prompter.LongWorkSteps(), 0);
       if (stop) {
+        // Stopped before anything was read: not even the first count was shown.
+        EXPECT_EQ(prompter.LongWorkSteps(), 0);
         EXPECT_EQ(session.Status(), QStringLiteral("Export Canceled"));
         EXPECT_TRUE(prompter.Messages().isEmpty()) << prompter.Messages().join('\n').toStdString();
         EXPECT_EQ(files(), before);

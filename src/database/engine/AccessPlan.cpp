@@ -170,6 +170,8 @@ AccessPlan PlanAccess(const BoundSelect& select, const std::vector<SourceFacts>&
       plan.result = ResultAccess::Stored;
       break;
     case ReadIntent::InTurn:
+    case ReadIntent::InPasses:
+      // Each pass runs the statement again: nothing of the result is kept between them.
       plan.result = ResultAccess::Streamed;
       break;
   }
@@ -181,6 +183,7 @@ bool RunsAgainFor(ResultAccess result, ReadIntent intent) {
     case ResultAccess::RecordPlaces:
       return intent != ReadIntent::Pages;
     case ResultAccess::Streamed:
+      // Streamed rows start their statement again for another pass (ResultSet::Restart).
       return intent == ReadIntent::EveryRecord;
     case ResultAccess::Stored:
       return false;

@@ -57,9 +57,10 @@ struct AccessPlan {
 AccessPlan PlanAccess(const sql::BoundSelect& select, const std::vector<SourceFacts>& sources,
                       ReadIntent intent);
 
-// Whether an open result read as `result` is run again into the store before it is read as
-// intent says: a result of record places read whole would cost a read of the file per record,
-// and streamed rows go once only.
+// Whether an open result read as `result` is run again before it is read as intent says: a
+// result of record places read whole would cost a read of the file per record, and streamed
+// rows read whole by index would run their statement again for every read back; read in
+// passes, they start it again once a pass.
 bool RunsAgainFor(ResultAccess result, ReadIntent intent);
 
 }  // namespace qdl::db

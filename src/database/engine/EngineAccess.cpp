@@ -177,7 +177,8 @@ void EngineAccess::OpenQuery(ReadIntent intent) {
   // Said before the opening, a reading in turn or of every record holds for it.
   const bool everyRecord =
       std::exchange(everyRecordNext_, false) || intent == ReadIntent::EveryRecord;
-  const bool inTurn = std::exchange(inTurnNext_, false) || intent == ReadIntent::InTurn;
+  const bool inTurn = std::exchange(inTurnNext_, false) || intent == ReadIntent::InTurn ||
+                      intent == ReadIntent::InPasses;
   const QString text = lines_.join(QLatin1Char('\n'));
   if (text.trimmed().isEmpty())
     throw DatabaseError(QCoreApplication::translate("qdl::Engine", "The query has no SQL text"));
@@ -187,7 +188,7 @@ void EngineAccess::OpenQuery(ReadIntent intent) {
     result_ = servers_.Run(
         *alias, [&](const std::shared_ptr<ServerSession>& session) { return session->Run(text); });
   } else if (inTurn) {
-    result_ = RunLocalInTurn(text);
+    result_ = RunLocalInTurn(text, intent == ReadIntent::InPasses ? intent : ReadIntent::InTurn);
     access_ = ResultAccess::Streamed;
   } else {
     ResultAccess access = ResultAccess::Stored;
@@ -407,19 +408,57 @@ void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/, const St
   access_ = ResultAccess::Streamed;
 }
 
-std::unique_ptr<ResultSet> EngineAccess::RunLocalInTurn(const QString& text) {
+void EngineAccess::PrepareToReadInPasses() {
+  if (!result_ || !access_ || !RunsAgainFor(*access_, ReadIntent::InPasses))
+    return;
+  // Only record places go again, and they hold no tables of the store: the result stays
+  // readable until the new one replaces it.
+  Q_ASSERT(*access_ == ResultAccess::RecordPlaces);
+  std::unique_ptr<ResultSet> passes =
+      RunLocalInTurn(lines_.join(QLatin1Char('\n')), ReadIntent::InPasses);
+  result_ = std::move(passes);
+  access_ = ResultAccess::Streamed;
+}
+
+std::unique_ptr<ResultSet> EngineAccess::RunLocalInTurn(const QString& text, ReadIntent intent) {
   const PgConnector connector = [this](const AliasConfig& a) -> PgConnection& {
     return Postgres(a);
   };
   // The result made again for a read further back stays inside the streamed one.
-  return RunLocalQueryInTurn(config_, store_, connector, database_.trimmed(), text, &sourceFiles_,
-                             [this, text] { return RunLocal(text, ReadIntent::Pages); });
+  return RunLocalQueryInTurn(
+      config_, store_, connector, database_.trimmed(), text, &sourceFiles_,
+      [this, text] { return RunLocal(text, ReadIntent::Pages); }, intent);
 }
 
 void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
                                     const QString& tableName, const RowProgress& progress,
                                     const StopToken& stop) {
-  PrepareToReadEveryRecord(progress, stop);
+  // Between the copy's questions (the loads, a sort before the first row) the store tells the
+  // progress again with the count it last showed and asks the stop, so that a stop ends those
+  // too.
+  if (stop.Requested())
+    throw CanceledError();
+  qint64 shown = 0;
+  RowProgress watched;
+  if (progress) {
+    // Told first here, where the caller may still read the open result (its count).
+    progress(0);
+    watched = [&](qint64 rows) {
+      shown = rows;
+      progress(rows);
+    };
+    store_.SetProgressHandler([&](const QString&, qint64) { progress(shown); });
+  }
+  store_.SetStopToken(stop);
+  struct Restore {
+    EngineAccess& access;
+    ~Restore() {
+      access.store_.SetProgressHandler(access.progress_);
+      access.store_.SetStopToken(access.stop_);
+    }
+  } restore{*this};
+  // One pass measures the fields, another writes the records: neither keeps the rows.
+  PrepareToReadInPasses();
   const ResultSet& result = OpenResult();
   QString hostDirectory;
   try {
@@ -435,8 +474,8 @@ void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
       page && page->IsSingleByte()) {
     codePage = *named;
   }
-  CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName, sourceFiles_,
-                    progress, stop, codePage);
+  CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName, sourceFiles_, watched,
+                    stop, codePage);
 }
 
 }  // namespace qdl::db

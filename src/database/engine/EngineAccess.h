@@ -102,8 +102,12 @@ class EngineAccess : public DatabaseAccess {
   // telling access how its result is read; a requested stop is CanceledError.
   std::unique_ptr<ResultSet> RunLocal(const QString& text, ReadIntent intent,
                                       ResultAccess* access = nullptr);
-  // The same, its rows taken from the statement as they are read (RunLocalQueryInTurn).
-  std::unique_ptr<ResultSet> RunLocalInTurn(const QString& text);
+  // The same, its rows taken from the statement as they are read (RunLocalQueryInTurn), for
+  // intent InTurn or InPasses.
+  std::unique_ptr<ResultSet> RunLocalInTurn(const QString& text,
+                                            ReadIntent intent = ReadIntent::InTurn);
+  // Makes the open result one to read in passes, in order from the first record each time.
+  void PrepareToReadInPasses();
   // Lets the stop token end a session's statements (the server's cancel request, SQLCancel),
   // telling the progress handler while they run, while either is set.
   void WatchServer(ServerSession& session);

@@ -182,7 +182,8 @@ struct Prepared {
   sql::BoundSelect bound;
   AccessPlan plan;
   sql::EscapedSql sql;
-  sql::EscapedSql countSql;  // the number of its rows
+  sql::EscapedSql countSql;      // the number of its rows
+  sql::EscapedSql unorderedSql;  // its rows in any order
   QStringList sourceFiles;
   // When the result is read as record places: the file, and the statement giving them.
   std::optional<TablePlace> recordPlaces;
@@ -207,8 +208,8 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   {
     // How many rows there are does not hang on their order, and a count need not sort them.
     auto orderBy = std::move(prepared.bound.orderBy);
-    prepared.countSql = "SELECT COUNT(*) FROM (" +
-                        sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect()) + ")";
+    prepared.unorderedSql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect());
+    prepared.countSql = "SELECT COUNT(*) FROM (" + prepared.unorderedSql + ")";
     prepared.bound.orderBy = std::move(orderBy);
   }
   prepared.sourceFiles = resolver.SourceFiles();
@@ -315,7 +316,8 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
                                          const PgConnector& postgres, const QString& database,
                                          const QString& text, QStringList* sourceFiles,
                                          ReadIntent intent, ResultAccess* access) {
-  Q_ASSERT(intent != ReadIntent::InTurn);  // RunLocalQueryInTurn's
+  Q_ASSERT(intent != ReadIntent::InTurn &&
+           intent != ReadIntent::InPasses);  // RunLocalQueryInTurn's
   struct DropAfter {
     LocalStore& store;
     ~DropAfter() { store.DropTransient(); }
@@ -352,7 +354,8 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
 std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, LocalStore& store,
                                                const PgConnector& postgres, const QString& database,
                                                const QString& text, QStringList* sourceFiles,
-                                               std::function<std::unique_ptr<ResultSet>()> reopen) {
+                                               std::function<std::unique_ptr<ResultSet>()> reopen,
+                                               ReadIntent intent) {
   // Until the result holds them, the tables loaded for the statement go on a failure.
   struct DropOnFailure {
     LocalStore& store;
@@ -362,15 +365,17 @@ std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, Local
         store.DropTransient();
     }
   } dropOnFailure{store};
-  const Prepared prepared = Prepare(config, store, postgres, database, text, ReadIntent::InTurn);
+  Q_ASSERT(intent == ReadIntent::InTurn || intent == ReadIntent::InPasses);
+  const Prepared prepared = Prepare(config, store, postgres, database, text, intent);
   Q_ASSERT(prepared.plan.result == ResultAccess::Streamed);
   if (sourceFiles != nullptr)
     *sourceFiles = prepared.sourceFiles;
   std::vector<ResultColumn> columns;
   for (const auto& item : prepared.bound.items)
     columns.push_back({item.label, item.expr->type, item.size, ItemScale(prepared.bound, item)});
-  auto result = std::make_unique<StatementRows>(store, std::move(columns), prepared.sql,
-                                                prepared.countSql, std::move(reopen));
+  auto result =
+      std::make_unique<StatementRows>(store, std::move(columns), prepared.sql, prepared.countSql,
+                                      prepared.unorderedSql, std::move(reopen));
   dropOnFailure.held = true;
   return result;
 }

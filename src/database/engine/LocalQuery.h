@@ -36,11 +36,13 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
 
 // The same, read in turn: its rows taken from the statement as they are read (StatementRows).
 // Read in order from the first, nothing of the result is copied; a read further back gets the
-// result from reopen, which it calls once.
+// result from reopen, which it calls once. intent is InTurn, or InPasses for a result read from
+// its first row more than once (ResultSet::Restart).
 std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, LocalStore& store,
                                                const PgConnector& postgres, const QString& database,
                                                const QString& text, QStringList* sourceFiles,
-                                               std::function<std::unique_ptr<ResultSet>()> reopen);
+                                               std::function<std::unique_ptr<ResultSet>()> reopen,
+                                               ReadIntent intent = ReadIntent::InTurn);
 
 // The SQLite statement a local statement becomes, for tests and diagnostics.
 QString EmitLocalQuery(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,

@@ -26,6 +26,10 @@ struct ResultColumn {
   int scale = -1;
 };
 
+// What a pass over a result needs of the order of its rows: the result's own, or any order (a
+// pass that only measures the values).
+enum class PassOrder { Kept, Any };
+
 // The rows of an open query, reachable in any order at the same cost.
 class ResultSet {
  public:
@@ -40,6 +44,11 @@ class ResultSet {
   // The sum of a column's numbers over every row when the place that holds the rows forms it
   // (a server); nothing means the caller adds the rows itself.
   virtual std::optional<double> ColumnTotal(int /*column*/) const { return std::nullopt; }
+  // Starts another pass from the first row: a result that takes its rows from its statement as
+  // they are read runs the statement again, rather than keep the rows for a read back; for a
+  // pass in any order, without its ORDER BY, so that it need not sort, and such a pass is read
+  // forward only. Any other result needs nothing.
+  virtual void Restart(PassOrder /*order*/ = PassOrder::Kept) const {}
 };
 
 // How a MaterializedResult keeps its rows: in blocks of blockRows rows, packed once full; the

@@ -40,10 +40,12 @@ Value StatementValue(sqlite3_stmt* statement, int column, TypeCode type) {
 
 StatementRows::StatementRows(LocalStore& store, std::vector<ResultColumn> columns,
                              const sql::EscapedSql& sql, const sql::EscapedSql& countSql,
-                             Reopen reopen)
+                             const sql::EscapedSql& unorderedSql, Reopen reopen)
     : store_(store),
       columns_(std::move(columns)),
+      sql_(sql),
       countSql_(countSql),
+      unorderedSql_(unorderedSql),
       reopen_(std::move(reopen)),
       statement_(std::make_unique<SqliteStatement>(store.Connection(), sql)) {}
 
@@ -117,6 +119,16 @@ int StatementRows::RowCount() const {
 
 std::optional<double> StatementRows::ColumnTotal(int column) const {
   return again_ ? again_->ColumnTotal(column) : std::nullopt;
+}
+
+void StatementRows::Restart(PassOrder order) const {
+  if (again_ || (current_ < 0 && statement_ && order_ == order))
+    return;
+  statement_ = std::make_unique<SqliteStatement>(store_.Connection(),
+                                                 order == PassOrder::Any ? unorderedSql_ : sql_);
+  order_ = order;
+  current_ = -1;
+  done_ = false;
 }
 
 const ResultSet& StatementRows::Again() const {

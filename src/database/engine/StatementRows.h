@@ -23,9 +23,10 @@ class StatementRows final : public ResultSet {
  public:
   using Reopen = std::function<std::unique_ptr<ResultSet>()>;
   // The store holds the tables the statement reads, loaded for it; they are dropped with this.
-  // countSql gives the number of its rows.
+  // countSql gives the number of its rows, unorderedSql its rows in any order.
   StatementRows(LocalStore& store, std::vector<ResultColumn> columns, const sql::EscapedSql& sql,
-                const sql::EscapedSql& countSql, Reopen reopen);
+                const sql::EscapedSql& countSql, const sql::EscapedSql& unorderedSql,
+                Reopen reopen);
   ~StatementRows() override;
   StatementRows(const StatementRows&) = delete;
   StatementRows& operator=(const StatementRows&) = delete;
@@ -36,6 +37,9 @@ class StatementRows final : public ResultSet {
   Value Get(int row, int column) const override;
   bool HasRow(int row) const override;
   std::optional<double> ColumnTotal(int column) const override;
+  // Runs the statement again from its first row, over the tables it holds; a result already
+  // made again is read by index as it is.
+  void Restart(PassOrder order = PassOrder::Kept) const override;
 
  private:
   bool Step() const;
@@ -44,7 +48,10 @@ class StatementRows final : public ResultSet {
 
   LocalStore& store_;
   std::vector<ResultColumn> columns_;
+  sql::EscapedSql sql_;
   sql::EscapedSql countSql_;
+  sql::EscapedSql unorderedSql_;
+  mutable PassOrder order_ = PassOrder::Kept;  // of the statement being read
   Reopen reopen_;
   mutable std::unique_ptr<SqliteStatement> statement_;  // until its last row is read
   mutable bool holdsTables_ = true;

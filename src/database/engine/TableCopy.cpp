@@ -54,10 +54,11 @@ void AskProgress(const RowProgress& progress, const StopToken& stop, int row, qi
 
 namespace {
 
-// The profiles of every column; with a page, also whether each text has its bytes in it.
+// The profiles of every column, from one pass over the rows in order; with a page, also whether
+// each text has its bytes in it. rows, when given, receives the number of rows.
 std::vector<ColumnProfile> Profiles(const ResultSet& result, const RowProgress& progress,
                                     const StopToken& stop, const std::optional<CodePage>& page,
-                                    bool* fitsPage) {
+                                    bool* fitsPage, int* rows = nullptr) {
   const auto& columns = result.Columns();
   std::vector<ColumnProfile> profiles(columns.size());
   for (size_t c = 0; c < columns.size(); ++c) {
@@ -67,8 +68,10 @@ std::vector<ColumnProfile> Profiles(const ResultSet& result, const RowProgress& 
     if (columns[c].type == TypeCode::String)
       profiles[c].maxTextLength = std::max(columns[c].size, 0);
   }
-  const int rows = result.RowCount();
-  for (int row = 0; row < rows; ++row) {
+  // Widths and types do not hang on the order of the rows: this pass need not sort them.
+  result.Restart(PassOrder::Any);
+  int row = 0;
+  for (; result.HasRow(row); ++row) {
     for (size_t c = 0; c < columns.size(); ++c) {
       const Value value =
           CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), columns[c].type));
@@ -80,6 +83,8 @@ std::vector<ColumnProfile> Profiles(const ResultSet& result, const RowProgress& 
     }
     AskProgress(progress, stop, row, 0);
   }
+  if (rows != nullptr)
+    *rows = row;
   return profiles;
 }
 
@@ -141,22 +146,36 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
   std::optional<CodePage> page;
   if (kind == ExportKind::DBase)
     page = CodePage::ForNumber(codePage);
-  std::vector<ColumnProfile> profiles = Profiles(result, progress, stop, page, &fitsPage);
+  int rows = 0;
+  std::vector<ColumnProfile> profiles = Profiles(result, progress, stop, page, &fitsPage, &rows);
   if (!fitsPage) {
     codePage = CodePage::Utf8;
     profiles = InUtf8(std::move(profiles));
   }
   const FieldList fields = ChooseCopyFields(ToTableKind(kind), profiles);
-  const int rows = result.RowCount();
   std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields, codePage, rows);
   std::vector<Value> record(fields.size());
-  for (int row = 0; row < rows; ++row) {
+  // The second pass runs the statement again: its rows must be the ones the fields were chosen
+  // for, or a table changed in between.
+  const auto changed = [&] {
+    return DatabaseError(
+        QCoreApplication::translate(
+            "qdl::Engine", "The tables of the report changed while %1 was written; export again.")
+            .arg(QDir::toNativeSeparators(path)));
+  };
+  result.Restart();
+  int row = 0;
+  for (; result.HasRow(row); ++row) {
+    if (row == rows)
+      throw changed();
     for (size_t c = 0; c < fields.size(); ++c)
       record[c] =
           CopiedValue(ExportValue(result.Get(row, static_cast<int>(c)), result.Columns()[c].type));
     writer->Append(record);
     AskProgress(progress, stop, row, row + 1);
   }
+  if (row != rows)
+    throw changed();
   writer->Commit();
 }
 

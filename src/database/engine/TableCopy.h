@@ -17,10 +17,13 @@ FieldList ExportFields(const ResultSet& result, ExportKind kind, const RowProgre
                        const StopToken& stop = StopToken());
 
 // Writes every record and every column of a result into a new table in a host directory;
-// tableName may leave out the extension of its kind ("ANSWER" becomes ANSWER.DB). The writer
-// fills temporary files that replace an older table only when complete.
+// tableName may leave out the extension of its kind ("ANSWER" becomes ANSWER.DB). The result is
+// read in two passes from its first row (ResultSet::Restart): one in any order measures the
+// fields, one in order writes them. The writer fills temporary files that replace an older
+// table only when complete.
 // Throws DatabaseError for a name of another kind (ANSWER.DBF for a Paradox table), for values
-// the format cannot hold, and for write failures, naming the file; and, before anything is
+// the format cannot hold, for a second pass of other rows than the first (a table changed in
+// between), and for write failures, naming the file; and, before anything is
 // written, for a table that is one of sourceFiles (the files the result was read from).
 // progress is told while the records are measured (with 0) and written; stop, requested before
 // or then, throws CanceledError before the writer commits, so an earlier table stays whole. The

@@ -40,7 +40,8 @@ const std::map<QString, ReadIntent>& Intents() {
   static const std::map<QString, ReadIntent> intents = {
       {QStringLiteral("pages"), ReadIntent::Pages},
       {QStringLiteral("every-record"), ReadIntent::EveryRecord},
-      {QStringLiteral("in-turn"), ReadIntent::InTurn}};
+      {QStringLiteral("in-turn"), ReadIntent::InTurn},
+      {QStringLiteral("in-passes"), ReadIntent::InPasses}};
   return intents;
 }
 

@@ -1,10 +1,14 @@
 // A query read in turn takes its rows straight from the statement. Read in order, and read again
 // from anywhere afterwards, it gives the rows and the count the usual opening gives.
 #include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
 #include "database/support/EngineFixture.h"
 #include "platform/SystemLocale.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace qdl::test {
 namespace {
@@ -74,6 +78,48 @@ TEST_F(StatementRows, InOrderAndThenBackTheRowsAreTheUsualOnes) {
     EXPECT_EQ(Row(), usual.front());
     access_.MoveBy(count / 2);
     EXPECT_EQ(Row(), usual[static_cast<size_t>(count / 2)]);
+  }
+}
+
+// Started again (a table export's passes), the statement gives its rows from the first once
+// more, whether it was read half way or to its end; in any order, the same rows.
+TEST_F(StatementRows, StartedAgainTheRowsComeFromTheFirst) {
+  const QStringList statements = {
+      QStringLiteral("SELECT O.OrderNo, O.Amount, O.Terms FROM ORDERSX O ORDER BY O.Terms, "
+                     "O.Amount DESC"),
+      QStringLiteral("SELECT C.Company, O.OrderNo FROM ORDERSX O, CUSTOMER C WHERE O.CustNo = "
+                     "C.CustNo ORDER BY 1, 2"),
+  };
+  for (const QString& text : statements) {
+    SCOPED_TRACE(text.toStdString());
+    const std::vector<QStringList> usual = fixture_.Rows(text, QStringLiteral("DEMO"));
+    ASSERT_GT(usual.size(), 10u);
+    OpenInTurn(text);
+    const db::ResultSet& result = access_.Result();
+    const auto read = [&](int upTo) {
+      std::vector<QStringList> rows;
+      for (int row = 0; row < upTo && result.HasRow(row); ++row) {
+        QStringList cells;
+        for (int c = 0; c < static_cast<int>(result.Columns().size()); ++c)
+          cells << db::ValueText(result.Get(row, c), result.Columns()[static_cast<size_t>(c)].type);
+        rows.push_back(cells);
+      }
+      return rows;
+    };
+    const int all = std::numeric_limits<int>::max();
+    ASSERT_EQ(read(static_cast<int>(usual.size() / 2)).size(), usual.size() / 2);
+    result.Restart();
+    EXPECT_EQ(read(all), usual);
+    // A pass in any order (measuring) has the same rows, and the next one their order again.
+    result.Restart(db::PassOrder::Any);
+    std::vector<QStringList> anyOrder = read(all);
+    std::vector<QStringList> sorted = usual;
+    std::sort(anyOrder.begin(), anyOrder.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(anyOrder, sorted);
+    result.Restart();
+    EXPECT_EQ(read(all), usual);
+    EXPECT_EQ(result.RowCount(), static_cast<int>(usual.size()));
   }
 }
 

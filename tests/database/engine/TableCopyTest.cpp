@@ -121,6 +121,113 @@ TEST_F(TableCopy, ChoosesFieldsThatHoldEveryValue) {
   EXPECT_EQ(fromDbase[0][1], QStringLiteral("10600000000"));
 }
 
+// A table file's bytes without the time it was written (a Paradox header's seconds, a dBase
+// header's day).
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  if (path.endsWith(QLatin1String(".DB")) && bytes.size() > 0x64)
+    bytes.replace(0x60, 4, QByteArray(4, '\0'));
+  if (path.endsWith(QLatin1String(".DBF")) && bytes.size() > 4)
+    bytes.replace(1, 3, QByteArray(3, '\0'));
+  return bytes;
+}
+
+// However the result is open, the copy reads it in passes (record places and streamed rows run
+// their statement again for each) and writes the table the stored result gives, byte for byte;
+// the widest values come last, so a pass that missed a row would choose too narrow a field.
+TEST_F(TableCopy, EveryWayOfReadingWritesTheSameTable) {
+  std::vector<Row> rows;
+  for (int i = 0; i < 5000; ++i) {
+    rows.push_back({db::Value(std::int64_t{i}), db::Value(QStringLiteral("n%1").arg(i % 7)),
+                    db::Value(i * 0.25)});
+  }
+  rows.push_back({db::Value(std::int64_t{5000}), db::Value(QStringLiteral("the longest name")),
+                  db::Value(123456789.125)});
+  WriteTable(fixture_.DataDir() + QStringLiteral("/PASSES.DBF"),
+             {MakeField(QStringLiteral("N"), TypeCode::Integer),
+              MakeField(QStringLiteral("NAME"), TypeCode::String, 20),
+              MakeField(QStringLiteral("AMOUNT"), TypeCode::Float)},
+             rows);
+  const QStringList statement = {
+      QStringLiteral("SELECT N, NAME || '!' Shout, AMOUNT * 2 Twice FROM PASSES ORDER BY N")};
+  const struct {
+    ExportKind kind;
+    const char* file;
+  } kinds[] = {{ExportKind::Paradox, "OUT.DB"},
+               {ExportKind::DBase, "OUT.DBF"},
+               {ExportKind::Text, "OUT.TXT"}};
+  const db::ReadIntent intents[] = {db::ReadIntent::EveryRecord, db::ReadIntent::Pages,
+                                    db::ReadIntent::InTurn, db::ReadIntent::InPasses};
+  db::EngineAccess& access = fixture_.Access();
+  access.SetQueryDatabase(QStringLiteral("DEMO"));
+  access.SetQueryText(statement);
+  for (const auto& kind : kinds) {
+    const QString path = fixture_.DataDir() + QLatin1Char('/') + QLatin1String(kind.file);
+    QByteArray stored;
+    for (const db::ReadIntent intent : intents) {
+      SCOPED_TRACE(::testing::Message() << kind.file << " read as " << static_cast<int>(intent));
+      access.OpenQuery(intent);
+      ASSERT_EQ(CopyError(kind.kind, QLatin1String(kind.file)), QString());
+      const QByteArray written = FileBytes(path);
+      ASSERT_FALSE(written.isEmpty());
+      if (intent == db::ReadIntent::EveryRecord) {
+        stored = written;
+        const db::FieldList fields = fixture_.Formats().LastWrittenFields();
+        ASSERT_EQ(fields.size(), 3u);
+        if (kind.kind != ExportKind::Paradox) {
+          EXPECT_EQ(fields[1].size, 17);  // "the longest name!"
+        }
+      }
+      EXPECT_TRUE(written == stored);
+      // Exported again from the same open result, the table is the same once more.
+      ASSERT_EQ(CopyError(kind.kind, QLatin1String(kind.file)), QString());
+      EXPECT_TRUE(FileBytes(path) == stored);
+      access.CloseQuery();
+    }
+  }
+  access.SetQueryDatabase(QString());
+}
+
+// The fields are chosen in the first pass and the records written in the second: a table
+// written again in between (one record more) ends the copy with a message and no table.
+TEST_F(TableCopy, ATableChangedBetweenThePassesWritesNothing) {
+  const db::FieldList fields = {MakeField(QStringLiteral("N"), TypeCode::Integer),
+                                MakeField(QStringLiteral("NAME"), TypeCode::String, 20)};
+  std::vector<Row> rows;
+  for (int i = 0; i < 10000; ++i)
+    rows.push_back({db::Value(std::int64_t{i}), db::Value(QStringLiteral("n%1").arg(i))});
+  const QString source = fixture_.DataDir() + QStringLiteral("/GROWS.DBF");
+  WriteTable(source, fields, rows);
+  db::EngineAccess& access = fixture_.Access();
+  access.SetQueryText({QStringLiteral("SELECT N, NAME FROM \"C:\\DATA\\GROWS.DBF\" ORDER BY N")});
+  access.OpenQuery();
+  rows.push_back({db::Value(std::int64_t{10000}), db::Value(QStringLiteral("one more"))});
+  bool rewritten = false;
+  int questions = 0;
+  const db::RowProgress progress = [&](qint64 written) {
+    // The copy asks once before it starts; the measuring pass next after 4096 records.
+    if (++questions == 2 && written == 0) {
+      rewritten = true;
+      WriteTable(source, fields, rows);
+    }
+    return true;
+  };
+  QString message;
+  try {
+    access.CopyQueryToTable(ExportKind::DBase, QStringLiteral("C:\\DATA"), QStringLiteral("OUT"),
+                            progress);
+  } catch (const db::DatabaseError& error) {
+    message = error.Message();
+  }
+  EXPECT_TRUE(rewritten);
+  EXPECT_EQ(message,
+            QStringLiteral("The tables of the report changed while %1 was written; export again.")
+                .arg(QDir::toNativeSeparators(fixture_.DataDir() + QStringLiteral("/OUT.DBF"))));
+  EXPECT_FALSE(QFile::exists(fixture_.DataDir() + QStringLiteral("/OUT.DBF")));
+  access.CloseQuery();
+}
+
 TEST_F(TableCopy, RefusesWhatAFormatCannotHold) {
   WriteTable(fixture_.DataDir() + QStringLiteral("/PICS.DB"),
              {MakeField(QStringLiteral("Pic"), TypeCode::Graphic),
