@@ -1,4 +1,5 @@
 // Tests of the column additions of row 10 and the total kinds they store.
+#include "ReportFileFixture.h"
 #include "database/engine/EngineAccess.h"
 #include "definition/ColumnAdditions.h"
 #include "definition/GridLayout.h"
@@ -14,21 +15,7 @@
 namespace qdl {
 namespace {
 
-class ColumnAdditionsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InitDefinition(session.Definition());
-    ClearDefinition(session);
-  }
-  void Read(const QString& path) {
-    ClearDefinition(session);
-    ASSERT_TRUE(ReadReportFile(session, path));
-  }
-  test::TempDir dir;
-  std::unique_ptr<db::EngineAccess> engine = test::SampleEngine(dir);
-  test::ScriptedPrompter prompter;
-  ReportSession session{*engine, prompter};
-};
+class ColumnAdditionsTest : public test::ReportFileFixture {};
 
 // Row 10 and the TOTAL cell as a file may hold them, and the total kind they give.
 TEST_F(ColumnAdditionsTest, TheTotalKindComesFromTheTotalCellAndRowTen) {

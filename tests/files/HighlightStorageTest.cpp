@@ -1,4 +1,5 @@
 // Tests of the highlight rules kept in row 10: their text, damaged cells, save and open.
+#include "ReportFileFixture.h"
 #include "database/engine/EngineAccess.h"
 #include "definition/ColumnAdditions.h"
 #include "definition/GridLayout.h"
@@ -139,21 +140,7 @@ TEST(HighlightStorageTest, RulesThatCannotBeKeptAreNotWritten) {
   EXPECT_EQ(ReadColumnAdditions(cell).highlights.size(), 3U);
 }
 
-class HighlightFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InitDefinition(session.Definition());
-    ClearDefinition(session);
-  }
-  void Read(const QString& path) {
-    ClearDefinition(session);
-    ASSERT_TRUE(ReadReportFile(session, path));
-  }
-  test::TempDir dir;
-  std::unique_ptr<db::EngineAccess> engine = test::SampleEngine(dir);
-  test::ScriptedPrompter prompter;
-  ReportSession session{*engine, prompter};
-};
+class HighlightFileTest : public test::ReportFileFixture {};
 
 TEST_F(HighlightFileTest, RulesSurviveSaveAndOpenAndTheFileSavesAsItWasRead) {
   Read(QStringLiteral(QDL_SOURCE_DIR "/data/reports/SALES.QDL"));

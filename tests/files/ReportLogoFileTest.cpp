@@ -1,4 +1,5 @@
 // Tests of the logo setting a report file keeps and of the file its path names.
+#include "ReportFileFixture.h"
 #include "database/engine/EngineAccess.h"
 #include "definition/ReportSession.h"
 #include "files/ReportFile.h"
@@ -12,21 +13,9 @@
 namespace qdl {
 namespace {
 
-class ReportLogoFileTest : public ::testing::Test {
+class ReportLogoFileTest : public test::ReportFileFixture {
  protected:
-  void SetUp() override {
-    InitDefinition(session.Definition());
-    ClearDefinition(session);
-  }
-  void Read(const QString& path) {
-    ClearDefinition(session);
-    ASSERT_TRUE(ReadReportFile(session, path));
-  }
   const QString sales = QStringLiteral(QDL_SOURCE_DIR "/data/reports/SALES.QDL");
-  test::TempDir dir;
-  std::unique_ptr<db::EngineAccess> engine = test::SampleEngine(dir);
-  test::ScriptedPrompter prompter;
-  ReportSession session{*engine, prompter};
 };
 
 TEST_F(ReportLogoFileTest, TheLogoIsStoredAfterColumnCountOnlyWhenSet) {

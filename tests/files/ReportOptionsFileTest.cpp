@@ -1,4 +1,5 @@
 // Tests of the report options a report file keeps.
+#include "ReportFileFixture.h"
 #include "database/engine/EngineAccess.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
@@ -20,21 +21,7 @@ QByteArray Bytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class ReportOptionsFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InitDefinition(session.Definition());
-    ClearDefinition(session);
-  }
-  void Read(const QString& path) {
-    ClearDefinition(session);
-    ASSERT_TRUE(ReadReportFile(session, path));
-  }
-  test::TempDir dir;
-  std::unique_ptr<db::EngineAccess> engine = test::SampleEngine(dir);
-  test::ScriptedPrompter prompter;
-  ReportSession session{*engine, prompter};
-};
+class ReportOptionsFileTest : public test::ReportFileFixture {};
 
 TEST_F(ReportOptionsFileTest, SampleReportsWithoutTheNewOptionsSaveAsTheyWere) {
   const QDir reports(QStringLiteral(QDL_SOURCE_DIR "/data/reports"));

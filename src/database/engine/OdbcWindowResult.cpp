@@ -12,14 +12,6 @@ namespace qdl::db {
 
 namespace {
 
-// The statement without trailing semicolons, so it can stand inside parentheses.
-QString BareStatement(const QString& text) {
-  QString bare = text.trimmed();
-  while (bare.endsWith(QLatin1Char(';')))
-    bare = bare.chopped(1).trimmed();
-  return bare;
-}
-
 bool IsQuery(const QString& text) {
   static const QRegularExpression query(QStringLiteral("^[\\s(]*(SELECT|WITH)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);

@@ -4,6 +4,7 @@
 #include "database/DatabaseError.h"
 #include "database/TypeCode.h"
 #include "database/engine/ColumnValue.h"
+#include "database/engine/ServerStatement.h"
 
 #include <QRegularExpression>
 
@@ -16,14 +17,6 @@ namespace {
 
 constexpr int firstWindow = 200;
 constexpr int largestWindow = 20000;
-
-// The statement without trailing semicolons, so it can stand inside parentheses.
-QString BareStatement(const QString& text) {
-  QString bare = text.trimmed();
-  while (bare.endsWith(QLatin1Char(';')))
-    bare = bare.chopped(1).trimmed();
-  return bare;
-}
 
 bool IsQuery(const QString& text) {
   static const QRegularExpression query(QStringLiteral("^[\\s(]*(SELECT|WITH|VALUES|TABLE)\\b"),

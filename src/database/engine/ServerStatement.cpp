@@ -230,4 +230,11 @@ QString WithoutFinalOrderBy(const QString& statement) {
   return orderAt < 0 ? statement : statement.left(orderAt).trimmed();
 }
 
+QString BareStatement(const QString& text) {
+  QString bare = text.trimmed();
+  while (bare.endsWith(QLatin1Char(';')))
+    bare = bare.chopped(1).trimmed();
+  return bare;
+}
+
 }  // namespace qdl::db

@@ -32,4 +32,7 @@ QString ServerStatementText(const QString& text, const ServerNames& names = {},
 // lexer refuses, comes back unchanged.
 QString WithoutFinalOrderBy(const QString& statement);
 
+// The statement without trailing semicolons, so that it can stand inside parentheses.
+QString BareStatement(const QString& text);
+
 }  // namespace qdl::db
