@@ -123,9 +123,9 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   std::optional<SheetHeaderImage> header;
   if (!logo.path.isEmpty())
     header = SheetHeaderImage{logo.path, logo.right};
-  const QString changed =
-      ChangedCellsWarning(target.tableName, ExportQueryXlsx(database, hostPath, widths, progress,
-                                                            stop, header, highlights));
+  const QString changed = ChangedCellsWarning(
+      target.tableName,
+      ExportQueryXlsx(database, hostPath, widths, progress, stop, header, highlights));
   if (logo.warning.isEmpty())
     return changed;
   return changed.isEmpty() ? logo.warning : changed + QLatin1Char('\n') + logo.warning;
