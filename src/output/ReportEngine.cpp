@@ -10,6 +10,7 @@
 #include "output/LogoPlacement.h"
 #include "output/PageDrawer.h"
 #include "output/PageMeasures.h"
+#include "output/PlainPages.h"
 #include "output/PrinterDevice.h"
 #include "output/ReportFonts.h"
 
@@ -162,8 +163,8 @@ struct ReportEngine::RenderPlan {
   int fontResolution = 96;
   int rows = 0;                           // R
   int pageCount = 0;                      // P
-  int totalsPage = 0;                     // the page of the totals line, 0 without totals
   const GroupedPages* grouped = nullptr;  // the layout of a report with group columns
+  PlainPages plain;                       // the pages of a report without group columns
   int fromPage = 0;
   int toPage = 0;
   StopToken stop;
@@ -288,8 +289,9 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
     // them, the totals get the page after it, so that the pages agree with the count.
     plan.pageCount = ClampToInt(PagesFor(plan.records + (totalsFlag ? 3LL : 0LL), plan.rows));
     const int recordPages = ClampToInt(PagesFor(plan.records, plan.rows));
+    plan.plain = {plan.records, plan.rows, 0};
     if (totalsFlag)
-      plan.totalsPage = plan.pageCount > recordPages ? recordPages + 1 : recordPages;
+      plan.plain.totalsPage = plan.pageCount > recordPages ? recordPages + 1 : recordPages;
   }
   if (refusePastEnd && fromPage > plan.pageCount) {
     const QString text =
@@ -349,65 +351,43 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
       }
       ReportPage(pageNumber, plan.pageCount, printMode, plan.stop.Requested());
       // The columns are fitted to what the page shows: its records and its sum lines.
+      const bool grouped = plan.grouped != nullptr;
+      const int first =
+          grouped ? plan.grouped->PageRecord(pageNumber) : plan.plain.PageRecord(pageNumber);
+      const PageLines formed = grouped ? FormPage(database, plan.columns, *plan.grouped, pageNumber)
+                                       : FormPlainPage(plan.plain, pageNumber);
+      // Forming a grouped page, summing the totals and the figures walk the result; a plain
+      // page goes on from where the page before it ended, unless one of them moved it.
+      bool moved = grouped;
       std::vector<std::vector<double>> sums;
-      auto addTotals = [&] {
-        SumTotals(plan);
-        std::vector<double>& line = sums.emplace_back();
-        for (const DisplayedColumn& column : plan.columns)
-          line.push_back(column.Accumulator);
-      };
-      if (plan.grouped != nullptr) {
-        const GroupedPages& pages = *plan.grouped;
-        const PageLines formed = FormPage(database, plan.columns, pages, pageNumber);
-        int records = 0;
-        for (const ReportLine& line : formed.lines) {
-          if (line.kind == ReportLine::Kind::Record)
-            ++records;
-          else if (line.kind == ReportLine::Kind::Subtotal)
-            sums.push_back(formed.subtotals[static_cast<size_t>(line.index)]);
-          else if (line.kind == ReportLine::Kind::Totals)
-            addTotals();
+      int records = 0;
+      for (const ReportLine& line : formed.lines) {
+        if (line.kind == ReportLine::Kind::Record) {
+          ++records;
+        } else if (line.kind == ReportLine::Kind::Subtotal) {
+          sums.push_back(formed.subtotals[static_cast<size_t>(line.index)]);
+        } else if (line.kind == ReportLine::Kind::Totals) {
+          SumTotals(plan);
+          std::vector<double>& totals = sums.emplace_back();
+          for (const DisplayedColumn& column : plan.columns)
+            totals.push_back(column.Accumulator);
+          moved = true;
         }
-        std::vector<std::vector<double>> figures =
-            PageFigures(plan, pages.PageRecord(pageNumber), records);
-        database.FirstRecord();
-        database.MoveBy(pages.PageRecord(pageNumber));
-        drawer.SetPageContent(records, std::move(sums));
-        drawer.SetPageFigures(std::move(figures));
-        drawer.DrawPageHeader(pageNumber);
-        if (!DrawGroupedPage(drawer, formed, pages.PageRecord(pageNumber), printMode, plan.stop))
-          return {RenderResult::Canceled, {}, false};
-        drawer.DrawPageFooter(pageNumber);
-        continue;
       }
-      const long long pageEnd = std::min<long long>(pageNumber * rows, plan.records);
-      if (pageNumber == plan.totalsPage) {
-        addTotals();  // walks the result: back to the page's first record
-        database.FirstRecord();
-        database.MoveBy(ClampToInt(std::min<long long>((pageNumber - 1) * rows, plan.records)));
-      }
-      const int pageFirst = ClampToInt(std::min<long long>((pageNumber - 1) * rows, plan.records));
-      const int pageRecords =
-          static_cast<int>(std::max<long long>(0, pageEnd - (pageNumber - 1) * rows));
       std::vector<std::vector<double>> figures;
       if (HasFigures(plan.columns)) {
-        figures = PageFigures(plan, pageFirst, pageRecords);
-        database.FirstRecord();
-        database.MoveBy(pageFirst);
+        figures = PageFigures(plan, first, records);
+        moved = true;
       }
-      drawer.SetPageContent(pageRecords, std::move(sums));
+      if (moved) {
+        database.FirstRecord();
+        database.MoveBy(first);
+      }
+      drawer.SetPageContent(records, std::move(sums));
       drawer.SetPageFigures(std::move(figures));
       drawer.DrawPageHeader(pageNumber);
-      for (long long record = (pageNumber - 1) * rows; record < pageEnd; ++record) {
-        drawer.DrawRecordRow();
-        if (printMode && plan.stop.Requested()) {
-          AbortCanceledJob();
-          return {RenderResult::Canceled, {}, false};
-        }
-        database.NextRecord();
-      }
-      if (pageNumber == plan.totalsPage)
-        drawer.DrawColumnTotals();
+      if (!DrawPageLines(drawer, formed, first, printMode, plan.stop))
+        return {RenderResult::Canceled, {}, false};
       drawer.DrawPageFooter(pageNumber);
     }
     if (printMode && printer->IsPrinting())
@@ -437,8 +417,8 @@ void ReportEngine::AbortCanceledJob() {
   session_.SetStatus(QCoreApplication::translate("qdl::ReportEngine", "Printing Canceled"));
 }
 
-bool ReportEngine::DrawGroupedPage(PageDrawer& drawer, const PageLines& page, int firstRecord,
-                                   bool printMode, const StopToken& stop) {
+bool ReportEngine::DrawPageLines(PageDrawer& drawer, const PageLines& page, int firstRecord,
+                                 bool printMode, const StopToken& stop) {
   db::DatabaseAccess& database = session_.Database();
   // The result stands at the page's first record (DrawPages put it there).
   int current = firstRecord;

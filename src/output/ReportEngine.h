@@ -96,10 +96,11 @@ class ReportEngine {
   // ("Preview Error", "Printing Error"; the job is aborted) and ends the walk.
   RenderOutcome DrawPages(Canvas& canvas, RenderPlan& plan, bool printMode,
                           std::optional<BusyCursor>& busy);
-  // A page of a grouped report: its headings, rows, subtotals and the totals line as formed,
-  // the result standing at firstRecord. Returns false when the print job was cancelled.
-  bool DrawGroupedPage(class PageDrawer& drawer, const PageLines& page, int firstRecord,
-                       bool printMode, const StopToken& stop);
+  // A page's lines as formed (FormPage, FormPlainPage): headings, record rows, subtotals, gaps
+  // and the totals line, the result standing at firstRecord. Returns false when the print job
+  // was cancelled.
+  bool DrawPageLines(class PageDrawer& drawer, const PageLines& page, int firstRecord,
+                     bool printMode, const StopToken& stop);
   // Fills the Accumulators of the columns that show a total with their figures over the whole
   // result.
   void SumTotals(RenderPlan& plan);
