@@ -215,6 +215,7 @@ class ReportSheets {
     if (sheet_ == nullptr)
       Fail(hostPath_, LXW_ERROR_SHEETNAME_ALREADY_USED);
     row_ = 0;
+    filtered_ = false;
     const int columns = static_cast<int>(input_.columns.size());
     for (int c = 0; c < columns; ++c) {
       worksheet_set_column(sheet_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
@@ -311,6 +312,10 @@ class ReportSheets {
     std::vector<double> figures;
     for (size_t c = 0; c < input_.columns.size(); ++c)
       figures.push_back(tallies_[c].Figure(input_.columns[c].Kind));
+    // The filter and its sorting leave the grand totals below them. Rows above the one being
+    // written are gone in constant memory mode: the filter is set before the totals go in.
+    Room();
+    SetFilter();
     Totals({0, spans_.front().first}, figures);
   }
 
@@ -318,10 +323,8 @@ class ReportSheets {
     if (sheet_ == nullptr)
       return;
     spans_.back().last = row_;
-    const lxw_row_t last = row_ > heading_ + 1 ? row_ - 1 : heading_;
-    Check(worksheet_autofilter(
-        sheet_, heading_, 0, last,
-        static_cast<lxw_col_t>(std::max<size_t>(input_.columns.size(), 1) - 1)));
+    if (!filtered_)
+      SetFilter();
     sheet_ = nullptr;
   }
 
@@ -329,6 +332,15 @@ class ReportSheets {
   void Check(lxw_error error) const {
     if (error != LXW_NO_ERROR)
       Fail(hostPath_, error);
+  }
+
+  // The autofilter over the headings and the body rows written so far.
+  void SetFilter() {
+    const lxw_row_t last = row_ > heading_ + 1 ? row_ - 1 : heading_;
+    Check(worksheet_autofilter(
+        sheet_, heading_, 0, last,
+        static_cast<lxw_col_t>(std::max<size_t>(input_.columns.size(), 1) - 1)));
+    filtered_ = true;
   }
 
   void Text(int column, const QString& text, lxw_format* format) {
@@ -450,6 +462,7 @@ class ReportSheets {
   lxw_worksheet* sheet_ = nullptr;
   lxw_row_t row_ = 0;
   lxw_row_t heading_ = 0;
+  bool filtered_ = false;
   std::vector<SheetSpan> spans_;
   std::vector<int> types_;
   std::vector<std::vector<ColumnHighlight>> rules_;
