@@ -165,6 +165,8 @@ QString UsageText() {
       "                         --pdf \"out/{value}.pdf\"; the exit code is the number\n"
       "                         of files that failed\n"
       "  --skip-if-empty        with --burst, no file for a value without records\n"
+      "  --as-report            with --export to .XLSX, the workbook laid out as the\n"
+      "                         report: titles, groups, subtotals as formulas\n"
       "  --export OUT.DB        run the report's query and copy the result into a new\n"
       "                         Paradox (.DB), dBase (.DBF) or text (.TXT) table,\n"
       "                         a CSV file (.CSV) or a workbook (.XLSX); a CSV text\n"
