@@ -5,8 +5,8 @@
 #include "output/Canvas.h"
 #include "output/DisplayedColumn.h"
 #include "output/FieldCodes.h"
-#include "output/LogoPlacement.h"
 #include "output/Highlights.h"
+#include "output/LogoPlacement.h"
 #include "output/PageMeasures.h"
 
 #include <QDate>

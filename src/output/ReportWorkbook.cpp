@@ -206,6 +206,7 @@ class ReportSheets {
   // a name, the headings on every one.
   void OpenSheet(const QString& value, bool titles) {
     CloseSheet();
+    value_ = value;
     std::vector<QString> taken;
     for (const SheetSpan& span : spans_)
       taken.push_back(span.name);
@@ -251,7 +252,7 @@ class ReportSheets {
   // Makes room for one more row, going on to a further sheet when this one is full.
   void Room() {
     if (row_ >= rowsPerSheet_)
-      OpenSheet(spans_.back().name, false);
+      OpenSheet(value_, false);
   }
 
   RowPlace Next() const { return {static_cast<int>(spans_.size()) - 1, row_}; }
@@ -463,6 +464,7 @@ class ReportSheets {
   lxw_row_t row_ = 0;
   lxw_row_t heading_ = 0;
   bool filtered_ = false;
+  QString value_;  // what the sheet is named by; its continuations are too
   std::vector<SheetSpan> spans_;
   std::vector<int> types_;
   std::vector<std::vector<ColumnHighlight>> rules_;

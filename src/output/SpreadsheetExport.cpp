@@ -238,8 +238,7 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
 
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                     const std::vector<int>& columnWidths, const db::RowProgress& progress,
-                    const StopToken& stop,
-                    const std::optional<SheetHeaderImage>& headerImage,
+                    const StopToken& stop, const std::optional<SheetHeaderImage>& headerImage,
                     const std::vector<std::vector<ColumnHighlight>>& highlights) {
   // The stop may come before the first record, which no question would reach in a short result.
   if (stop.Requested())

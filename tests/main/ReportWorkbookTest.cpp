@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -106,6 +107,11 @@ TEST_P(ReportWorkbookTest, TotalsAreFormulasThatGiveTheReportsFigures) {
             "<prop oor:name=\"OOXMLRecalcMode\" oor:op=\"fuse\"><value>0</value></prop></item>\n"
             "</oor:items>\n");
   QProcess office;
+  // The CSV's numbers with a point whatever the locale the suite runs in.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  office.setProcessEnvironment(environment);
   office.start(
       QStringLiteral("/usr/bin/soffice"),
       {QStringLiteral("-env:UserInstallation=file://") + dir.File(QStringLiteral("profile")),
