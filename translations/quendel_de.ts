@@ -92,6 +92,10 @@ Starten Sie es unter einer virtuellen Anzeige, zum Beispiel: xvfb-run -a quendel
         <translation>--skip-if-empty gehört zu --burst</translation>
     </message>
     <message>
+        <source>--as-report goes with --export</source>
+        <translation>--as-report gehört zu --export</translation>
+    </message>
+    <message>
         <source>Usage: quendel [options] [REPORT.QDL]
        quendel --sql REPORT.QDL
        quendel --pdf OUT.pdf REPORT.QDL [--pages A-B] [--param NAME=VALUE]...
@@ -116,6 +120,8 @@ Options:
                          --pdf &quot;out/{value}.pdf&quot;; the exit code is the number
                          of files that failed
   --skip-if-empty        with --burst, no file for a value without records
+  --as-report            with --export to .XLSX, the workbook laid out as the
+                         report: titles, groups, subtotals as formulas
   --export OUT.DB        run the report&apos;s query and copy the result into a new
                          Paradox (.DB), dBase (.DBF) or text (.TXT) table,
                          a CSV file (.CSV) or a workbook (.XLSX); a CSV text
@@ -156,6 +162,8 @@ Optionen:
                          --pdf &quot;aus/{value}.pdf&quot;; der Exit-Code ist die Zahl
                          der Dateien, die nicht geschrieben werden konnten
   --skip-if-empty        mit --burst keine Datei für einen Wert ohne Datensätze
+  --as-report            mit --export nach .XLSX die Arbeitsmappe wie der
+                         Bericht: Titel, Gruppen, Zwischensummen als Formeln
   --export AUS.DB        die Abfrage des Berichts ausführen und das Ergebnis in eine
                          neue Paradox- (.DB), dBase- (.DBF) oder Texttabelle (.TXT),
                          eine CSV-Datei (.CSV) oder eine Arbeitsmappe (.XLSX)
@@ -233,6 +241,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Excel Workbooks</source>
         <translation>Excel-Arbeitsmappen</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks (as the report)</source>
+        <translation>Excel-Arbeitsmappen (wie der Bericht)</translation>
     </message>
     <message>
         <source>Cannot create %1: %2</source>

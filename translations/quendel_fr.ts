@@ -92,6 +92,10 @@ Lancez-le sous un affichage virtuel, par exemple : xvfb-run -a quendel
         <translation>--skip-if-empty s&apos;emploie avec --burst</translation>
     </message>
     <message>
+        <source>--as-report goes with --export</source>
+        <translation>--as-report s&apos;emploie avec --export</translation>
+    </message>
+    <message>
         <source>Usage: quendel [options] [REPORT.QDL]
        quendel --sql REPORT.QDL
        quendel --pdf OUT.pdf REPORT.QDL [--pages A-B] [--param NAME=VALUE]...
@@ -116,6 +120,8 @@ Options:
                          --pdf &quot;out/{value}.pdf&quot;; the exit code is the number
                          of files that failed
   --skip-if-empty        with --burst, no file for a value without records
+  --as-report            with --export to .XLSX, the workbook laid out as the
+                         report: titles, groups, subtotals as formulas
   --export OUT.DB        run the report&apos;s query and copy the result into a new
                          Paradox (.DB), dBase (.DBF) or text (.TXT) table,
                          a CSV file (.CSV) or a workbook (.XLSX); a CSV text
@@ -156,6 +162,8 @@ Options :
                          --pdf &quot;sortie/{value}.pdf&quot; ; le code de sortie est le
                          nombre de fichiers qui n&apos;ont pas pu être écrits
   --skip-if-empty        avec --burst, aucun fichier pour une valeur sans enregistrement
+  --as-report            avec --export vers .XLSX, le classeur mis en page comme le
+                         rapport : titres, groupes, sous-totaux en formules
   --export SORTIE.DB     exécuter la requête du rapport et copier le résultat dans
                          une nouvelle table Paradox (.DB), dBase (.DBF) ou texte
                          (.TXT), un fichier CSV (.CSV) ou un classeur (.XLSX) ;
@@ -235,6 +243,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Excel Workbooks</source>
         <translation>Classeurs Excel</translation>
+    </message>
+    <message>
+        <source>Excel Workbooks (as the report)</source>
+        <translation>Classeurs Excel (comme le rapport)</translation>
     </message>
     <message>
         <source>Cannot create %1: %2</source>

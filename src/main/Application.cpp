@@ -71,6 +71,7 @@ ReportRunOptions RunOptions(const CommandLineOptions& options) {
   run.parameters = options.parameters;
   run.burst = options.burst;
   run.skipIfEmpty = options.skipIfEmpty;
+  run.asReport = options.asReport;
   return run;
 }
 

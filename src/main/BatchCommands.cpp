@@ -153,8 +153,8 @@ int BurstReport(db::DatabaseAccess& database, const QString& reportFile, const Q
       continue;
     // A value without records is refused as a report without records is: --skip-if-empty
     // leaves it out instead.
-    const bool written =
-        ran && (pdf ? PrintReportToPdf(session, file, 0, 0) : ExportQueryResultTo(session, file));
+    const bool written = ran && (pdf ? PrintReportToPdf(session, file, 0, 0)
+                                     : ExportQueryResultTo(session, file, run.asReport));
     if (!written) {
       WriteLine(err, QStringLiteral("%1: not written").arg(file));
       ++failed;
@@ -274,7 +274,7 @@ int ExportReport(db::DatabaseAccess& database, const QString& reportFile, const 
   RunReport report(database, reportFile, err, run);
   if (report.Failure() != 0)
     return report.Failure();
-  return ExportQueryResultTo(report.Session(), tableFile) ? 0 : 1;
+  return ExportQueryResultTo(report.Session(), tableFile, run.asReport) ? 0 : 1;
 }
 
 int PrintReportSql(db::DatabaseAccess& database, const QString& reportFile, std::FILE* out,

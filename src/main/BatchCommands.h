@@ -26,6 +26,8 @@ struct ReportRunOptions {
   QString burst;
   // --skip-if-empty: no file for a value without records.
   bool skipIfEmpty = false;
+  // --as-report: an .XLSX export is laid out as the report (WriteReportWorkbook).
+  bool asReport = false;
 };
 
 // Prints the SQL text that entering View SQL would give for a report file, one line per line.

@@ -101,6 +101,8 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
       options.burst = *column;
     } else if (argument == QLatin1String("--skip-if-empty")) {
       options.skipIfEmpty = true;
+    } else if (argument == QLatin1String("--as-report")) {
+      options.asReport = true;
     } else if (argument == QLatin1String("--engine-config")) {
       const auto file = reader.Value();
       if (!file)
@@ -131,6 +133,8 @@ std::variant<CommandLineOptions, QString> ParseCommandLine(const QStringList& ar
                                        "--burst prints every page of each file: leave out --pages");
   if (options.skipIfEmpty && options.burst.isEmpty())
     return QCoreApplication::translate("qdl::Batch", "--skip-if-empty goes with --burst");
+  if (options.asReport && options.mode != CommandLineOptions::Mode::Export)
+    return QCoreApplication::translate("qdl::Batch", "--as-report goes with --export");
   return options;
 }
 
@@ -161,6 +165,8 @@ QString UsageText() {
       "                         --pdf \"out/{value}.pdf\"; the exit code is the number\n"
       "                         of files that failed\n"
       "  --skip-if-empty        with --burst, no file for a value without records\n"
+      "  --as-report            with --export to .XLSX, the workbook laid out as the\n"
+      "                         report: titles, groups, subtotals as formulas\n"
       "  --export OUT.DB        run the report's query and copy the result into a new\n"
       "                         Paradox (.DB), dBase (.DBF) or text (.TXT) table,\n"
       "                         a CSV file (.CSV) or a workbook (.XLSX); a CSV text\n"

@@ -26,6 +26,7 @@ struct CommandLineOptions {
   ParameterValues parameters;  // --param "NAME=VALUE", repeatable
   QString burst;               // --burst COLUMN
   bool skipIfEmpty = false;    // --skip-if-empty
+  bool asReport = false;       // --as-report
 };
 
 // Parses the arguments after the program name; a message for the user when they are wrong.

@@ -4,6 +4,7 @@
 #include "database/DatabaseError.h"
 #include "definition/ReportSession.h"
 #include "output/DisplayedColumn.h"
+#include "output/ReportWorkbook.h"
 #include "output/SpreadsheetExport.h"
 #include "output/SpreadsheetLogo.h"
 #include "platform/DosPath.h"
@@ -31,6 +32,10 @@ QString ExportFilter() {
                  QStringLiteral(" (") + pattern + QLatin1Char(')')
           << pattern;
   }
+  // The workbook as the report shares .XLSX; its filter comes after the export kinds'.
+  parts << QCoreApplication::translate("qdl::DataExport", "Excel Workbooks (as the report)") +
+               QStringLiteral(" (*.XLSX)")
+        << QStringLiteral("*.XLSX");
   return parts.join(QLatin1Char('|'));
 }
 
@@ -90,7 +95,7 @@ QString ChangedCellsWarning(const QString& name, int changedCells) {
 // Writes a CSV or XLSX file of the whole result, with the widths of the report's columns;
 // returns a warning for the user, empty when there is none.
 QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
-                         const db::RowProgress& progress, const StopToken& stop) {
+                         const db::RowProgress& progress, const StopToken& stop, bool asReport) {
   db::DatabaseAccess& database = session.Database();
   QString hostPath;
   try {
@@ -103,6 +108,12 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   if (target.kind == db::ExportKind::Csv) {
     ExportQueryCsv(database, hostPath, progress, stop);
     return QString();
+  }
+  // The group walk moves back and forth in the open result, as the preview does.
+  if (asReport) {
+    return ChangedCellsWarning(
+        target.tableName,
+        WriteReportWorkbook(database, ReportWorkbookInputOf(session), hostPath, stop));
   }
   std::vector<int> widths;
   std::vector<std::vector<ColumnHighlight>> highlights;
@@ -134,7 +145,7 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
 // Writes the export as long work: the status tells how many records are written of how many
 // and the user's stop ends it with CanceledError. Batch use goes without, so it does not count.
 // Returns a warning for the user, empty when there is none.
-QString RunStoppableExport(ReportSession& session, const ExportTarget& target) {
+QString RunStoppableExport(ReportSession& session, const ExportTarget& target, bool asReport) {
   Prompter& ui = session.Ui();
   db::DatabaseAccess& database = session.Database();
   LongWork work(ui);
@@ -155,7 +166,7 @@ QString RunStoppableExport(ReportSession& session, const ExportTarget& target) {
     };
   }
   if (IsSpreadsheet(target.kind))
-    return WriteSpreadsheet(session, target, progress, work.Stop());
+    return WriteSpreadsheet(session, target, progress, work.Stop(), asReport);
   database.CopyQueryToTable(target.kind, target.directory, target.tableName, progress, work.Stop());
   return QString();
 }
@@ -197,7 +208,7 @@ std::optional<ExportTarget> ExportTargetFor(const QString& path) {
   return target;
 }
 
-bool ExportQueryResultTo(ReportSession& session, const QString& path) {
+bool ExportQueryResultTo(ReportSession& session, const QString& path, bool asReport) {
   Prompter& ui = session.Ui();
   const std::optional<ExportTarget> target = ExportTargetFor(path);
   if (!target) {
@@ -210,7 +221,8 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path) {
   const QString status = session.Status();
   QString warning;
   try {
-    warning = RunStoppableExport(session, *target);
+    warning =
+        RunStoppableExport(session, *target, asReport && target->kind == db::ExportKind::Xlsx);
   } catch (const db::CanceledError&) {
     busy.Release();
     session.SetStatus(QCoreApplication::translate("qdl::DataExport", "Export Canceled"));
@@ -249,14 +261,17 @@ void ExportQueryResult(ReportSession& session) {
     return;
   QString path = chosen->path;
   const auto typeIndex = static_cast<size_t>(chosen->selectedFilter);
+  const bool asReport = typeIndex == ExportTypes().size();
   if (ExtensionDot(path) < 0 && typeIndex < ExportTypes().size())
     path += QLatin1String(ExportTypes()[typeIndex].extension);
+  else if (ExtensionDot(path) < 0 && asReport)
+    path += QLatin1String(db::ExportKindOf(db::ExportKind::Xlsx).extension);
   // The dialog keeps the chosen file for its next showing, as it does after a report save.
   const qsizetype folder = FolderLength(path);
   dialog.directory = path.left(folder);
   dialog.fileName = path.mid(folder);
   if (!ExportTargetFor(path)) {
-    ExportQueryResultTo(session, path);  // says which extensions are known
+    ExportQueryResultTo(session, path, asReport);  // says which extensions are known
     return;
   }
   if (overwritePrompt && QFileInfo::exists(path) &&
@@ -265,7 +280,7 @@ void ExportQueryResult(ReportSession& session) {
                                       "%1 already exists.\nDo you want to replace it?")
               .arg(path.mid(folder))))
     return;
-  ExportQueryResultTo(session, path);
+  ExportQueryResultTo(session, path, asReport);
 }
 
 }  // namespace qdl

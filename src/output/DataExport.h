@@ -39,7 +39,8 @@ QString ProposedExportName(const QString& reportFile, const QString& lastName,
 std::optional<ExportTarget> ExportTargetFor(const QString& path);
 
 // File > Export (mnuFileExportClick): asks for the file in the save dialog shared with report
-// saving ("Export", the filters of the three table types, CSV and XLSX, the first selected, the
+// saving ("Export", the filters of the three table types, CSV and XLSX, the first selected, then
+// "Excel Workbooks (as the report)", which writes the workbook as the report lays it out; the
 // report's name with that type's extension proposed; a name typed without an extension takes
 // the chosen type's), refuses a name without a known extension ("The exported file must contain
 // a .DB, .DBF, .TXT, .CSV or .XLSX extension") before asking whether to replace an existing
@@ -49,7 +50,8 @@ std::optional<ExportTarget> ExportTargetFor(const QString& path);
 void ExportQueryResult(ReportSession& session);
 
 // The export to a path given in place of the dialog (batch use). True when the table was
-// created; every failure has been shown through the session's prompter.
-bool ExportQueryResultTo(ReportSession& session, const QString& path);
+// created; every failure has been shown through the session's prompter. asReport: a workbook
+// is written as the report lays it out (WriteReportWorkbook), not as data.
+bool ExportQueryResultTo(ReportSession& session, const QString& path, bool asReport = false);
 
 }  // namespace qdl

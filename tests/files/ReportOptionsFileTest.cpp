@@ -26,12 +26,18 @@ class ReportOptionsFileTest : public test::ReportFileFixture {};
 TEST_F(ReportOptionsFileTest, SampleReportsWithoutTheNewOptionsSaveAsTheyWere) {
   const QDir reports(QStringLiteral(QDL_SOURCE_DIR "/data/reports"));
   const QStringList files = reports.entryList({QStringLiteral("*.QDL")}, QDir::Files);
-  ASSERT_EQ(files.size(), 4);
+  ASSERT_EQ(files.size(), 5);
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
     Read(reports.filePath(file));
-    EXPECT_EQ(session.Definition().options, ReportOptions());
-    EXPECT_EQ(session.Definition().logo, ReportLogo());
+    // The showcase uses every addition; the classic samples none.
+    if (file != QLatin1String("SHOWCASE.QDL")) {
+      EXPECT_EQ(session.Definition().options, ReportOptions());
+      EXPECT_EQ(session.Definition().logo, ReportLogo());
+    } else {
+      EXPECT_TRUE(session.Definition().options.keepGroupsTogether);
+      EXPECT_TRUE(session.Definition().logo.IsSet());
+    }
     EXPECT_EQ(ReportFileBytes(session.Definition()), Bytes(reports.filePath(file)));
   }
 }

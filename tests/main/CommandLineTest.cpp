@@ -91,6 +91,7 @@ TEST(CommandLineTest, BurstGoesWithAFileOutput) {
       {{"--pdf", "{value}.pdf", "R.QDL", "--burst", "Region", "--pages", "1-2"},
        "--burst prints every page of each file: leave out --pages"},
       {{"--pdf", "a.pdf", "R.QDL", "--skip-if-empty"}, "--skip-if-empty goes with --burst"},
+      {{"--pdf", "a.pdf", "R.QDL", "--as-report"}, "--as-report goes with --export"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Error(c.arguments), QString::fromUtf8(c.error));

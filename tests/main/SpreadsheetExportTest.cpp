@@ -88,7 +88,7 @@ TEST(SpreadsheetExportTest, ExportsOfTheSampleReportsReadBackEqualToTheirQueries
   const QString samples = QStringLiteral(QDL_SOURCE_DIR "/data/reports");
   for (const QString& file : QDir(samples).entryList({QStringLiteral("*.QDL")}, QDir::Files))
     reports.push_back({QFileInfo(file).baseName(), QDir(samples).filePath(file), QString()});
-  ASSERT_EQ(reports.size(), 4u);
+  ASSERT_EQ(reports.size(), 5u);
   reports.push_back({QStringLiteral("TYPED"),
                      dir.Write(QStringLiteral("TYPED.QDL"), TypedColumnsReport),
                      QStringLiteral("6,15,10,12,8,8,40,10")});
@@ -100,8 +100,13 @@ TEST(SpreadsheetExportTest, ExportsOfTheSampleReportsReadBackEqualToTheirQueries
   QStringList workbooks;
   for (const Report& report : reports) {
     SCOPED_TRACE(report.name.toStdString());
+    // The showcase's parameter; the other reports have none.
+    ReportRunOptions run;
+    if (report.name == QLatin1String("SHOWCASE"))
+      run.parameters[QStringLiteral("From date")] = QStringLiteral("1990-01-01");
     std::FILE* sql = std::tmpfile();
-    ASSERT_EQ(PrintReportSql(*engine(), report.path, sql, err), 0) << ReadAll(err).toStdString();
+    ASSERT_EQ(PrintReportSql(*engine(), report.path, sql, err, run), 0)
+        << ReadAll(err).toStdString();
     std::FILE* query = std::tmpfile();
     ASSERT_EQ(RunQuery(*engine(), ReadAll(sql).trimmed(), QString(), query, err), 0)
         << ReadAll(err).toStdString();
@@ -113,7 +118,7 @@ TEST(SpreadsheetExportTest, ExportsOfTheSampleReportsReadBackEqualToTheirQueries
     std::fclose(query);
     for (const char* extension : {".CSV", ".XLSX"}) {
       EXPECT_EQ(ExportReport(*engine(), report.path,
-                             dir.File(report.name + QLatin1String(extension)), err),
+                             dir.File(report.name + QLatin1String(extension)), err, run),
                 0)
           << ReadAll(err).toStdString();
     }

@@ -92,7 +92,7 @@ struct SampleRun {
 TEST(WholeValuesTest, NoFigureOfASampleReportIsCut) {
   const QDir reports(QStringLiteral(QDL_SOURCE_DIR "/data/reports"));
   const QStringList files = reports.entryList({QStringLiteral("*.QDL")});
-  ASSERT_EQ(files.size(), 4);
+  ASSERT_EQ(files.size(), 5);
   for (const QLocale& locale :
        {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
         QLocale(QLocale::English, QLocale::UnitedStates)}) {
@@ -102,6 +102,9 @@ TEST(WholeValuesTest, NoFigureOfASampleReportIsCut) {
         SCOPED_TRACE(locale.name().toStdString() + " " + file.toStdString() + " form " +
                      std::to_string(static_cast<int>(form)));
         SampleRun run;
+        // The showcase asks for its one parameter.
+        if (file == QLatin1String("SHOWCASE.QDL"))
+          run.prompter.AnswerParameters(std::vector<QString>{QStringLiteral("1990-01-01")});
         ASSERT_TRUE(run.Run(reports.filePath(file)))
             << run.prompter.Messages().join(u'|').toStdString();
         run.session.Definition().options.dates = form;

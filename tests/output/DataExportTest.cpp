@@ -93,7 +93,8 @@ TEST(DataExportTest, EachKindIsCopiedThroughTheEngine) {
     EXPECT_EQ(request.filter,
               QStringLiteral("Paradox Tables (*.DB)|*.DB|dBase Tables (*.DBF)|*.DBF|"
                              "Fixed ASCII files (*.TXT)|*.TXT|CSV Files (*.CSV)|*.CSV|"
-                             "Excel Workbooks (*.XLSX)|*.XLSX"));
+                             "Excel Workbooks (*.XLSX)|*.XLSX|"
+                             "Excel Workbooks (as the report) (*.XLSX)|*.XLSX"));
     EXPECT_EQ(request.selectedFilter, 0);
     EXPECT_EQ(request.title, QStringLiteral("Export"));
     // The first type supplies its extension to a name typed without one.
