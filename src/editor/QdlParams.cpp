@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,30 @@ class PickList final : public QComboBox {
   Prompter& ui_;
 };
 
+// A date box that takes a date typed whole, separators and all ("01/01/1980"): QDateEdit moves
+// to the next part by itself once a part is full, and would then take the separator typed after
+// it as a second move and put the rest in the wrong part.
+class TypedDateEdit final : public QDateEdit {
+ public:
+  using QDateEdit::QDateEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString typed = event->text();
+    if (typed.size() == 1 && !typed.front().isLetterOrNumber() && !typed.front().isSpace() &&
+        currentSectionIndex() > 0) {
+      const QLineEdit* edit = lineEdit();
+      const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+      const QString text = edit->text();
+      if (at > 0 && at <= text.size() && !text.at(at - 1).isLetterOrNumber()) {
+        event->accept();  // already at the start of the part the separator leads to
+        return;
+      }
+    }
+    QDateEdit::keyPressEvent(event);
+  }
+};
+
 // A date's form in the dialog: the locale's short date with two digits for the day and month
 // and four for the year, so that each part is typed in full ("12/31/1999", "31.12.1999").
 QString DateFormat() {
@@ -79,7 +104,7 @@ TfrmQdlParams::TfrmQdlParams(ParameterRequest request, Prompter& ui, QWidget* pa
     QWidget* editor = nullptr;
     switch (question.kind) {
       case ParameterKind::Date: {
-        auto* date = new QDateEdit(this);
+        auto* date = new TypedDateEdit(this);
         date->setObjectName(QStringLiteral("dtpParam") + number);
         date->setCalendarPopup(true);
         date->setDisplayFormat(DateFormat());

@@ -101,6 +101,21 @@ class ParameterDialogTest : public QObject {
     QCOMPARE(d.listReadings, 0);
   }
 
+  // A date typed whole, separators and all, from the start of the box, as most people type it:
+  // the part the box moves to by itself once a part is full takes no second move from the
+  // separator typed after it.
+  void aDateTypedWholeWithItsSeparatorsIsThatDate() {
+    const QDate dates[] = {QDate(1980, 1, 1), QDate(2001, 12, 31), QDate(1999, 10, 5)};
+    for (const QDate& date : dates) {
+      Dialog d;
+      auto* edit = d.Find<QDateEdit>("dtpParam1");
+      edit->setFocus();
+      edit->setSelectedSection(edit->sectionAt(0));
+      QTest::keyClicks(edit, SystemLocale::Current().toString(date, edit->displayFormat()));
+      QCOMPARE(edit->date(), date);
+    }
+  }
+
   void theLastNumberIsShownInTheLocalesForm() {
     Dialog d(QStringLiteral("1234.5"));
     const QString shown = d.Edit("txtParam2")->text();
