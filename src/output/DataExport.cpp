@@ -109,11 +109,24 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
     ExportQueryCsv(database, hostPath, progress, stop);
     return QString();
   }
+  // Without a logo the settings are not read: a bare session may not have filled them.
+  SheetLogo logo;
+  if (session.Definition().logo.IsSet())
+    logo = PrepareSheetLogo(session.Definition().logo, session.Setting(SettingIndex::ReportFile));
+  std::optional<SheetHeaderImage> header;
+  if (!logo.path.isEmpty())
+    header = SheetHeaderImage{logo.path, logo.right};
+  const auto withLogoWarning = [&logo](const QString& changed) {
+    if (logo.warning.isEmpty())
+      return changed;
+    return changed.isEmpty() ? logo.warning : changed + QLatin1Char('\n') + logo.warning;
+  };
   // The group walk moves back and forth in the open result, as the preview does.
   if (asReport) {
-    return ChangedCellsWarning(
-        target.tableName,
-        WriteReportWorkbook(database, ReportWorkbookInputOf(session), hostPath, stop));
+    ReportWorkbookInput input = ReportWorkbookInputOf(session);
+    input.headerImage = header;
+    return withLogoWarning(ChangedCellsWarning(
+        target.tableName, WriteReportWorkbook(database, input, hostPath, stop)));
   }
   std::vector<int> widths;
   std::vector<std::vector<ColumnHighlight>> highlights;
@@ -127,19 +140,9 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
     widths.clear();
     highlights.clear();
   }
-  // Without a logo the settings are not read: a bare session may not have filled them.
-  SheetLogo logo;
-  if (session.Definition().logo.IsSet())
-    logo = PrepareSheetLogo(session.Definition().logo, session.Setting(SettingIndex::ReportFile));
-  std::optional<SheetHeaderImage> header;
-  if (!logo.path.isEmpty())
-    header = SheetHeaderImage{logo.path, logo.right};
-  const QString changed = ChangedCellsWarning(
+  return withLogoWarning(ChangedCellsWarning(
       target.tableName,
-      ExportQueryXlsx(database, hostPath, widths, progress, stop, header, highlights));
-  if (logo.warning.isEmpty())
-    return changed;
-  return changed.isEmpty() ? logo.warning : changed + QLatin1Char('\n') + logo.warning;
+      ExportQueryXlsx(database, hostPath, widths, progress, stop, header, highlights)));
 }
 
 // Writes the export as long work: the status tells how many records are written of how many

@@ -246,6 +246,17 @@ class ReportSheets {
     worksheet_set_margins(sheet_, input_.page.left, input_.page.right, input_.page.top,
                           input_.page.bottom);
     worksheet_fit_to_pages(sheet_, 1, 0);
+    if (input_.headerImage) {
+      const QByteArray image = QFile::encodeName(input_.headerImage->path);
+      lxw_header_footer_options header{};
+      header.margin = 0.3;
+      (input_.headerImage->right ? header.image_right : header.image_left) =
+          const_cast<char*>(image.constData());
+      const lxw_error error =
+          worksheet_set_header_opt(sheet_, input_.headerImage->right ? "&R&G" : "&L&G", &header);
+      if (error != LXW_NO_ERROR)
+        Fail(hostPath_, error);
+    }
     spans_.push_back({name, row_, row_});
   }
 

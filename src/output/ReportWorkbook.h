@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace qdl {
@@ -22,6 +23,7 @@ struct ReportWorkbookInput {
   PageSettings page;
   FieldCodeValues codes;
   bool pagePerGroup = false;
+  std::optional<SheetHeaderImage> headerImage;  // the logo, in every sheet's page header
 };
 
 // The input of the session's report over its open result; codes as on page 1.

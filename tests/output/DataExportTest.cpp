@@ -233,11 +233,17 @@ QByteArray WorkbookPart(const QString& workbook, const QString& part) {
 TEST(DataExportTest, AWorkbooksPageHeaderCarriesTheLogo) {
   if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
     GTEST_SKIP() << "unzip is not installed";
+  // Both workbooks, as data and as the report.
   const struct {
     LogoSide side;
     const char* header;
-  } cases[] = {{LogoSide::Left, "&amp;L&amp;G"}, {LogoSide::Right, "&amp;R&amp;G"}};
+    bool asReport;
+  } cases[] = {{LogoSide::Left, "&amp;L&amp;G", false},
+               {LogoSide::Right, "&amp;R&amp;G", false},
+               {LogoSide::Left, "&amp;L&amp;G", true},
+               {LogoSide::Right, "&amp;R&amp;G", true}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.header << (c.asReport ? " as the report" : ""));
     ExportFixture f;
     test::TempDir dir;
     QImage logo(100, 50, QImage::Format_RGB32);
@@ -246,7 +252,7 @@ TEST(DataExportTest, AWorkbooksPageHeaderCarriesTheLogo) {
     f.Set(SettingIndex::ReportFile, dir.File(QStringLiteral("REPORT.QDL")));
     f.session.Definition().logo = {QStringLiteral("logo.png"), c.side, 0.5};
     const QString path = dir.File(QStringLiteral("OUT.XLSX"));
-    ASSERT_TRUE(ExportQueryResultTo(f.session, path));
+    ASSERT_TRUE(ExportQueryResultTo(f.session, path, c.asReport));
     EXPECT_TRUE(WorkbookPart(path, QStringLiteral("xl/worksheets/sheet1.xml"))
                     .contains(QByteArray("<oddHeader>") + c.header + "</oddHeader>"));
     // Half an inch at 300 pixels per inch, the resolution in the file for the header's size.
