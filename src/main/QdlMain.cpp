@@ -258,13 +258,13 @@ void TfrmQdlMain::CreateViews() {
 
 void TfrmQdlMain::ApplySwitches() {
   const ViewSwitches& switches = session_.Switches();
-  for (const CommandSpec& spec : CommandTable()) {
+  for (const CommandEntry& entry : CommandTable()) {
     // A button that shares the action follows its enabled state.
-    if (spec.enabledBy != nullptr)
-      CommandAction(spec.command)->setEnabled(switches.*spec.enabledBy);
-    if (spec.button.shownBy != nullptr) {
-      panTools_->findChild<QToolButton*>(QString::fromLatin1(spec.button.name))
-          ->setVisible(switches.*spec.button.shownBy);
+    if (entry.enabledBy != nullptr)
+      CommandAction(entry.command)->setEnabled(switches.*entry.enabledBy);
+    if (entry.button.shownBy != nullptr) {
+      panTools_->findChild<QToolButton*>(QString::fromLatin1(entry.button.name))
+          ->setVisible(switches.*entry.button.shownBy);
     }
   }
   labPage_->setVisible(switches.previewControlsVisible);

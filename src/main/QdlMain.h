@@ -1,7 +1,7 @@
 #pragma once
 
 #include "definition/ReportSession.h"
-#include "main/CommandSpec.h"
+#include "main/CommandTable.h"
 #include "main/PreviewZoom.h"
 
 #include <QMainWindow>
@@ -67,8 +67,8 @@ class TfrmQdlMain final : public QMainWindow {
   double PreviewZoomFactor() const;
 
   // The menus and the commands the window builds its menu bar and toolbar from.
-  static std::span<const MainMenuSpec> MenuTable();
-  static std::span<const CommandSpec> CommandTable();
+  static std::span<const MenuEntry> MenuTable();
+  static std::span<const CommandEntry> CommandTable();
   // The action of a command's menu item (a button that shares it shows the same action).
   QAction* CommandAction(Command command) const { return actions_.at(Index(command)); }
 
@@ -102,7 +102,7 @@ class TfrmQdlMain final : public QMainWindow {
   static std::size_t Index(Command command) { return static_cast<std::size_t>(command); }
   // Builds the menus, and from the command table each action, menu item and toolbar button.
   void CreateCommands();
-  QToolButton* AddCommandButton(const CommandSpec& command, QAction* action,
+  QToolButton* AddCommandButton(const CommandEntry& command, QAction* action,
                                 const QString& takenLetters);
   // The page label, the Cancel button and the page box among the command buttons.
   void CreateToolbar();

@@ -92,8 +92,8 @@ void TfrmQdlMain::OnPreview(void (PreviewController::*handler)()) {
     (preview_.data()->*handler)();
 }
 
-std::span<const MainMenuSpec> TfrmQdlMain::MenuTable() {
-  static const MainMenuSpec menus[] = {
+std::span<const MenuEntry> TfrmQdlMain::MenuTable() {
+  static const MenuEntry menus[] = {
       {MainMenu::File, "mnuFile", QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&File")},
       {MainMenu::Edit, "mnuEdit", QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&Edit")},
       {MainMenu::View, "mnuView", QT_TRANSLATE_NOOP("qdl::TfrmQdlMain", "&View")},
@@ -106,14 +106,14 @@ std::span<const MainMenuSpec> TfrmQdlMain::MenuTable() {
 // warn about even for designated initializers.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-std::span<const CommandSpec> TfrmQdlMain::CommandTable() {
+std::span<const CommandEntry> TfrmQdlMain::CommandTable() {
   using Window = TfrmQdlMain;
   constexpr bool ViewSwitches::*previewControls = &ViewSwitches::previewControlsVisible;
   constexpr bool ViewSwitches::*editingButtons = &ViewSwitches::editingButtonsVisible;
   constexpr bool ViewSwitches::*tableCommands = &ViewSwitches::tableCommandsEnabled;
   constexpr bool ViewSwitches::*clipboard = &ViewSwitches::clipboardEnabled;
   // Made on the first call, which needs the application: the standard keys are the platform's.
-  static const CommandSpec commands[] = {
+  static const CommandEntry commands[] = {
       {.command = Command::FileNew,
        .menu = MainMenu::File,
        .name = "mnuFileNew",
@@ -428,37 +428,37 @@ void TfrmQdlMain::CreateCommands() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("mnuMain"));
   std::array<QMenu*, kMainMenuCount> menus{};
-  for (const MainMenuSpec& spec : MenuTable()) {
-    QMenu* menu = bar->addMenu(tr(spec.caption));
-    menu->setObjectName(QString::fromLatin1(spec.name));
-    menus.at(static_cast<std::size_t>(spec.menu)) = menu;
+  for (const MenuEntry& entry : MenuTable()) {
+    QMenu* menu = bar->addMenu(tr(entry.caption));
+    menu->setObjectName(QString::fromLatin1(entry.name));
+    menus.at(static_cast<std::size_t>(entry.menu)) = menu;
   }
   fileMenu_ = menus.at(static_cast<std::size_t>(MainMenu::File));
   // Letters the menus and tabs use stay theirs: those buttons keep the underline only.
   const QString takenLetters = TakenAccessLetters();
   std::vector<QToolButton*> captioned;
   bool cutShort = false;
-  for (const CommandSpec& spec : CommandTable()) {
+  for (const CommandEntry& entry : CommandTable()) {
     // The table is in the order of the commands, so a command finds its row by its number.
-    Q_ASSERT(&spec == &CommandTable()[Index(spec.command)]);
-    QMenu* menu = menus.at(static_cast<std::size_t>(spec.menu));
-    if (spec.separatorBefore)
+    Q_ASSERT(&entry == &CommandTable()[Index(entry.command)]);
+    QMenu* menu = menus.at(static_cast<std::size_t>(entry.menu));
+    if (entry.separatorBefore)
       menu->addSeparator();
-    QAction* action = AddAction(menu, QString::fromLatin1(spec.name), tr(spec.caption));
-    action->setShortcuts(spec.keys);
+    QAction* action = AddAction(menu, QString::fromLatin1(entry.name), tr(entry.caption));
+    action->setShortcuts(entry.keys);
     connect(action, &QAction::triggered, this,
-            [this, command = spec.command] { RunCommandOf(command); });
-    actions_.at(Index(spec.command)) = action;
-    if (spec.button.name == nullptr)
+            [this, command = entry.command] { RunCommandOf(command); });
+    actions_.at(Index(entry.command)) = action;
+    if (entry.button.name == nullptr)
       continue;
-    QToolButton* button = AddCommandButton(spec, action, takenLetters);
-    if (*spec.button.caption != 0) {
+    QToolButton* button = AddCommandButton(entry, action, takenLetters);
+    if (*entry.button.caption != 0) {
       captioned.push_back(button);
       // The icon, the words and the button's margins, as the style lays them out.
-      const QString words = tr(spec.button.caption).remove(u'&');
+      const QString words = tr(entry.button.caption).remove(u'&');
       const int needed =
           button->fontMetrics().horizontalAdvance(words) + button->iconSize().width() + 10;
-      cutShort = cutShort || needed > spec.button.width;
+      cutShort = cutShort || needed > entry.button.width;
     }
   }
   // A translation too long for the classic buttons would be cut in the middle: then the whole
@@ -469,17 +469,17 @@ void TfrmQdlMain::CreateCommands() {
   }
 }
 
-QToolButton* TfrmQdlMain::AddCommandButton(const CommandSpec& command, QAction* action,
+QToolButton* TfrmQdlMain::AddCommandButton(const CommandEntry& command, QAction* action,
                                            const QString& takenLetters) {
-  const ToolbarButtonSpec& spec = command.button;
-  const QString caption = *spec.caption != 0 ? tr(spec.caption) : QString();
-  QToolButton* button = AddButton(QString::fromLatin1(spec.name), caption, tr(spec.hint), spec.x,
-                                  spec.width, MakeToolbarIcon(spec.icon));
+  const ToolbarButtonEntry& entry = command.button;
+  const QString caption = *entry.caption != 0 ? tr(entry.caption) : QString();
+  QToolButton* button = AddButton(QString::fromLatin1(entry.name), caption, tr(entry.hint), entry.x,
+                                  entry.width, MakeToolbarIcon(entry.icon));
   const qsizetype amp = caption.indexOf(QLatin1Char('&'));
   if (amp >= 0 && takenLetters.contains(caption.at(amp + 1).toUpper()))
     button->setShortcut(QKeySequence());
   QAction* shown = action;
-  if (spec.action == ButtonAction::Own) {
+  if (entry.action == ButtonAction::Own) {
     shown = new QAction(this);
     connect(shown, &QAction::triggered, this, [this, id = command.command] { RunCommandOf(id); });
     printButtonAction_ = shown;

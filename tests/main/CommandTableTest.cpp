@@ -112,25 +112,26 @@ class CommandTableTest : public QObject {
   void everyCommandHasOneActionWithItsKeys() {
     Window w;
     std::map<QString, QString> keyOwners;
-    for (const CommandSpec& spec : TfrmQdlMain::CommandTable()) {
-      const QList<QAction*> actions = w.form.findChildren<QAction*>(QString::fromLatin1(spec.name));
+    for (const CommandEntry& entry : TfrmQdlMain::CommandTable()) {
+      const QList<QAction*> actions =
+          w.form.findChildren<QAction*>(QString::fromLatin1(entry.name));
       QCOMPARE(actions.size(), 1);
       QAction* action = actions.first();
-      QCOMPARE(w.form.CommandAction(spec.command), action);
-      QCOMPARE(action->text(), QCoreApplication::translate("qdl::TfrmQdlMain", spec.caption));
-      QCOMPARE(action->shortcuts(), spec.keys);
-      const char* menuName = TfrmQdlMain::MenuTable()[static_cast<std::size_t>(spec.menu)].name;
-      QVERIFY2(w.Find<QMenu>(menuName)->actions().contains(action), spec.name);
-      for (const QKeySequence& key : spec.keys) {
+      QCOMPARE(w.form.CommandAction(entry.command), action);
+      QCOMPARE(action->text(), QCoreApplication::translate("qdl::TfrmQdlMain", entry.caption));
+      QCOMPARE(action->shortcuts(), entry.keys);
+      const char* menuName = TfrmQdlMain::MenuTable()[static_cast<std::size_t>(entry.menu)].name;
+      QVERIFY2(w.Find<QMenu>(menuName)->actions().contains(action), entry.name);
+      for (const QKeySequence& key : entry.keys) {
         const auto [owner, first] = keyOwners.emplace(key.toString(), action->objectName());
         QVERIFY2(first, qPrintable(key.toString() + u' ' + owner->second));
       }
-      if (spec.button.name == nullptr)
+      if (entry.button.name == nullptr)
         continue;
-      auto* button = w.Find<QToolButton>(spec.button.name);
-      QCOMPARE(button->defaultAction() == action, spec.button.action == ButtonAction::Shares);
+      auto* button = w.Find<QToolButton>(entry.button.name);
+      QCOMPARE(button->defaultAction() == action, entry.button.action == ButtonAction::Shares);
       QCOMPARE(button->icon().pixmap(16).toImage(),
-               MakeToolbarIcon(spec.button.icon).pixmap(16).toImage());
+               MakeToolbarIcon(entry.button.icon).pixmap(16).toImage());
     }
   }
 

@@ -554,8 +554,8 @@ class MainWindowTest : public QObject {
   // so they share one enabled state and one click runs the command once.
   void commandsAreSharedActions() {
     Window w;
-    for (const CommandSpec& spec : TfrmQdlMain::CommandTable())
-      QVERIFY2(w.Action(spec.name) == w.form.CommandAction(spec.command), spec.name);
+    for (const CommandEntry& entry : TfrmQdlMain::CommandTable())
+      QVERIFY2(w.Action(entry.name) == w.form.CommandAction(entry.command), entry.name);
     const std::pair<const char*, const char*> shared[] = {{"cmdNew", "mnuFileNew"},
                                                           {"cmdOpen", "mnuFileOpen"},
                                                           {"cmdSave", "mnuFileSaveAs"},

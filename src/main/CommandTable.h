@@ -53,7 +53,7 @@ inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::H
 enum class MainMenu { File, Edit, View, Help };
 inline constexpr std::size_t kMainMenuCount = static_cast<std::size_t>(MainMenu::Help) + 1;
 
-struct MainMenuSpec {
+struct MenuEntry {
   MainMenu menu;
   const char* name;     // object name
   const char* caption;  // English source text, translated in the context of TfrmQdlMain
@@ -65,7 +65,7 @@ enum class ButtonAction {
   Own,     // the button has an action of its own, wired to the same command
 };
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonEntry {
   const char* name = nullptr;  // object name; nullptr: the command has no button
   const char* caption = "";    // empty: the button shows its icon only
   const char* hint = "";
@@ -78,7 +78,7 @@ struct ToolbarButtonSpec {
 
 // One command: its menu item, its keys, its toolbar button, where it is enabled and what it does.
 // The texts are English source texts, translated in the context of TfrmQdlMain.
-struct CommandSpec {
+struct CommandEntry {
   Command command;
   MainMenu menu;
   bool separatorBefore;
@@ -86,7 +86,7 @@ struct CommandSpec {
   const char* caption;
   QList<QKeySequence> keys;
   bool ViewSwitches::*enabledBy;  // nullptr: enabled in every view
-  ToolbarButtonSpec button;
+  ToolbarButtonEntry button;
   void (*run)(TfrmQdlMain& window);
 };
 
