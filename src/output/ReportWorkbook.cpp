@@ -8,9 +8,8 @@
 #include "definition/ReportSession.h"
 #include "output/GroupLayout.h"
 #include "output/Highlights.h"
+#include "output/PendingWorkbook.h"
 #include "output/TotalTally.h"
-#include "platform/CNumericLocale.h"
-#include "platform/OutputFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,16 +74,6 @@ QString SheetNameFor(const QString& value, int number, const std::vector<QString
 
 namespace {
 
-struct WorkbookCloser {
-  void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
-};
-using Workbook = std::unique_ptr<lxw_workbook, WorkbookCloser>;
-
-[[noreturn]] void Fail(const QString& hostPath, lxw_error error) {
-  throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
-                       .arg(hostPath, QString::fromUtf8(lxw_strerror(error))));
-}
-
 enum class NumberForm : std::uint8_t { General, Currency, Date, Timestamp };
 
 // The formats of the cells by number form and style; the workbook owns them.
@@ -111,14 +100,7 @@ class Formats {
       case NumberForm::General:
         break;
     }
-    if (style.bold)
-      format_set_bold(format);
-    if (style.text)
-      format_set_font_color(format, static_cast<lxw_color_t>(*style.text));
-    if (style.background) {
-      format_set_pattern(format, LXW_PATTERN_SOLID);
-      format_set_bg_color(format, static_cast<lxw_color_t>(*style.background));
-    }
+    ApplyHighlightStyle(format, style);
     made_.emplace(key, format);
     return format;
   }
@@ -183,13 +165,12 @@ struct SheetSpan {
 
 class ReportSheets {
  public:
-  ReportSheets(db::DatabaseAccess& database, const ReportWorkbookInput& input, lxw_workbook* book,
-               const QString& hostPath, int rowsPerSheet)
+  ReportSheets(db::DatabaseAccess& database, const ReportWorkbookInput& input,
+               const PendingWorkbook& book, int rowsPerSheet)
       : database_(database),
         input_(input),
         book_(book),
-        formats_(book),
-        hostPath_(hostPath),
+        formats_(book.Get()),
         rowsPerSheet_(static_cast<lxw_row_t>(std::max(rowsPerSheet, 4))) {
     for (const DisplayedColumn& column : input.columns) {
       types_.push_back(column.FieldType);
@@ -212,9 +193,9 @@ class ReportSheets {
       taken.push_back(span.name);
     const int number = static_cast<int>(spans_.size()) + 1;
     const QString name = SheetNameFor(value, number, taken);
-    sheet_ = workbook_add_worksheet(book_, name.toUtf8().constData());
+    sheet_ = workbook_add_worksheet(book_.Get(), name.toUtf8().constData());
     if (sheet_ == nullptr)
-      Fail(hostPath_, LXW_ERROR_SHEETNAME_ALREADY_USED);
+      book_.Fail(LXW_ERROR_SHEETNAME_ALREADY_USED);
     row_ = 0;
     filtered_ = false;
     const int columns = static_cast<int>(input_.columns.size());
@@ -246,17 +227,8 @@ class ReportSheets {
     worksheet_set_margins(sheet_, input_.page.left, input_.page.right, input_.page.top,
                           input_.page.bottom);
     worksheet_fit_to_pages(sheet_, 1, 0);
-    if (input_.headerImage) {
-      const QByteArray image = QFile::encodeName(input_.headerImage->path);
-      lxw_header_footer_options header{};
-      header.margin = 0.3;
-      (input_.headerImage->right ? header.image_right : header.image_left) =
-          const_cast<char*>(image.constData());
-      const lxw_error error =
-          worksheet_set_header_opt(sheet_, input_.headerImage->right ? "&R&G" : "&L&G", &header);
-      if (error != LXW_NO_ERROR)
-        Fail(hostPath_, error);
-    }
+    if (input_.headerImage)
+      SetSheetHeaderImage(book_, sheet_, *input_.headerImage);
     spans_.push_back({name, row_, row_});
   }
 
@@ -343,7 +315,7 @@ class ReportSheets {
  private:
   void Check(lxw_error error) const {
     if (error != LXW_NO_ERROR)
-      Fail(hostPath_, error);
+      book_.Fail(error);
   }
 
   // The autofilter over the headings and the body rows written so far.
@@ -467,9 +439,8 @@ class ReportSheets {
 
   db::DatabaseAccess& database_;
   const ReportWorkbookInput& input_;
-  lxw_workbook* book_;
+  const PendingWorkbook& book_;
   Formats formats_;
-  QString hostPath_;
   lxw_row_t rowsPerSheet_;
   lxw_worksheet* sheet_ = nullptr;
   lxw_row_t row_ = 0;
@@ -554,23 +525,8 @@ int WriteReportWorkbook(db::DatabaseAccess& database, const ReportWorkbookInput&
                         const QString& hostPath, const StopToken& stop, int rowsPerSheet) {
   if (stop.Requested())
     throw db::CanceledError();
-  OutputFile pending(hostPath);
-  if (const QString reason = pending.Create(); !reason.isEmpty())
-    throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot create %1: %2")
-                         .arg(hostPath, reason));
-  pending.File().close();
-  const QByteArray pendingName = QFile::encodeName(pending.WritePath());
-  const QByteArray scratch = QFile::encodeName(QDir::tempPath());
-  // libxlsxwriter writes its numbers (cell values, margins) with printf.
-  const CNumericLocale numbers;
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  options.tmpdir = const_cast<char*>(scratch.constData());
-  Workbook workbook(workbook_new_opt(pendingName.constData(), &options));
-  if (!workbook)
-    Fail(hostPath, LXW_ERROR_CREATING_XLSX_FILE);
-
-  ReportSheets sheets(database, input, workbook.get(), hostPath, rowsPerSheet);
+  PendingWorkbook workbook(hostPath);
+  ReportSheets sheets(database, input, workbook, rowsPerSheet);
   if (GroupColumns(input.columns).empty() || database.RecordCount() == 0) {
     sheets.OpenSheet(QString(), true);
     long long written = 0;
@@ -585,12 +541,7 @@ int WriteReportWorkbook(db::DatabaseAccess& database, const ReportWorkbookInput&
     sheets.GrandTotals();
   sheets.CloseSheet();
 
-  const lxw_error closed = workbook_close(workbook.release());
-  if (closed != LXW_NO_ERROR)
-    Fail(hostPath, closed);
-  if (const QString reason = pending.Commit(); !reason.isEmpty())
-    throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
-                         .arg(hostPath, reason));
+  workbook.Commit();
   return sheets.ChangedCells();
 }
 

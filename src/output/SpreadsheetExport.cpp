@@ -6,13 +6,12 @@
 #include "database/SpreadsheetText.h"
 #include "database/TypeCode.h"
 #include "database/engine/CsvOutput.h"
-#include "platform/CNumericLocale.h"
+#include "output/PendingWorkbook.h"
 #include "platform/OutputFile.h"
 #include "platform/SystemLocale.h"
 #include "platform/WriteFailure.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <xlsxwriter.h>
@@ -46,13 +45,6 @@ void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
 }
 
 namespace {
-
-// A workbook being written; closing it writes the file. Left unclosed (an error), it is closed
-// by the destructor and its file thrown away by the caller.
-struct WorkbookCloser {
-  void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
-};
-using Workbook = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
 // The number format of the system's currency: its symbol before or after the amount as the
 // locale places it, "\"$\"#,##0.00" in English.
@@ -116,14 +108,7 @@ class CellFormats {
       return found->second;
     lxw_format* format = workbook_add_format(workbook_);
     SetNumberForm(format, form);
-    if (style_.bold)
-      format_set_bold(format);
-    if (style_.text)
-      format_set_font_color(format, static_cast<lxw_color_t>(*style_.text));
-    if (style_.background) {
-      format_set_pattern(format, LXW_PATTERN_SOLID);
-      format_set_bg_color(format, static_cast<lxw_color_t>(*style_.background));
-    }
+    ApplyHighlightStyle(format, style_);
     styled_.emplace(key, format);
     return format;
   }
@@ -243,11 +228,6 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
   return WriteText(sheet, row, col, text, formats.Of(NumberForm::General), changedCells);
 }
 
-[[noreturn]] void Fail(const QString& hostPath, lxw_error error) {
-  throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
-                       .arg(hostPath, QString::fromUtf8(lxw_strerror(error))));
-}
-
 }  // namespace
 
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
@@ -269,24 +249,9 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
             .arg(MaxSpreadsheetRecords));
   };
   const int columns = database.ResultColumnCount();
-  // libxlsxwriter writes the workbook by name into the output's temporary file.
-  OutputFile pending(hostPath);
-  if (const QString reason = pending.Create(); !reason.isEmpty())
-    throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot create %1: %2")
-                         .arg(hostPath, reason));
-  pending.File().close();
-  const QByteArray pendingName = QFile::encodeName(pending.WritePath());
-  const QByteArray scratch = QFile::encodeName(QDir::tempPath());
-  // libxlsxwriter writes its numbers (cell values, column widths, margins) with printf.
-  const CNumericLocale numbers;
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  options.tmpdir = const_cast<char*>(scratch.constData());
-  Workbook workbook(workbook_new_opt(pendingName.constData(), &options));
-  if (!workbook)
-    Fail(hostPath, LXW_ERROR_CREATING_XLSX_FILE);
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
-  CellFormats formats(workbook.get());
+  PendingWorkbook workbook(hostPath);
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook.Get(), nullptr);
+  CellFormats formats(workbook.Get());
 
   std::vector<TypeCode> types;
   for (int c = 0; c < columns; ++c) {
@@ -297,20 +262,11 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
     const lxw_error error = WriteText(sheet, 0, static_cast<lxw_col_t>(c), database.ColumnLabel(c),
                                       formats.heading, &changedCells);
     if (error != LXW_NO_ERROR)
-      Fail(hostPath, error);
+      workbook.Fail(error);
   }
   worksheet_freeze_panes(sheet, 1, 0);
-  if (headerImage) {
-    const QByteArray image = QFile::encodeName(headerImage->path);
-    lxw_header_footer_options header{};
-    header.margin = 0.3;
-    (headerImage->right ? header.image_right : header.image_left) =
-        const_cast<char*>(image.constData());
-    const lxw_error error =
-        worksheet_set_header_opt(sheet, headerImage->right ? "&R&G" : "&L&G", &header);
-    if (error != LXW_NO_ERROR)
-      Fail(hostPath, error);
-  }
+  if (headerImage)
+    SetSheetHeaderImage(workbook, sheet, *headerImage);
 
   const bool marked = static_cast<int>(highlights.size()) == columns &&
                       std::any_of(highlights.begin(), highlights.end(),
@@ -334,7 +290,7 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
         formats.SetStyle(marks.cells[static_cast<size_t>(c)]);
       const lxw_error error = WriteCell(database, sheet, row, c, types[c], formats, &changedCells);
       if (error != LXW_NO_ERROR)
-        Fail(hostPath, error);
+        workbook.Fail(error);
     }
     constexpr lxw_row_t RowsBetweenQuestions = 4096;
     if (row % RowsBetweenQuestions == 0) {
@@ -344,12 +300,7 @@ int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
         throw db::CanceledError();
     }
   }
-  const lxw_error closed = workbook_close(workbook.release());
-  if (closed != LXW_NO_ERROR)
-    Fail(hostPath, closed);
-  if (const QString reason = pending.Commit(); !reason.isEmpty())
-    throw TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
-                         .arg(hostPath, reason));
+  workbook.Commit();
   return changedCells;
 }
 

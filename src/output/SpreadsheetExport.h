@@ -2,6 +2,7 @@
 
 #include "database/DatabaseAccess.h"
 #include "output/Highlights.h"
+#include "output/PendingWorkbook.h"
 
 #include <QString>
 
@@ -35,10 +36,6 @@ inline constexpr int MaxSpreadsheetRecords = 1048575;
 // result column (none when empty); a cell they mark gets their bold, text colour and background,
 // as on the page. headerImage names a PNG or JPEG file drawn in the page header's left or right
 // section.
-struct SheetHeaderImage {
-  QString path;
-  bool right = false;
-};
 int ExportQueryXlsx(db::DatabaseAccess& database, const QString& hostPath,
                     const std::vector<int>& columnWidths, const db::RowProgress& progress = {},
                     const StopToken& stop = StopToken(),

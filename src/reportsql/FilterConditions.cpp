@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace qdl {
 
 bool ParseFilterCell(ReportSession& session, FilterMode mode, int column, int filter,
@@ -83,13 +85,21 @@ QString QuotedValue(QString value, const QString& quote) {
   return quote + value.replace(quote, quote + quote) + quote;
 }
 
-// What may stand unquoted in a condition, where a value is SQL text: a number, or a text the
-// user put in single quotes with every quote inside doubled. Anything else would let a filter
-// value, which a report file carries from whoever wrote it, change the statement.
-bool IsUnquotedLiteral(const QString& value) {
-  static const QRegularExpression literal(
-      QStringLiteral("^\\s*([-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?|'([^']|'')*')\\s*$"));
-  return literal.match(value).hasMatch();
+// What stands for a value written without quotes, where a value is SQL text: a number as typed,
+// or a text the user put in single quotes, unquoted and quoted again here so that nothing in it
+// can end its literal. Anything else would let a filter value, which a report file carries from
+// whoever wrote it, change the statement: nothing.
+std::optional<QString> UnquotedLiteral(const QString& value) {
+  static const QRegularExpression literal(QStringLiteral(
+      "^(\\s*)(?:([-+]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][-+]?\\d+)?)|'((?:[^']|'')*)')(\\s*)$"));
+  const QRegularExpressionMatch match = literal.match(value);
+  if (!match.hasMatch())
+    return std::nullopt;
+  if (match.capturedLength(2) > 0)
+    return match.captured(1) + match.captured(2) + match.captured(4);
+  QString text = match.captured(3);
+  text.replace(QStringLiteral("''"), QStringLiteral("'"));
+  return match.captured(1) + QuotedValue(text, QStringLiteral("'")) + match.captured(4);
 }
 
 // The condition line of one filter of one column, after the prefix P (which may already hold
@@ -124,14 +134,19 @@ QString ConditionLine(QString line, const FilterCondition& condition, const QStr
       if (!between && !in)
         line += target + condition.operatorText;
     }
-    if (quote.isEmpty() && !IsUnquotedLiteral(value)) {
-      throw ConversionError(
-          QCoreApplication::translate(
-              "qdl::ReportSql",
-              "The filter value %1 is no number; a text here must be in single quotes.")
-              .arg(value));
+    if (quote.isEmpty()) {
+      const std::optional<QString> literal = UnquotedLiteral(value);
+      if (!literal) {
+        throw ConversionError(
+            QCoreApplication::translate(
+                "qdl::ReportSql",
+                "The filter value %1 is no number; a text here must be in single quotes.")
+                .arg(value));
+      }
+      line += *literal;
+    } else {
+      line += QuotedValue(value, quote);
     }
-    line += QuotedValue(value, quote);
   }
   if (in && !line.endsWith(QLatin1Char('(')))
     line += QLatin1Char(')');

@@ -1,0 +1,61 @@
+// XLSX workbooks written under a temporary name, and the parts both workbook exports share.
+#include "output/PendingWorkbook.h"
+
+#include "database/DatabaseError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace qdl {
+
+PendingWorkbook::PendingWorkbook(const QString& hostPath)
+    : hostPath_(hostPath), pending_(hostPath) {
+  if (const QString reason = pending_.Create(); !reason.isEmpty())
+    throw db::TableError(QCoreApplication::translate("qdl::DataExport", "Cannot create %1: %2")
+                             .arg(hostPath, reason));
+  // libxlsxwriter writes the workbook by name into the output's temporary file.
+  pending_.File().close();
+  const QByteArray name = QFile::encodeName(pending_.WritePath());
+  const QByteArray scratch = QFile::encodeName(QDir::tempPath());
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  options.tmpdir = const_cast<char*>(scratch.constData());
+  workbook_.reset(workbook_new_opt(name.constData(), &options));
+  if (!workbook_)
+    Fail(LXW_ERROR_CREATING_XLSX_FILE);
+}
+
+void PendingWorkbook::Fail(lxw_error error) const {
+  throw db::TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
+                           .arg(hostPath_, QString::fromUtf8(lxw_strerror(error))));
+}
+
+void PendingWorkbook::Commit() {
+  Check(workbook_close(workbook_.release()));
+  if (const QString reason = pending_.Commit(); !reason.isEmpty())
+    throw db::TableError(QCoreApplication::translate("qdl::DataExport", "Cannot write %1: %2")
+                             .arg(hostPath_, reason));
+}
+
+void SetSheetHeaderImage(const PendingWorkbook& workbook, lxw_worksheet* sheet,
+                         const SheetHeaderImage& image) {
+  const QByteArray path = QFile::encodeName(image.path);
+  lxw_header_footer_options header{};
+  header.margin = 0.3;
+  (image.right ? header.image_right : header.image_left) = const_cast<char*>(path.constData());
+  workbook.Check(worksheet_set_header_opt(sheet, image.right ? "&R&G" : "&L&G", &header));
+}
+
+void ApplyHighlightStyle(lxw_format* format, const HighlightStyle& style) {
+  if (style.bold)
+    format_set_bold(format);
+  if (style.text)
+    format_set_font_color(format, static_cast<lxw_color_t>(*style.text));
+  if (style.background) {
+    format_set_pattern(format, LXW_PATTERN_SOLID);
+    format_set_bg_color(format, static_cast<lxw_color_t>(*style.background));
+  }
+}
+
+}  // namespace qdl
