@@ -8,6 +8,8 @@
 # Exit 77 (skipped) without root (cupsd runs cups-pdf only as root) or without the packages.
 #   with-print-queue.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
+# A step that fails says which, so a rare failure under load can be told from a fault.
+trap 'echo "with-print-queue.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 if [[ $(id -u) -ne 0 ]]; then
   echo "the print queue test needs root to run cupsd with cups-pdf: skipped"
   exit 77
