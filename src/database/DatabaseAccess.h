@@ -130,7 +130,9 @@ class DatabaseAccess {
                                         const StopToken& /*stop*/ = StopToken()) {}
   // Says the open query (or the next opening) is read once, in order from the first record: its
   // records may then come straight from the statement without a copy of them all. Reading
-  // further back still works, at the cost of running the statement again.
+  // further back still works, at the cost of running the statement again. Where the statement
+  // runs again here, it tells progress (with 0) and stops with CanceledError once stop is
+  // requested, the open result kept as it was.
   virtual void PrepareToReadInTurn(const RowProgress& progress = {},
                                    const StopToken& stop = StopToken()) {
     PrepareToReadEveryRecord(progress, stop);

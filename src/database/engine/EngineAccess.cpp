@@ -394,17 +394,31 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress, const S
   access_ = access;
 }
 
-void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/, const StopToken& /*stop*/) {
+void EngineAccess::PrepareToReadInTurn(const RowProgress& progress, const StopToken& stop) {
   if (!result_) {
     inTurnNext_ = true;
     return;
   }
   if (!access_ || !RunsAgainFor(*access_, ReadIntent::InTurn))
     return;
-  // The store holds one statement's tables at a time.
-  result_.reset();
-  access_.reset();
-  result_ = RunLocalInTurn(lines_.join(QLatin1Char('\n')));
+  // Only record places go again, and they hold no tables of the store: the result stays open
+  // until the new one replaces it, so a stop leaves the query as the pages read it.
+  Q_ASSERT(*access_ == ResultAccess::RecordPlaces);
+  if (progress)
+    store_.SetProgressHandler([&progress](const QString&, qint64) { progress(0); });
+  store_.SetStopToken(stop);
+  struct Restore {
+    EngineAccess& access;
+    ~Restore() {
+      access.store_.SetProgressHandler(access.progress_);
+      access.store_.SetStopToken(access.stop_);
+    }
+  } restore{*this};
+  std::unique_ptr<ResultSet> inTurn = RunLocalInTurn(lines_.join(QLatin1Char('\n')));
+  // A sorted statement reads and sorts every record before its first row: taken here, that
+  // work tells the progress and stops on the token.
+  inTurn->HasRow(0);
+  result_ = std::move(inTurn);
   access_ = ResultAccess::Streamed;
 }
 
