@@ -9,6 +9,7 @@
 #include "database/engine/PostgresCursor.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
+#include "database/engine/drivers/OdbcSource.h"
 #include "database/engine/drivers/PostgresSession.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,22 @@ QString EngineAccess::TableCodePageName(const QString& database, const QString& 
   return store_.Formats()
       .OpenReader(place.hostPath, db::UnmarkedCodePage(config_, place.hostPath))
       ->CodePageName();
+}
+
+bool EngineAccess::IsKeywordOfAlias(const QString& name, QStringView word) {
+  const AliasConfig* alias = config_.FindAlias(name);
+  if (!alias)
+    return IsKeyword(KeywordDialect::AnyServer, word);
+  switch (alias->driver) {
+    case DriverKind::Standard:
+    case DriverKind::Sqlite:
+      return IsKeyword(KeywordDialect::Local, word);
+    case DriverKind::Postgres:
+      return IsKeyword(PostgresBehavior().keywords, word);
+    case DriverKind::Odbc:
+      return IsKeyword(OdbcDriverBehavior(*alias).keywords, word);
+  }
+  return IsKeyword(KeywordDialect::AnyServer, word);
 }
 
 std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& database,
