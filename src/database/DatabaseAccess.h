@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,10 @@ class DatabaseAccess {
   virtual QStringList ListTables(const QString& database) = 0;
   // One line "NAME=value" per parameter; a local (standard) alias gives exactly "PATH=dir".
   virtual QStringList AliasParameters(const QString& alias) = 0;
+  // Whether a name, written bare as a column alias in a statement on the alias's tables, is
+  // read as a word of the SQL that statement runs in (letter case aside), so it must be quoted
+  // to stand as a name. Where the engine does not know that SQL, every server's words count.
+  virtual bool IsKeywordOfAlias(const QString& alias, QStringView name) = 0;
   // Closes the table read before and reads the fields of this one, in table order.
   virtual std::vector<FieldDefinition> OpenFieldDefinitions(const QString& database,
                                                             const QString& table) = 0;
@@ -130,7 +135,9 @@ class DatabaseAccess {
                                         const StopToken& /*stop*/ = StopToken()) {}
   // Says the open query (or the next opening) is read once, in order from the first record: its
   // records may then come straight from the statement without a copy of them all. Reading
-  // further back still works, at the cost of running the statement again.
+  // further back still works, at the cost of running the statement again. Where the statement
+  // runs again here, it tells progress (with 0) and stops with CanceledError once stop is
+  // requested, the open result kept as it was.
   virtual void PrepareToReadInTurn(const RowProgress& progress = {},
                                    const StopToken& stop = StopToken()) {
     PrepareToReadEveryRecord(progress, stop);

@@ -201,7 +201,7 @@ void PreviewController::PrinterSetup() {
 }
 
 void PreviewController::Export() {
-  RunReportingErrors(session_.Ui(), [this] { ExportQueryResult(session_); });
+  RunReportingErrors(session_.Ui(), [this] { ExportQueryResult(session_, engine_.Environment()); });
 }
 
 }  // namespace qdl

@@ -95,7 +95,8 @@ QString ChangedCellsWarning(const QString& name, int changedCells) {
 // Writes a CSV or XLSX file of the whole result, with the widths of the report's columns;
 // returns a warning for the user, empty when there is none.
 QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
-                         const db::RowProgress& progress, const StopToken& stop, bool asReport) {
+                         const db::RowProgress& progress, const StopToken& stop, bool asReport,
+                         const ReportEnvironment& environment) {
   db::DatabaseAccess& database = session.Database();
   QString hostPath;
   try {
@@ -123,7 +124,7 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
   };
   // The group walk moves back and forth in the open result, as the preview does.
   if (asReport) {
-    ReportWorkbookInput input = ReportWorkbookInputOf(session);
+    ReportWorkbookInput input = ReportWorkbookInputOf(session, environment);
     input.headerImage = header;
     return withLogoWarning(ChangedCellsWarning(
         target.tableName, WriteReportWorkbook(database, input, hostPath, stop)));
@@ -148,7 +149,8 @@ QString WriteSpreadsheet(ReportSession& session, const ExportTarget& target,
 // Writes the export as long work: the status tells how many records are written of how many
 // and the user's stop ends it with CanceledError. Batch use goes without, so it does not count.
 // Returns a warning for the user, empty when there is none.
-QString RunStoppableExport(ReportSession& session, const ExportTarget& target, bool asReport) {
+QString RunStoppableExport(ReportSession& session, const ExportTarget& target, bool asReport,
+                           const ReportEnvironment& environment) {
   Prompter& ui = session.Ui();
   db::DatabaseAccess& database = session.Database();
   LongWork work(ui);
@@ -169,7 +171,7 @@ QString RunStoppableExport(ReportSession& session, const ExportTarget& target, b
     };
   }
   if (IsSpreadsheet(target.kind))
-    return WriteSpreadsheet(session, target, progress, work.Stop(), asReport);
+    return WriteSpreadsheet(session, target, progress, work.Stop(), asReport, environment);
   database.CopyQueryToTable(target.kind, target.directory, target.tableName, progress, work.Stop());
   return QString();
 }
@@ -211,7 +213,8 @@ std::optional<ExportTarget> ExportTargetFor(const QString& path) {
   return target;
 }
 
-bool ExportQueryResultTo(ReportSession& session, const QString& path, bool asReport) {
+bool ExportQueryResultTo(ReportSession& session, const QString& path, bool asReport,
+                         const ReportEnvironment& environment) {
   Prompter& ui = session.Ui();
   const std::optional<ExportTarget> target = ExportTargetFor(path);
   if (!target) {
@@ -224,8 +227,8 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path, bool asRep
   const QString status = session.Status();
   QString warning;
   try {
-    warning =
-        RunStoppableExport(session, *target, asReport && target->kind == db::ExportKind::Xlsx);
+    warning = RunStoppableExport(session, *target, asReport && target->kind == db::ExportKind::Xlsx,
+                                 environment);
   } catch (const db::CanceledError&) {
     busy.Release();
     session.SetStatus(QCoreApplication::translate("qdl::DataExport", "Export Canceled"));
@@ -248,7 +251,7 @@ bool ExportQueryResultTo(ReportSession& session, const QString& path, bool asRep
   return true;
 }
 
-void ExportQueryResult(ReportSession& session) {
+void ExportQueryResult(ReportSession& session, const ReportEnvironment& environment) {
   FileDialogRequest& dialog = session.SaveDialog();
   dialog.filter = ExportFilter();
   dialog.selectedFilter = 0;
@@ -274,7 +277,7 @@ void ExportQueryResult(ReportSession& session) {
   dialog.directory = path.left(folder);
   dialog.fileName = path.mid(folder);
   if (!ExportTargetFor(path)) {
-    ExportQueryResultTo(session, path, asReport);  // says which extensions are known
+    ExportQueryResultTo(session, path, asReport, environment);  // says which extensions are known
     return;
   }
   if (overwritePrompt && QFileInfo::exists(path) &&
@@ -283,7 +286,7 @@ void ExportQueryResult(ReportSession& session) {
                                       "%1 already exists.\nDo you want to replace it?")
               .arg(path.mid(folder))))
     return;
-  ExportQueryResultTo(session, path, asReport);
+  ExportQueryResultTo(session, path, asReport, environment);
 }
 
 }  // namespace qdl

@@ -2,6 +2,7 @@
 
 #include "database/DatabaseAccess.h"
 #include "database/ExportKinds.h"
+#include "output/ReportEngine.h"
 
 #include <QString>
 
@@ -46,12 +47,16 @@ std::optional<ExportTarget> ExportTargetFor(const QString& path);
 // a .DB, .DBF, .TXT, .CSV or .XLSX extension") before asking whether to replace an existing
 // file, copies the whole query result into a new table, CSV file or workbook of the kind its
 // name gives and tells how it went: "SALES.DB has been successfully created." or the error in
-// the standard error box. Cancelling the dialog or the replace question does nothing.
-void ExportQueryResult(ReportSession& session);
+// the standard error box. Cancelling the dialog or the replace question does nothing. A
+// workbook as the report takes its {date} and {time} from the environment's clock, as the
+// pages do.
+void ExportQueryResult(ReportSession& session,
+                       const ReportEnvironment& environment = ReportEnvironment());
 
 // The export to a path given in place of the dialog (batch use). True when the table was
 // created; every failure has been shown through the session's prompter. asReport: a workbook
 // is written as the report lays it out (WriteReportWorkbook), not as data.
-bool ExportQueryResultTo(ReportSession& session, const QString& path, bool asReport = false);
+bool ExportQueryResultTo(ReportSession& session, const QString& path, bool asReport = false,
+                         const ReportEnvironment& environment = ReportEnvironment());
 
 }  // namespace qdl

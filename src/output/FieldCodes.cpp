@@ -3,6 +3,7 @@
 
 #include "definition/FilterRecord.h"
 #include "definition/GridLayout.h"
+#include "definition/ReportSession.h"
 #include "definition/StringGrid.h"
 #include "output/ValueFormat.h"
 #include "platform/SystemLocale.h"
@@ -70,6 +71,18 @@ QString ExpandFieldCodes(const QString& text, const FieldCodeValues& values) {
     at = close + 1;
   }
   return expanded + text.mid(at);
+}
+
+FieldCodeValues ReportFieldCodes(ReportSession& session, const QString& title, int pages,
+                                 QDate date, QTime time) {
+  FieldCodeValues codes;
+  codes.pages = pages;
+  codes.date = date;
+  codes.time = time;
+  codes.title = title;
+  codes.parameters = session.Parameters();
+  codes.filters = FiltersInWords(session.FieldGrid(), codes.parameters);
+  return codes;
 }
 
 QString FiltersInWords(const StringGrid& fieldGrid, const ParameterValues& parameters) {

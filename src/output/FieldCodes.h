@@ -8,6 +8,7 @@
 
 namespace qdl {
 
+class ReportSession;
 class StringGrid;
 
 // What the field codes of a title, subtitle or footer stand for on one page.
@@ -27,6 +28,12 @@ struct FieldCodeValues {
 // that opens no known code, and {param:...} of a parameter without a value, print as written.
 // "Page {page} of {pages}" on page 3 of 18 gives "Page 3 of 18".
 QString ExpandFieldCodes(const QString& text, const FieldCodeValues& values);
+
+// The values of the session's report's codes on every page but {page}: pages, the title as
+// written, the parameters' values and the filters in words, with the engine's date and time.
+// The page walk and the workbook as the report both take theirs from here.
+FieldCodeValues ReportFieldCodes(ReportSession& session, const QString& title, int pages,
+                                 QDate date, QTime time);
 
 // The report's filters in words, from the filter summaries of the field grid: the conditions
 // of one filter row joined by "and", the rows by "or", each after its column's heading

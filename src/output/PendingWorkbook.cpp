@@ -2,6 +2,7 @@
 #include "output/PendingWorkbook.h"
 
 #include "database/DatabaseError.h"
+#include "output/ValueFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,21 @@ void SetSheetHeaderImage(const PendingWorkbook& workbook, lxw_worksheet* sheet,
   header.margin = 0.3;
   (image.right ? header.image_right : header.image_left) = const_cast<char*>(path.constData());
   workbook.Check(worksheet_set_header_opt(sheet, image.right ? "&R&G" : "&L&G", &header));
+}
+
+QByteArray CurrencyNumberFormat() {
+  const auto literal = [](QString text) {
+    text.remove(QLatin1Char('"'));
+    return text.isEmpty() ? text : QLatin1Char('"') + text + QLatin1Char('"');
+  };
+  const auto section = [&](bool negative) {
+    const QString amount = QStringLiteral("#,##0.00");
+    const std::optional<CurrencyPattern> pattern = CurrencyPatternOf(negative);
+    if (!pattern)
+      return negative ? QLatin1Char('-') + amount : amount;
+    return literal(pattern->before) + amount + literal(pattern->after);
+  };
+  return (section(false) + QLatin1Char(';') + section(true)).toUtf8();
 }
 
 void ApplyHighlightStyle(lxw_format* format, const HighlightStyle& style) {

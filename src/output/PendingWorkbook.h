@@ -4,6 +4,7 @@
 #include "platform/CNumericLocale.h"
 #include "platform/OutputFile.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <xlsxwriter.h>
@@ -55,6 +56,12 @@ class PendingWorkbook {
 // Puts an image into the page header of a sheet. Throws TableError as PendingWorkbook::Fail.
 void SetSheetHeaderImage(const PendingWorkbook& workbook, lxw_worksheet* sheet,
                          const SheetHeaderImage& image);
+
+// The number format of the system's currency: the amount between the texts the page writes
+// around it (CurrencyPatternOf), a section for each sign, so a cell shows what the page shows:
+// "\"$\"#,##0.00;\"($\"#,##0.00\")\"" in English, "#,##0.00\" €\";\"-\"#,##0.00\" €\"" in
+// German.
+QByteArray CurrencyNumberFormat();
 
 // Gives a cell format a highlight's bold, text colour and background.
 void ApplyHighlightStyle(lxw_format* format, const HighlightStyle& style);

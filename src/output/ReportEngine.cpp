@@ -330,13 +330,8 @@ RenderOutcome ReportEngine::DrawPages(Canvas& canvas, RenderPlan& plan, bool pri
       printer->StartJob();
     }
     canvas.MoveTo({0, 0});
-    FieldCodeValues codes;
-    codes.pages = plan.pageCount;
-    codes.date = environment_.today();
-    codes.time = environment_.now();
-    codes.title = plan.page.title;
-    codes.parameters = session_.Parameters();
-    codes.filters = FiltersInWords(session_.FieldGrid(), codes.parameters);
+    FieldCodeValues codes = ReportFieldCodes(session_, plan.page.title, plan.pageCount,
+                                             environment_.today(), environment_.now());
     PageDrawer drawer({canvas, database, session_.Settings(), session_.Definition().options,
                        plan.columns, plan.page, plan.measures, printMode, plan.fontResolution,
                        codes.date, std::move(codes), plan.logo});

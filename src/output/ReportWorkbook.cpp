@@ -28,19 +28,16 @@ namespace qdl {
 using db::TableError;
 using db::TypeCode;
 
-ReportWorkbookInput ReportWorkbookInputOf(ReportSession& session) {
+ReportWorkbookInput ReportWorkbookInputOf(ReportSession& session,
+                                          const ReportEnvironment& environment) {
   ReportWorkbookInput input;
   input.columns = CollectDisplayedColumns(session.FieldGrid());
   for (size_t j = 0; j < input.columns.size(); ++j)
     input.columns[j].FieldType = session.Database().ColumnType(static_cast<int>(j));
   input.page = ReadPageSettings(session.Settings());
+  input.codes =
+      ReportFieldCodes(session, input.page.title, 1, environment.today(), environment.now());
   input.codes.page = 1;
-  input.codes.pages = 1;
-  input.codes.date = QDate::currentDate();
-  input.codes.time = QTime::currentTime();
-  input.codes.title = input.page.title;
-  input.codes.parameters = session.Parameters();
-  input.codes.filters = FiltersInWords(session.FieldGrid(), input.codes.parameters);
   input.pagePerGroup = session.Definition().options.pagePerGroup;
   return input;
 }
@@ -89,7 +86,7 @@ class Formats {
     lxw_format* format = workbook_add_format(workbook_);
     switch (form) {
       case NumberForm::Currency:
-        format_set_num_format(format, "#,##0.00");
+        format_set_num_format(format, CurrencyNumberFormat().constData());
         break;
       case NumberForm::Date:
         format_set_num_format(format, "yyyy-mm-dd");

@@ -4,6 +4,7 @@
 #include "output/DisplayedColumn.h"
 #include "output/FieldCodes.h"
 #include "output/PageMeasures.h"
+#include "output/ReportEngine.h"
 #include "output/SpreadsheetExport.h"
 
 #include <QString>
@@ -26,8 +27,10 @@ struct ReportWorkbookInput {
   std::optional<SheetHeaderImage> headerImage;  // the logo, in every sheet's page header
 };
 
-// The input of the session's report over its open result; codes as on page 1.
-ReportWorkbookInput ReportWorkbookInputOf(ReportSession& session);
+// The input of the session's report over its open result; codes as on page 1, the date and
+// time from the environment's clock, as the pages take theirs.
+ReportWorkbookInput ReportWorkbookInputOf(ReportSession& session,
+                                          const ReportEnvironment& environment);
 
 // The rows a worksheet holds.
 inline constexpr int MaxSheetRows = MaxSpreadsheetRecords + 1;

@@ -8,11 +8,11 @@
 #include "database/engine/CsvOutput.h"
 #include "output/PendingWorkbook.h"
 #include "platform/OutputFile.h"
-#include "platform/SystemLocale.h"
 #include "platform/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <xlsxwriter.h>
 
@@ -46,27 +46,13 @@ void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
 
 namespace {
 
-// The number format of the system's currency: its symbol before or after the amount as the
-// locale places it, "\"$\"#,##0.00" in English.
-QByteArray CurrencyFormat() {
-  const QLocale& locale = SystemLocale::Current();
-  QString symbol = locale.currencySymbol();
-  symbol.replace(QLatin1Char('"'), QString());
-  const QString sample = locale.toCurrencyString(1.0);
-  const bool after = !sample.startsWith(symbol) && sample.endsWith(symbol);
-  const QString amount = QStringLiteral("#,##0.00");
-  const QString quoted = QLatin1Char('"') + symbol + QLatin1Char('"');
-  const QString positive = after ? amount + QStringLiteral("\\ ") + quoted : quoted + amount;
-  return (positive + QLatin1Char(';') + QLatin1Char('-') + positive).toUtf8();
-}
-
 // The number formats of the cells.
 enum class NumberForm : std::uint8_t { General, Currency, Date, Time, Timestamp };
 
 void SetNumberForm(lxw_format* format, NumberForm form) {
   switch (form) {
     case NumberForm::Currency:
-      format_set_num_format(format, CurrencyFormat().constData());
+      format_set_num_format(format, CurrencyNumberFormat().constData());
       break;
     case NumberForm::Date:
       format_set_num_format(format, "yyyy-mm-dd");

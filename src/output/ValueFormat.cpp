@@ -179,26 +179,32 @@ QString FormatNumber(double value, int decimals) {
   return text;
 }
 
+std::optional<CurrencyPattern> CurrencyPatternOf(bool negative) {
+  const QLocale& locale = SystemLocale::Current();
+  // The pattern (symbol, sign and their places) is read off a sample amount, so the digits can
+  // be our own 15-digit ones.
+  constexpr double Sample = 1234.5;
+  const QString sampleNumber = locale.toString(Sample, 'f', 2);
+  const QString pattern = locale.toCurrencyString(negative ? -Sample : Sample, QString(), 2);
+  const qsizetype at = pattern.indexOf(sampleNumber);
+  if (at < 0)
+    return std::nullopt;
+  return CurrencyPattern{pattern.left(at), pattern.mid(at + sampleNumber.size())};
+}
+
 QString FormatCurrency(double value) {
   const QLocale& locale = SystemLocale::Current();
   if (!std::isfinite(value))
     return locale.toCurrencyString(value, QString(), 2);
   const FixedDigits fixed = RoundToDecimals(std::fabs(value), 2);
   const bool negative = value < 0 && !IsZero(fixed);
-  // The locale's pattern (symbol, sign and their places) is read off a sample amount, so the
-  // digits can be our own 15-digit ones.
-  constexpr double Sample = 1234.5;
-  const QString sampleNumber = locale.toString(Sample, 'f', 2);
-  const QString pattern = locale.toCurrencyString(negative ? -Sample : Sample, QString(), 2);
-  const qsizetype at = pattern.indexOf(sampleNumber);
-  if (at < 0) {
+  const std::optional<CurrencyPattern> pattern = CurrencyPatternOf(negative);
+  if (!pattern) {
     const double rounded =
         (negative ? -1 : 1) * (fixed.integer + QLatin1Char('.') + fixed.fraction).toDouble();
     return locale.toCurrencyString(rounded, QString(), 2);
   }
-  QString text = pattern;
-  text.replace(at, sampleNumber.size(), UnsignedText(fixed));
-  return text;
+  return pattern->before + UnsignedText(fixed) + pattern->after;
 }
 
 QString FormatReportDate(QDate date) {

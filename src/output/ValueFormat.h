@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace qdl {
 
 // The texts of report cells and totals, in the conventions of the system locale
@@ -19,6 +21,15 @@ QString FormatNumber(double value, int decimals);
 // A value in the system's currency format with 2 decimals, digits as FormatNumber gives them:
 // "$1,234.50", "($3.00)" in English.
 QString FormatCurrency(double value);
+
+// What the system's currency writes around the digits of an amount of a sign: "$" before and
+// nothing after in English, nothing before and " €" after in German, each with the locale's
+// sign before a negative amount. Nothing where the locale's pattern cannot be read.
+struct CurrencyPattern {
+  QString before;
+  QString after;
+};
+std::optional<CurrencyPattern> CurrencyPatternOf(bool negative);
 
 // Two-digit month, day and year in this order, separated by the system's date separator where
 // the short date is month first, else by "/": 21 December 2026 gives "12/21/26".

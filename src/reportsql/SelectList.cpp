@@ -12,7 +12,7 @@ namespace qdl {
 bool BuildSelectList(ReportSession& session) {
   const StringGrid& grid = session.FieldGrid();
   const bool local = session.Setting(SettingIndex::LocalTables) == QLatin1String("Y");
-  const db::KeywordDialect dialect = StatementDialect(session);
+  const KeywordTest isKeyword = StatementKeywords(session);
   QString buffer;
   for (int column = 1; column < grid.ColumnCount(); ++column) {
     const QString& show = grid.Cell(column, FieldRow::Show);
@@ -20,7 +20,7 @@ bool BuildSelectList(ReportSession& session) {
     if (IsBlank(field) || show == QLatin1String("Hide"))
       continue;
     const bool aggregate = AppendAggregate(show, buffer);
-    const QString heading = QuoteHeading(grid.Cell(column, FieldRow::Header), dialect);
+    const QString heading = QuoteHeading(grid.Cell(column, FieldRow::Header), isKeyword);
     const bool expression = IsBlank(grid.Cell(column, FieldRow::Table));
     const QString table = QuoteName(grid.Cell(column, FieldRow::Table));
     if (!expression)

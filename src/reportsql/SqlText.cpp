@@ -2,7 +2,7 @@
 #include "reportsql/SqlText.h"
 
 #include "database/DatabaseAccess.h"
-#include "database/DatabaseError.h"
+#include "database/localsql/SqlKeywords.h"
 #include "definition/FieldTypeTable.h"
 #include "definition/ReportSession.h"
 #include "platform/DosPath.h"
@@ -22,34 +22,28 @@ QString QuoteName(const QString& name) {
   return name;
 }
 
-db::KeywordDialect StatementDialect(ReportSession& session) {
+KeywordTest StatementKeywords(ReportSession& session) {
+  const KeywordTest local = [](const QString& name) {
+    return db::IsKeyword(db::KeywordDialect::Local, name);
+  };
   if (session.Setting(SettingIndex::LocalTables) == QLatin1String("Y"))
-    return db::KeywordDialect::Local;
+    return local;
   const TablesOutline& tables = session.Tables();
   for (int item : tables.TableItems()) {
     const QString& location = tables.HiddenLine(item - 1);
     if (IsDrivePath(location))
       continue;
     const QString alias = TextBefore(location.mid(1), QLatin1Char(':'));
-    QStringList parameters;
-    try {
-      parameters = session.Database().AliasParameters(alias);
-    } catch (const db::DatabaseError&) {
-      // Shown when the tables were told apart; the FROM clause names the alias again.
-    }
-    const QString driver = parameters.value(0);
-    if (driver == QLatin1String("DRIVER=POSTGRES"))
-      return db::KeywordDialect::PostgreSql;
-    if (driver == QLatin1String("DRIVER=SQLITE"))
-      return db::KeywordDialect::Local;
-    return db::KeywordDialect::AnyServer;
+    db::DatabaseAccess& database = session.Database();
+    return
+        [&database, alias](const QString& name) { return database.IsKeywordOfAlias(alias, name); };
   }
-  return db::KeywordDialect::Local;
+  return local;
 }
 
-QString QuoteHeading(const QString& heading, db::KeywordDialect dialect) {
+QString QuoteHeading(const QString& heading, const KeywordTest& isKeyword) {
   const QString quoted = QuoteName(heading);
-  if (quoted == heading && db::IsKeyword(dialect, heading))
+  if (quoted == heading && isKeyword(heading))
     return QLatin1Char('"') + heading + QLatin1Char('"');
   return quoted;
 }

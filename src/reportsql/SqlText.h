@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database/localsql/SqlKeywords.h"
-
 #include <QString>
+
+#include <functional>
 
 namespace qdl {
 
@@ -15,14 +15,17 @@ inline const QString ItemIndent = QStringLiteral("         ");
 // letter case); else unchanged. Nothing inside is escaped.
 QString QuoteName(const QString& name);
 
-// The dialect the statement is read in: the program's own for local tables, else that of the
-// first table's alias (a PostgreSQL server; an ODBC data source, whose server is not known
-// before connecting, counts every server's words).
-db::KeywordDialect StatementDialect(ReportSession& session);
+// Whether a name is a word of the SQL a statement is read in.
+using KeywordTest = std::function<bool(const QString& name)>;
+
+// The words of the SQL the statement is read in: the program's own for local tables, else
+// those the engine knows for the first table's alias (the server's for a server alias, every
+// server's where it cannot tell). Holds the session's database.
+KeywordTest StatementKeywords(ReportSession& session);
 
 // A column alias as the statement writes it: QuoteName's form, and in double quotes too when it
-// is a word of the dialect ("Group" on every dialect, "Lines" on a data source).
-QString QuoteHeading(const QString& heading, db::KeywordDialect dialect);
+// is a word of the statement's SQL ("Group" everywhere, "Lines" on MariaDB).
+QString QuoteHeading(const QString& heading, const KeywordTest& isKeyword);
 
 // Appends the opening of the SQL aggregate of a show value ("Sum" gives "SUM(") to a line;
 // true when it appended one.

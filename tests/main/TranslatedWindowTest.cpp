@@ -756,6 +756,24 @@ class TranslatedWindowTest : public QObject {
       QVERIFY2(message.endsWith(Text(damaged.reasons[language])), qPrintable(message));
     }
   }
+
+  // Alt and the letter a tab's caption marks choose that tab, in every language: key events
+  // through the window, as a keyboard sends them. Last: the window it activates would take the
+  // keys the slots before send to dialogs.
+  void eachTabIsChosenByItsAccessKey() {
+    auto* tabs = Find<QTabWidget>(form.get(), "tabMain");
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    for (const int page : {1, 2, 3, 0}) {
+      const std::optional<QChar> key = AccessKey(tabs->tabText(page));
+      QVERIFY2(key && key->isLetter(), qPrintable(tabs->tabText(page)));
+      QTest::keyClick(form.get(), static_cast<Qt::Key>(key->unicode()), Qt::AltModifier);
+      QVERIFY2(
+          tabs->currentIndex() == page,
+          qPrintable(QStringLiteral("Alt+%1 for %2 chose %3")
+                         .arg(*key, tabs->tabText(page), tabs->tabText(tabs->currentIndex()))));
+    }
+  }
 };
 
 }  // namespace qdl

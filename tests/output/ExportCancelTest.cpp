@@ -110,6 +110,55 @@ TEST_F(ExportCancel, AnExportRunToItsEndShowsTheRecordsWrittenAndThenTheStatusBe
   }
 }
 
+// A sorted query over a dBase table keeps the places of its records for the pages; an export
+// runs its statement again to read the rows in turn, which sorts every record before the first
+// row. That work tells the progress and stops on the user's word, and the pages keep their result.
+TEST(ExportStoppedWhileRunAgain, SaysExportCanceledAndKeepsTheOpenResult) {
+  test::EngineFixture fixture;
+  std::vector<test::Row> rows;
+  for (int i = 0; i < 30000; ++i)
+    rows.push_back({db::Value(std::int64_t{i}), db::Value(QStringLiteral("Name %1").arg(i))});
+  test::WriteTable(fixture.Dir().File(QStringLiteral("DATA/SORTED.DBF")),
+                   {test::MakeField(QStringLiteral("N"), db::TypeCode::Integer),
+                    test::MakeField(QStringLiteral("Name"), db::TypeCode::String, 20)},
+                   rows);
+  fixture.Access().SetQueryText(
+      {QStringLiteral("SELECT N, Name FROM \"C:\\DATA\\SORTED.DBF\" ORDER BY Name DESC")});
+  fixture.Access().OpenQuery();
+  fixture.Access().FirstRecord();
+  const QString first = fixture.Access().ColumnText(1);
+  const auto files = [&] { return QDir(fixture.DataDir()).entryList(QDir::Files); };
+  for (const char* file : {"OUT.CSV", "OUT.XLSX"}) {
+    SCOPED_TRACE(file);
+    test::ScriptedPrompter prompter;
+    ReportSession session(fixture.Access(), prompter);
+    QStringList statuses;
+    QObject::connect(&session, &ReportSession::StatusChanged,
+                     [&] { statuses.append(session.Status()); });
+    prompter.StopLongWorkAfter(1);
+    const QStringList before = files();
+    EXPECT_FALSE(ExportQueryResultTo(session, QStringLiteral("C:\\DATA\\") + file));
+    EXPECT_EQ(prompter.LongWorkSteps(), 1);
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("Preparing %1...").arg(file),
+                                     QStringLiteral("Export Canceled")}));
+    EXPECT_TRUE(prompter.Messages().isEmpty()) << prompter.Messages().join('\n').toStdString();
+    EXPECT_EQ(files(), before);
+    ASSERT_TRUE(fixture.Access().QueryIsOpen());
+    EXPECT_EQ(fixture.Access().RecordCount(), 30000);
+    fixture.Access().FirstRecord();
+    EXPECT_EQ(fixture.Access().ColumnText(1), first);
+  }
+  // Not stopped, the same export runs again and writes every row.
+  test::ScriptedPrompter prompter;
+  ReportSession session(fixture.Access(), prompter);
+  EXPECT_TRUE(ExportQueryResultTo(session, QStringLiteral("C:\\DATA\\ALL.CSV")));
+  QFile written(fixture.DataDir() + QStringLiteral("/ALL.CSV"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = written.readAll().split('\n');
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_EQ(lines.at(1).trimmed(), QByteArray("9999,Name 9999"));
+}
+
 // A stop requested before the first record ends even an export too short to be asked between its
 // records: nothing is written and the status says so, as for a stop later on.
 TEST(ExportStoppedAtOnce, LeavesNoFileAndSaysExportCanceled) {

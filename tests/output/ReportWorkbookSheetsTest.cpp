@@ -49,7 +49,8 @@ TEST(ReportWorkbookSheetsTest, AFullSheetGoesOnOnTheNextAndTheTotalsCoverEveryPi
   test::TempDir dir;
   const QString path = dir.File(QStringLiteral("LONG.XLSX"));
   // Eight rows a sheet: the heading and seven records, so 20 records and the totals take three.
-  WriteReportWorkbook(f.database, ReportWorkbookInputOf(f.session), path, StopToken(), 8);
+  WriteReportWorkbook(f.database, ReportWorkbookInputOf(f.session, f.engine.Environment()), path,
+                      StopToken(), 8);
   QProcess check;
   check.start(QStringLiteral("/usr/bin/python3"),
               {QStringLiteral("-c"), QString::fromLatin1(SheetsScript), path});

@@ -1,7 +1,11 @@
 // Tests of the select list and the FROM clause.
+#include "database/engine/EngineAccess.h"
 #include "reportsql/SqlBuilders.h"
 #include "reportsql/SqlFixture.h"
 #include "reportsql/SqlText.h"
+#include "support/TempDir.h"
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -52,44 +56,77 @@ TEST_F(SelectFromTest, SelectListWithAndWithoutLocalTables) {
   EXPECT_EQ(Lines().first(), QStringLiteral("  SELECT CUSTOMER.Company \"Company Name\","));
 }
 
-TEST_F(SelectFromTest, KeywordHeadingsQuotedWhereTheDialectReadsAWord) {
-  database.AddAlias(QStringLiteral("MARIA"),
-                    {QStringLiteral("DRIVER=ODBC"), QStringLiteral("DSN=maria")});
-  // The alias each heading gets: bare where the dialect takes it, quoted where it reads a word.
+// The alias each heading gets from the engine's facts of each kind of alias: bare where the SQL
+// the statement runs in takes it, quoted where it reads a word. The server tests run the same
+// headings on each server.
+TEST(SelectListKeywords, KeywordHeadingsQuotedWhereTheAliasesSqlReadsAWord) {
+  test::TempDir dir;
+  const QString config = dir.Write(
+      QStringLiteral("engine.ini"),
+      "[Alias FILES]\nDriver=STANDARD\nPath=/srv/files\n"
+      "[Alias LITE]\nDriver=SQLITE\nDatabase=/srv/sales.sqlite\n"
+      "[Alias PG]\nDriver=POSTGRES\nDatabase=sales\nHost=db\n"
+      "[Alias MARIA]\nDriver=ODBC\nConnectionString=Driver={MariaDB Unicode};Server=db\n"
+      "[Alias PSQL]\nDriver=ODBC\nConnectionString=Driver={PostgreSQL Unicode};Servername=db\n"
+      "[Alias LITEODBC]\nDriver=ODBC\nConnectionString=Driver={SQLite3};Database=/srv/s.db\n"
+      "[Alias SOURCE]\nDriver=ODBC\nDSN=nowhere\n");
+  const std::unique_ptr<db::EngineAccess> engine = db::EngineAccess::FromConfigFile(config);
+  test::ScriptedPrompter prompter;
+  ReportSession session(*engine, prompter);
+  InitDefinition(session.Definition());
+  // The places of the tables: a path, then an alias of each kind.
+  const char* const places[] = {"C:\\DATA\\CUSTOMER.DB", ":FILES:CUSTOMER", ":LITE:CUSTOMER",
+                                ":PG:CUSTOMER",          ":MARIA:CUSTOMER", ":PSQL:CUSTOMER",
+                                ":LITEODBC:CUSTOMER",    ":SOURCE:CUSTOMER"};
   struct Case {
     const char* heading;
-    const char* local;     // local tables, also of a SQLITE alias (the program's own parser)
-    const char* postgres;  // a POSTGRES alias
-    const char* odbc;      // an ODBC data source: every server's words
+    // local path, STANDARD, SQLITE, POSTGRES, ODBC: MariaDB, psqlODBC, SQLite, unknown source
+    std::array<const char*, 8> aliases;
   };
   const Case cases[] = {
-      {"Desc", "CUSTOMER.\"Desc\"", "\"Desc\"", "\"Desc\""},
-      {"group", "CUSTOMER.\"group\"", "\"group\"", "\"group\""},
-      {"Select", "CUSTOMER.\"Select\"", "\"Select\"", "\"Select\""},
-      {"Limit", "Limit", "\"Limit\"", "\"Limit\""},
-      {"Key", "Key", "Key", "\"Key\""},
-      {"Lines", "Lines", "Lines", "\"Lines\""},
-      {"Interval", "Interval", "Interval", "\"Interval\""},
-      {"Year", "Year", "\"Year\"", "\"Year\""},
-      {"Amount", "Amount", "Amount", "Amount"},
-      {"Selected", "Selected", "Selected", "Selected"},
+      {"Desc",
+       {"CUSTOMER.\"Desc\"", "CUSTOMER.\"Desc\"", "\"Desc\"", "\"Desc\"", "\"Desc\"", "\"Desc\"",
+        "\"Desc\"", "\"Desc\""}},
+      {"Group",
+       {"CUSTOMER.\"Group\"", "CUSTOMER.\"Group\"", "\"Group\"", "\"Group\"", "\"Group\"",
+        "\"Group\"", "\"Group\"", "\"Group\""}},
+      {"group",
+       {"CUSTOMER.\"group\"", "CUSTOMER.\"group\"", "\"group\"", "\"group\"", "\"group\"",
+        "\"group\"", "\"group\"", "\"group\""}},
+      {"Select",
+       {"CUSTOMER.\"Select\"", "CUSTOMER.\"Select\"", "\"Select\"", "\"Select\"", "\"Select\"",
+        "\"Select\"", "\"Select\"", "\"Select\""}},
+      {"Limit",
+       {"Limit", "Limit", "Limit", "\"Limit\"", "\"Limit\"", "\"Limit\"", "\"Limit\"",
+        "\"Limit\""}},
+      {"Key", {"Key", "Key", "Key", "Key", "\"Key\"", "Key", "\"Key\"", "\"Key\""}},
+      {"Lines", {"Lines", "Lines", "Lines", "Lines", "\"Lines\"", "Lines", "Lines", "\"Lines\""}},
+      {"Interval",
+       {"Interval", "Interval", "Interval", "Interval", "\"Interval\"", "Interval", "Interval",
+        "\"Interval\""}},
+      {"Year", {"Year", "Year", "Year", "\"Year\"", "Year", "\"Year\"", "Year", "\"Year\""}},
+      {"Amount", {"Amount", "Amount", "Amount", "Amount", "Amount", "Amount", "Amount", "Amount"}},
+      {"Selected",
+       {"Selected", "Selected", "Selected", "Selected", "Selected", "Selected", "Selected",
+        "Selected"}},
   };
-  const auto aliasOf = [this](const char* location, const char* heading) {
-    session.Tables().Clear();
-    session.ClearSql();
-    Table(QStringLiteral("CUSTOMER"), QString::fromLatin1(location));
-    Column(1, "CUSTOMER", "Company", QString::fromLatin1(heading));
+  const auto aliasOf = [&](const char* place, const char* heading) {
+    ClearDefinition(session);
+    session.Tables().AddTable(QStringLiteral("CUSTOMER"), QString::fromLatin1(place));
+    StringGrid& grid = session.FieldGrid();
+    grid.SetCell(1, FieldRow::Header, QString::fromLatin1(heading));
+    grid.SetCell(1, FieldRow::Table, QStringLiteral("CUSTOMER"));
+    grid.SetCell(1, FieldRow::Field, QStringLiteral("Company"));
+    grid.SetCell(1, FieldRow::Show, QStringLiteral("Show"));
     DetermineLocalTables(session);
-    EXPECT_TRUE(BuildSelectList(session));
-    return Lines().value(0).mid(QStringLiteral("  SELECT CUSTOMER.Company ").size());
+    EXPECT_TRUE(BuildSelectList(session)) << prompter.Messages().join('\n').toStdString();
+    return session.SqlLines().value(0).mid(QStringLiteral("  SELECT CUSTOMER.Company ").size());
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
-    EXPECT_EQ(aliasOf("C:\\DATA\\CUSTOMER.DB", c.heading), QString::fromLatin1(c.local));
-    EXPECT_EQ(aliasOf(":SALES:CUSTOMER", c.heading),
-              QString::fromLatin1(c.local).remove(QStringLiteral("CUSTOMER.")));
-    EXPECT_EQ(aliasOf(":STOCK:CUSTOMER", c.heading), QString::fromLatin1(c.postgres));
-    EXPECT_EQ(aliasOf(":MARIA:CUSTOMER", c.heading), QString::fromLatin1(c.odbc));
+    for (size_t p = 0; p < std::size(places); ++p) {
+      EXPECT_EQ(aliasOf(places[p], c.heading), QString::fromLatin1(c.aliases[p])) << places[p];
+    }
   }
 }
 

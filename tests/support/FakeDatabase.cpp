@@ -1,6 +1,8 @@
 // A database access layer of the tests, with tables in memory.
 #include "support/FakeDatabase.h"
 
+#include "database/localsql/SqlKeywords.h"
+
 namespace qdl::test {
 
 using db::DatabaseError;
@@ -44,6 +46,10 @@ QStringList FakeDatabase::AliasParameters(const QString& alias) {
   if (it == aliases_.end())
     throw DatabaseError(QStringLiteral("Unknown database: ") + alias);
   return it.value();
+}
+
+bool FakeDatabase::IsKeywordOfAlias(const QString& /*alias*/, QStringView name) {
+  return db::IsKeyword(db::KeywordDialect::AnyServer, name);
 }
 
 std::vector<db::FieldDefinition> FakeDatabase::OpenFieldDefinitions(const QString& database,

@@ -52,6 +52,8 @@ class FakeDatabase final : public db::DatabaseAccess {
   QStringList ListAliases() override;
   QStringList ListTables(const QString& database) override;
   QStringList AliasParameters(const QString& alias) override;
+  // Not knowing the SQL of any alias, every server's words count.
+  bool IsKeywordOfAlias(const QString& alias, QStringView name) override;
   std::vector<db::FieldDefinition> OpenFieldDefinitions(const QString& database,
                                                         const QString& table) override;
   void CloseQuery() override;

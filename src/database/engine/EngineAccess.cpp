@@ -9,6 +9,7 @@
 #include "database/engine/PostgresCursor.h"
 #include "database/engine/TableCopy.h"
 #include "database/engine/TableLocator.h"
+#include "database/engine/drivers/OdbcSource.h"
 #include "database/engine/drivers/PostgresSession.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,22 @@ QString EngineAccess::TableCodePageName(const QString& database, const QString& 
   return store_.Formats()
       .OpenReader(place.hostPath, db::UnmarkedCodePage(config_, place.hostPath))
       ->CodePageName();
+}
+
+bool EngineAccess::IsKeywordOfAlias(const QString& name, QStringView word) {
+  const AliasConfig* alias = config_.FindAlias(name);
+  if (!alias)
+    return IsKeyword(KeywordDialect::AnyServer, word);
+  switch (alias->driver) {
+    case DriverKind::Standard:
+    case DriverKind::Sqlite:
+      return IsKeyword(KeywordDialect::Local, word);
+    case DriverKind::Postgres:
+      return IsKeyword(PostgresBehavior().keywords, word);
+    case DriverKind::Odbc:
+      return IsKeyword(OdbcDriverBehavior(*alias).keywords, word);
+  }
+  return IsKeyword(KeywordDialect::AnyServer, word);
 }
 
 std::vector<FieldDefinition> EngineAccess::OpenFieldDefinitions(const QString& database,
@@ -394,17 +411,31 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress, const S
   access_ = access;
 }
 
-void EngineAccess::PrepareToReadInTurn(const RowProgress& /*progress*/, const StopToken& /*stop*/) {
+void EngineAccess::PrepareToReadInTurn(const RowProgress& progress, const StopToken& stop) {
   if (!result_) {
     inTurnNext_ = true;
     return;
   }
   if (!access_ || !RunsAgainFor(*access_, ReadIntent::InTurn))
     return;
-  // The store holds one statement's tables at a time.
-  result_.reset();
-  access_.reset();
-  result_ = RunLocalInTurn(lines_.join(QLatin1Char('\n')));
+  // Only record places go again, and they hold no tables of the store: the result stays open
+  // until the new one replaces it, so a stop leaves the query as the pages read it.
+  Q_ASSERT(*access_ == ResultAccess::RecordPlaces);
+  if (progress)
+    store_.SetProgressHandler([&progress](const QString&, qint64) { progress(0); });
+  store_.SetStopToken(stop);
+  struct Restore {
+    EngineAccess& access;
+    ~Restore() {
+      access.store_.SetProgressHandler(access.progress_);
+      access.store_.SetStopToken(access.stop_);
+    }
+  } restore{*this};
+  std::unique_ptr<ResultSet> inTurn = RunLocalInTurn(lines_.join(QLatin1Char('\n')));
+  // A sorted statement reads and sorts every record before its first row: taken here, that
+  // work tells the progress and stops on the token.
+  inTurn->HasRow(0);
+  result_ = std::move(inTurn);
   access_ = ResultAccess::Streamed;
 }
 

@@ -44,6 +44,10 @@ class EngineAccess : public DatabaseAccess {
   QStringList ListAliases() override;
   QStringList ListTables(const QString& database) override;
   QStringList AliasParameters(const QString& alias) override;
+  // Local for STANDARD and SQLITE aliases, whose statements the local front end reads; the
+  // keywords of the server's ServerBehavior for POSTGRES and ODBC aliases, an ODBC source's
+  // server told by the driver it names (OdbcDriverBehavior).
+  bool IsKeywordOfAlias(const QString& alias, QStringView name) override;
   std::optional<int> UnmarkedCodePage(const QString& hostPath) const override {
     return db::UnmarkedCodePage(config_, hostPath);
   }

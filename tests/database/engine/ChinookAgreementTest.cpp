@@ -1,7 +1,8 @@
 // The Chinook sample database on three aliases (PostgreSQL, MariaDB through ODBC, a SQLite file),
 // loaded by tests/database/load-chinook.sh: every report query of fixtures/chinook-reports.txt
 // gives, heading by heading and value by value, what psql, the mariadb client and the sqlite3
-// shell give for the same statement; and a report whose headings are SQL keywords runs on each.
+// shell give for the same statement; and a report whose headings are SQL keywords runs on each,
+// and through the ODBC drivers of PostgreSQL and SQLite too.
 #include "CsvText.h"
 #include "database/DatabaseError.h"
 #include "database/engine/CsvOutput.h"
@@ -245,6 +246,17 @@ class ChinookTest : public ::testing::Test {
       lines += PgAliasLines(postgres, QStringLiteral("chinook"), AliasOf(Server::Postgres)) +
                QStringLiteral("AllowPrivilegedRole=Y\n");
     }
+    // The keyword headings run through the ODBC drivers of PostgreSQL and SQLite too.
+    lines += QStringLiteral(
+                 "\n[Alias CHINOOK_LITE_ODBC]\nDriver=ODBC\nConnectionString=Driver={"
+                 "SQLite3};Database=%1\n")
+                 .arg(QStringLiteral(QDL_CHINOOK_SQLITE));
+    if (!postgres.isEmpty()) {
+      lines += QStringLiteral(
+                   "\n[Alias CHINOOK_PSQLODBC]\nDriver=ODBC\nConnectionString=%1\n"
+                   "AllowPrivilegedRole=Y\n")
+                   .arg(PsqlOdbcConnection(postgres, QStringLiteral("chinook")));
+    }
     if (!qEnvironmentVariable("QDL_TEST_MARIADB").isEmpty()) {
       lines += QStringLiteral(
                    "\n[Alias %1]\nDriver=ODBC\nConnectionString=Driver={MariaDB Unicode};%2;"
@@ -277,9 +289,12 @@ class ChinookTest : public ::testing::Test {
   }
   // The engine's CSV of a statement on a server's alias, header line first.
   static std::vector<QStringList> EngineRows(Server server, const QString& statement) {
+    return AliasRows(AliasOf(server), statement);
+  }
+  static std::vector<QStringList> AliasRows(const QString& alias, const QString& statement) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    db::RunQueryToCsv(*access_, statement, AliasOf(server), out);
+    db::RunQueryToCsv(*access_, statement, alias, out);
     return ParseCsv(QString::fromUtf8(out.data()));
   }
 
@@ -358,17 +373,21 @@ TEST(ChinookReportTable, HasCases) {
 TEST_F(ChinookTest, KeywordHeadingsOfAReportRunOnEveryServer) {
   const QStringList headings = {"Desc",  "Group",    "Key",   "Lines", "Select",
                                 "Limit", "Interval", "Order", "Year",  "Genre"};
-  for (const Server server : Servers()) {
-    SCOPED_TRACE(ServerName(server));
-    const bool postgres = server == Server::Postgres;
+  // Each alias with whether its tables have PostgreSQL's names.
+  std::vector<std::pair<QString, bool>> aliases;
+  for (const Server server : Servers())
+    aliases.emplace_back(AliasOf(server), server == Server::Postgres);
+  aliases.emplace_back(QStringLiteral("CHINOOK_LITE_ODBC"), false);
+  if (!qEnvironmentVariable("QDL_TEST_POSTGRES").isEmpty())
+    aliases.emplace_back(QStringLiteral("CHINOOK_PSQLODBC"), true);
+  for (const auto& [alias, postgres] : aliases) {
+    SCOPED_TRACE(alias.toStdString());
     ScriptedPrompter prompter;
     ReportSession session(*access_, prompter);
     InitDefinition(session.Definition());
     ClearDefinition(session);
-    session.Tables().AddTable(
-        postgres ? QStringLiteral("track") : QStringLiteral("Track"),
-        QStringLiteral(":%1:%2").arg(AliasOf(server), postgres ? "track" : "Track"));
     const QString table = postgres ? QStringLiteral("track") : QStringLiteral("Track");
+    session.Tables().AddTable(table, QStringLiteral(":%1:%2").arg(alias, table));
     const QStringList fields =
         postgres ? QStringList{"name", "track_id", "bytes", "milliseconds", "unit_price"}
                  : QStringList{"Name", "TrackId", "Bytes", "Milliseconds", "UnitPrice"};
@@ -384,7 +403,7 @@ TEST_F(ChinookTest, KeywordHeadingsOfAReportRunOnEveryServer) {
     ASSERT_TRUE(BuildSqlText(session)) << prompter.Messages().join(QLatin1Char('\n')).toStdString();
     std::vector<QStringList> rows;
     try {
-      rows = EngineRows(server, session.SqlLines().join(QLatin1Char('\n')));
+      rows = AliasRows(alias, session.SqlLines().join(QLatin1Char('\n')));
     } catch (const db::DatabaseError& error) {
       FAIL() << error.Message().toStdString() << "\n"
              << session.SqlLines().join(QLatin1Char('\n')).toStdString();

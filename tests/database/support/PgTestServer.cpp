@@ -32,6 +32,29 @@ QString PgAliasLines(const QString& conninfo, const QString& database, const QSt
   return lines;
 }
 
+QString PsqlOdbcConnection(const QString& conninfo, const QString& database) {
+  char* error = nullptr;
+  PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+  if (!options) {
+    PQfreemem(error);
+    return QString();
+  }
+  QString text = QStringLiteral("Driver={PostgreSQL Unicode};Database=%1").arg(database);
+  for (PQconninfoOption* option = options; option->keyword; ++option) {
+    if (!option->val)
+      continue;
+    const QString value = QString::fromUtf8(option->val);
+    if (qstrcmp(option->keyword, "host") == 0)
+      text += QStringLiteral(";Servername=%1").arg(value);
+    if (qstrcmp(option->keyword, "port") == 0)
+      text += QStringLiteral(";Port=%1").arg(value);
+    if (qstrcmp(option->keyword, "user") == 0)
+      text += QStringLiteral(";Username=%1").arg(value);
+  }
+  PQconninfoFree(options);
+  return text;
+}
+
 QString PgConninfoUser(const QString& conninfo) {
   char* error = nullptr;
   PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);

@@ -49,6 +49,9 @@ QString PgAliasLines(const QString& conninfo, const QString& database, const QSt
 QString PgReaderAliasLines(const QString& database, const QString& alias);
 // Lets the reading role read what the owner makes in the database from now on.
 void PgGrantReader(db::PgConnection& owner);
+// A psqlODBC connection string for a libpq connection string's host, port and user and the
+// given database.
+QString PsqlOdbcConnection(const QString& conninfo, const QString& database);
 // The user of a libpq connection string.
 QString PgConninfoUser(const QString& conninfo);
 

@@ -152,4 +152,26 @@ QString ReadOnlyConnectionText(const AliasConfig& alias) {
                                           : alias.connectionString;
 }
 
+const ServerBehavior& OdbcDriverBehavior(const AliasConfig& alias) {
+  const std::vector<Attribute> attributes =
+      ParseConnectionText(alias.connectionString.isEmpty() ? QStringLiteral("DSN=") + alias.dsn
+                                                           : alias.connectionString);
+  QString driver = Find(attributes, "Driver");
+  const QString dsn = Find(attributes, "DSN");
+  if (driver.isEmpty() && !dsn.isEmpty())
+    driver = Profile(dsn, "Driver", "odbc.ini");
+  const QString library = driver.isEmpty() ? QString() : Profile(driver, "Driver", "odbcinst.ini");
+  const auto is = [&](const char* name) {
+    return driver.contains(QLatin1String(name), Qt::CaseInsensitive) ||
+           library.contains(QLatin1String(name), Qt::CaseInsensitive);
+  };
+  if (is("psqlodbc") || is("postgres"))
+    return PostgresBehavior();
+  if (is("mariadb") || is("maodbc") || is("mysql"))
+    return MariaDbBehavior();
+  if (is("sqlite"))
+    return SqliteBehavior();
+  return GenericBehavior();
+}
+
 }  // namespace qdl::db

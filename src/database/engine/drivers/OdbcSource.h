@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/engine/EngineConfig.h"
+#include "database/engine/drivers/ServerBehavior.h"
 
 #include <QString>
 
@@ -17,5 +18,12 @@ inline constexpr qint64 MultiStatementsFlag = 1 << 26;
 //   cannot make or write a file either;
 // - a psqlODBC session is read-only from its connect settings on (ConnSettings).
 QString ReadOnlyConnectionText(const AliasConfig& alias);
+
+// The facts of the server an ODBC alias's driver serves, as far as the driver's name tells
+// before connecting: the Driver of its connection string or of its data source in odbc.ini, and
+// the library odbcinst.ini gives for it. psqlODBC's are PostgreSQL's, MariaDB's and MySQL's
+// connectors MariaDB's, SQLite's driver SQLite's; any other gets the generic facts, which count
+// every server's words.
+const ServerBehavior& OdbcDriverBehavior(const AliasConfig& alias);
 
 }  // namespace qdl::db
