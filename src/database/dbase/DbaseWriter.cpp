@@ -8,6 +8,7 @@
 #include "database/io/Companion.h"
 #include "database/io/Endian.h"
 #include "database/io/PendingFile.h"
+#include "database/io/TableCommit.h"
 #include "database/text/TextValues.h"
 
 #include <QCoreApplication>
@@ -370,8 +371,8 @@ void DbaseWriter::Commit() {
   if (page_.Number() == CodePage::Utf8) {
     cpg.emplace(CompanionPath(path_, QStringLiteral("cpg")));
     cpg->Append(QByteArrayLiteral("UTF-8"));
-    cpg->Sync();
   }
+  TableCommit commit(path_);
   if (dbt_) {
     QByteArray head(MemoBlockSize, '\0');
     StoreLe32(head.data(), nextMemoBlock_);
@@ -383,19 +384,18 @@ void DbaseWriter::Commit() {
     head[19] = 0x01;
     StoreLe16(head.data() + 20, MemoBlockSize);
     dbt_->Overwrite(0, head);
-    dbt_->Sync();
-    dbf_.Sync();
-    dbt_->Commit();
+    commit.Place(*dbt_);
   }
-  dbf_.Commit();
-  committed_ = true;
-  QStringList stale = {QStringLiteral("fpt"), QStringLiteral("cpg"), QStringLiteral("mdx"),
-                       QStringLiteral("cdx")};
-  if (!dbt_)
-    stale.append(QStringLiteral("dbt"));
-  RemoveCompanions(path_, stale);
+  commit.Place(dbf_);
   if (cpg)
-    cpg->Commit();
+    commit.Place(*cpg);
+  commit.RemoveStale({QStringLiteral("fpt"), QStringLiteral("mdx"), QStringLiteral("cdx")});
+  if (!cpg)
+    commit.RemoveStale({QStringLiteral("cpg")});
+  if (!dbt_)
+    commit.RemoveStale({QStringLiteral("dbt")});
+  commit.Run();
+  committed_ = true;
 }
 
 }  // namespace qdl::db
