@@ -160,6 +160,7 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
               .arg(column.decimals));
     }
     column.offset = recordLength_;
+    column.values = FieldValues(path_, column.name);
     recordLength_ += column.length;
     columns_.push_back(column);
   }
@@ -233,7 +234,7 @@ std::uint32_t DbaseWriter::StoreMemo(const QByteArray& data) {
 }
 
 void DbaseWriter::PutText(const Column& column, const QString& text, char* out) {
-  const FieldValues values(path_, column.name);
+  const FieldValues& values = column.values;
   const QByteArray bytes = values.Encode(text, page_);
   if (bytes.size() > column.length) {
     values.Fail(QCoreApplication::translate(
@@ -246,7 +247,7 @@ void DbaseWriter::PutText(const Column& column, const QString& text, char* out) 
 
 void DbaseWriter::EncodeField(const Column& column, const Value& value, char* out) {
   // The record starts as blanks: every NULL stays all spaces.
-  const FieldValues values(path_, column.name);
+  const FieldValues& values = column.values;
   switch (column.letter) {
     case 'C': {
       std::optional<QString> text;
@@ -296,13 +297,22 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
       const auto date = values.Date(value);
       if (!date)
         return;
-      if (date->year() < 1 || date->year() > 9999) {
+      // The calendar once, and YYYYMMDD by hand: each of QDate's parts and its toString work
+      // it out again.
+      int year = 0;
+      int month = 0;
+      int day = 0;
+      date->getDate(&year, &month, &day);
+      if (year < 1 || year > 9999) {
         values.Fail(QCoreApplication::translate(
                         "qdl::TableFiles", "the date %1 is outside the years 1 to 9999 dBase holds")
                         .arg(FormatValue(*date)));
       }
-      const QByteArray text = date->toString(QStringLiteral("yyyyMMdd")).toLatin1();
-      std::memcpy(out, text.constData(), 8);
+      const int parts[] = {year / 100, year % 100, month, day};
+      for (const int part : parts) {
+        *out++ = static_cast<char>('0' + part / 10);
+        *out++ = static_cast<char>('0' + part % 10);
+      }
       return;
     }
     case 'L': {
