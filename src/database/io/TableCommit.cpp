@@ -276,6 +276,14 @@ void FinishPendingCommit(const QString& tablePath) {
     for (int wait = 0; wait < 200 && ProcessRuns(pid.toLongLong()) && QFileInfo::exists(path);
          ++wait)
       QThread::msleep(10);
+    // Still there, the commit is stuck (a stopped process): its table cannot be read whole.
+    if (ProcessRuns(pid.toLongLong()) && QFileInfo::exists(path)) {
+      throw TableError(
+          QCoreApplication::translate(
+              "qdl::TableFiles",
+              "%1 is being written by another process (%2); try again once it has finished")
+              .arg(tablePath, pid));
+    }
     if (ProcessRuns(pid.toLongLong()))
       continue;
     if (const std::optional<MarkerPlan> plan = ReadMarker(path, match.captured(1), pid))

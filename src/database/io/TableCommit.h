@@ -39,8 +39,9 @@ class TableCommit {
 
 // Finishes or undoes what a killed commit of the table at tablePath left (see TableCommit), so
 // that what is read next is the old table or the new one, whole. A commit of a process still
-// running is waited for a moment. Markers that are not this user's regular files, or that name
-// anything but the table's own files, are left alone.
+// running is waited for a moment; one still under way after it throws TableError, rather than
+// let the table be read between its renames. Markers that are not this user's regular files, or
+// that name anything but the table's own files, are left alone.
 void FinishPendingCommit(const QString& tablePath);
 
 // The steps of a commit, for tests that stop a process at each one as a kill would.

@@ -2,6 +2,7 @@
 // one, whole, with its own memo, schema and index files.
 #include "TableTestSupport.h"
 
+#include "database/DatabaseError.h"
 #include "database/TableFiles.h"
 #include "database/io/TableCommit.h"
 #include "platform/OutputFile.h"
@@ -145,6 +146,28 @@ TEST(TableCommitTest, AMarkerNamingOtherFilesIsLeftAlone) {
     EXPECT_EQ(Read(dir.File(QStringLiteral("OTHER.DBF"))).size(), 1);
     EXPECT_TRUE(QFile::exists(dir.File(marker)));
   }
+}
+
+// A marker whose process still runs after the wait (this one, stopped as far as the marker
+// goes) keeps the table from being read between its renames.
+TEST(TableCommitTest, ACommitStillUnderWayIsNotReadThrough) {
+  const Kind kind = Kinds().front();
+  TempDir dir;
+  const QString path = dir.File(QStringLiteral("OUT.DBF"));
+  WriteTable(kind.kind, path, kind.fields, Rows(kind, QStringLiteral("old"), 2));
+  const QString marker = QStringLiteral(".OUT.DBF.qdl-%1-0000abcd.commit").arg(::getpid());
+  dir.Write(marker, "quendel table commit 1\nend\n");
+  QString message;
+  try {
+    db::OpenTableReader(path);
+  } catch (const db::TableError& error) {
+    message = error.Message();
+  }
+  EXPECT_EQ(message, QStringLiteral("%1 is being written by another process (%2); try again once "
+                                    "it has finished")
+                         .arg(path)
+                         .arg(::getpid()));
+  EXPECT_TRUE(QFile::exists(dir.File(marker)));
 }
 
 }  // namespace
