@@ -2382,6 +2382,10 @@ Anweisung: %3</translation>
         <source>field %1: width %2 with %3 decimals is not valid</source>
         <translation>Feld %1: Breite %2 mit %3 Dezimalstellen ist ungültig</translation>
     </message>
+    <message>
+        <source>%1 is being written by another process (%2); try again once it has finished</source>
+        <translation>%1 wird gerade von einem anderen Prozess (%2) geschrieben; versuchen Sie es erneut, wenn er fertig ist</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TableLinks</name>

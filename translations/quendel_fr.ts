@@ -2384,6 +2384,10 @@ Instruction : %3</translation>
         <source>field %1: width %2 with %3 decimals is not valid</source>
         <translation>champ %1 : la largeur %2 avec %3 décimales n&apos;est pas valide</translation>
     </message>
+    <message>
+        <source>%1 is being written by another process (%2); try again once it has finished</source>
+        <translation>%1 est en cours d’écriture par un autre processus (%2) ; réessayez une fois qu’il aura terminé</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TableLinks</name>

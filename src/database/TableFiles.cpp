@@ -7,6 +7,7 @@
 #include "database/dbase/DbaseWriter.h"
 #include "database/io/ByteSource.h"
 #include "database/io/Companion.h"
+#include "database/io/TableCommit.h"
 #include "database/paradox/ParadoxReader.h"
 #include "database/paradox/ParadoxWriter.h"
 #include "database/text/TextReader.h"
@@ -151,10 +152,14 @@ std::unique_ptr<TableReader> OpenTableReader(const QString& hostPath,
             "qdl::TableFiles", "%1: not a table file (the extension must be .DB, .DBF or .TXT)")
             .arg(hostPath));
   }
+  // A commit a kill interrupted is finished before any of the table's files is read.
+  FinishPendingCommit(hostPath);
   return format->openReader(hostPath, unmarkedPage);
 }
 
 TableIdentity TableFileIdentity(const QString& hostPath) {
+  if (FileFormatOfPath(hostPath))
+    FinishPendingCommit(hostPath);
   TableIdentity identity;
   identity.table = IdentityOf(hostPath);
   const TableFileFormat* format = FileFormatOfPath(hostPath);
@@ -182,6 +187,7 @@ std::unique_ptr<TableWriter> CreateTableWriter(TableKind kind, const QString& ho
                                     "%1: tables of this kind are not written by the table files")
             .arg(hostPath));
   }
+  FinishPendingCommit(hostPath);
   return format->createWriter(hostPath, fields, options);
 }
 

@@ -7,6 +7,30 @@
 
 namespace qdl::db {
 
+namespace {
+
+// The significant digits of a number written by to_chars ("-0.0125" has 3, "1.5e+20" 2).
+int SignificantDigits(const char* begin, const char* end) {
+  int digits = 0;
+  int zeros = 0;  // zeros after the last other digit, which only count when one follows
+  bool leading = true;
+  for (const char* c = begin; c != end && *c != 'e'; ++c) {
+    if (*c < '0' || *c > '9')
+      continue;
+    if (*c == '0') {
+      if (!leading)
+        ++zeros;
+      continue;
+    }
+    leading = false;
+    digits += zeros + 1;
+    zeros = 0;
+  }
+  return digits;
+}
+
+}  // namespace
+
 QString FormatNumber(double value) {
   if (value == 0)
     return QStringLiteral("0");
@@ -23,9 +47,15 @@ QString FormatNumber(double value) {
 double RoundToFifteenDigits(double value) {
   if (!std::isfinite(value))
     return value;
+  // A double whose shortest form has at most 15 digits lies within half its unit of that
+  // decimal, well inside the 15-digit grid's half step: it is its own rounding. That is most
+  // numbers read from tables, and the shortest form is the cheap one.
+  char text[32];
+  if (const auto shortest = std::to_chars(text, text + sizeof text, value);
+      shortest.ec == std::errc() && SignificantDigits(text, shortest.ptr) <= 15)
+    return value;
   // Both conversions round exactly, so this is the double of the 15-digit decimal; an export
   // asks it of every number, so it goes without a QString.
-  char text[32];
   const auto written =
       std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
   double rounded = value;

@@ -137,6 +137,27 @@ lxw_error WriteText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QS
   return worksheet_write_string(sheet, row, col, kept.toUtf8().constData(), format);
 }
 
+// Writes a date, time or timestamp cell.
+lxw_error WriteDateTime(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, TypeCode type,
+                        const QDateTime& value, CellFormats& formats) {
+  if (type == TypeCode::Time) {
+    lxw_datetime time = ToLxw(value, false);
+    return worksheet_write_datetime(sheet, row, col, &time, formats.Of(NumberForm::Time));
+  }
+  // Spreadsheet dates start in 1900; earlier ones keep their ISO text.
+  if (value.date().year() < 1900) {
+    const QString iso = type == TypeCode::Date
+                            ? value.date().toString(Qt::ISODate)
+                            : value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return worksheet_write_string(sheet, row, col, iso.toUtf8().constData(),
+                                  formats.Of(NumberForm::General));
+  }
+  lxw_datetime stamp = ToLxw(value, true);
+  return worksheet_write_datetime(
+      sheet, row, col, &stamp,
+      formats.Of(type == TypeCode::Date ? NumberForm::Date : NumberForm::Timestamp));
+}
+
 // Writes the current record's value of one column into a cell.
 lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_t row, int column,
                     TypeCode type, CellFormats& formats, int* changedCells) {
@@ -161,6 +182,19 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
       return worksheet_write_number(
           sheet, row, col, number ? *number : database.ColumnNumber(column),
           formats.Of(type == TypeCode::Currency ? NumberForm::Currency : NumberForm::General));
+    }
+    case TypeCode::Date:
+    case TypeCode::Time:
+    case TypeCode::DateTime: {
+      // A date held as one goes in without its text in the locale's form, which only the
+      // emptiness of a NULL needed.
+      const db::Value value = database.ColumnValue(column);
+      if (std::holds_alternative<QDate>(value) || std::holds_alternative<QTime>(value) ||
+          std::holds_alternative<db::Timestamp>(value)) {
+        if (const std::optional<QDateTime> when = database.ColumnDateTime(column))
+          return WriteDateTime(sheet, row, col, type, *when, formats);
+      }
+      break;
     }
     default:
       break;
@@ -187,27 +221,10 @@ lxw_error WriteCell(db::DatabaseAccess& database, lxw_worksheet* sheet, lxw_row_
                                      formats.Of(NumberForm::General));
     case TypeCode::Date:
     case TypeCode::Time:
-    case TypeCode::DateTime: {
-      const std::optional<QDateTime> value = database.ColumnDateTime(column);
-      if (!value)
-        break;
-      if (type == TypeCode::Time) {
-        lxw_datetime time = ToLxw(*value, false);
-        return worksheet_write_datetime(sheet, row, col, &time, formats.Of(NumberForm::Time));
-      }
-      // Spreadsheet dates start in 1900; earlier ones keep their ISO text.
-      if (value->date().year() < 1900) {
-        const QString iso = type == TypeCode::Date
-                                ? value->date().toString(Qt::ISODate)
-                                : value->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return worksheet_write_string(sheet, row, col, iso.toUtf8().constData(),
-                                      formats.Of(NumberForm::General));
-      }
-      lxw_datetime stamp = ToLxw(*value, true);
-      return worksheet_write_datetime(
-          sheet, row, col, &stamp,
-          formats.Of(type == TypeCode::Date ? NumberForm::Date : NumberForm::Timestamp));
-    }
+    case TypeCode::DateTime:
+      if (const std::optional<QDateTime> value = database.ColumnDateTime(column))
+        return WriteDateTime(sheet, row, col, type, *value, formats);
+      break;
     default:
       break;
   }

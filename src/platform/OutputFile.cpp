@@ -33,13 +33,6 @@ QString Followed(const QString& path) {
   return info.absoluteFilePath();
 }
 
-// Whether a process of this id still runs (one of another user counts as running).
-bool ProcessRuns(qint64 pid) {
-  if (pid <= 0 || pid > INT32_MAX)
-    return false;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
 // Writes all of size bytes to a descriptor; false with errno set on failure.
 bool WriteAll(int fd, const char* data, ssize_t size) {
   while (size > 0) {
@@ -59,6 +52,12 @@ bool WriteAll(int fd, const char* data, ssize_t size) {
 
 }  // namespace
 
+bool ProcessRuns(qint64 pid) {
+  if (pid <= 0 || pid > INT32_MAX)
+    return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 QString TemporaryName(const QString& directory, const QString& target) {
   const QString random = QString::number(QRandomGenerator::global()->generate(), 16)
                              .rightJustified(8, QLatin1Char('0'));
@@ -70,11 +69,20 @@ QString TemporaryName(const QString& directory, const QString& target) {
 
 void RemoveLeftTemporaries(const QString& directory) {
   static const QRegularExpression ours(QStringLiteral("\\.qdl-(\\d{1,10})-[0-9a-f]{8}\\.part$"));
+  static const QRegularExpression marker(
+      QStringLiteral("\\.qdl-(\\d{1,10})-[0-9a-f]{8}\\.commit$"));
   const QStringList names =
       QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+  // A killed table commit's files wait for the next reader of the table to put them in place.
+  QStringList committing;
+  for (const QString& name : names) {
+    if (const QRegularExpressionMatch match = marker.match(name); match.hasMatch())
+      committing.append(match.captured(1));
+  }
   for (const QString& name : names) {
     const QRegularExpressionMatch match = ours.match(name);
-    if (!match.hasMatch() || ProcessRuns(match.captured(1).toLongLong()))
+    if (!match.hasMatch() || committing.contains(match.captured(1)) ||
+        ProcessRuns(match.captured(1).toLongLong()))
       continue;
     const QByteArray path = QFile::encodeName(QDir(directory).filePath(name));
     struct stat status {};

@@ -28,6 +28,10 @@ class OutputFile {
   // The temporary file, for writers that open it by name (they find it there, empty).
   const QString& WritePath() const { return temporary_; }
   QFile& File() { return file_; }
+  // The file Commit replaces: the requested path with its links followed.
+  const QString& Target() const { return target_; }
+  // Whether Commit writes into a device or pipe rather than renaming (known after Create).
+  bool ThroughDevice() const { return throughDevice_; }
   // Writes bytes to the temporary file; returns the system's reason of a failure ("No space
   // left on device"), empty when all were written.
   QString Write(const QByteArray& bytes);
@@ -48,7 +52,11 @@ class OutputFile {
   bool committed_ = false;
 };
 
-// Removes the temporary files of output and cache writes in a directory whose process is gone.
+// Whether a process of this id still runs (one of another user counts as running).
+bool ProcessRuns(qint64 pid);
+
+// Removes the temporary files of output and cache writes in a directory whose process is gone,
+// but those a table commit's marker still names (TableCommit finishes them).
 void RemoveLeftTemporaries(const QString& directory);
 
 // The name of a temporary file for target in directory: ".NAME.qdl-PID-RANDOM.part".

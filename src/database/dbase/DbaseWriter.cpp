@@ -8,6 +8,7 @@
 #include "database/io/Companion.h"
 #include "database/io/Endian.h"
 #include "database/io/PendingFile.h"
+#include "database/io/TableCommit.h"
 #include "database/text/TextValues.h"
 
 #include <QCoreApplication>
@@ -159,6 +160,7 @@ DbaseWriter::DbaseWriter(const QString& hostPath, const FieldList& fields,
               .arg(column.decimals));
     }
     column.offset = recordLength_;
+    column.values = FieldValues(path_, column.name);
     recordLength_ += column.length;
     columns_.push_back(column);
   }
@@ -232,7 +234,7 @@ std::uint32_t DbaseWriter::StoreMemo(const QByteArray& data) {
 }
 
 void DbaseWriter::PutText(const Column& column, const QString& text, char* out) {
-  const FieldValues values(path_, column.name);
+  const FieldValues& values = column.values;
   const QByteArray bytes = values.Encode(text, page_);
   if (bytes.size() > column.length) {
     values.Fail(QCoreApplication::translate(
@@ -245,7 +247,7 @@ void DbaseWriter::PutText(const Column& column, const QString& text, char* out) 
 
 void DbaseWriter::EncodeField(const Column& column, const Value& value, char* out) {
   // The record starts as blanks: every NULL stays all spaces.
-  const FieldValues values(path_, column.name);
+  const FieldValues& values = column.values;
   switch (column.letter) {
     case 'C': {
       std::optional<QString> text;
@@ -295,13 +297,22 @@ void DbaseWriter::EncodeField(const Column& column, const Value& value, char* ou
       const auto date = values.Date(value);
       if (!date)
         return;
-      if (date->year() < 1 || date->year() > 9999) {
+      // The calendar once, and YYYYMMDD by hand: each of QDate's parts and its toString work
+      // it out again.
+      int year = 0;
+      int month = 0;
+      int day = 0;
+      date->getDate(&year, &month, &day);
+      if (year < 1 || year > 9999) {
         values.Fail(QCoreApplication::translate(
                         "qdl::TableFiles", "the date %1 is outside the years 1 to 9999 dBase holds")
                         .arg(FormatValue(*date)));
       }
-      const QByteArray text = date->toString(QStringLiteral("yyyyMMdd")).toLatin1();
-      std::memcpy(out, text.constData(), 8);
+      const int parts[] = {year / 100, year % 100, month, day};
+      for (const int part : parts) {
+        *out++ = static_cast<char>('0' + part / 10);
+        *out++ = static_cast<char>('0' + part % 10);
+      }
       return;
     }
     case 'L': {
@@ -370,8 +381,8 @@ void DbaseWriter::Commit() {
   if (page_.Number() == CodePage::Utf8) {
     cpg.emplace(CompanionPath(path_, QStringLiteral("cpg")));
     cpg->Append(QByteArrayLiteral("UTF-8"));
-    cpg->Sync();
   }
+  TableCommit commit(path_);
   if (dbt_) {
     QByteArray head(MemoBlockSize, '\0');
     StoreLe32(head.data(), nextMemoBlock_);
@@ -383,19 +394,18 @@ void DbaseWriter::Commit() {
     head[19] = 0x01;
     StoreLe16(head.data() + 20, MemoBlockSize);
     dbt_->Overwrite(0, head);
-    dbt_->Sync();
-    dbf_.Sync();
-    dbt_->Commit();
+    commit.Place(*dbt_);
   }
-  dbf_.Commit();
-  committed_ = true;
-  QStringList stale = {QStringLiteral("fpt"), QStringLiteral("cpg"), QStringLiteral("mdx"),
-                       QStringLiteral("cdx")};
-  if (!dbt_)
-    stale.append(QStringLiteral("dbt"));
-  RemoveCompanions(path_, stale);
+  commit.Place(dbf_);
   if (cpg)
-    cpg->Commit();
+    commit.Place(*cpg);
+  commit.RemoveStale({QStringLiteral("fpt"), QStringLiteral("mdx"), QStringLiteral("cdx")});
+  if (!cpg)
+    commit.RemoveStale({QStringLiteral("cpg")});
+  if (!dbt_)
+    commit.RemoveStale({QStringLiteral("dbt")});
+  commit.Run();
+  committed_ = true;
 }
 
 }  // namespace qdl::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/FieldValues.h"
 #include "database/TableReader.h"
 #include "database/WriterOptions.h"
 #include "database/codepage/CodePage.h"
@@ -31,8 +32,9 @@ class DbaseWriter final : public TableWriter {
     int length = 0;
     int decimals = 0;
     int offset = 0;
-    bool timeText = false;   // a time kept as HH:MM:SS text
-    bool stampText = false;  // a timestamp kept as YYYY-MM-DD HH:MM:SS text
+    bool timeText = false;                     // a time kept as HH:MM:SS text
+    bool stampText = false;                    // a timestamp kept as YYYY-MM-DD HH:MM:SS text
+    FieldValues values{QString(), QString()};  // made once: a record asks it of every field
   };
 
   void EncodeField(const Column& column, const Value& value, char* out);

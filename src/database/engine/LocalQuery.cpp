@@ -6,6 +6,7 @@
 #include "database/engine/AccessPlan.h"
 #include "database/engine/Postgres.h"
 #include "database/engine/RecordPlacesResult.h"
+#include "database/engine/RecordScan.h"
 #include "database/engine/StatementRows.h"
 #include "database/engine/StoreCells.h"
 #include "database/engine/TableLocator.h"
@@ -213,6 +214,11 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
     prepared.bound.orderBy = std::move(orderBy);
   }
   prepared.sourceFiles = resolver.SourceFiles();
+  // Read in turn or in passes, a statement of plain fields over every record of one file
+  // measures its rows from the file itself (RecordScan).
+  if ((intent == ReadIntent::InPasses || intent == ReadIntent::InTurn) && fileOrderTies &&
+      !prepared.bound.where)
+    prepared.recordPlaces = resolver.Place(prepared.bound.tables.at(0).resolved.source);
   if (prepared.plan.result == ResultAccess::RecordPlaces) {
     prepared.recordPlaces = resolver.Place(prepared.bound.tables.at(0).resolved.source);
     prepared.placesSql =
@@ -373,9 +379,24 @@ std::unique_ptr<ResultSet> RunLocalQueryInTurn(const EngineConfig& config, Local
   std::vector<ResultColumn> columns;
   for (const auto& item : prepared.bound.items)
     columns.push_back({item.label, item.expr->type, item.size, ItemScale(prepared.bound, item)});
+  std::function<std::unique_ptr<RecordScan>()> scan;
+  if (prepared.recordPlaces) {
+    const QString hostPath = prepared.recordPlaces->hostPath;
+    TableFormats* formats = &store.Formats();
+    const std::optional<int> codePage = UnmarkedCodePage(config, hostPath);
+    std::vector<int> fields;
+    for (const auto& item : prepared.bound.items)
+      fields.push_back(static_cast<const sql::BoundColumn&>(*item.expr).field);
+    scan = [columns, fields, hostPath, formats, codePage, identity = TableFileIdentity(hostPath)] {
+      return std::make_unique<RecordScan>(columns, fields, hostPath, identity,
+                                          [&] { return formats->OpenReader(hostPath, codePage); });
+    };
+  }
   auto result =
       std::make_unique<StatementRows>(store, std::move(columns), prepared.sql, prepared.countSql,
                                       prepared.unorderedSql, std::move(reopen));
+  if (scan)
+    result->ScanUnorderedWith(std::move(scan));
   dropOnFailure.held = true;
   return result;
 }

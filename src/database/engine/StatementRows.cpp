@@ -57,6 +57,16 @@ StatementRows::~StatementRows() {
 }
 
 bool StatementRows::Step() const {
+  if (scan_) {
+    if (!scan_->Next()) {
+      done_ = true;
+      count_ = current_ + 1;
+      scan_.reset();
+      return false;
+    }
+    ++current_;
+    return true;
+  }
   try {
     if (!statement_->Step()) {
       done_ = true;
@@ -96,6 +106,8 @@ Value StatementRows::Get(int row, int column) const {
     return Again().Get(row, column);
   if (!HasRow(row))
     return Value();
+  if (scan_)
+    return scan_->Get(column);
   return StatementValue(statement_->Handle(), column,
                         columns_.at(static_cast<size_t>(column)).type);
 }
@@ -122,10 +134,15 @@ std::optional<double> StatementRows::ColumnTotal(int column) const {
 }
 
 void StatementRows::Restart(PassOrder order) const {
-  if (again_ || (current_ < 0 && statement_ && order_ == order))
+  if (again_ || (current_ < 0 && (statement_ || scan_) && order_ == order))
     return;
-  statement_ = std::make_unique<SqliteStatement>(store_.Connection(),
-                                                 order == PassOrder::Any ? unorderedSql_ : sql_);
+  scan_.reset();
+  statement_.reset();
+  if (order == PassOrder::Any && makeScan_)
+    scan_ = makeScan_();
+  else
+    statement_ = std::make_unique<SqliteStatement>(store_.Connection(),
+                                                   order == PassOrder::Any ? unorderedSql_ : sql_);
   order_ = order;
   current_ = -1;
   done_ = false;
@@ -134,6 +151,7 @@ void StatementRows::Restart(PassOrder order) const {
 const ResultSet& StatementRows::Again() const {
   if (!again_) {
     statement_.reset();
+    scan_.reset();
     if (std::exchange(holdsTables_, false))
       store_.DropTransient();
     again_ = reopen_();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/engine/LocalStore.h"
+#include "database/engine/RecordScan.h"
 #include "database/engine/ResultSet.h"
 #include "database/engine/Sqlite.h"
 #include "database/localsql/EscapedSql.h"
@@ -28,6 +29,11 @@ class StatementRows final : public ResultSet {
                 const sql::EscapedSql& countSql, const sql::EscapedSql& unorderedSql,
                 Reopen reopen);
   ~StatementRows() override;
+  // For a statement whose rows are every record of one table file: a pass in any order reads
+  // them from the file (RecordScan) rather than through the statement.
+  void ScanUnorderedWith(std::function<std::unique_ptr<RecordScan>()> scan) {
+    makeScan_ = std::move(scan);
+  }
   StatementRows(const StatementRows&) = delete;
   StatementRows& operator=(const StatementRows&) = delete;
 
@@ -54,6 +60,8 @@ class StatementRows final : public ResultSet {
   mutable PassOrder order_ = PassOrder::Kept;  // of the statement being read
   Reopen reopen_;
   mutable std::unique_ptr<SqliteStatement> statement_;  // until its last row is read
+  std::function<std::unique_ptr<RecordScan>()> makeScan_;
+  mutable std::unique_ptr<RecordScan> scan_;  // a pass in any order, read from the file
   mutable bool holdsTables_ = true;
   mutable int current_ = -1;  // the row the statement is on
   mutable bool done_ = false;

@@ -6,6 +6,7 @@
 #include "database/ExportKinds.h"
 #include "database/ValueText.h"
 #include "database/codepage/CodePage.h"
+#include "database/engine/RecordScan.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,7 @@ QString KindName(ExportKind kind) {
 
 // A number kept as its exact decimal text goes into a number field as a number; every other
 // value as it is, for the writer to store or refuse.
-Value ExportValue(const Value& value, TypeCode type) {
+Value ExportValue(Value value, TypeCode type) {
   const auto* text = std::get_if<QString>(&value);
   if (!text || (type != TypeCode::BCD && type != TypeCode::Currency && type != TypeCode::Float))
     return value;
@@ -146,15 +147,6 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
   std::optional<CodePage> page;
   if (kind == ExportKind::DBase)
     page = CodePage::ForNumber(codePage);
-  int rows = 0;
-  std::vector<ColumnProfile> profiles = Profiles(result, progress, stop, page, &fitsPage, &rows);
-  if (!fitsPage) {
-    codePage = CodePage::Utf8;
-    profiles = InUtf8(std::move(profiles));
-  }
-  const FieldList fields = ChooseCopyFields(ToTableKind(kind), profiles);
-  std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields, codePage, rows);
-  std::vector<Value> record(fields.size());
   // The second pass runs the statement again: its rows must be the ones the fields were chosen
   // for, or a table changed in between.
   const auto changed = [&] {
@@ -163,6 +155,20 @@ void CopyResultToTable(const ResultSet& result, TableFormats& formats, ExportKin
             "qdl::Engine", "The tables of the report changed while %1 was written; export again.")
             .arg(QDir::toNativeSeparators(path)));
   };
+  int rows = 0;
+  std::vector<ColumnProfile> profiles;
+  try {
+    profiles = Profiles(result, progress, stop, page, &fitsPage, &rows);
+  } catch (const TableChangedError&) {
+    throw changed();  // found by a measuring pass read from the file
+  }
+  if (!fitsPage) {
+    codePage = CodePage::Utf8;
+    profiles = InUtf8(std::move(profiles));
+  }
+  const FieldList fields = ChooseCopyFields(ToTableKind(kind), profiles);
+  std::unique_ptr<TableWriter> writer = formats.CreateWriter(kind, path, fields, codePage, rows);
+  std::vector<Value> record(fields.size());
   result.Restart();
   int row = 0;
   for (; result.HasRow(row); ++row) {

@@ -30,12 +30,4 @@ QString CompanionPath(const QString& hostPath, const QString& extension) {
                                      (upper ? extension.toUpper() : extension.toLower()));
 }
 
-void RemoveCompanions(const QString& hostPath, const QStringList& extensions) {
-  for (const QString& extension : extensions) {
-    const QString found = FindCompanion(hostPath, extension);
-    if (!found.isEmpty())
-      QFile::remove(found);
-  }
-}
-
 }  // namespace qdl::db

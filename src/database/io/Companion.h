@@ -13,8 +13,4 @@ QString FindCompanion(const QString& hostPath, const QString& extension);
 // case of the table's own extension ("ORDERS.DBF" gives "ORDERS.DBT", "x.db" gives "x.mb").
 QString CompanionPath(const QString& hostPath, const QString& extension);
 
-// Removes the companions with these extensions that an earlier table of the same name left;
-// a replaced table's memo and index files no longer belong to it.
-void RemoveCompanions(const QString& hostPath, const QStringList& extensions);
-
 }  // namespace qdl::db

@@ -17,6 +17,11 @@ class PendingFile {
   PendingFile& operator=(const PendingFile&) = delete;
 
   const QString& Path() const { return path_; }
+  // Where the bytes are until Commit, and the file Commit replaces (links followed).
+  const QString& TemporaryPath() const { return output_.WritePath(); }
+  const QString& TargetPath() const { return output_.Target(); }
+  // Whether Commit renames (false for a device or pipe, which is written through).
+  bool CommitsByRename() const { return !output_.ThroughDevice(); }
   // Bytes written so far (the end of the file).
   qint64 Size() const { return size_; }
 

@@ -16,10 +16,10 @@ class ParadoxBlobWriter {
 
   // Stores a blob and fills the 10-byte pointer of its field (after the leader) with it.
   void Store(const QByteArray& data, char* pointer);
-  // Writes the last partly filled block and the final header; then Commit renames the file.
+  // Writes the last partly filled block and the final header; the table's commit then puts
+  // File() in place.
   void Finish();
-  void Sync() { file_.Sync(); }
-  void Commit() { file_.Commit(); }
+  PendingFile& File() { return file_; }
 
  private:
   void FlushSubBlock();

@@ -6,6 +6,7 @@
 #include "database/io/Companion.h"
 #include "database/io/Endian.h"
 #include "database/io/FlippedNumbers.h"
+#include "database/io/TableCommit.h"
 #include "database/paradox/ParadoxBcd.h"
 #include "database/paradox/ParadoxBlockSize.h"
 
@@ -393,18 +394,18 @@ void ParadoxWriter::Commit() {
   }
   db_.Overwrite(0, header);
   db_.Flush();
+  TableCommit commit(path_);
   if (mb_) {
     mb_->Finish();
-    mb_->Sync();
-    db_.Sync();
-    mb_->Commit();
+    commit.Place(mb_->File());
   }
-  db_.Commit();
-  committed_ = true;
-  QStringList stale = {QStringLiteral("px")};
+  commit.Place(db_);
+  // The old table's primary index no longer fits the new records.
+  commit.RemoveStale({QStringLiteral("px")});
   if (!mb_)
-    stale.append(QStringLiteral("mb"));
-  RemoveCompanions(path_, stale);
+    commit.RemoveStale({QStringLiteral("mb")});
+  commit.Run();
+  committed_ = true;
 }
 
 }  // namespace qdl::db

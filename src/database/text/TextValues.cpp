@@ -95,6 +95,25 @@ std::optional<bool> ParseTextBool(QStringView text) {
 }
 
 QString FormatTextDate(QDate date) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  date.getDate(&year, &month, &day);
+  // The years of four digits by hand: an export writes one a record, and arg() takes a QString
+  // apiece.
+  if (year >= 1 && year <= 9999) {
+    const char text[] = {static_cast<char>('0' + year / 1000),
+                         static_cast<char>('0' + year / 100 % 10),
+                         static_cast<char>('0' + year / 10 % 10),
+                         static_cast<char>('0' + year % 10),
+                         '-',
+                         static_cast<char>('0' + month / 10),
+                         static_cast<char>('0' + month % 10),
+                         '-',
+                         static_cast<char>('0' + day / 10),
+                         static_cast<char>('0' + day % 10)};
+    return QString::fromLatin1(text, sizeof text);
+  }
   return QStringLiteral("%1-%2-%3")
       .arg(date.year(), 4, 10, QLatin1Char('0'))
       .arg(date.month(), 2, 10, QLatin1Char('0'))

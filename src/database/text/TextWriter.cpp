@@ -5,6 +5,7 @@
 #include "database/FieldValues.h"
 #include "database/ValueText.h"
 #include "database/io/Companion.h"
+#include "database/io/TableCommit.h"
 #include "database/text/TextValues.h"
 
 #include <QCoreApplication>
@@ -228,10 +229,10 @@ void TextWriter::Commit() {
                          .arg(path_)
                          .arg(page_.Number()));
   schemaFile_.Append(*schemaBytes);
-  schemaFile_.Sync();
-  data_.Sync();
-  schemaFile_.Commit();
-  data_.Commit();
+  TableCommit commit(path_);
+  commit.Place(schemaFile_);
+  commit.Place(data_);
+  commit.Run();
   committed_ = true;
 }
 

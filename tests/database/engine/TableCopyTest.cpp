@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace qdl::test {
@@ -135,7 +137,9 @@ QByteArray FileBytes(const QString& path) {
 
 // However the result is open, the copy reads it in passes (record places and streamed rows run
 // their statement again for each) and writes the table the stored result gives, byte for byte;
-// the widest values come last, so a pass that missed a row would choose too narrow a field.
+// the widest values come last, so a pass that missed a row would choose too narrow a field. A
+// statement of plain fields is measured from the file itself, which must skip the deleted
+// record holding the longest name and largest number as the engine does.
 TEST_F(TableCopy, EveryWayOfReadingWritesTheSameTable) {
   std::vector<Row> rows;
   for (int i = 0; i < 5000; ++i) {
@@ -144,13 +148,33 @@ TEST_F(TableCopy, EveryWayOfReadingWritesTheSameTable) {
   }
   rows.push_back({db::Value(std::int64_t{5000}), db::Value(QStringLiteral("the longest name")),
                   db::Value(123456789.125)});
-  WriteTable(fixture_.DataDir() + QStringLiteral("/PASSES.DBF"),
+  rows.push_back({db::Value(std::int64_t{5001}), db::Value(QStringLiteral("a deleted long name")),
+                  db::Value(98765432109.5)});
+  const QString source = fixture_.DataDir() + QStringLiteral("/PASSES.DBF");
+  WriteTable(source,
              {MakeField(QStringLiteral("N"), TypeCode::Integer),
               MakeField(QStringLiteral("NAME"), TypeCode::String, 20),
               MakeField(QStringLiteral("AMOUNT"), TypeCode::Float)},
              rows);
-  const QStringList statement = {
-      QStringLiteral("SELECT N, NAME || '!' Shout, AMOUNT * 2 Twice FROM PASSES ORDER BY N")};
+  {
+    // The last record marked deleted, as dBase marks it.
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray head = file.read(12);
+    const int headerLength =
+        static_cast<unsigned char>(head[8]) | static_cast<unsigned char>(head[9]) << 8;
+    const int recordLength =
+        static_cast<unsigned char>(head[10]) | static_cast<unsigned char>(head[11]) << 8;
+    ASSERT_TRUE(file.seek(headerLength + qint64{5001} * recordLength));
+    ASSERT_EQ(file.write("*", 1), 1);
+  }
+  const struct {
+    const char* sql;
+    int nameWidth;
+  } statements[] = {
+      {"SELECT N, NAME || '!' Shout, AMOUNT * 2 Twice FROM PASSES ORDER BY N", 17},
+      {"SELECT N, NAME, AMOUNT FROM PASSES ORDER BY NAME DESC", 20},
+  };
   const struct {
     ExportKind kind;
     const char* file;
@@ -161,71 +185,89 @@ TEST_F(TableCopy, EveryWayOfReadingWritesTheSameTable) {
                                     db::ReadIntent::InTurn, db::ReadIntent::InPasses};
   db::EngineAccess& access = fixture_.Access();
   access.SetQueryDatabase(QStringLiteral("DEMO"));
-  access.SetQueryText(statement);
-  for (const auto& kind : kinds) {
-    const QString path = fixture_.DataDir() + QLatin1Char('/') + QLatin1String(kind.file);
-    QByteArray stored;
-    for (const db::ReadIntent intent : intents) {
-      SCOPED_TRACE(::testing::Message() << kind.file << " read as " << static_cast<int>(intent));
-      access.OpenQuery(intent);
-      ASSERT_EQ(CopyError(kind.kind, QLatin1String(kind.file)), QString());
-      const QByteArray written = FileBytes(path);
-      ASSERT_FALSE(written.isEmpty());
-      if (intent == db::ReadIntent::EveryRecord) {
-        stored = written;
-        const db::FieldList fields = fixture_.Formats().LastWrittenFields();
-        ASSERT_EQ(fields.size(), 3u);
-        if (kind.kind != ExportKind::Paradox) {
-          EXPECT_EQ(fields[1].size, 17);  // "the longest name!"
+  for (const auto& statement : statements) {
+    access.SetQueryText({QLatin1String(statement.sql)});
+    for (const auto& kind : kinds) {
+      const QString path = fixture_.DataDir() + QLatin1Char('/') + QLatin1String(kind.file);
+      QByteArray stored;
+      for (const db::ReadIntent intent : intents) {
+        SCOPED_TRACE(::testing::Message() << statement.sql << " into " << kind.file << " read as "
+                                          << static_cast<int>(intent));
+        access.OpenQuery(intent);
+        ASSERT_EQ(CopyError(kind.kind, QLatin1String(kind.file)), QString());
+        const QByteArray written = FileBytes(path);
+        ASSERT_FALSE(written.isEmpty());
+        if (intent == db::ReadIntent::EveryRecord) {
+          stored = written;
+          const db::FieldList fields = fixture_.Formats().LastWrittenFields();
+          ASSERT_EQ(fields.size(), 3u);
+          if (kind.kind != ExportKind::Paradox) {
+            EXPECT_EQ(fields[1].size, statement.nameWidth);
+          }
         }
+        EXPECT_TRUE(written == stored);
+        // Exported again from the same open result, the table is the same once more.
+        ASSERT_EQ(CopyError(kind.kind, QLatin1String(kind.file)), QString());
+        EXPECT_TRUE(FileBytes(path) == stored);
+        access.CloseQuery();
       }
-      EXPECT_TRUE(written == stored);
-      // Exported again from the same open result, the table is the same once more.
-      ASSERT_EQ(CopyError(kind.kind, QLatin1String(kind.file)), QString());
-      EXPECT_TRUE(FileBytes(path) == stored);
-      access.CloseQuery();
     }
   }
   access.SetQueryDatabase(QString());
 }
 
 // The fields are chosen in the first pass and the records written in the second: a table
-// written again in between (one record more) ends the copy with a message and no table.
+// written again in between ends the copy with a message and no table, whether the rows grew or
+// only a number did (the field chosen for the old rows would not hold it).
 TEST_F(TableCopy, ATableChangedBetweenThePassesWritesNothing) {
   const db::FieldList fields = {MakeField(QStringLiteral("N"), TypeCode::Integer),
                                 MakeField(QStringLiteral("NAME"), TypeCode::String, 20)};
-  std::vector<Row> rows;
-  for (int i = 0; i < 10000; ++i)
-    rows.push_back({db::Value(std::int64_t{i}), db::Value(QStringLiteral("n%1").arg(i))});
-  const QString source = fixture_.DataDir() + QStringLiteral("/GROWS.DBF");
-  WriteTable(source, fields, rows);
-  db::EngineAccess& access = fixture_.Access();
-  access.SetQueryText({QStringLiteral("SELECT N, NAME FROM \"C:\\DATA\\GROWS.DBF\" ORDER BY N")});
-  access.OpenQuery();
-  rows.push_back({db::Value(std::int64_t{10000}), db::Value(QStringLiteral("one more"))});
-  bool rewritten = false;
-  int questions = 0;
-  const db::RowProgress progress = [&](qint64 written) {
-    // The copy asks once before it starts; the measuring pass next after 4096 records.
-    if (++questions == 2 && written == 0) {
-      rewritten = true;
-      WriteTable(source, fields, rows);
-    }
-    return true;
+  const struct {
+    const char* what;
+    std::function<void(std::vector<Row>&)> change;
+  } changes[] = {
+      {"one record more",
+       [](std::vector<Row>& rows) {
+         rows.push_back({db::Value(std::int64_t{10000}), db::Value(QStringLiteral("one more"))});
+       }},
+      {"a number of more digits",
+       [](std::vector<Row>& rows) { rows[7][0] = db::Value(std::int64_t{1234567890}); }},
   };
-  QString message;
-  try {
-    access.CopyQueryToTable(ExportKind::DBase, QStringLiteral("C:\\DATA"), QStringLiteral("OUT"),
-                            progress);
-  } catch (const db::DatabaseError& error) {
-    message = error.Message();
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    std::vector<Row> rows;
+    for (int i = 0; i < 10000; ++i)
+      rows.push_back({db::Value(std::int64_t{i}), db::Value(QStringLiteral("n%1").arg(i))});
+    const QString source = fixture_.DataDir() + QStringLiteral("/GROWS.DBF");
+    WriteTable(source, fields, rows);
+    db::EngineAccess& access = fixture_.Access();
+    access.SetQueryText({QStringLiteral("SELECT N, NAME FROM \"C:\\DATA\\GROWS.DBF\" ORDER BY N")});
+    access.OpenQuery();
+    change.change(rows);
+    bool rewritten = false;
+    int questions = 0;
+    const db::RowProgress progress = [&](qint64 written) {
+      // The copy asks once before it starts; the measuring pass next after 4096 records.
+      if (++questions == 2 && written == 0) {
+        rewritten = true;
+        WriteTable(source, fields, rows);
+      }
+      return true;
+    };
+    QString message;
+    try {
+      access.CopyQueryToTable(ExportKind::DBase, QStringLiteral("C:\\DATA"), QStringLiteral("OUT"),
+                              progress);
+    } catch (const db::DatabaseError& error) {
+      message = error.Message();
+    }
+    EXPECT_TRUE(rewritten);
+    EXPECT_EQ(message,
+              QStringLiteral("The tables of the report changed while %1 was written; export again.")
+                  .arg(QDir::toNativeSeparators(fixture_.DataDir() + QStringLiteral("/OUT.DBF"))));
+    EXPECT_FALSE(QFile::exists(fixture_.DataDir() + QStringLiteral("/OUT.DBF")));
+    access.CloseQuery();
   }
-  EXPECT_TRUE(rewritten);
-  EXPECT_EQ(message,
-            QStringLiteral("The tables of the report changed while %1 was written; export again.")
-                .arg(QDir::toNativeSeparators(fixture_.DataDir() + QStringLiteral("/OUT.DBF"))));
-  EXPECT_FALSE(QFile::exists(fixture_.DataDir() + QStringLiteral("/OUT.DBF")));
-  access.CloseQuery();
 }
 
 TEST_F(TableCopy, RefusesWhatAFormatCannotHold) {
