@@ -387,8 +387,13 @@ TEST_F(OdbcDrivers, AValueLongerThanItsColumnSaysComesWhole) {
     ASSERT_EQ(OdbcWrite(source.connection, statements), QString());
     const auto rows = fixture_->Rows(QStringLiteral("SELECT n, t FROM kurz"), Alias(i));
     ASSERT_EQ(rows.size(), 1501u);
-    EXPECT_EQ(rows[999][1], QStringLiteral("k999"));
-    EXPECT_EQ(rows[1500][1], longText);
+    // In whatever order the rows come, each keeps its own text.
+    for (const QStringList& row : rows) {
+      if (row[0] == QLatin1String("1500"))
+        EXPECT_EQ(row[1], longText);
+      else
+        EXPECT_EQ(row[1], QLatin1Char('k') + row[0]);
+    }
     return;
   }
   GTEST_SKIP() << "no SQLite ODBC driver";
@@ -480,18 +485,19 @@ TEST_F(OdbcDrivers, StoppingALongStatementCancelsIt) {
   }
 }
 
-// The rows of the window tests: n unique, k and name with many ties, betrag with NULLs, inserted
-// in an order the sorts do not keep.
+// The rows of the window tests: n unique, k and name with many ties, betrag with NULLs, notiz a
+// text too long to order fully, inserted in an order the sorts do not keep.
 constexpr int windowTestRows = 1000;
 
 QStringList WindowTableSql() {
   QStringList statements = {QStringLiteral("DROP TABLE IF EXISTS fenster"),
                             QStringLiteral("CREATE TABLE fenster (n integer, k integer, "
-                                           "name varchar(20), betrag numeric(12,2))")};
+                                           "name varchar(20), betrag numeric(12,2), "
+                                           "notiz varchar(1000))")};
   QStringList values;
   for (int i = 0; i < windowTestRows; ++i) {
     const int n = (i * 389) % windowTestRows;
-    values << QStringLiteral("(%1, %2, 'N%3', %4)")
+    values << QStringLiteral("(%1, %2, 'N%3', %4, 'Notiz %1')")
                   .arg(n)
                   .arg(n % 3)
                   .arg(n * 7 % 10)
@@ -515,13 +521,14 @@ int Whole(const db::Value& value) {
   return static_cast<int>(db::ValueNumber(value));
 }
 
-TEST_F(OdbcDrivers, ASortedQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead) {
+TEST_F(OdbcDrivers, AQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead) {
   struct Case {
-    const char* order;
-    int key;  // the column the order leads with
+    const char* order;  // empty: the statement has none, the program orders on every column
+    int key;            // the column the order leads with
     bool descending;
   };
-  const Case cases[] = {{"k", 1, false}, {"name DESC", 2, true}, {"k DESC, name", 1, true}};
+  const Case cases[] = {
+      {"k", 1, false}, {"name DESC", 2, true}, {"k DESC, name", 1, true}, {"", 0, false}};
   for (size_t i = 0; i < sources_->size(); ++i) {
     const Source& source = (*sources_)[i];
     SCOPED_TRACE(source.name.toStdString());
@@ -529,21 +536,30 @@ TEST_F(OdbcDrivers, ASortedQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead)
     const auto session = SessionOf(source, Alias(i));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.order);
-      const auto result = session->Run(
-          QStringLiteral("SELECT n, k, name, betrag FROM fenster ORDER BY %1").arg(c.order));
+      QString statement = QStringLiteral("SELECT n, k, name, betrag FROM fenster");
+      if (*c.order)
+        statement += QStringLiteral(" ORDER BY ") + QLatin1String(c.order);
+      const auto result = session->Run(statement);
       const auto* window = dynamic_cast<const db::OdbcWindowResult*>(result.get());
       ASSERT_NE(window, nullptr);
+      // Single digits, names of one length and numbers of four digits: in text order.
+      const auto key = [&](int row) {
+        const db::Value value = result->Get(row, c.key);
+        return c.key == 0 ? QStringLiteral("%1").arg(Whole(value), 4, 10, QLatin1Char('0'))
+                          : db::ValueText(value, db::TypeCode::String);
+      };
       // The first rows as the first page reads them, before any later row is asked for.
       std::vector<int> seen;
-      std::vector<QString> keys;  // single digits and names of one length: in text order
+      std::vector<QString> keys;
       for (int row = 0; row < db::OdbcWindowResult::windowRows; ++row) {
         seen.push_back(Whole(result->Get(row, 0)));
-        keys.push_back(db::ValueText(result->Get(row, c.key), db::TypeCode::String));
+        keys.push_back(key(row));
       }
       EXPECT_FALSE(window->ReadWhole());
+      // A page across the window's edge, then the later pages.
       for (int row = db::OdbcWindowResult::windowRows; result->HasRow(row); ++row) {
         seen.push_back(Whole(result->Get(row, 0)));
-        keys.push_back(db::ValueText(result->Get(row, c.key), db::TypeCode::String));
+        keys.push_back(key(row));
       }
       EXPECT_TRUE(window->ReadWhole());
       std::vector<int> sorted = seen;
@@ -578,6 +594,10 @@ TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
       {"SELECT n, betrag FROM fenster WHERE n < 0 ORDER BY n", 1},
       // Two columns of one name: no derived table names either, so the rows are added up.
       {"SELECT n, betrag, n FROM fenster ORDER BY k", 2, false},
+      // Without an order: the program's, over every column.
+      {"SELECT n, k, name, betrag FROM fenster", 3},
+      {"SELECT n, betrag FROM fenster WHERE k = 1", 1},
+      {"SELECT betrag, count(*) AS c FROM fenster GROUP BY betrag", 1},
   };
   for (size_t i = 0; i < sources_->size(); ++i) {
     const Source& source = (*sources_)[i];
@@ -607,16 +627,23 @@ TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
   }
 }
 
-TEST_F(OdbcDrivers, StatementsWithoutAFinalOrderAreReadWholeAtOnce) {
+TEST_F(OdbcDrivers, StatementsWhoseRowsHaveNoOrderAreReadWholeAtOnce) {
   struct Case {
     const char* statement;
     bool window;
     int rows;
   };
   const Case cases[] = {
-      {"SELECT n, name FROM fenster", false, windowTestRows},
-      {"SELECT n, name FROM fenster ORDER BY n LIMIT 250", false, 250},
+      {"SELECT n, name FROM fenster", true, windowTestRows},
       {"SELECT n, name FROM fenster ORDER BY n", true, windowTestRows},
+      // The LIMIT chooses the rows: no order of the program's may change which.
+      {"SELECT n, name FROM fenster ORDER BY n LIMIT 250", false, 250},
+      {"SELECT n, name FROM fenster LIMIT 250", false, 250},
+      // A long text orders on a prefix at most: rows tied on the others would not show alike.
+      {"SELECT n, notiz FROM fenster", false, windowTestRows},
+      {"SELECT notiz FROM fenster", false, windowTestRows},
+      // Its own order is kept, the long text only left out of the tie-breakers.
+      {"SELECT n, notiz FROM fenster ORDER BY k", true, windowTestRows},
   };
   for (size_t i = 0; i < sources_->size(); ++i) {
     const Source& source = (*sources_)[i];
@@ -628,10 +655,10 @@ TEST_F(OdbcDrivers, StatementsWithoutAFinalOrderAreReadWholeAtOnce) {
       const auto result = session->Run(QString::fromLatin1(c.statement));
       EXPECT_EQ(dynamic_cast<const db::OdbcWindowResult*>(result.get()) != nullptr, c.window);
       EXPECT_EQ(result->RowCount(), c.rows);
-      std::set<int> numbers;
+      std::set<QString> rows;
       for (int row = 0; result->HasRow(row); ++row)
-        numbers.insert(Whole(result->Get(row, 0)));
-      EXPECT_EQ(numbers.size(), static_cast<size_t>(c.rows));
+        rows.insert(db::ValueText(result->Get(row, 0), db::TypeCode::String));
+      EXPECT_EQ(rows.size(), static_cast<size_t>(c.rows));
     }
   }
 }
