@@ -43,6 +43,9 @@ struct ServerBehavior {
     QString grants;   // one GRANT statement a row
     QStringList privileged;
   } roleCheck;
+  // Whether the column sizes the ODBC driver gives bound every value, so rows can come in
+  // buffers of that size (SQLite keeps any length in a VARCHAR(5)).
+  bool columnSizesBound = true;
   // The words the server reserves (SqlKeywords), which a heading must be quoted to be.
   KeywordDialect keywords = KeywordDialect::AnyServer;
 };

@@ -3,7 +3,9 @@
 // an ODBC connection string without the driver) and the SQLite driver on a file of its own.
 #include "database/DatabaseError.h"
 #include "database/engine/ColumnValue.h"
+#include "database/engine/CsvOutput.h"
 #include "database/engine/Odbc.h"
+#include "database/engine/OdbcStreamedResult.h"
 #include "database/engine/OdbcWindowResult.h"
 #include "database/engine/drivers/ServerSession.h"
 #include "database/support/EngineFixture.h"
@@ -11,6 +13,7 @@
 #include "platform/CNumericLocale.h"
 #include "platform/SystemLocale.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -394,6 +397,15 @@ TEST_F(OdbcDrivers, AValueLongerThanItsColumnSaysComesWhole) {
       else
         EXPECT_EQ(row[1], QLatin1Char('k') + row[0]);
     }
+    // Handed on as they come, the rows before the long value cannot be taken back.
+    db::EngineAccess& access = fixture_->Access();
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    db::RunQueryToCsv(access, QStringLiteral("SELECT n, t FROM kurz"), Alias(i), csv);
+    access.CloseQuery();
+    const QStringList lines = QString::fromUtf8(csv.data()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 1503);  // the header, the rows, the empty end
+    EXPECT_EQ(lines[1501], QStringLiteral("1500,") + longText);
     return;
   }
   GTEST_SKIP() << "no SQLite ODBC driver";
@@ -660,6 +672,73 @@ TEST_F(OdbcDrivers, StatementsWhoseRowsHaveNoOrderAreReadWholeAtOnce) {
         rows.insert(db::ValueText(result->Get(row, 0), db::TypeCode::String));
       EXPECT_EQ(rows.size(), static_cast<size_t>(c.rows));
     }
+  }
+}
+
+TEST_F(OdbcDrivers, AQueryReadInTurnComesAsTheDriverFetchesItInOneRun) {
+  // Three blocks of rows, each (n, k) once.
+  const QString statement =
+      QStringLiteral("SELECT a.n, b.k FROM fenster a, (SELECT DISTINCT k FROM fenster) b");
+  const auto key = [](const db::ResultSet& rows, int row) {
+    return Whole(rows.Get(row, 0)) * 10 + Whole(rows.Get(row, 1));
+  };
+  db::EngineAccess& access = fixture_->Access();
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    ASSERT_EQ(OdbcWrite(source.connection, WindowTableSql()), QString());
+
+    // --query: every row once, none read back, no copy of the result.
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    db::RunQueryToCsv(access, statement, Alias(i), csv);
+    const auto* streamed = dynamic_cast<const db::OdbcStreamedResult*>(&access.Result());
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_FALSE(streamed->ReadBack());
+    EXPECT_EQ(access.RecordCount(), 3 * windowTestRows);
+    QStringList lines = QString::fromUtf8(csv.data()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeFirst(), QStringLiteral("n,k"));
+    EXPECT_EQ(lines.takeLast(), QString());
+    EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), 3u * windowTestRows);
+
+    // Counted in the middle: the rest of the same run, every row still once.
+    access.CloseQuery();
+    access.SetQueryDatabase(Alias(i));
+    access.SetQueryText({statement});
+    access.OpenQuery(db::ReadIntent::InTurn);
+    const db::ResultSet& inTurn = access.Result();
+    std::set<int> seen;
+    int row = 0;
+    for (; row < 1500; ++row)
+      seen.insert(key(inTurn, row));
+    EXPECT_EQ(inTurn.RowCount(), 3 * windowTestRows);
+    for (; inTurn.HasRow(row); ++row)
+      seen.insert(key(inTurn, row));
+    EXPECT_EQ(row, 3 * windowTestRows);
+    EXPECT_EQ(seen.size(), 3u * windowTestRows);
+    EXPECT_FALSE(dynamic_cast<const db::OdbcStreamedResult&>(inTurn).ReadBack());
+
+    // Open for pages, then read in turn, as an export after the preview: the preview's rows in
+    // its order, and the preview's result again for a read back.
+    access.CloseQuery();
+    access.OpenQuery();
+    std::vector<int> firstPage;
+    for (int r = 0; r < 60; ++r)
+      firstPage.push_back(key(access.Result(), r));
+    access.PrepareToReadInTurn();
+    const auto* exported = dynamic_cast<const db::OdbcStreamedResult*>(&access.Result());
+    ASSERT_NE(exported, nullptr);
+    std::vector<int> order;
+    for (int r = 0; exported->HasRow(r); ++r)
+      order.push_back(key(*exported, r));
+    ASSERT_EQ(order.size(), 3u * windowTestRows);
+    EXPECT_TRUE(std::equal(firstPage.begin(), firstPage.end(), order.begin()));
+    EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), 3u * windowTestRows);
+    EXPECT_FALSE(exported->ReadBack());
+    EXPECT_EQ(key(*exported, 5), order[5]);
+    EXPECT_TRUE(exported->ReadBack());
+    EXPECT_EQ(key(*exported, 2500), order[2500]);
+    access.CloseQuery();
   }
 }
 
