@@ -636,7 +636,8 @@ class OdbcConnection::Reader final : public OdbcRowStream {
     Describe();
     narrow_ = owner_.behavior_ != &GenericBehavior();
     if (blocks && narrow_)
-      blocks_ = OdbcBlocks::Bind(statement_->handle, described_);
+      blocks_ =
+          OdbcBlocks::Bind(statement_->handle, described_, owner_.behavior_->columnsHoldTheirTypes);
   }
   ~Reader() override { End(); }
   Reader(const Reader&) = delete;
@@ -658,6 +659,10 @@ class OdbcConnection::Reader final : public OdbcRowStream {
   Value Get(int row, int column) const override {
     if (!blocks_)
       return row_[static_cast<std::size_t>(column)];
+    if (blocks_->Integers(column)) {
+      const auto whole = blocks_->Integer(row, column);
+      return whole ? Value(*whole) : Value();
+    }
     const auto cell = blocks_->Cell(row, column);
     const TypeCode type = columns_[static_cast<std::size_t>(column)].type;
     if (!cell)
@@ -749,8 +754,10 @@ class OdbcConnection::Reader final : public OdbcRowStream {
           column.size = 0;
         }
       }
+      SQLLEN isUnsigned = SQL_FALSE;
+      SQLColAttributeW(statement_->handle, c, SQL_DESC_UNSIGNED, nullptr, 0, nullptr, &isUnsigned);
       columns_.push_back(column);
-      described_.push_back({type, size});
+      described_.push_back({type, size, isUnsigned == SQL_TRUE});
     }
   }
 
@@ -856,7 +863,7 @@ std::unique_ptr<OdbcRowStream> OdbcConnection::Stream(const QString& sql, const 
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
   ReadOnlyStatement(sql, shown);
   // Rows already handed on cannot be taken back: blocks only where the column sizes hold.
-  return std::make_unique<Reader>(*this, sql, shown, behavior_->columnSizesBound, false);
+  return std::make_unique<Reader>(*this, sql, shown, behavior_->columnsHoldTheirTypes, false);
 }
 
 std::unique_ptr<MaterializedResult> OdbcConnection::Execute(const QString& sql,

@@ -315,23 +315,31 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
     SCOPED_TRACE(source.name.toStdString());
     const bool maria = source.name == QLatin1String("MariaDB");
     const bool pg = source.name == QLatin1String("psqlODBC");
+    const bool sqlite = source.name == QLatin1String("SQLite");
     QStringList statements = {
         QStringLiteral("DROP TABLE IF EXISTS bloecke"),
         QStringLiteral("CREATE TABLE bloecke (n integer, name varchar(20)%1, betrag numeric(12,2), "
-                       "tag date, zeit %2, wert double precision, roh %3, lang %4)")
+                       "tag date, zeit %2, wert double precision, roh %3, lang %4, gross bigint, "
+                       "ohne %5)")
             .arg(maria ? QStringLiteral(" CHARACTER SET utf8mb4") : QString(),
                  maria ? QStringLiteral("datetime") : QStringLiteral("timestamp"),
                  pg      ? QStringLiteral("bytea")
                  : maria ? QStringLiteral("varbinary(8)")
                          : QStringLiteral("blob"),
-                 maria ? QStringLiteral("longtext") : QStringLiteral("text"))};
+                 maria ? QStringLiteral("longtext") : QStringLiteral("text"),
+                 maria ? QStringLiteral("bigint unsigned") : QStringLiteral("numeric(20)"))};
     QStringList values;
     for (int row = 0; row < rows; ++row) {
       const QString name =
           row % 7 == 0 ? QStringLiteral("NULL") : QStringLiteral("'Zażółć %1'").arg(row);
       const QString bytes = QStringLiteral("%1").arg(row % 65536, 4, 16, QLatin1Char('0'));
       const QDateTime stamp = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(row * 7);
-      values << QStringLiteral("(%1, %2, %3, %4, '%5', %6, %7, 'x')")
+      // Whole numbers at the ends of 64 bits, past them unsigned; SQLite keeps a text anywhere.
+      const QString big = row % 3 == 0    ? QStringLiteral("NULL")
+                          : row % 13 == 1 ? (sqlite ? QStringLiteral("'G%1'").arg(row)
+                                                    : QStringLiteral("-9223372036854775808"))
+                                          : QString::number(9223372036854775807LL - row);
+      values << QStringLiteral("(%1, %2, %3, %4, '%5', %6, %7, 'x', %8, %9)")
                     .arg(row)
                     .arg(name)
                     .arg(row % 5 == 0 ? QStringLiteral("NULL")
@@ -342,7 +350,9 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
                     .arg(stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                     .arg(QString::number(row / 3.0, 'f', 10))
                     .arg(pg ? QStringLiteral("decode('%1', 'hex')").arg(bytes)
-                            : QStringLiteral("X'%1'").arg(bytes));
+                            : QStringLiteral("X'%1'").arg(bytes))
+                    .arg(big)
+                    .arg(QString::number(18446744073709551615ULL - static_cast<unsigned>(row)));
       if (values.size() == 500 || row == rows - 1) {
         statements << QStringLiteral("INSERT INTO bloecke VALUES ") +
                           values.join(QStringLiteral(", "));
@@ -351,8 +361,9 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
     }
     ASSERT_EQ(OdbcWrite(source.connection, statements), QString());
     // psqlODBC gives bytea no size to bind: without it the rows come in blocks there too.
-    const QString columns = pg ? QStringLiteral("n, name, betrag, tag, zeit, wert")
-                               : QStringLiteral("n, name, betrag, tag, zeit, wert, roh");
+    const QString columns =
+        pg ? QStringLiteral("n, name, betrag, tag, zeit, wert, gross, ohne")
+           : QStringLiteral("n, name, betrag, tag, zeit, wert, gross, ohne, roh");
     const auto blocks =
         fixture_->Rows(QStringLiteral("SELECT %1 FROM bloecke ORDER BY n").arg(columns), Alias(i));
     // The long text column has no size to bind, so these rows come cell by cell.
@@ -369,6 +380,15 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
       EXPECT_EQ(blocks[row][1], row % 7 == 0 ? QString() : QStringLiteral("Zażółć %1").arg(row));
       EXPECT_EQ(blocks[row][2].isEmpty(), row % 5 == 0);
       EXPECT_EQ(blocks[row][3].isEmpty(), row % 11 == 0);
+      EXPECT_EQ(blocks[row][6], row % 3 == 0    ? QString()
+                                : row % 13 == 1 ? (sqlite ? QStringLiteral("G%1").arg(row)
+                                                          : QStringLiteral("-9223372036854775808"))
+                                                : QString::number(9223372036854775807LL - row));
+      // SQLite keeps so large a number only as a double.
+      if (!sqlite) {
+        EXPECT_EQ(blocks[row][7],
+                  QString::number(18446744073709551615ULL - static_cast<unsigned>(row)));
+      }
     }
   }
 }
