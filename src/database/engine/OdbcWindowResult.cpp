@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace qdl::db {
 
 namespace {
@@ -89,6 +91,35 @@ const ResultSet& OdbcWindowResult::RowsFor(int row) const {
   return Whole();
 }
 
+const ResultSet* OdbcWindowResult::LastRows(int row) const {
+  if (whole_ || !count_ || row < window_->RowCount() || *count_ - row > lastRowsReach)
+    return nullptr;
+  if (last_ && row >= lastStart_)
+    return last_.get();
+  const std::optional<QString> reversed = WithReversedOrder(ordered_);
+  if (!reversed)
+    return nullptr;
+  const int rows = std::min(*count_, std::max(*count_ - row, windowRows));
+  try {
+    last_ = connection_->Query(QStringLiteral("%1\nLIMIT %2").arg(*reversed).arg(rows), shown_);
+  } catch (const CanceledError&) {
+    throw;
+  } catch (const DatabaseError&) {
+    if (connection_->IsBroken())
+      throw;
+    // The whole read gives the row.
+    last_.reset();
+    return nullptr;
+  }
+  // Rows gone or come since the count: their places are the whole read's to say.
+  if (last_->RowCount() != rows) {
+    last_.reset();
+    return nullptr;
+  }
+  lastStart_ = *count_ - rows;
+  return last_.get();
+}
+
 int OdbcWindowResult::RowCount() const {
   if (!count_) {
     try {
@@ -116,6 +147,10 @@ bool OdbcWindowResult::HasRow(int row) const {
 }
 
 Value OdbcWindowResult::Get(int row, int column) const {
+  if (row < 0)
+    return Value();
+  if (const ResultSet* last = LastRows(row))
+    return last->Get(*count_ - 1 - row, column);
   const ResultSet& rows = RowsFor(row);
   if (row < 0 || row >= rows.RowCount())
     return Value();

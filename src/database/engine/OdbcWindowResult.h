@@ -16,13 +16,17 @@ namespace qdl::db {
 // output column whose values order fully, so that rows tied on the statement's keys come in one
 // order from both; from the whole read on every row comes from it. A statement without an order
 // of its own gets the order of those columns alone, and only when every output column orders
-// fully: rows tied on all of them then show alike.
+// fully: rows tied on all of them then show alike. With the count known, a row among the last
+// ones comes the same way from the reverse order and a LIMIT, so the last page needs no sort of
+// every row either.
 //
 // The result shares its connection: a session made again after the server went leaves it the
 // old one, whose later statements then fail with the driver's words.
 class OdbcWindowResult : public ResultSet {
  public:
   static constexpr int windowRows = 200;
+  // How far from the end a row is read through the reverse order.
+  static constexpr int lastRowsReach = 20000;
 
   // statement: the server's text of a query; shown: the text messages name. Nothing when its
   // output columns give it no order. Throws DatabaseError (the statement takes no LIMIT or
@@ -47,6 +51,9 @@ class OdbcWindowResult : public ResultSet {
 
   // The rows holding this one: the window while no later row was asked for, else the whole.
   const ResultSet& RowsFor(int row) const;
+  // The last rows, in the reverse order, when they hold this one; null when it is to come from
+  // the window or the whole read.
+  const ResultSet* LastRows(int row) const;
   const ResultSet& Whole() const;
 
   std::shared_ptr<OdbcConnection> connection_;
@@ -55,6 +62,8 @@ class OdbcWindowResult : public ResultSet {
   QString unordered_;  // without its final ORDER BY, for the count and the totals
   std::unique_ptr<MaterializedResult> window_;
   mutable std::unique_ptr<MaterializedResult> whole_;
+  mutable std::unique_ptr<MaterializedResult> last_;
+  mutable int lastStart_ = 0;  // the row the last rows begin at
   mutable std::optional<int> count_;
   mutable std::map<int, std::optional<double>> totals_;
 };

@@ -607,6 +607,14 @@ TEST_F(OdbcDrivers, AQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead) {
       // The first rows again, now from the whole read: the same rows.
       for (int row = 0; row < db::OdbcWindowResult::windowRows; ++row)
         EXPECT_EQ(Whole(result->Get(row, 0)), seen[static_cast<size_t>(row)]) << "row " << row;
+      // The last pages, the count known, from the reverse order: the rows of the whole read.
+      const auto again = session->Run(statement);
+      ASSERT_EQ(again->RowCount(), windowTestRows);
+      for (int row = windowTestRows - 60; row < windowTestRows; ++row)
+        EXPECT_EQ(Whole(again->Get(row, 0)), seen[static_cast<size_t>(row)]) << "row " << row;
+      for (int row = windowTestRows - 300; row < windowTestRows - 240; ++row)
+        EXPECT_EQ(Whole(again->Get(row, 0)), seen[static_cast<size_t>(row)]) << "row " << row;
+      EXPECT_FALSE(dynamic_cast<const db::OdbcWindowResult&>(*again).ReadWhole());
     }
   }
 }
