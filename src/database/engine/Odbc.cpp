@@ -815,7 +815,9 @@ class OdbcConnection::Reader final : public OdbcRowStream {
 
   // The cells of the row fetched last, each read whole.
   void ReadRow() {
-    for (SQLUSMALLINT c = 1; c <= columns_.size(); ++c) {
+    // SQLNumResultCols counts the columns in a SQLSMALLINT.
+    const auto count = static_cast<SQLUSMALLINT>(columns_.size());
+    for (SQLUSMALLINT c = 1; c <= count; ++c) {
       const TypeCode type = columns_[c - 1].type;
       if (IsBinary(described_[c - 1].sqlType)) {
         const auto bytes = BinaryData(statement_->handle, c);
