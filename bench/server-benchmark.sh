@@ -10,12 +10,14 @@
 # (1) the first and the last preview page of a report over a 10,000,000-row table (time and peak
 #     memory) against psql forming the count and the sum of the same statement;
 # (2) quendel --query of 1,000,000 rows against psql --csv;
-# (3) the first page of the same report sorted on amount (descending) against psql running the
-#     sorted statement with LIMIT 60;
+# (3) the first, the last and a middle page of the same report sorted on amount (descending)
+#     against psql running the sorted statement with LIMIT 60, and the reversed one with LIMIT 60
+#     (the last page's rows);
 # (4) quendel --query of 5,000,000 rows with a timestamp column against psql --csv;
 # MariaDB through its ODBC driver (QDL_TEST_MARIADB: an ODBC connection string without the driver):
 # (5) the first and the last preview page of the report over a 5,000,000-row table, with the peak
-#     memory of the whole run;
+#     memory of the whole run, against the mariadb client reading the rows whole in the order the
+#     pages after the first come in (every column);
 # (6) quendel --query of 1,000,000 rows against mariadb --batch;
 # (7) the first page of the same report sorted on amount (descending) against the mariadb client
 #     running the sorted statement with LIMIT 60.
@@ -84,7 +86,8 @@ echo "rows: quendel $(($(wc -l <"$work/q.csv") - 1)), psql $(($(wc -l <"$work/p.
 echo "== (3) the first page of the report sorted on amount"
 "$build/bench/qdl-bench-report" server "$work/engine.ini" BENCH bench_orders amount
 hyperfine --warmup 1 --runs 5 \
-  -n "psql sorted, LIMIT 60" "psql '$conninfo' -Atc \"$statement ORDER BY amount DESC LIMIT 60\" >/dev/null"
+  -n "psql sorted, LIMIT 60" "psql '$conninfo' -Atc \"$statement ORDER BY amount DESC LIMIT 60\" >/dev/null" \
+  -n "psql reversed, LIMIT 60" "psql '$conninfo' -Atc \"$statement ORDER BY amount, 1, 2, 3, 4, 5 LIMIT 60\" >/dev/null"
 
 echo "== (4) 5,000,000 rows with a timestamp column as CSV"
 wide="SELECT orderno, custno, saledate, entered, shipvia, amount FROM bench_orders WHERE orderno <= 5000000"
@@ -135,6 +138,15 @@ SQL
   /usr/bin/time -o "$work/time" -f '%M' \
     "$build/bench/qdl-bench-report" server "$work/maria.ini" MBENCH bench_orders
   echo "peak memory of the whole run: $(($(tail -n 1 "$work/time") / 1024)) MB"
+  local i ordered="SELECT orderno, custno, saledate, shipvia, amount FROM bench_orders"
+  ordered+=" ORDER BY 1, 2, 3, 4, 5"
+  rm -f "$work/client.runs"
+  for i in 1 2 3; do
+    run_once "$work/client.runs" "${client[@]}" --batch -e "$ordered"
+  done
+  read -r c_time c_mb c_spread < <(summary "$work/client.runs")
+  printf 'mariadb --batch, the rows in the order of every column: %.2f s (spread %d%%)\n' \
+    "$c_time" "$c_spread"
 
   echo "== (6) 1,000,000 MariaDB rows through ODBC as CSV"
   local query="SELECT orderno, custno, saledate, shipvia, amount FROM bench_orders"

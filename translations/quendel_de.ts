@@ -567,6 +567,10 @@ Anweisung: %3</translation>
         <source>one statement at a time</source>
         <translation>eine Anweisung auf einmal</translation>
     </message>
+    <message>
+        <source>a value is longer than the driver says its column can hold</source>
+        <translation>ein Wert ist länger, als der Treiber für seine Spalte angibt</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>

@@ -569,6 +569,10 @@ Instruction : %3</translation>
         <source>one statement at a time</source>
         <translation>une seule instruction à la fois</translation>
     </message>
+    <message>
+        <source>a value is longer than the driver says its column can hold</source>
+        <translation>une valeur est plus longue que ce que le pilote indique pour sa colonne</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>

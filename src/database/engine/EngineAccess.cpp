@@ -202,8 +202,13 @@ void EngineAccess::OpenQuery(ReadIntent intent) {
   const AliasConfig* alias =
       database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
   if (alias && RunsOnServer(*alias)) {
-    result_ = servers_.Run(
-        *alias, [&](const std::shared_ptr<ServerSession>& session) { return session->Run(text); });
+    // Read once in order, a server's rows come as it gives them; a table copy's two passes and a
+    // reading said before the opening (which may be a table copy's) read one run of the statement.
+    const bool once = intent == ReadIntent::InTurn;
+    result_ = servers_.Run(*alias, [&](const std::shared_ptr<ServerSession>& session) {
+      std::unique_ptr<ResultSet> none;
+      return once ? session->ReadInTurn(text, none) : session->Run(text);
+    });
   } else if (inTurn) {
     result_ = RunLocalInTurn(text, intent == ReadIntent::InPasses ? intent : ReadIntent::InTurn);
     access_ = ResultAccess::Streamed;
@@ -414,6 +419,19 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress, const S
 void EngineAccess::PrepareToReadInTurn(const RowProgress& progress, const StopToken& stop) {
   if (!result_) {
     inTurnNext_ = true;
+    return;
+  }
+  if (const AliasConfig* alias =
+          database_.trimmed().isEmpty() ? nullptr : config_.FindAlias(database_.trimmed());
+      !access_ && alias && RunsOnServer(*alias)) {
+    // The same rows in the same order, handed on as the server gives them; the open result stays
+    // for a read further back.
+    const QString text = lines_.join(QLatin1Char('\n'));
+    std::unique_ptr<ResultSet> inTurn =
+        servers_.Run(*alias, [&](const std::shared_ptr<ServerSession>& session) {
+          return session->ReadInTurn(text, result_);
+        });
+    result_ = std::move(inTurn);
     return;
   }
   if (!access_ || !RunsAgainFor(*access_, ReadIntent::InTurn))

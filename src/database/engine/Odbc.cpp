@@ -603,6 +603,11 @@ bool OdbcConnection::SeveralStatements(const QString& text) const {
 std::unique_ptr<MaterializedResult> OdbcConnection::Query(const QString& sql,
                                                           const QString& shown) {
   const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
+  ReadOnlyStatement(sql, shown);
+  return Execute(sql, shown);
+}
+
+void OdbcConnection::ReadOnlyStatement(const QString& sql, const QString& shown) {
   // The statements built around the user's one stay one statement as well.
   if (SeveralStatements(sql)) {
     throw DatabaseError(
@@ -613,147 +618,266 @@ std::unique_ptr<MaterializedResult> OdbcConnection::Query(const QString& sql,
   // Read-only again before every statement: a statement before may have asked otherwise.
   if (!behavior_->readOnlyTransaction.isEmpty())
     Apply(behavior_->readOnlyTransaction);
-  return Execute(sql, shown);
+}
+
+// One statement of the connection read forward: prepared and run at once, its rows fetched a
+// block at a time into bound buffers, or a row at a time cell by cell. Its transaction ends with
+// the last row, a failure or the reader.
+class OdbcConnection::Reader final : public OdbcRowStream {
+ public:
+  // blocks: whether the rows may come in blocks; a value longer than its column said then runs
+  // the statement again, read cell by cell, once no row was read or the caller drops them
+  // (Restarted).
+  Reader(OdbcConnection& owner, const QString& sql, const QString& shown, bool blocks,
+         bool restartable)
+      : owner_(owner), sql_(sql), shown_(shown), restartable_(restartable) {
+    const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
+    Start();
+    Describe();
+    narrow_ = owner_.behavior_ != &GenericBehavior();
+    if (blocks && narrow_)
+      blocks_ =
+          OdbcBlocks::Bind(statement_->handle, described_, owner_.behavior_->columnsHoldTheirTypes);
+  }
+  ~Reader() override { End(); }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  const std::vector<ResultColumn>& Columns() const override { return columns_; }
+
+  int Next() override {
+    if (!statement_)
+      return 0;
+    const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
+    const int rows = blocks_ ? NextBlock() : NextRow();
+    if (rows == 0)
+      End();
+    given_ += rows;
+    return rows;
+  }
+
+  Value Get(int row, int column) const override {
+    if (!blocks_)
+      return row_[static_cast<std::size_t>(column)];
+    if (blocks_->Integers(column)) {
+      const auto whole = blocks_->Integer(row, column);
+      return whole ? Value(*whole) : Value();
+    }
+    const auto cell = blocks_->Cell(row, column);
+    const TypeCode type = columns_[static_cast<std::size_t>(column)].type;
+    if (!cell)
+      return Value();
+    if (IsBinary(described_[static_cast<std::size_t>(column)].sqlType))
+      return Value(QByteArray(cell->data(), static_cast<qsizetype>(cell->size())));
+    if (type == TypeCode::String || type == TypeCode::Memo)
+      return Value(QString::fromUtf8(cell->data(), static_cast<qsizetype>(cell->size())));
+    return NarrowCellValue(*cell, type);
+  }
+
+  // Appends a row of those Next fetched last, texts without a QString made first.
+  void AppendTo(MaterializedResult& rows, int row) const {
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      if (blocks_ && (columns_[c].type == TypeCode::String || columns_[c].type == TypeCode::Memo) &&
+          !IsBinary(described_[c].sqlType)) {
+        if (const auto cell = blocks_->Cell(row, static_cast<int>(c)))
+          rows.AppendUtf8(*cell);
+        else
+          rows.Append(Value());
+      } else {
+        rows.Append(Get(row, static_cast<int>(c)));
+      }
+    }
+  }
+
+  // Whether the statement ran again since the last question: the rows before are to be dropped.
+  bool TakeRestarted() { return std::exchange(restarted_, false); }
+
+ private:
+  QString Shown() const { return (shown_.isEmpty() ? sql_ : shown_).simplified(); }
+
+  // The statement's failure in the driver's words; the statement's transaction ends.
+  DatabaseError Failure() {
+    bool lost = false;
+    const QString why = Diagnostics(SQL_HANDLE_STMT, statement_->handle, &lost);
+    owner_.broken_ = owner_.broken_ || lost;
+    owner_.CheckConnection();
+    return Failed(why);
+  }
+  DatabaseError Failed(const QString& why) {
+    End();
+    return DatabaseError(
+        QCoreApplication::translate("qdl::Engine", "ODBC (alias %1): %2\nStatement: %3")
+            .arg(owner_.name_, why, Shown()));
+  }
+
+  void Start() {
+    statement_ = std::make_unique<StatementHandle>(owner_.handles_->connection);
+    if (!SQL_SUCCEEDED(
+            SQLPrepareW(statement_->handle, const_cast<SQLWCHAR*>(Wide(sql_)), SQL_NTS))) {
+      throw Failure();
+    }
+    const SQLRETURN status = owner_.ExecuteInterruptible(statement_->handle);
+    if (status == CanceledStatus) {
+      End();
+      throw CanceledError();
+    }
+    if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA)
+      throw Failure();
+    first_ = true;
+  }
+
+  void Describe() {
+    SQLSMALLINT count = 0;
+    SQLNumResultCols(statement_->handle, &count);
+    for (SQLUSMALLINT c = 1; c <= count; ++c) {
+      std::vector<char16_t> name(512);
+      SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+      SQLULEN size = 0;
+      SQLDescribeColW(statement_->handle, c, WideBuffer(name),
+                      static_cast<SQLSMALLINT>(name.size()), &nameLength, &type, &size, &digits,
+                      &nullable);
+      ResultColumn column;
+      column.label = QString::fromUtf16(name.data(), std::min<qsizetype>(nameLength, 511));
+      column.type =
+          TypeFromSqlType(type, static_cast<int>(std::min<SQLULEN>(size, 1 << 30)), column.size);
+      // Money is no SQL type: drivers give it as text or a number, with its own type name.
+      std::vector<char16_t> typeName(128);
+      SQLSMALLINT typeNameLength = 0;
+      if (SQL_SUCCEEDED(SQLColAttributeW(statement_->handle, c, SQL_DESC_TYPE_NAME, typeName.data(),
+                                         static_cast<SQLSMALLINT>(typeName.size() * 2),
+                                         &typeNameLength, nullptr))) {
+        const QString typeText =
+            QString::fromUtf16(typeName.data(), std::min<qsizetype>(typeNameLength / 2, 127));
+        if (typeText.compare(QLatin1String("money"), Qt::CaseInsensitive) == 0 ||
+            typeText.compare(QLatin1String("smallmoney"), Qt::CaseInsensitive) == 0) {
+          column.type = TypeCode::Currency;
+          column.size = 0;
+        }
+      }
+      SQLLEN isUnsigned = SQL_FALSE;
+      SQLColAttributeW(statement_->handle, c, SQL_DESC_UNSIGNED, nullptr, 0, nullptr, &isUnsigned);
+      columns_.push_back(column);
+      described_.push_back({type, size, isUnsigned == SQL_TRUE});
+    }
+  }
+
+  // After a failed first fetch, a statement that ran gives no rows to fetch and says nothing
+  // about it (the SQLite driver after a PRAGMA that sets): that is no rows, not a failure.
+  int FailedFetch() {
+    SQLSMALLINT records = 0;
+    SQLGetDiagField(SQL_HANDLE_STMT, statement_->handle, 0, SQL_DIAG_NUMBER, &records, 0, nullptr);
+    if (!first_ || records > 0)
+      throw Failure();
+    return 0;
+  }
+
+  int NextBlock() {
+    const SQLRETURN fetched = blocks_->Fetch();
+    if (fetched == SQL_NO_DATA)
+      return 0;
+    if (!SQL_SUCCEEDED(fetched))
+      return FailedFetch();
+    first_ = false;
+    if (blocks_->Cut()) {
+      // A value longer than its column said: the statement runs again, read cell by cell.
+      if (!restartable_ && given_ > 0) {
+        throw Failed(QCoreApplication::translate(
+            "qdl::Engine", "a value is longer than the driver says its column can hold"));
+      }
+      blocks_.reset();
+      Start();
+      restarted_ = given_ > 0;
+      given_ = 0;
+      return NextRow();
+    }
+    for (int row = 0; row < blocks_->Rows(); ++row) {
+      if (blocks_->RowFailed(row))
+        throw Failed(Diagnostics(SQL_HANDLE_STMT, statement_->handle));
+    }
+    return blocks_->Rows();
+  }
+
+  int NextRow() {
+    const SQLRETURN fetched = SQLFetch(statement_->handle);
+    if (fetched == SQL_NO_DATA)
+      return 0;
+    if (!SQL_SUCCEEDED(fetched))
+      return FailedFetch();
+    first_ = false;
+    row_.clear();
+    try {
+      ReadRow();
+    } catch (const DatabaseError& error) {
+      throw Failed(error.Message());
+    }
+    return 1;
+  }
+
+  // The cells of the row fetched last, each read whole.
+  void ReadRow() {
+    // SQLNumResultCols counts the columns in a SQLSMALLINT.
+    const auto count = static_cast<SQLUSMALLINT>(columns_.size());
+    for (SQLUSMALLINT c = 1; c <= count; ++c) {
+      const TypeCode type = columns_[c - 1].type;
+      if (IsBinary(described_[c - 1].sqlType)) {
+        const auto bytes = BinaryData(statement_->handle, c);
+        row_.push_back(bytes ? Value(*bytes) : Value());
+      } else if (narrow_) {
+        const auto text = NarrowData(statement_->handle, c);
+        if (!text)
+          row_.emplace_back();
+        else if (type == TypeCode::String || type == TypeCode::Memo)
+          row_.emplace_back(QString::fromStdString(*text));
+        else
+          row_.push_back(NarrowCellValue(*text, type));
+      } else {
+        const auto text = TextData(statement_->handle, c);
+        row_.push_back(text ? TextValue(*text, type) : Value());
+      }
+    }
+  }
+
+  void End() {
+    if (!statement_)
+      return;
+    // The driver lets go of the buffers before the statement goes.
+    blocks_.reset();
+    statement_.reset();
+    owner_.EndTransaction();
+  }
+
+  OdbcConnection& owner_;
+  QString sql_;
+  QString shown_;
+  bool restartable_;
+  bool narrow_ = false;
+  std::unique_ptr<StatementHandle> statement_;
+  std::vector<ResultColumn> columns_;
+  std::vector<DescribedColumn> described_;
+  std::unique_ptr<OdbcBlocks> blocks_;
+  std::vector<Value> row_;  // the row read cell by cell
+  bool first_ = true;
+  bool restarted_ = false;
+  qint64 given_ = 0;
+};
+
+std::unique_ptr<OdbcRowStream> OdbcConnection::Stream(const QString& sql, const QString& shown) {
+  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
+  ReadOnlyStatement(sql, shown);
+  // Rows already handed on cannot be taken back: blocks only where the column sizes hold.
+  return std::make_unique<Reader>(*this, sql, shown, behavior_->columnsHoldTheirTypes, false);
 }
 
 std::unique_ptr<MaterializedResult> OdbcConnection::Execute(const QString& sql,
                                                             const QString& shown) {
-  const CNumericLocale numbers(CNumericLocale::Characters::Utf8);
-  auto statement = std::make_unique<StatementHandle>(handles_->connection);
-  const auto fail = [&]() {
-    bool lost = false;
-    const QString why = Diagnostics(SQL_HANDLE_STMT, statement->handle, &lost);
-    broken_ = broken_ || lost;
-    CheckConnection();
-    EndTransaction();
-    return DatabaseError(
-        QCoreApplication::translate("qdl::Engine", "ODBC (alias %1): %2\nStatement: %3")
-            .arg(name_, why, (shown.isEmpty() ? sql : shown).simplified()));
-  };
-  const auto start = [&]() {
-    if (!SQL_SUCCEEDED(SQLPrepareW(statement->handle, const_cast<SQLWCHAR*>(Wide(sql)), SQL_NTS)))
-      throw fail();
-    const SQLRETURN status = ExecuteInterruptible(statement->handle);
-    if (status == CanceledStatus) {
-      EndTransaction();
-      throw CanceledError();
-    }
-    if (!SQL_SUCCEEDED(status) && status != SQL_NO_DATA)
-      throw fail();
-  };
-  start();
-  SQLSMALLINT count = 0;
-  SQLNumResultCols(statement->handle, &count);
-  std::vector<ResultColumn> columns;
-  std::vector<DescribedColumn> described;
-  for (SQLUSMALLINT c = 1; c <= count; ++c) {
-    std::vector<char16_t> name(512);
-    SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
-    SQLULEN size = 0;
-    SQLDescribeColW(statement->handle, c, WideBuffer(name), static_cast<SQLSMALLINT>(name.size()),
-                    &nameLength, &type, &size, &digits, &nullable);
-    ResultColumn column;
-    column.label = QString::fromUtf16(name.data(), std::min<qsizetype>(nameLength, 511));
-    column.type =
-        TypeFromSqlType(type, static_cast<int>(std::min<SQLULEN>(size, 1 << 30)), column.size);
-    // Money is no SQL type: drivers give it as text or a number, with its own type name.
-    std::vector<char16_t> typeName(128);
-    SQLSMALLINT typeNameLength = 0;
-    if (SQL_SUCCEEDED(SQLColAttributeW(statement->handle, c, SQL_DESC_TYPE_NAME, typeName.data(),
-                                       static_cast<SQLSMALLINT>(typeName.size() * 2),
-                                       &typeNameLength, nullptr))) {
-      const QString typeText =
-          QString::fromUtf16(typeName.data(), std::min<qsizetype>(typeNameLength / 2, 127));
-      if (typeText.compare(QLatin1String("money"), Qt::CaseInsensitive) == 0 ||
-          typeText.compare(QLatin1String("smallmoney"), Qt::CaseInsensitive) == 0) {
-        column.type = TypeCode::Currency;
-        column.size = 0;
-      }
-    }
-    columns.push_back(column);
-    described.push_back({type, size});
+  Reader reader(*this, sql, shown, true, true);
+  auto result = std::make_unique<MaterializedResult>(reader.Columns());
+  for (int rows = reader.Next(); rows > 0; rows = reader.Next()) {
+    if (reader.TakeRestarted())
+      result = std::make_unique<MaterializedResult>(reader.Columns());
+    for (int row = 0; row < rows; ++row)
+      reader.AppendTo(*result, row);
   }
-  auto result = std::make_unique<MaterializedResult>(columns);
-  // An unknown driver may give narrow texts in another character set: it keeps wide characters.
-  const bool narrow = behavior_ != &GenericBehavior();
-  const auto append = [&](std::optional<std::string_view> cell, std::size_t c) {
-    const TypeCode type = columns[c].type;
-    if (!cell)
-      result->Append(Value());
-    else if (IsBinary(described[c].sqlType))
-      result->Append(Value(QByteArray(cell->data(), static_cast<qsizetype>(cell->size()))));
-    else if (type == TypeCode::String || type == TypeCode::Memo)
-      result->AppendUtf8(*cell);
-    else
-      result->Append(NarrowCellValue(*cell, type));
-  };
-  bool fetchFailed = false;
-  // After a failed first fetch, a statement that ran gives no rows to fetch and says nothing
-  // about it (the SQLite driver after a PRAGMA that sets): that is no rows, not a failure.
-  const auto failedFetch = [&](bool first) {
-    SQLSMALLINT records = 0;
-    SQLGetDiagField(SQL_HANDLE_STMT, statement->handle, 0, SQL_DIAG_NUMBER, &records, 0, nullptr);
-    return !first || records > 0;
-  };
-  try {
-    bool cellByCell = true;
-    if (auto blocks = narrow ? OdbcBlocks::Bind(statement->handle, described) : nullptr) {
-      cellByCell = false;
-      for (bool first = true;; first = false) {
-        const SQLRETURN fetched = blocks->Fetch();
-        if (fetched == SQL_NO_DATA)
-          break;
-        if (!SQL_SUCCEEDED(fetched)) {
-          fetchFailed = failedFetch(first);
-          break;
-        }
-        if (blocks->Cut()) {
-          // A value longer than its column said: the statement runs again, read cell by cell.
-          blocks.reset();
-          result = std::make_unique<MaterializedResult>(columns);
-          statement = std::make_unique<StatementHandle>(handles_->connection);
-          start();
-          cellByCell = true;
-          break;
-        }
-        for (int row = 0; row < blocks->Rows(); ++row) {
-          if (blocks->RowFailed(row))
-            throw DatabaseError(Diagnostics(SQL_HANDLE_STMT, statement->handle));
-          for (std::size_t c = 0; c < columns.size(); ++c)
-            append(blocks->Cell(row, static_cast<int>(c)), c);
-        }
-      }
-    }
-    for (bool first = true; cellByCell; first = false) {
-      const SQLRETURN fetched = SQLFetch(statement->handle);
-      if (fetched == SQL_NO_DATA)
-        break;
-      if (!SQL_SUCCEEDED(fetched)) {
-        fetchFailed = failedFetch(first);
-        break;
-      }
-      for (SQLUSMALLINT c = 1; c <= count; ++c) {
-        if (IsBinary(described[c - 1].sqlType)) {
-          const auto bytes = BinaryData(statement->handle, c);
-          result->Append(bytes ? Value(*bytes) : Value());
-        } else if (narrow) {
-          const auto text = NarrowData(statement->handle, c);
-          append(text ? std::optional<std::string_view>(*text) : std::nullopt, c - 1);
-        } else {
-          const auto text = TextData(statement->handle, c);
-          result->Append(text ? TextValue(*text, columns[c - 1].type) : Value());
-        }
-      }
-    }
-  } catch (const DatabaseError& error) {
-    EndTransaction();
-    throw DatabaseError(
-        QCoreApplication::translate("qdl::Engine", "ODBC (alias %1): %2\nStatement: %3")
-            .arg(name_, error.Message(), (shown.isEmpty() ? sql : shown).simplified()));
-  }
-  if (fetchFailed)
-    throw fail();
-  EndTransaction();
   return result;
 }
 

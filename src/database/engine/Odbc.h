@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace qdl::db {
 
@@ -20,6 +21,20 @@ struct OdbcDialect {
   QString dbms;  // "PostgreSQL", "MariaDB", "SQLite"
   QString identifierQuote;
   NameFolding folding = NameFolding::None;
+};
+
+// The rows of one statement read forward as the driver fetches them, with no copy of the whole
+// result: a block of rows at a time, or a row at a time where a column has no bounded size. The
+// statement's transaction ends with its last row or the stream.
+class OdbcRowStream {
+ public:
+  virtual ~OdbcRowStream() = default;
+  virtual const std::vector<ResultColumn>& Columns() const = 0;
+  // Fetches the next rows and says how many, 0 at the end. Throws DatabaseError in the driver's
+  // words with the statement.
+  virtual int Next() = 0;
+  // A value of the rows Next fetched last, row counted from 0 among them.
+  virtual Value Get(int row, int column) const = 0;
 };
 
 // One connection through the ODBC driver manager, made from an alias's DSN or ConnectionString.
@@ -56,12 +71,18 @@ class OdbcConnection {
   // it) in a read-only transaction and reads its rows whole; shown is the statement messages
   // name. Throws DatabaseError, CanceledError.
   std::unique_ptr<MaterializedResult> Query(const QString& sql, const QString& shown);
+  // Runs one statement as Query does and hands its rows on as they come; the connection runs no
+  // other statement while the stream is read. Throws DatabaseError, CanceledError.
+  std::unique_ptr<OdbcRowStream> Stream(const QString& sql, const QString& shown);
   // The table and column names of the data source whose lower case is one of these.
   QStringList MatchingNames(const QStringList& lowerCaseNames);
 
  private:
   struct Handles;
+  class Reader;
   void Apply(const QString& sql);
+  // Refuses a text of several statements and makes the next transaction read-only.
+  void ReadOnlyStatement(const QString& sql, const QString& shown);
   void EndTransaction();
   // Throws DatabaseError when the session's role, or a role it may take, could leave a
   // read-only session.

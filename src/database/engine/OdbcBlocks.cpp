@@ -5,6 +5,7 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace qdl::db {
 
@@ -22,6 +23,20 @@ bool IsText(SQLSMALLINT type) {
 
 bool IsBytes(SQLSMALLINT type) {
   return type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY;
+}
+
+// Whole numbers a 64-bit integer holds: the driver writes no text and nothing reads one back.
+bool IsWhole(const DescribedColumn& column) {
+  switch (column.sqlType) {
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+      return true;
+    case SQL_BIGINT:
+      return !column.isUnsigned;
+    default:
+      return false;
+  }
 }
 
 bool IsNumberOrTime(SQLSMALLINT type) {
@@ -71,7 +86,8 @@ std::optional<std::size_t> CellWidth(const DescribedColumn& column) {
 }  // namespace
 
 std::unique_ptr<OdbcBlocks> OdbcBlocks::Bind(SQLHSTMT statement,
-                                             const std::vector<DescribedColumn>& columns) {
+                                             const std::vector<DescribedColumn>& columns,
+                                             bool integers) {
   if (columns.empty())
     return nullptr;
   std::unique_ptr<OdbcBlocks> blocks(new OdbcBlocks());
@@ -81,9 +97,11 @@ std::unique_ptr<OdbcBlocks> OdbcBlocks::Bind(SQLHSTMT statement,
     if (!width)
       return nullptr;
     Buffer buffer;
-    buffer.type = IsBytes(column.sqlType) ? SQL_C_BINARY : SQL_C_CHAR;
-    buffer.width = *width;
-    rowBytes += *width + sizeof(SQLLEN);
+    buffer.type = IsBytes(column.sqlType)       ? SQL_C_BINARY
+                  : integers && IsWhole(column) ? SQL_C_SBIGINT
+                                                : SQL_C_CHAR;
+    buffer.width = buffer.type == SQL_C_SBIGINT ? sizeof(std::int64_t) : *width;
+    rowBytes += buffer.width + sizeof(SQLLEN);
     blocks->buffers_.push_back(std::move(buffer));
   }
   const SQLULEN wanted = std::clamp<SQLULEN>(BlockBytes / rowBytes, 1, MostRows);
@@ -148,6 +166,20 @@ bool OdbcBlocks::Cut() const {
     }
   }
   return false;
+}
+
+bool OdbcBlocks::Integers(int column) const {
+  return buffers_[static_cast<std::size_t>(column)].type == SQL_C_SBIGINT;
+}
+
+std::optional<std::int64_t> OdbcBlocks::Integer(int row, int column) const {
+  const Buffer& buffer = buffers_[static_cast<std::size_t>(column)];
+  const auto at = static_cast<std::size_t>(row);
+  if (buffer.lengths[at] == SQL_NULL_DATA)
+    return std::nullopt;
+  std::int64_t value = 0;
+  std::memcpy(&value, buffer.data.data() + at * buffer.width, sizeof value);
+  return value;
 }
 
 std::optional<std::string_view> OdbcBlocks::Cell(int row, int column) const {

@@ -1,4 +1,4 @@
-// A sorted ODBC query read as its pages need it: a LIMIT window, the server's count and totals.
+// An ODBC query read as its pages need it: a LIMIT window, the server's count and totals.
 #include "database/engine/OdbcWindowResult.h"
 
 #include "database/DatabaseError.h"
@@ -7,6 +7,8 @@
 #include "database/engine/ServerStatement.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace qdl::db {
 
@@ -23,28 +25,50 @@ bool OrdersFully(TypeCode type) {
   return type != TypeCode::Memo && type != TypeCode::Blob && type != TypeCode::Graphic;
 }
 
-// ", 1, 3" for the output columns whose values order fully: after the statement's own keys they
+// "1, 3" for the output columns whose values order fully: after the statement's own keys they
 // leave ties only between rows that show alike, so the LIMIT window and the whole read give the
-// same rows in the same order.
-QString TieBreakers(const std::vector<ResultColumn>& columns) {
-  QString keys;
+// same rows in the same order. Counts them in ordered.
+QString TieBreakers(const std::vector<ResultColumn>& columns, std::size_t& ordered) {
+  QStringList keys;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     if (OrdersFully(columns[c].type))
-      keys += QStringLiteral(", %1").arg(c + 1);
+      keys << QString::number(c + 1);
   }
-  return keys;
+  ordered = static_cast<std::size_t>(keys.size());
+  return keys.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
-OdbcWindowResult::OdbcWindowResult(std::shared_ptr<OdbcConnection> connection,
-                                   const QString& statement, const QString& shown)
-    : connection_(std::move(connection)), shown_(shown) {
+std::unique_ptr<OdbcWindowResult> OdbcWindowResult::Open(std::shared_ptr<OdbcConnection> connection,
+                                                         const QString& statement,
+                                                         const QString& shown) {
   const QString bare = BareStatement(statement);
-  unordered_ = WithoutFinalOrderBy(bare);
+  const QString unordered = WithoutFinalOrderBy(bare);
   // The columns first, at no cost: LIMIT 0 reads no row.
-  const auto shape = connection_->Query(QStringLiteral("%1\nLIMIT 0").arg(bare), shown_);
-  ordered_ = bare + TieBreakers(shape->Columns());
+  const auto shape = connection->Query(QStringLiteral("%1\nLIMIT 0").arg(bare), shown);
+  std::size_t sortable = 0;
+  const QString keys = TieBreakers(shape->Columns(), sortable);
+  QString ordered;
+  if (unordered != bare) {
+    ordered = keys.isEmpty() ? bare : bare + QStringLiteral(", ") + keys;
+  } else {
+    // No order of its own: the program's, which is total only where every column orders fully.
+    if (sortable == 0 || sortable != shape->Columns().size())
+      return nullptr;
+    ordered = bare + QStringLiteral("\nORDER BY ") + keys;
+  }
+  // The constructor is private: only a statement with an order gets a window.
+  return std::unique_ptr<OdbcWindowResult>(
+      new OdbcWindowResult(std::move(connection), shown, ordered, unordered));
+}
+
+OdbcWindowResult::OdbcWindowResult(std::shared_ptr<OdbcConnection> connection, QString shown,
+                                   QString ordered, QString unordered)
+    : connection_(std::move(connection)),
+      shown_(std::move(shown)),
+      ordered_(std::move(ordered)),
+      unordered_(std::move(unordered)) {
   window_ =
       connection_->Query(QStringLiteral("%1\nLIMIT %2").arg(ordered_).arg(windowRows), shown_);
   if (window_->RowCount() < windowRows)
@@ -65,6 +89,35 @@ const ResultSet& OdbcWindowResult::RowsFor(int row) const {
   if (row < window_->RowCount() || window_->RowCount() < windowRows)
     return *window_;
   return Whole();
+}
+
+const ResultSet* OdbcWindowResult::LastRows(int row) const {
+  if (whole_ || !count_ || row < window_->RowCount() || *count_ - row > lastRowsReach)
+    return nullptr;
+  if (last_ && row >= lastStart_)
+    return last_.get();
+  const std::optional<QString> reversed = WithReversedOrder(ordered_);
+  if (!reversed)
+    return nullptr;
+  const int rows = std::min(*count_, std::max(*count_ - row, windowRows));
+  try {
+    last_ = connection_->Query(QStringLiteral("%1\nLIMIT %2").arg(*reversed).arg(rows), shown_);
+  } catch (const CanceledError&) {
+    throw;
+  } catch (const DatabaseError&) {
+    if (connection_->IsBroken())
+      throw;
+    // The whole read gives the row.
+    last_.reset();
+    return nullptr;
+  }
+  // Rows gone or come since the count: their places are the whole read's to say.
+  if (last_->RowCount() != rows) {
+    last_.reset();
+    return nullptr;
+  }
+  lastStart_ = *count_ - rows;
+  return last_.get();
 }
 
 int OdbcWindowResult::RowCount() const {
@@ -94,6 +147,10 @@ bool OdbcWindowResult::HasRow(int row) const {
 }
 
 Value OdbcWindowResult::Get(int row, int column) const {
+  if (row < 0)
+    return Value();
+  if (const ResultSet* last = LastRows(row))
+    return last->Get(*count_ - 1 - row, column);
   const ResultSet& rows = RowsFor(row);
   if (row < 0 || row >= rows.RowCount())
     return Value();
@@ -141,13 +198,14 @@ std::unique_ptr<ResultSet> OdbcOpenStatement(const std::shared_ptr<OdbcConnectio
                                              const QString& text) {
   const QString statement = connection->ServerText(text);
   const ServerBehavior& behavior = connection->Behavior();
+  // The drivers read a result whole as it runs (Connector/ODBC before 3.1.17), so the first page
+  // comes sooner only from a statement the server cuts short: a LIMIT under an order.
   const QString bare = BareStatement(statement);
-  // A statement without a final ORDER BY has no order a LIMIT would keep, and the drivers read a
-  // result whole as it runs (Connector/ODBC before 3.1.17): it is read whole at once.
   if (&behavior != &GenericBehavior() && behavior.limit == LimitForm::Limit && IsQuery(bare) &&
-      WithoutFinalOrderBy(bare) != bare) {
+      !ChoosesItsRows(bare)) {
     try {
-      return std::make_unique<OdbcWindowResult>(connection, statement, text);
+      if (auto window = OdbcWindowResult::Open(connection, statement, text))
+        return window;
     } catch (const CanceledError&) {
       throw;
     } catch (const DatabaseError&) {

@@ -93,6 +93,7 @@ bool PgCursorResult::FetchTopRows() {
     window_ = connection_->Execute(QStringLiteral("%1\nLIMIT %2").arg(ordered).arg(firstWindow), {},
                                    statement_);
     ordered_ = ordered;
+    limited_ = true;
   } catch (const CanceledError&) {
     throw;
   } catch (const DatabaseError&) {
@@ -124,10 +125,43 @@ int PgCursorResult::WindowRows() const {
   return window_ ? PQntuples(window_.get()) : 0;
 }
 
+int PgCursorResult::WindowIndex(int row) const {
+  return windowReversed_ ? WindowRows() - 1 - (row - windowStart_) : row - windowStart_;
+}
+
+bool PgCursorResult::FetchEdgeRows(int row) const {
+  if (!limited_ || declared_)
+    return false;
+  if (row < firstWindow) {
+    window_ = connection_->Execute(QStringLiteral("%1\nLIMIT %2").arg(ordered_).arg(firstWindow),
+                                   {}, statement_);
+    windowStart_ = 0;
+    windowReversed_ = false;
+    return true;
+  }
+  if (!count_ || *count_ - row > largestWindow)
+    return false;
+  const std::optional<QString> reversed = WithReversedOrder(ordered_);
+  if (!reversed)
+    return false;
+  const int rows = std::min(*count_, std::max(*count_ - row, firstWindow));
+  PgResultPtr last =
+      connection_->Execute(QStringLiteral("%1\nLIMIT %2").arg(*reversed).arg(rows), {}, statement_);
+  // Rows gone or come since the count: their places are the cursor's to say.
+  if (PQntuples(last.get()) != rows)
+    return false;
+  window_ = std::move(last);
+  windowStart_ = *count_ - rows;
+  windowReversed_ = true;
+  return true;
+}
+
 bool PgCursorResult::Fetch(int row) const {
   if (row < 0 || (count_ && row >= *count_))
     return false;
   if (row >= windowStart_ && row < windowStart_ + WindowRows())
+    return true;
+  if (FetchEdgeRows(row))
     return true;
   const int end = windowStart_ + WindowRows();
   bool inOrder = row == end;
@@ -145,6 +179,7 @@ bool PgCursorResult::Fetch(int row) const {
   window_ = connection_->ExecuteDirect(QStringLiteral("FETCH FORWARD %1 FROM qdl_rows").arg(step_),
                                        statement_);
   windowStart_ = row;
+  windowReversed_ = false;
   const int got = WindowRows();
   // A short window ends the rows, unless the move went past the end already.
   if (got < step_ && (got > 0 || inOrder))
@@ -174,7 +209,7 @@ int PgCursorResult::RowCount() const {
 Value PgCursorResult::Get(int row, int column) const {
   if (!Fetch(row))
     return Value();
-  return PgCellValue(window_.get(), row - windowStart_, column, columns_[column].type, true);
+  return PgCellValue(window_.get(), WindowIndex(row), column, columns_[column].type, true);
 }
 
 std::optional<double> PgCursorResult::ColumnTotal(int column) const {

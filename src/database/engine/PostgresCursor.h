@@ -12,8 +12,10 @@ namespace qdl::db {
 // The rows of a query kept on the server in a scrollable cursor of a read-only transaction: only
 // the window of rows being read comes over, the record count and the column totals are formed by
 // the server over the same statement. The first window of a sorted statement is asked with LIMIT,
-// which lets the server keep only its top rows; the cursor, which sorts them all, is declared
-// once a later row is read. The transaction ends with the result.
+// which lets the server keep only its top rows; with the count known, the last rows are asked the
+// same way in the reverse order. The cursor, which sorts them all, is declared once a row between
+// is read. Every read has the same order, made total by tie-breakers, so their rows agree. The
+// transaction ends with the result.
 class PgCursorResult : public ResultSet {
  public:
   // Throws DatabaseError with the server's message and the statement.
@@ -34,6 +36,11 @@ class PgCursorResult : public ResultSet {
   // The first window of a statement with a final ORDER BY through LIMIT; false when the
   // statement has none or the LIMIT cannot be asked, and the cursor is to give it.
   bool FetchTopRows();
+  // The window holding a row among the first or, the count known, the last ones through LIMIT,
+  // without the cursor; false when it is to give the row.
+  bool FetchEdgeRows(int row) const;
+  // The row's place in the window.
+  int WindowIndex(int row) const;
   void Declare() const;
   int WindowRows() const;
   // The statement without its final ORDER BY: the count and the totals need no sorted rows.
@@ -46,6 +53,8 @@ class PgCursorResult : public ResultSet {
   std::vector<ResultColumn> columns_;
   mutable PgResultPtr window_;
   mutable int windowStart_ = 0;
+  mutable bool windowReversed_ = false;  // the last rows, in the reverse order
+  bool limited_ = false;                 // the first window came through LIMIT
   mutable int step_ = 0;  // rows of the next window: doubling while the rows are read in order
   mutable std::optional<QString> unordered_;
   mutable std::optional<int> count_;

@@ -230,7 +230,106 @@ QString WithoutFinalOrderBy(const QString& statement) {
   return orderAt < 0 ? statement : statement.left(orderAt).trimmed();
 }
 
+bool ChoosesItsRows(const QString& statement) {
+  std::vector<Token> tokens;
+  try {
+    tokens = sql::Tokenize(statement);
+  } catch (const DatabaseError&) {
+    return true;
+  }
+  int depth = 0;
+  for (const Token& token : tokens) {
+    if (token.IsSymbol("(")) {
+      ++depth;
+    } else if (token.IsSymbol(")")) {
+      --depth;
+    } else if (depth == 0 && (token.IsKeyword("LIMIT") || token.IsKeyword("OFFSET") ||
+                              token.IsKeyword("FETCH") || token.IsKeyword("FOR"))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<QString> WithReversedOrder(const QString& statement) {
+  const QString unordered = WithoutFinalOrderBy(statement);
+  if (unordered == statement)
+    return std::nullopt;
+  std::vector<Token> tokens;
+  try {
+    tokens = sql::Tokenize(statement);
+  } catch (const DatabaseError&) {
+    return std::nullopt;
+  }
+  // The keys: the tokens after the last ORDER BY outside parentheses, cut at its commas.
+  int depth = 0;
+  std::size_t keysFrom = 0;
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].IsSymbol("("))
+      ++depth;
+    else if (tokens[i].IsSymbol(")"))
+      --depth;
+    else if (depth == 0 && tokens[i].IsKeyword("ORDER") && tokens[i + 1].IsKeyword("BY"))
+      keysFrom = i + 2;
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> keys;  // [first, last) tokens of each key
+  std::size_t first = keysFrom;
+  depth = 0;
+  for (std::size_t i = keysFrom; i < tokens.size(); ++i) {
+    const Token& token = tokens[i];
+    if (token.IsSymbol("(")) {
+      ++depth;
+    } else if (token.IsSymbol(")")) {
+      --depth;
+    } else if (depth == 0 && (token.IsSymbol(",") || token.kind == TokenKind::End)) {
+      if (i == first)
+        return std::nullopt;
+      keys.emplace_back(first, i);
+      first = i + 1;
+    }
+    if (token.kind == TokenKind::End)
+      break;
+  }
+  QStringList reversed;
+  for (auto [begin, end] : keys) {
+    QString nulls;
+    if (end - begin >= 3 && tokens[end - 2].IsKeyword("NULLS")) {
+      if (tokens[end - 1].IsKeyword("FIRST"))
+        nulls = QStringLiteral(" NULLS LAST");
+      else if (tokens[end - 1].IsKeyword("LAST"))
+        nulls = QStringLiteral(" NULLS FIRST");
+      else
+        return std::nullopt;
+      end -= 2;
+    }
+    QString direction = QStringLiteral(" DESC");
+    if (end - begin >= 2 &&
+        (tokens[end - 1].IsKeyword("ASC") || tokens[end - 1].IsKeyword("DESC"))) {
+      if (tokens[end - 1].IsKeyword("DESC"))
+        direction = QStringLiteral(" ASC");
+      --end;
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+      if (tokens[i].IsKeyword("USING"))
+        return std::nullopt;
+    }
+    const int from = tokens[begin].begin;
+    reversed << statement.mid(from, tokens[end - 1].end - from) + direction + nulls;
+  }
+  return unordered + QStringLiteral("\nORDER BY ") + reversed.join(QStringLiteral(", "));
+}
+
 QString BareStatement(const QString& text) {
+  // Up to its last token: a comment at its end would swallow what is put after the statement.
+  try {
+    const std::vector<Token> tokens = sql::Tokenize(text);
+    auto last = tokens.rbegin();
+    while (last != tokens.rend() && (last->kind == TokenKind::End || last->IsSymbol(";")))
+      ++last;
+    return last == tokens.rend() ? QString() : text.left(last->end);
+  } catch (const DatabaseError&) {
+    // As the server reads it.
+  }
   QString bare = text.trimmed();
   while (bare.endsWith(QLatin1Char(';')))
     bare = bare.chopped(1).trimmed();

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace qdl::db {
 
@@ -32,7 +33,22 @@ QString ServerStatementText(const QString& text, const ServerNames& names = {},
 // lexer refuses, comes back unchanged.
 QString WithoutFinalOrderBy(const QString& statement);
 
-// The statement without trailing semicolons, so that it can stand inside parentheses.
+// Whether a query's rows are chosen by a LIMIT, OFFSET, FETCH or FOR of its own outside
+// parentheses, so that no order may be put around it; a text the lexer refuses counts as one.
+// "SELECT a FROM t LIMIT 5" chooses, "SELECT a FROM (SELECT a FROM t LIMIT 5) q" does not.
+bool ChoosesItsRows(const QString& statement);
+
+// The query with its final ORDER BY reversed, each key the other way and its NULLS placed at the
+// other end: "SELECT a, b FROM t ORDER BY a, b DESC NULLS LAST" gives
+// "SELECT a, b FROM t ORDER BY a DESC, b ASC NULLS FIRST". Reversing the direction alone moves
+// the NULLs of a key without NULLS to the other end on every server, as each sorts them. Nothing
+// when the statement has no final ORDER BY a reversal can keep (none, one followed by LIMIT, a
+// key ordered USING an operator) or the lexer refuses it.
+std::optional<QString> WithReversedOrder(const QString& statement);
+
+// The statement without trailing semicolons and comments, so that it can stand inside
+// parentheses and take more words after it: "SELECT a FROM t ORDER BY a; -- by a" gives
+// "SELECT a FROM t ORDER BY a".
 QString BareStatement(const QString& text);
 
 }  // namespace qdl::db

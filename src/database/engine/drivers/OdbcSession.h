@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/engine/Odbc.h"
+#include "database/engine/OdbcStreamedResult.h"
 #include "database/engine/OdbcWindowResult.h"
 #include "database/engine/drivers/ServerSession.h"
 
@@ -24,6 +25,10 @@ class OdbcSession : public ServerSession {
   FieldList Fields(const QString& table) override { return connection_->Fields(table); }
   std::unique_ptr<ResultSet> Run(const QString& text) override {
     return OdbcOpenStatement(connection_, text);
+  }
+  std::unique_ptr<ResultSet> ReadInTurn(const QString& text,
+                                        std::unique_ptr<ResultSet>& open) override {
+    return OdbcReadInTurn(connection_, text, open);
   }
 
  private:

@@ -75,6 +75,7 @@ const ServerBehavior& SqliteBehavior() {
     // The file is opened read-only as well; this holds attached files too.
     b.readOnlySession = {QStringLiteral("PRAGMA query_only = 1")};
     b.readOnlyTransaction = QStringLiteral("PRAGMA query_only = 1");
+    b.columnsHoldTheirTypes = false;
     return b;
   }();
   return behavior;

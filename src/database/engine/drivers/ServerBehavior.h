@@ -43,6 +43,10 @@ struct ServerBehavior {
     QString grants;   // one GRANT statement a row
     QStringList privileged;
   } roleCheck;
+  // Whether every value through ODBC is of its column's type and within its size, so rows can
+  // come in buffers of that size and whole numbers as integers (SQLite keeps any value of any
+  // length in any column: a text in an INTEGER, ten letters in a VARCHAR(5)).
+  bool columnsHoldTheirTypes = true;
   // The words the server reserves (SqlKeywords), which a heading must be quoted to be.
   KeywordDialect keywords = KeywordDialect::AnyServer;
 };

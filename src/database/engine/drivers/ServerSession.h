@@ -34,6 +34,14 @@ class ServerSession {
   // windows and counted and added up by the server where the driver can; the result is readable
   // until the next statement. Throws DatabaseError with the server's words.
   virtual std::unique_ptr<ResultSet> Run(const QString& text) = 0;
+  // The rows of a statement for one reading in order from the first (--query, a CSV): open is
+  // the result of the same text already open for pages, or empty. A driver that hands rows on as
+  // they come does so, taking open for a read further back; the others give open, or Run. open
+  // is taken only when the call succeeds.
+  virtual std::unique_ptr<ResultSet> ReadInTurn(const QString& text,
+                                                std::unique_ptr<ResultSet>& open) {
+    return open ? std::move(open) : Run(text);
+  }
 };
 
 // Whether statements on the alias run on its server through a ServerSession (POSTGRES, ODBC);

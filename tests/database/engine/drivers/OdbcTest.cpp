@@ -3,7 +3,9 @@
 // an ODBC connection string without the driver) and the SQLite driver on a file of its own.
 #include "database/DatabaseError.h"
 #include "database/engine/ColumnValue.h"
+#include "database/engine/CsvOutput.h"
 #include "database/engine/Odbc.h"
+#include "database/engine/OdbcStreamedResult.h"
 #include "database/engine/OdbcWindowResult.h"
 #include "database/engine/drivers/ServerSession.h"
 #include "database/support/EngineFixture.h"
@@ -11,6 +13,7 @@
 #include "platform/CNumericLocale.h"
 #include "platform/SystemLocale.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -312,23 +315,31 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
     SCOPED_TRACE(source.name.toStdString());
     const bool maria = source.name == QLatin1String("MariaDB");
     const bool pg = source.name == QLatin1String("psqlODBC");
+    const bool sqlite = source.name == QLatin1String("SQLite");
     QStringList statements = {
         QStringLiteral("DROP TABLE IF EXISTS bloecke"),
         QStringLiteral("CREATE TABLE bloecke (n integer, name varchar(20)%1, betrag numeric(12,2), "
-                       "tag date, zeit %2, wert double precision, roh %3, lang %4)")
+                       "tag date, zeit %2, wert double precision, roh %3, lang %4, gross bigint, "
+                       "ohne %5)")
             .arg(maria ? QStringLiteral(" CHARACTER SET utf8mb4") : QString(),
                  maria ? QStringLiteral("datetime") : QStringLiteral("timestamp"),
                  pg      ? QStringLiteral("bytea")
                  : maria ? QStringLiteral("varbinary(8)")
                          : QStringLiteral("blob"),
-                 maria ? QStringLiteral("longtext") : QStringLiteral("text"))};
+                 maria ? QStringLiteral("longtext") : QStringLiteral("text"),
+                 maria ? QStringLiteral("bigint unsigned") : QStringLiteral("numeric(20)"))};
     QStringList values;
     for (int row = 0; row < rows; ++row) {
       const QString name =
           row % 7 == 0 ? QStringLiteral("NULL") : QStringLiteral("'Zażółć %1'").arg(row);
       const QString bytes = QStringLiteral("%1").arg(row % 65536, 4, 16, QLatin1Char('0'));
       const QDateTime stamp = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(row * 7);
-      values << QStringLiteral("(%1, %2, %3, %4, '%5', %6, %7, 'x')")
+      // Whole numbers at the ends of 64 bits, past them unsigned; SQLite keeps a text anywhere.
+      const QString big = row % 3 == 0    ? QStringLiteral("NULL")
+                          : row % 13 == 1 ? (sqlite ? QStringLiteral("'G%1'").arg(row)
+                                                    : QStringLiteral("-9223372036854775808"))
+                                          : QString::number(9223372036854775807LL - row);
+      values << QStringLiteral("(%1, %2, %3, %4, '%5', %6, %7, 'x', %8, %9)")
                     .arg(row)
                     .arg(name)
                     .arg(row % 5 == 0 ? QStringLiteral("NULL")
@@ -339,7 +350,9 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
                     .arg(stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                     .arg(QString::number(row / 3.0, 'f', 10))
                     .arg(pg ? QStringLiteral("decode('%1', 'hex')").arg(bytes)
-                            : QStringLiteral("X'%1'").arg(bytes));
+                            : QStringLiteral("X'%1'").arg(bytes))
+                    .arg(big)
+                    .arg(QString::number(18446744073709551615ULL - static_cast<unsigned>(row)));
       if (values.size() == 500 || row == rows - 1) {
         statements << QStringLiteral("INSERT INTO bloecke VALUES ") +
                           values.join(QStringLiteral(", "));
@@ -348,8 +361,9 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
     }
     ASSERT_EQ(OdbcWrite(source.connection, statements), QString());
     // psqlODBC gives bytea no size to bind: without it the rows come in blocks there too.
-    const QString columns = pg ? QStringLiteral("n, name, betrag, tag, zeit, wert")
-                               : QStringLiteral("n, name, betrag, tag, zeit, wert, roh");
+    const QString columns =
+        pg ? QStringLiteral("n, name, betrag, tag, zeit, wert, gross, ohne")
+           : QStringLiteral("n, name, betrag, tag, zeit, wert, gross, ohne, roh");
     const auto blocks =
         fixture_->Rows(QStringLiteral("SELECT %1 FROM bloecke ORDER BY n").arg(columns), Alias(i));
     // The long text column has no size to bind, so these rows come cell by cell.
@@ -366,6 +380,15 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
       EXPECT_EQ(blocks[row][1], row % 7 == 0 ? QString() : QStringLiteral("Zażółć %1").arg(row));
       EXPECT_EQ(blocks[row][2].isEmpty(), row % 5 == 0);
       EXPECT_EQ(blocks[row][3].isEmpty(), row % 11 == 0);
+      EXPECT_EQ(blocks[row][6], row % 3 == 0    ? QString()
+                                : row % 13 == 1 ? (sqlite ? QStringLiteral("G%1").arg(row)
+                                                          : QStringLiteral("-9223372036854775808"))
+                                                : QString::number(9223372036854775807LL - row));
+      // SQLite keeps so large a number only as a double.
+      if (!sqlite) {
+        EXPECT_EQ(blocks[row][7],
+                  QString::number(18446744073709551615ULL - static_cast<unsigned>(row)));
+      }
     }
   }
 }
@@ -387,8 +410,22 @@ TEST_F(OdbcDrivers, AValueLongerThanItsColumnSaysComesWhole) {
     ASSERT_EQ(OdbcWrite(source.connection, statements), QString());
     const auto rows = fixture_->Rows(QStringLiteral("SELECT n, t FROM kurz"), Alias(i));
     ASSERT_EQ(rows.size(), 1501u);
-    EXPECT_EQ(rows[999][1], QStringLiteral("k999"));
-    EXPECT_EQ(rows[1500][1], longText);
+    // In whatever order the rows come, each keeps its own text.
+    for (const QStringList& row : rows) {
+      if (row[0] == QLatin1String("1500"))
+        EXPECT_EQ(row[1], longText);
+      else
+        EXPECT_EQ(row[1], QLatin1Char('k') + row[0]);
+    }
+    // Handed on as they come, the rows before the long value cannot be taken back.
+    db::EngineAccess& access = fixture_->Access();
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    db::RunQueryToCsv(access, QStringLiteral("SELECT n, t FROM kurz"), Alias(i), csv);
+    access.CloseQuery();
+    const QStringList lines = QString::fromUtf8(csv.data()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 1503);  // the header, the rows, the empty end
+    EXPECT_EQ(lines[1501], QStringLiteral("1500,") + longText);
     return;
   }
   GTEST_SKIP() << "no SQLite ODBC driver";
@@ -480,18 +517,19 @@ TEST_F(OdbcDrivers, StoppingALongStatementCancelsIt) {
   }
 }
 
-// The rows of the window tests: n unique, k and name with many ties, betrag with NULLs, inserted
-// in an order the sorts do not keep.
+// The rows of the window tests: n unique, k and name with many ties, betrag with NULLs, notiz a
+// text too long to order fully, inserted in an order the sorts do not keep.
 constexpr int windowTestRows = 1000;
 
 QStringList WindowTableSql() {
   QStringList statements = {QStringLiteral("DROP TABLE IF EXISTS fenster"),
                             QStringLiteral("CREATE TABLE fenster (n integer, k integer, "
-                                           "name varchar(20), betrag numeric(12,2))")};
+                                           "name varchar(20), betrag numeric(12,2), "
+                                           "notiz varchar(1000))")};
   QStringList values;
   for (int i = 0; i < windowTestRows; ++i) {
     const int n = (i * 389) % windowTestRows;
-    values << QStringLiteral("(%1, %2, 'N%3', %4)")
+    values << QStringLiteral("(%1, %2, 'N%3', %4, 'Notiz %1')")
                   .arg(n)
                   .arg(n % 3)
                   .arg(n * 7 % 10)
@@ -515,13 +553,14 @@ int Whole(const db::Value& value) {
   return static_cast<int>(db::ValueNumber(value));
 }
 
-TEST_F(OdbcDrivers, ASortedQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead) {
+TEST_F(OdbcDrivers, AQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead) {
   struct Case {
-    const char* order;
-    int key;  // the column the order leads with
+    const char* order;  // empty: the statement has none, the program orders on every column
+    int key;            // the column the order leads with
     bool descending;
   };
-  const Case cases[] = {{"k", 1, false}, {"name DESC", 2, true}, {"k DESC, name", 1, true}};
+  const Case cases[] = {
+      {"k", 1, false}, {"name DESC", 2, true}, {"k DESC, name", 1, true}, {"", 0, false}};
   for (size_t i = 0; i < sources_->size(); ++i) {
     const Source& source = (*sources_)[i];
     SCOPED_TRACE(source.name.toStdString());
@@ -529,21 +568,30 @@ TEST_F(OdbcDrivers, ASortedQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead)
     const auto session = SessionOf(source, Alias(i));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.order);
-      const auto result = session->Run(
-          QStringLiteral("SELECT n, k, name, betrag FROM fenster ORDER BY %1").arg(c.order));
+      QString statement = QStringLiteral("SELECT n, k, name, betrag FROM fenster");
+      if (*c.order)
+        statement += QStringLiteral(" ORDER BY ") + QLatin1String(c.order);
+      const auto result = session->Run(statement);
       const auto* window = dynamic_cast<const db::OdbcWindowResult*>(result.get());
       ASSERT_NE(window, nullptr);
+      // Single digits, names of one length and numbers of four digits: in text order.
+      const auto key = [&](int row) {
+        const db::Value value = result->Get(row, c.key);
+        return c.key == 0 ? QStringLiteral("%1").arg(Whole(value), 4, 10, QLatin1Char('0'))
+                          : db::ValueText(value, db::TypeCode::String);
+      };
       // The first rows as the first page reads them, before any later row is asked for.
       std::vector<int> seen;
-      std::vector<QString> keys;  // single digits and names of one length: in text order
+      std::vector<QString> keys;
       for (int row = 0; row < db::OdbcWindowResult::windowRows; ++row) {
         seen.push_back(Whole(result->Get(row, 0)));
-        keys.push_back(db::ValueText(result->Get(row, c.key), db::TypeCode::String));
+        keys.push_back(key(row));
       }
       EXPECT_FALSE(window->ReadWhole());
+      // A page across the window's edge, then the later pages.
       for (int row = db::OdbcWindowResult::windowRows; result->HasRow(row); ++row) {
         seen.push_back(Whole(result->Get(row, 0)));
-        keys.push_back(db::ValueText(result->Get(row, c.key), db::TypeCode::String));
+        keys.push_back(key(row));
       }
       EXPECT_TRUE(window->ReadWhole());
       std::vector<int> sorted = seen;
@@ -559,6 +607,14 @@ TEST_F(OdbcDrivers, ASortedQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead)
       // The first rows again, now from the whole read: the same rows.
       for (int row = 0; row < db::OdbcWindowResult::windowRows; ++row)
         EXPECT_EQ(Whole(result->Get(row, 0)), seen[static_cast<size_t>(row)]) << "row " << row;
+      // The last pages, the count known, from the reverse order: the rows of the whole read.
+      const auto again = session->Run(statement);
+      ASSERT_EQ(again->RowCount(), windowTestRows);
+      for (int row = windowTestRows - 60; row < windowTestRows; ++row)
+        EXPECT_EQ(Whole(again->Get(row, 0)), seen[static_cast<size_t>(row)]) << "row " << row;
+      for (int row = windowTestRows - 300; row < windowTestRows - 240; ++row)
+        EXPECT_EQ(Whole(again->Get(row, 0)), seen[static_cast<size_t>(row)]) << "row " << row;
+      EXPECT_FALSE(dynamic_cast<const db::OdbcWindowResult&>(*again).ReadWhole());
     }
   }
 }
@@ -578,6 +634,10 @@ TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
       {"SELECT n, betrag FROM fenster WHERE n < 0 ORDER BY n", 1},
       // Two columns of one name: no derived table names either, so the rows are added up.
       {"SELECT n, betrag, n FROM fenster ORDER BY k", 2, false},
+      // Without an order: the program's, over every column.
+      {"SELECT n, k, name, betrag FROM fenster", 3},
+      {"SELECT n, betrag FROM fenster WHERE k = 1", 1},
+      {"SELECT betrag, count(*) AS c FROM fenster GROUP BY betrag", 1},
   };
   for (size_t i = 0; i < sources_->size(); ++i) {
     const Source& source = (*sources_)[i];
@@ -607,16 +667,23 @@ TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
   }
 }
 
-TEST_F(OdbcDrivers, StatementsWithoutAFinalOrderAreReadWholeAtOnce) {
+TEST_F(OdbcDrivers, StatementsWhoseRowsHaveNoOrderAreReadWholeAtOnce) {
   struct Case {
     const char* statement;
     bool window;
     int rows;
   };
   const Case cases[] = {
-      {"SELECT n, name FROM fenster", false, windowTestRows},
-      {"SELECT n, name FROM fenster ORDER BY n LIMIT 250", false, 250},
+      {"SELECT n, name FROM fenster", true, windowTestRows},
       {"SELECT n, name FROM fenster ORDER BY n", true, windowTestRows},
+      // The LIMIT chooses the rows: no order of the program's may change which.
+      {"SELECT n, name FROM fenster ORDER BY n LIMIT 250", false, 250},
+      {"SELECT n, name FROM fenster LIMIT 250", false, 250},
+      // A long text orders on a prefix at most: rows tied on the others would not show alike.
+      {"SELECT n, notiz FROM fenster", false, windowTestRows},
+      {"SELECT notiz FROM fenster", false, windowTestRows},
+      // Its own order is kept, the long text only left out of the tie-breakers.
+      {"SELECT n, notiz FROM fenster ORDER BY k", true, windowTestRows},
   };
   for (size_t i = 0; i < sources_->size(); ++i) {
     const Source& source = (*sources_)[i];
@@ -628,11 +695,78 @@ TEST_F(OdbcDrivers, StatementsWithoutAFinalOrderAreReadWholeAtOnce) {
       const auto result = session->Run(QString::fromLatin1(c.statement));
       EXPECT_EQ(dynamic_cast<const db::OdbcWindowResult*>(result.get()) != nullptr, c.window);
       EXPECT_EQ(result->RowCount(), c.rows);
-      std::set<int> numbers;
+      std::set<QString> rows;
       for (int row = 0; result->HasRow(row); ++row)
-        numbers.insert(Whole(result->Get(row, 0)));
-      EXPECT_EQ(numbers.size(), static_cast<size_t>(c.rows));
+        rows.insert(db::ValueText(result->Get(row, 0), db::TypeCode::String));
+      EXPECT_EQ(rows.size(), static_cast<size_t>(c.rows));
     }
+  }
+}
+
+TEST_F(OdbcDrivers, AQueryReadInTurnComesAsTheDriverFetchesItInOneRun) {
+  // Three blocks of rows, each (n, k) once.
+  const QString statement =
+      QStringLiteral("SELECT a.n, b.k FROM fenster a, (SELECT DISTINCT k FROM fenster) b");
+  const auto key = [](const db::ResultSet& rows, int row) {
+    return Whole(rows.Get(row, 0)) * 10 + Whole(rows.Get(row, 1));
+  };
+  db::EngineAccess& access = fixture_->Access();
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    ASSERT_EQ(OdbcWrite(source.connection, WindowTableSql()), QString());
+
+    // --query: every row once, none read back, no copy of the result.
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    db::RunQueryToCsv(access, statement, Alias(i), csv);
+    const auto* streamed = dynamic_cast<const db::OdbcStreamedResult*>(&access.Result());
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_FALSE(streamed->ReadBack());
+    EXPECT_EQ(access.RecordCount(), 3 * windowTestRows);
+    QStringList lines = QString::fromUtf8(csv.data()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeFirst(), QStringLiteral("n,k"));
+    EXPECT_EQ(lines.takeLast(), QString());
+    EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), 3u * windowTestRows);
+
+    // Counted in the middle: the rest of the same run, every row still once.
+    access.CloseQuery();
+    access.SetQueryDatabase(Alias(i));
+    access.SetQueryText({statement});
+    access.OpenQuery(db::ReadIntent::InTurn);
+    const db::ResultSet& inTurn = access.Result();
+    std::set<int> seen;
+    int row = 0;
+    for (; row < 1500; ++row)
+      seen.insert(key(inTurn, row));
+    EXPECT_EQ(inTurn.RowCount(), 3 * windowTestRows);
+    for (; inTurn.HasRow(row); ++row)
+      seen.insert(key(inTurn, row));
+    EXPECT_EQ(row, 3 * windowTestRows);
+    EXPECT_EQ(seen.size(), 3u * windowTestRows);
+    EXPECT_FALSE(dynamic_cast<const db::OdbcStreamedResult&>(inTurn).ReadBack());
+
+    // Open for pages, then read in turn, as an export after the preview: the preview's rows in
+    // its order, and the preview's result again for a read back.
+    access.CloseQuery();
+    access.OpenQuery();
+    std::vector<int> firstPage;
+    for (int r = 0; r < 60; ++r)
+      firstPage.push_back(key(access.Result(), r));
+    access.PrepareToReadInTurn();
+    const auto* exported = dynamic_cast<const db::OdbcStreamedResult*>(&access.Result());
+    ASSERT_NE(exported, nullptr);
+    std::vector<int> order;
+    for (int r = 0; exported->HasRow(r); ++r)
+      order.push_back(key(*exported, r));
+    ASSERT_EQ(order.size(), 3u * windowTestRows);
+    EXPECT_TRUE(std::equal(firstPage.begin(), firstPage.end(), order.begin()));
+    EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), 3u * windowTestRows);
+    EXPECT_FALSE(exported->ReadBack());
+    EXPECT_EQ(key(*exported, 5), order[5]);
+    EXPECT_TRUE(exported->ReadBack());
+    EXPECT_EQ(key(*exported, 2500), order[2500]);
+    access.CloseQuery();
   }
 }
 

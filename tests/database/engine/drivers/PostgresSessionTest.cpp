@@ -1,6 +1,7 @@
 // Server sessions as their users run them: read-only, exact values, names in their letter case,
 // results kept on the server, lost connections. Against the test server of QDL_TEST_POSTGRES.
 #include "database/DatabaseError.h"
+#include "database/engine/ColumnValue.h"
 #include "database/engine/CsvOutput.h"
 #include "database/engine/PostgresCursor.h"
 #include "database/support/EngineFixture.h"
@@ -290,6 +291,56 @@ TEST_F(PostgresSession, ASortedResultGivesItsFirstRowsBeforeACursorSortsThemAll)
   }
 }
 
+TEST_F(PostgresSession, TheLastRowsOfASortedResultComeWithoutTheCursorAndAgreeWithIt) {
+  const auto connect = [] {
+    return db::PgConnection::FromConnectionString(QStringLiteral("test"), server_->AdminConninfo());
+  };
+  std::shared_ptr<db::PgConnection> connection = connect();
+  std::shared_ptr<db::PgConnection> reference = connect();
+  const auto cursors = [&connection] {
+    const db::PgResultPtr result = connection->Execute(
+        QStringLiteral("SELECT count(*) FROM pg_cursors WHERE name = 'qdl_rows'"));
+    return QString::fromLatin1(PQgetvalue(result.get(), 0, 0)).toInt();
+  };
+  const auto text = [](const db::PgCursorResult& rows, int row) {
+    QStringList cells;
+    for (int column = 0; column < static_cast<int>(rows.Columns().size()); ++column)
+      cells << db::ValueText(rows.Get(row, column), db::TypeCode::String);
+    return cells.join(QLatin1Char('|'));
+  };
+  // Ties across every edge, NULLs at either end, a column of no order beside the keys.
+  const char* const statements[] = {
+      "SELECT mod(id, 4) AS k, id, amount FROM plain ORDER BY k DESC",
+      "SELECT nullif(mod(id, 5), 0) AS k, id FROM plain ORDER BY k",
+      "SELECT nullif(mod(id, 5), 0) AS k, id FROM plain ORDER BY k DESC NULLS LAST, abs(id - 2500)",
+      "SELECT mod(id, 4) AS k, id / 2 AS half, CAST('{}' AS json) AS j FROM plain ORDER BY 1",
+  };
+  for (const char* statement : statements) {
+    SCOPED_TRACE(statement);
+    // The rows as the cursor reads them all, in order.
+    std::vector<QString> expected;
+    {
+      db::PgCursorResult whole(reference, QString::fromUtf8(statement));
+      for (int row = 0; whole.HasRow(row); ++row)
+        expected.push_back(text(whole, row));
+    }
+    ASSERT_EQ(expected.size(), 5000u);
+    db::PgCursorResult rows(connection, QString::fromUtf8(statement));
+    ASSERT_EQ(rows.RowCount(), 5000);
+    // The last page, the one before it, then the first again: no cursor.
+    for (const auto& [from, to] : {std::pair{4960, 5000}, {4900, 4960}, {0, 40}, {4999, 5000}}) {
+      for (int row = from; row < to; ++row)
+        EXPECT_EQ(text(rows, row), expected[static_cast<size_t>(row)]) << row;
+    }
+    EXPECT_FALSE(rows.HasRow(5000));
+    EXPECT_EQ(cursors(), 0);
+    // A page in the middle, and the last row again.
+    for (int row = 2480; row < 2520; ++row)
+      EXPECT_EQ(text(rows, row), expected[static_cast<size_t>(row)]) << row;
+    EXPECT_EQ(text(rows, 4999), expected.back());
+  }
+}
+
 TEST_F(PostgresSession, OtherStatementsWhileAResultIsOpenLeaveItReadable) {
   db::EngineAccess& access = Access();
   access.SetQueryDatabase(QStringLiteral("SERVER"));
@@ -393,6 +444,75 @@ TEST(ServerStatement, TheFinalOrderByGoesForCountingOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
     EXPECT_EQ(db::WithoutFinalOrderBy(QString::fromUtf8(c.sql)), QString::fromUtf8(c.counted));
+  }
+}
+
+TEST(ServerStatement, TheBareStatementEndsAtItsLastWord) {
+  struct Case {
+    const char* sql;
+    const char* bare;
+  };
+  const Case cases[] = {
+      {"SELECT a FROM t;", "SELECT a FROM t"},
+      {"  SELECT a FROM t ; ;\n", "  SELECT a FROM t"},
+      {"SELECT a FROM t ORDER BY a -- by a\n", "SELECT a FROM t ORDER BY a"},
+      {"SELECT a FROM t ORDER BY a; -- by a", "SELECT a FROM t ORDER BY a"},
+      {"SELECT ';' FROM t -- ;", "SELECT ';' FROM t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(db::BareStatement(QString::fromUtf8(c.sql)), QString::fromUtf8(c.bare));
+  }
+}
+
+TEST(ServerStatement, ALimitOutsideParenthesesChoosesTheRows) {
+  struct Case {
+    const char* sql;
+    bool chooses;
+  };
+  const Case cases[] = {
+      {"SELECT a FROM t", false},
+      {"SELECT a FROM t ORDER BY a", false},
+      {"SELECT a FROM (SELECT a FROM t LIMIT 5) q", false},
+      {"SELECT a FROM t WHERE b = 'LIMIT 5'", false},
+      {"SELECT a FROM t LIMIT 5", true},
+      {"SELECT a FROM t ORDER BY a LIMIT 5 OFFSET 2", true},
+      {"SELECT a FROM t OFFSET 2", true},
+      {"SELECT a FROM t FETCH FIRST 3 ROWS ONLY", true},
+      {"SELECT a FROM t FOR UPDATE", true},
+      // Unread: no order is put around it.
+      {"SELECT a::text FROM t", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(db::ChoosesItsRows(QString::fromUtf8(c.sql)), c.chooses);
+  }
+}
+
+TEST(ServerStatement, TheFinalOrderReversedPutsEveryKeyAndItsNullsTheOtherWay) {
+  struct Case {
+    const char* sql;
+    const char* reversed;  // empty: none
+  };
+  const Case cases[] = {
+      {"SELECT a, b FROM t ORDER BY a", "SELECT a, b FROM t\nORDER BY a DESC"},
+      {"SELECT a, b FROM t\nORDER BY a ASC,\n  b DESC, 1, 2",
+       "SELECT a, b FROM t\nORDER BY a DESC, b ASC, 1 DESC, 2 DESC"},
+      {"SELECT a FROM t ORDER BY a NULLS FIRST, b DESC NULLS LAST",
+       "SELECT a FROM t\nORDER BY a DESC NULLS LAST, b ASC NULLS FIRST"},
+      {"SELECT a FROM t ORDER BY coalesce(a, b) desc, \"Order\"",
+       "SELECT a FROM t\nORDER BY coalesce(a, b) ASC, \"Order\" DESC"},
+      {"SELECT a FROM (SELECT a FROM t ORDER BY a) q ORDER BY lower(a) -- by name",
+       "SELECT a FROM (SELECT a FROM t ORDER BY a) q\nORDER BY lower(a) DESC"},
+      {"SELECT a FROM t", ""},
+      {"SELECT a FROM t ORDER BY a LIMIT 5", ""},
+      {"SELECT a FROM t ORDER BY a USING <", ""},
+      {"SELECT a FROM (SELECT a FROM t ORDER BY a) q", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    const auto reversed = db::WithReversedOrder(QString::fromUtf8(c.sql));
+    EXPECT_EQ(reversed.value_or(QString()), QString::fromUtf8(c.reversed));
   }
 }
 
