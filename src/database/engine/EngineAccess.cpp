@@ -401,16 +401,11 @@ void EngineAccess::PrepareToReadEveryRecord(const RowProgress& progress, const S
     result_.reset();
     access_.reset();
   }
-  if (progress)
-    store_.SetProgressHandler([&progress](const QString&, qint64) { progress(0); });
-  store_.SetStopToken(stop);
-  struct Restore {
-    EngineAccess& access;
-    ~Restore() {
-      access.store_.SetProgressHandler(access.progress_);
-      access.store_.SetStopToken(access.stop_);
-    }
-  } restore{*this};
+  const StoreWatch watch(*this,
+                         progress
+                             ? ProgressHandler([&progress](const QString&, qint64) { progress(0); })
+                             : ProgressHandler(),
+                         stop);
   ResultAccess access = ResultAccess::Stored;
   result_ = RunLocal(lines_.join(QLatin1Char('\n')), ReadIntent::EveryRecord, &access);
   access_ = access;
@@ -439,16 +434,11 @@ void EngineAccess::PrepareToReadInTurn(const RowProgress& progress, const StopTo
   // Only record places go again, and they hold no tables of the store: the result stays open
   // until the new one replaces it, so a stop leaves the query as the pages read it.
   Q_ASSERT(*access_ == ResultAccess::RecordPlaces);
-  if (progress)
-    store_.SetProgressHandler([&progress](const QString&, qint64) { progress(0); });
-  store_.SetStopToken(stop);
-  struct Restore {
-    EngineAccess& access;
-    ~Restore() {
-      access.store_.SetProgressHandler(access.progress_);
-      access.store_.SetStopToken(access.stop_);
-    }
-  } restore{*this};
+  const StoreWatch watch(*this,
+                         progress
+                             ? ProgressHandler([&progress](const QString&, qint64) { progress(0); })
+                             : ProgressHandler(),
+                         stop);
   std::unique_ptr<ResultSet> inTurn = RunLocalInTurn(lines_.join(QLatin1Char('\n')));
   // A sorted statement reads and sorts every record before its first row: taken here, that
   // work tells the progress and stops on the token.
@@ -496,16 +486,12 @@ void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
       shown = rows;
       progress(rows);
     };
-    store_.SetProgressHandler([&](const QString&, qint64) { progress(shown); });
   }
-  store_.SetStopToken(stop);
-  struct Restore {
-    EngineAccess& access;
-    ~Restore() {
-      access.store_.SetProgressHandler(access.progress_);
-      access.store_.SetStopToken(access.stop_);
-    }
-  } restore{*this};
+  const StoreWatch watch(*this,
+                         progress
+                             ? ProgressHandler([&](const QString&, qint64) { progress(shown); })
+                             : ProgressHandler(),
+                         stop);
   // One pass measures the fields, another writes the records: neither keeps the rows.
   PrepareToReadInPasses();
   const ResultSet& result = OpenResult();
@@ -525,6 +511,19 @@ void EngineAccess::CopyQueryToTable(ExportKind kind, const QString& directory,
   }
   CopyResultToTable(result, store_.Formats(), kind, hostDirectory, tableName, sourceFiles_, watched,
                     stop, codePage);
+}
+
+EngineAccess::StoreWatch::StoreWatch(EngineAccess& access, ProgressHandler handler,
+                                     const StopToken& stop)
+    : access_(access) {
+  if (handler)
+    access_.store_.SetProgressHandler(std::move(handler));
+  access_.store_.SetStopToken(stop);
+}
+
+EngineAccess::StoreWatch::~StoreWatch() {
+  access_.store_.SetProgressHandler(access_.progress_);
+  access_.store_.SetStopToken(access_.stop_);
 }
 
 }  // namespace qdl::db

@@ -115,6 +115,18 @@ class EngineAccess : public DatabaseAccess {
   // Lets the stop token end a session's statements (the server's cancel request, SQLCancel),
   // telling the progress handler while they run, while either is set.
   void WatchServer(ServerSession& session);
+  // The store tells this handler (when there is one) and asks this stop while the watch lives;
+  // the engine's own come back when it goes.
+  class StoreWatch {
+   public:
+    StoreWatch(EngineAccess& access, ProgressHandler handler, const StopToken& stop);
+    StoreWatch(const StoreWatch&) = delete;
+    StoreWatch& operator=(const StoreWatch&) = delete;
+    ~StoreWatch();
+
+   private:
+    EngineAccess& access_;
+  };
 
   EngineConfig config_;
   LocalStore store_;

@@ -24,8 +24,6 @@
 #include <sql.h>
 #include <sqlext.h>
 
-#include <libpq-fe.h>
-
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -77,29 +75,6 @@ QString OdbcWrite(const QString& connection, const QStringList& statements) {
   return failure;
 }
 
-QString PgOdbcConnection(const QString& conninfo, const QString& database) {
-  char* error = nullptr;
-  PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
-  if (!options) {
-    PQfreemem(error);
-    return QString();
-  }
-  QString text = QStringLiteral("Driver={PostgreSQL Unicode};Database=%1").arg(database);
-  for (PQconninfoOption* option = options; option->keyword; ++option) {
-    if (!option->val)
-      continue;
-    const QString value = QString::fromUtf8(option->val);
-    if (qstrcmp(option->keyword, "host") == 0)
-      text += QStringLiteral(";Servername=%1").arg(value);
-    if (qstrcmp(option->keyword, "port") == 0)
-      text += QStringLiteral(";Port=%1").arg(value);
-    if (qstrcmp(option->keyword, "user") == 0)
-      text += QStringLiteral(";Username=%1").arg(value);
-  }
-  PQconninfoFree(options);
-  return text;
-}
-
 const QStringList tableSql = {
     QStringLiteral("CREATE TABLE \"Kunden\" (\"KundenNr\" integer, \"Name\" varchar(30), "
                    "betrag numeric(20,2), seit date)"),
@@ -134,11 +109,11 @@ class OdbcDrivers : public ::testing::Test {
       pg_ = new PgTestDatabase();
       const QString admin = qEnvironmentVariable("QDL_TEST_POSTGRES");
       Source source{QStringLiteral("psqlODBC"),
-                    PgOdbcConnection(admin, pg_->Name()),
+                    PsqlOdbcConnection(admin, pg_->Name()),
                     true,
                     QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"),
                     QStringLiteral("SELECT pg_sleep(60)"),
-                    PgOdbcConnection(ReaderOr("QDL_TEST_POSTGRES_READER", admin), pg_->Name()),
+                    PsqlOdbcConnection(ReaderOr("QDL_TEST_POSTGRES_READER", admin), pg_->Name()),
                     qEnvironmentVariable("QDL_TEST_POSTGRES_READER").isEmpty()};
       Prepare(source, tableSql);
     }
