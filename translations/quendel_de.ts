@@ -567,6 +567,10 @@ Anweisung: %3</translation>
         <source>one statement at a time</source>
         <translation>eine Anweisung auf einmal</translation>
     </message>
+    <message>
+        <source>Connections must be a number from 1 to %1, not %2</source>
+        <translation>Connections muss eine Zahl von 1 bis %1 sein, nicht %2</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>

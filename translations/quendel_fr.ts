@@ -569,6 +569,10 @@ Instruction : %3</translation>
         <source>one statement at a time</source>
         <translation>une seule instruction à la fois</translation>
     </message>
+    <message>
+        <source>Connections must be a number from 1 to %1, not %2</source>
+        <translation>Connections doit être un nombre de 1 à %1, et non %2</translation>
+    </message>
 </context>
 <context>
     <name>qdl::FieldColumns</name>
