@@ -280,11 +280,13 @@ void ReadRecord(ScanCursor& cursor, const ScanTable& table) {
 void StartRange(ScanCursor& cursor, const ScanTable& table) {
   const FileScanModule::Source& source = *table.source;
   if (source.first > 0) {
-    // Next goes on after the place Seek went to, live or deleted.
+    // Next goes on after the place Seek went to, live or deleted. A file shorter than its
+    // header says holds no records from there: the range is empty, as one scan would find.
     cursor.reader->Seek(source.first - 1);
-    if (cursor.reader->RecordPlace() != source.first - 1)
-      throw TableError(QCoreApplication::translate("qdl::Engine", "%1 changed while it was read")
-                           .arg(source.hostPath));
+    if (cursor.reader->RecordPlace() != source.first - 1) {
+      cursor.atEnd = true;
+      return;
+    }
   }
   Advance(cursor, table);
 }

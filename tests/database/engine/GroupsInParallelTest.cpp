@@ -6,6 +6,8 @@
 #include "database/support/TestTables.h"
 #include "support/TempDir.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -111,6 +113,17 @@ class GroupsInParallel : public ::testing::Test {
     WriteTable(dir_->File(QStringLiteral("ORDERS.DBF")), OrderFields(), OrderRows(Orders));
     WriteTable(dir_->File(QStringLiteral("EMPTY.DBF")), OrderFields(), {});
     WriteTable(dir_->File(QStringLiteral("TINY.DBF")), OrderFields(), OrderRows(2));
+    // Cut short: its header announces 1003 records, it holds 600 of them.
+    const QString shortFile = dir_->File(QStringLiteral("SHORT.DBF"));
+    QFile::copy(dir_->File(QStringLiteral("ORDERS.DBF")), shortFile);
+    QFile cut(shortFile);
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    const QByteArray header = cut.read(12);
+    const auto word = [&](int at) {
+      return static_cast<int>(static_cast<unsigned char>(header[at])) |
+             static_cast<int>(static_cast<unsigned char>(header[at + 1])) << 8;
+    };
+    ASSERT_TRUE(cut.resize(word(8) + 600 * word(10)));
     std::vector<Row> customers;
     for (int c = 0; c < Customers; ++c) {
       customers.push_back(
@@ -135,7 +148,7 @@ class GroupsInParallel : public ::testing::Test {
     return store;
   }
 
-  // %O, %C, %E and %T stand for the files ORDERS.DBF, CUSTOMER.DB, EMPTY.DBF and TINY.DBF.
+  // %O, %C, %E, %T and %S stand for ORDERS.DBF, CUSTOMER.DB, EMPTY.DBF, TINY.DBF and SHORT.DBF.
   static QString Statement(QString text) {
     const auto file = [](const char* name) {
       return QLatin1Char('"') + dir_->File(QLatin1String(name)) + QLatin1Char('"');
@@ -143,7 +156,8 @@ class GroupsInParallel : public ::testing::Test {
     return text.replace(QLatin1String("%O"), file("ORDERS.DBF"))
         .replace(QLatin1String("%C"), file("CUSTOMER.DB"))
         .replace(QLatin1String("%E"), file("EMPTY.DBF"))
-        .replace(QLatin1String("%T"), file("TINY.DBF"));
+        .replace(QLatin1String("%T"), file("TINY.DBF"))
+        .replace(QLatin1String("%S"), file("SHORT.DBF"));
   }
 
   // Every row, each value with its kind and a number's every digit.
@@ -219,6 +233,8 @@ TEST_F(GroupsInParallel, GiveTheRowsOfOneConnection) {
        "SELECT O.REGION, COUNT(*), SUM(O.AMOUNT) FROM %E O GROUP BY O.REGION"},
       {"an empty table, one group",
        "SELECT COUNT(*), SUM(O.QTY), AVG(O.AMOUNT), MIN(O.REGION) FROM %E O"},
+      {"a file holding fewer records than its header announces",
+       "SELECT O.BLOCK, COUNT(*), SUM(O.AMOUNT) FROM %S O GROUP BY O.BLOCK ORDER BY 1"},
       {"fewer records than connections",
        "SELECT O.REGION, COUNT(*), SUM(O.AMOUNT), AVG(O.QTY) FROM %T O GROUP BY O.REGION "
        "ORDER BY 1"},
