@@ -99,6 +99,7 @@ std::vector<std::vector<OwnedCell>> RunOverRanges(LocalStore& store,
       try {
         while (part.Step()) {
           std::vector<OwnedCell> row;
+          row.reserve(static_cast<size_t>(part.ColumnCount()));
           for (int c = 0; c < part.ColumnCount(); ++c)
             row.push_back(OwnedCell::Of(sqlite3_column_value(handle, c)));
           worker.result.push_back(std::move(row));
@@ -121,6 +122,7 @@ std::vector<std::vector<OwnedCell>> RunOverRanges(LocalStore& store,
   bool stopped = false;  // by the store's stop
   {
     std::vector<std::jthread> threads;
+    threads.reserve(workers.size());
     for (int i = 0; i < statement.connections; ++i)
       threads.emplace_back(run, i);
     std::unique_lock lock(mutex);
