@@ -46,7 +46,7 @@ struct TablePlan {
 // at least bytesPerConnection of the file scanned in place.
 struct Parallelism {
   int connections = 1;
-  qint64 bytesPerConnection = qint64{32} << 20;
+  qint64 bytesPerConnection = qint64{8} << 20;
 };
 
 struct AccessPlan {
