@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -32,11 +33,18 @@ struct FixedTotal {
   }
 };
 
+// Every power up to 10^18 is a whole number a double holds exactly.
 double PowerOfTen(int scale) {
-  double power = 1;
-  for (int i = 0; i < scale; ++i)
-    power *= 10;
-  return power;
+  static const auto powers = [] {
+    std::array<double, 19> table{};
+    double power = 1;
+    for (double& entry : table) {
+      entry = power;
+      power *= 10;
+    }
+    return table;
+  }();
+  return powers[static_cast<size_t>(scale)];
 }
 
 int ScaleOf(sqlite3_value* value) {
