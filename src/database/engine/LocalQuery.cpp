@@ -223,6 +223,7 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
     if (prepared.parts) {
       GroupedParts parts = EmitGroupedParts(prepared.bound, emitted);
       prepared.parts->sql = std::move(parts.partSql);
+      prepared.parts->columns = parts.columns;
       prepared.partColumns = parts.columns;
       prepared.mergeSql = std::move(parts.mergeSql);
     }
@@ -324,33 +325,9 @@ std::unique_ptr<ResultSet> RunForRecordPlaces(const EngineConfig& config, LocalS
                                               std::move(order), hostPath, identity, opener);
 }
 
-void BindCell(SqliteStatement& statement, int position, const OwnedCell& cell) {
-  sqlite3_stmt* handle = statement.Handle();
-  switch (cell.storage) {
-    case SQLITE_INTEGER:
-      sqlite3_bind_int64(handle, position, cell.whole);
-      break;
-    case SQLITE_FLOAT:
-      sqlite3_bind_double(handle, position, cell.real);
-      break;
-    case SQLITE_TEXT:
-      sqlite3_bind_text(handle, position, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
-                        SQLITE_STATIC);
-      break;
-    case SQLITE_BLOB:
-      sqlite3_bind_blob(handle, position, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
-                        SQLITE_STATIC);
-      break;
-    default:
-      sqlite3_bind_null(handle, position);
-      break;
-  }
-}
-
 // Groups the statement on several connections and puts the rows of their parts into the
 // store's table of parts, which the merge statement reads.
 void GroupInParts(LocalStore& store, const Prepared& prepared) {
-  const std::vector<std::vector<OwnedCell>> rows = RunOverRanges(store, *prepared.parts);
   const QString table = QString::fromLatin1(partsTable);
   store.CreateTransient(table, prepared.partColumns);
   sql::EscapedSql insert =
@@ -360,12 +337,12 @@ void GroupInParts(LocalStore& store, const Prepared& prepared) {
   SqliteStatement statement(store.Connection(), insert + ")");
   store.Connection().Execute("BEGIN");
   try {
-    for (const auto& row : rows) {
+    RunOverRanges(store, *prepared.parts, [&](sqlite3_stmt* row) {
       for (int c = 0; c < prepared.partColumns; ++c)
-        BindCell(statement, c + 1, row.at(static_cast<size_t>(c)));
+        sqlite3_bind_value(statement.Handle(), c + 1, sqlite3_column_value(row, c));
       statement.Step();
       statement.Reset();
-    }
+    });
     store.Connection().Execute("COMMIT");
   } catch (...) {
     sqlite3_exec(store.Connection().Handle(), "ROLLBACK", nullptr, nullptr, nullptr);

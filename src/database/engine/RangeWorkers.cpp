@@ -4,6 +4,7 @@
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
 #include "database/io/FileIdentity.h"
+#include "database/localsql/SqlDialect.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,6 @@ struct Worker {
   std::unique_ptr<SqliteConnection> connection;
   std::unique_ptr<FileScanModule> scans;  // goes before the connection
   std::atomic<qint64> rows{0};            // records its scan has read
-  std::vector<std::vector<OwnedCell>> result;
   std::exception_ptr failure;
 };
 
@@ -32,8 +32,17 @@ TableError Changed(const QString& hostPath) {
 
 }  // namespace
 
-std::vector<std::vector<OwnedCell>> RunOverRanges(LocalStore& store,
-                                                  const RangeStatement& statement) {
+void RunOverRanges(LocalStore& store, const RangeStatement& statement,
+                   const std::function<void(sqlite3_stmt* row)>& row) {
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  const sql::EscapedSql part = dialect.QuoteIdentifier(QStringLiteral("qdl_part"));
+  // Untyped columns: each value stays as the statement gave it.
+  sql::EscapedSql create = "CREATE TABLE " + part + " (";
+  for (int c = 0; c < statement.columns; ++c) {
+    create += (c > 0 ? sql::EscapedSql(", ") : sql::EscapedSql()) +
+              dialect.QuoteIdentifier(QStringLiteral("c%1").arg(c));
+  }
+  create += ")";
   const FileScanModule::Source* source = store.Scans().Find(statement.scanTable);
   Q_ASSERT(source != nullptr);
   const QString& hostPath = source->hostPath;
@@ -58,6 +67,7 @@ std::vector<std::vector<OwnedCell>> RunOverRanges(LocalStore& store,
     auto worker = std::make_unique<Worker>();
     worker->connection = std::make_unique<SqliteConnection>(QStringLiteral(":memory:"), false);
     PrepareStoreConnection(*worker->connection);
+    worker->connection->Execute(create);
     worker->scans =
         std::make_unique<FileScanModule>(worker->connection->Handle(), store.SharedFormats());
     FileScanModule::Source range;
@@ -94,16 +104,8 @@ std::vector<std::vector<OwnedCell>> RunOverRanges(LocalStore& store,
   const auto run = [&](int index) {
     Worker& worker = *workers[static_cast<size_t>(index)];
     try {
-      SqliteStatement part(*worker.connection, statement.sql);
-      sqlite3_stmt* handle = part.Handle();
       try {
-        while (part.Step()) {
-          std::vector<OwnedCell> row;
-          row.reserve(static_cast<size_t>(part.ColumnCount()));
-          for (int c = 0; c < part.ColumnCount(); ++c)
-            row.push_back(OwnedCell::Of(sqlite3_column_value(handle, c)));
-          worker.result.push_back(std::move(row));
-        }
+        worker.connection->Execute("INSERT INTO " + part + " " + statement.sql);
       } catch (const DatabaseError&) {
         worker.scans->RethrowScanFailure();
         throw;
@@ -156,12 +158,16 @@ std::vector<std::vector<OwnedCell>> RunOverRanges(LocalStore& store,
     std::rethrow_exception(workers[static_cast<size_t>(firstFailure)]->failure);
   if (IdentityAgain(identity, hostPath) != identity)
     throw Changed(hostPath);
-  std::vector<std::vector<OwnedCell>> rows;
   for (auto& worker : workers) {
-    for (auto& row : worker->result)
-      rows.push_back(std::move(row));
+    {
+      SqliteStatement rows(*worker->connection, "SELECT * FROM " + part);
+      while (rows.Step())
+        row(rows.Handle());
+    }
+    // Its rows handed on, the connection goes with them.
+    worker->scans.reset();
+    worker->connection.reset();
   }
-  return rows;
 }
 
 }  // namespace qdl::db
