@@ -1,8 +1,9 @@
 // qdl-bench-engine: timings of the SQL engine on large tables.
 // - sqlite DIR: copies ORDERS.DBF and CUSTOMER.DB of DIR into DIR/bench.sqlite.
-// - query DIR [REPEATS [nocache]]: runs the join REPEATS times in this process (nocache: with
-//   the cache of loaded tables off); the join, filtered and grouped, is the one engine-join.sh
-//   gives the sqlite3 shell.
+// - query DIR [REPEATS [nocache|one|N]]: runs the join REPEATS times in this process (nocache:
+//   with the cache of loaded tables off; one: grouped on one connection, not spread over
+//   several; N: on at most N); the join, filtered and grouped, is the one engine-join.sh gives
+//   the sqlite3 shell.
 // - filter DIR [REPEATS]: a selective, grouped filter of ORDERS.DBF alone, read in place.
 // - move DIR: the cost of moving in a 1,000,000-row result.
 #include "Figures.h"
@@ -83,11 +84,14 @@ void WriteSqliteFile(const QString& dir) {
   std::printf("wrote %s\n", qPrintable(file));
 }
 
-std::unique_ptr<EngineAccess> MakeEngine(bool cache = true) {
-  return std::make_unique<EngineAccess>(
-      ParseEngineConfig(cache ? QStringLiteral("[Drives]\nC=/\n")
-                              : QStringLiteral("[Drives]\nC=/\n[Engine]\nCache=OFF\n"),
-                        QStringLiteral("bench")));
+// connections 0: as many as the engine takes by default.
+std::unique_ptr<EngineAccess> MakeEngine(bool cache = true, int connections = 0) {
+  QString config = QStringLiteral("[Drives]\nC=/\n[Engine]\n");
+  if (!cache)
+    config += QStringLiteral("Cache=OFF\n");
+  if (connections > 0)
+    config += QStringLiteral("Connections=%1\n").arg(connections);
+  return std::make_unique<EngineAccess>(ParseEngineConfig(config, QStringLiteral("bench")));
 }
 
 // Peak resident memory of this process in kB (VmHWM).
@@ -102,8 +106,9 @@ long PeakMemoryKb() {
   return -1;
 }
 
-void Query(const QString& dir, const QString& statement, int repeats, bool cache) {
-  auto engine = MakeEngine(cache);
+void Query(const QString& dir, const QString& statement, int repeats, bool cache,
+           int connections = 0) {
+  auto engine = MakeEngine(cache, connections);
   engine->SetQueryText(statement.split(QLatin1Char('\n')));
   for (int run = 1; run <= repeats; ++run) {
     QElapsedTimer timer;
@@ -115,6 +120,8 @@ void Query(const QString& dir, const QString& statement, int repeats, bool cache
   }
   const long long files = QFileInfo(dir + QStringLiteral("/CUSTOMER.DB")).size() +
                           QFileInfo(dir + QStringLiteral("/ORDERS.DBF")).size();
+  std::printf("grouped on up to %d connections\n",
+              connections > 0 ? connections : LocalStore::DefaultParallelism().connections);
   std::printf("peak memory %ld kB, tables %lld kB (%s times)\n", PeakMemoryKb(), files / 1024,
               qdl::bench::Fixed(PeakMemoryKb() * 1024.0 / static_cast<double>(files), 2).c_str());
 }
@@ -155,8 +162,9 @@ int main(int argc, char** argv) {
       WriteSqliteFile(args[2]);
     } else if (args.size() >= 3 && args[1] == QLatin1String("query")) {
       const QString dir = QFileInfo(args[2]).absoluteFilePath();
+      const QString how = args.value(4);
       Query(dir, JoinStatement(dir), args.value(3, QStringLiteral("1")).toInt(),
-            args.value(4) != QLatin1String("nocache"));
+            how != QLatin1String("nocache"), how == QLatin1String("one") ? 1 : how.toInt());
     } else if (args.size() >= 3 && args[1] == QLatin1String("filter")) {
       const QString dir = QFileInfo(args[2]).absoluteFilePath();
       Query(dir, FilterStatement(dir), args.value(3, QStringLiteral("1")).toInt(), true);

@@ -568,6 +568,10 @@ Anweisung: %3</translation>
         <translation>eine Anweisung auf einmal</translation>
     </message>
     <message>
+        <source>Connections must be a number from 1 to %1, not %2</source>
+        <translation>Connections muss eine Zahl von 1 bis %1 sein, nicht %2</translation>
+    </message>
+    <message>
         <source>a value is longer than the driver says its column can hold</source>
         <translation>ein Wert ist länger, als der Treiber für seine Spalte angibt</translation>
     </message>

@@ -570,6 +570,10 @@ Instruction : %3</translation>
         <translation>une seule instruction à la fois</translation>
     </message>
     <message>
+        <source>Connections must be a number from 1 to %1, not %2</source>
+        <translation>Connections doit être un nombre de 1 à %1, et non %2</translation>
+    </message>
+    <message>
         <source>a value is longer than the driver says its column can hold</source>
         <translation>une valeur est plus longue que ce que le pilote indique pour sa colonne</translation>
     </message>

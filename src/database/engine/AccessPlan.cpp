@@ -2,7 +2,10 @@
 #include "database/engine/AccessPlan.h"
 
 #include "database/TypeCode.h"
+#include "database/engine/FixedSum.h"
+#include "database/localsql/BoundTreeWalk.h"
 
+#include <algorithm>
 #include <map>
 
 namespace qdl::db {
@@ -138,10 +141,111 @@ TablePlan PlanTable(const sql::BoundTable& table, const SourceFacts& facts, bool
   return plan;
 }
 
+// Whether an expression gives the same value from merged partial results: each aggregate one
+// that merges exactly, each field outside them one of the GROUP BY's.
+bool Mergeable(const BoundSelect& select, const BoundExpr& expr) {
+  if (expr.kind == BoundKind::Aggregate) {
+    const auto& aggregate = static_cast<const sql::BoundAggregate&>(expr);
+    if (aggregate.distinct)
+      return false;
+    switch (aggregate.function) {
+      case sql::AggregateFunction::Count:
+      case sql::AggregateFunction::Min:
+      case sql::AggregateFunction::Max:
+        return true;
+      case sql::AggregateFunction::Sum:
+      case sql::AggregateFunction::Avg:
+        return aggregate.operand &&
+               (IsWholeNumber(aggregate.operand->type) || FixedSumScale(select, aggregate) >= 0);
+    }
+    return false;
+  }
+  if (expr.kind == BoundKind::Column) {
+    const auto& column = static_cast<const BoundColumn&>(expr);
+    return std::any_of(select.groupBy.begin(), select.groupBy.end(), [&](const auto& key) {
+      const auto& grouped = static_cast<const BoundColumn&>(*key);
+      return grouped.table == column.table && grouped.field == column.field;
+    });
+  }
+  bool mergeable = true;
+  sql::ForEachOperand(
+      expr, [&](const BoundExpr& operand) { mergeable = mergeable && Mergeable(select, operand); });
+  return mergeable;
+}
+
+// On how many connections the statement is grouped: the file scanned in place cut in ranges of
+// at least parallel.bytesPerConnection, its other tables keyed copies that every connection
+// probes.
+int GroupConnections(const BoundSelect& select, const std::vector<SourceFacts>& sources,
+                     const AccessPlan& plan, int scanned, ReadIntent intent,
+                     const Parallelism& parallel) {
+  if (parallel.connections < 2 || scanned < 0 || !FactsOf(sources, scanned).canSeek ||
+      (intent != ReadIntent::Pages && intent != ReadIntent::EveryRecord) ||
+      !GroupsInParts(select)) {
+    return 1;
+  }
+  for (const TablePlan& table : plan.tables) {
+    if (table.access != TableAccess::ScannedInPlace && table.access != TableAccess::KeyedCopy)
+      return 1;
+  }
+  const qint64 ranges =
+      FactsOf(sources, scanned).bytes / std::max<qint64>(1, parallel.bytesPerConnection);
+  const int connections = static_cast<int>(std::min<qint64>(parallel.connections, ranges));
+  return connections >= 2 ? connections : 1;
+}
+
 }  // namespace
 
+bool GroupsInParts(const BoundSelect& select) {
+  if (select.distinct)
+    return false;
+  for (const sql::BoundExprPtr& key : select.groupBy) {
+    if (key->kind != BoundKind::Column)
+      return false;
+  }
+  bool aggregates = !select.groupBy.empty();
+  for (const auto& item : select.items) {
+    aggregates = aggregates || sql::HasAggregate(*item.expr);
+    if (!Mergeable(select, *item.expr))
+      return false;
+  }
+  if (select.having && !Mergeable(select, *select.having))
+    return false;
+  for (const auto& item : select.orderBy) {
+    if (item.expr && !Mergeable(select, *item.expr))
+      return false;
+  }
+  return aggregates;
+}
+
+int FixedSumScale(const BoundSelect& select, const sql::BoundAggregate& aggregate) {
+  if ((aggregate.function != sql::AggregateFunction::Sum &&
+       aggregate.function != sql::AggregateFunction::Avg) ||
+      aggregate.distinct || !aggregate.operand || aggregate.operand->kind != BoundKind::Column) {
+    return -1;
+  }
+  const auto& column = static_cast<const BoundColumn&>(*aggregate.operand);
+  if (column.table < 0 || static_cast<size_t>(column.table) >= select.tables.size())
+    return -1;
+  const FieldList& fields = select.tables[static_cast<size_t>(column.table)].resolved.fields;
+  if (column.field < 0 || static_cast<size_t>(column.field) >= fields.size())
+    return -1;
+  const Field& field = fields[static_cast<size_t>(column.field)];
+  // Whole numbers are summed exactly by SQLite already, and their sum stays a whole number.
+  if (IsWholeNumber(field.type))
+    return -1;
+  // A dBase number too wide for a whole-number type code holds whole numbers all the same.
+  if (field.native.kind == TableKind::DBase && field.native.decimals == 0 &&
+      (field.native.type == QLatin1String("N") || field.native.type == QLatin1String("F"))) {
+    return 0;
+  }
+  // Beyond 15 digits after the point a number no longer holds its units exactly.
+  const int scale = FixedScale(field);
+  return scale <= 15 ? scale : -1;
+}
+
 AccessPlan PlanAccess(const BoundSelect& select, const std::vector<SourceFacts>& sources,
-                      ReadIntent intent) {
+                      ReadIntent intent, const Parallelism& parallel) {
   // A table joined with itself is one source: it is read with the fields of every use.
   std::map<int, std::vector<bool>> used;
   std::map<int, std::vector<bool>> linked;
@@ -162,6 +266,7 @@ AccessPlan PlanAccess(const BoundSelect& select, const std::vector<SourceFacts>&
                                     used[source], linked[source]));
   }
   plan.tiesInFileOrder = ReadsRecordPlaces(select, sources, scanned);
+  plan.groupConnections = GroupConnections(select, sources, plan, scanned, intent, parallel);
   switch (intent) {
     case ReadIntent::Pages:
       plan.result = plan.tiesInFileOrder ? ResultAccess::RecordPlaces : ResultAccess::Stored;

@@ -42,9 +42,19 @@ struct TablePlan {
   int keyField = -1;          // of a loaded table: the field a keyed copy is tried on, else -1
 };
 
+// How far a grouped statement may be spread: on at most connections connections, each reading
+// at least bytesPerConnection of the file scanned in place.
+struct Parallelism {
+  int connections = 1;
+  qint64 bytesPerConnection = qint64{8} << 20;
+};
+
 struct AccessPlan {
   std::vector<TablePlan> tables;  // the statement's tables, in FROM order
   ResultAccess result = ResultAccess::Stored;
+  // More than one: the statement is grouped on that many connections, each over a range of the
+  // records of the file scanned in place, and their partial results merged into its rows.
+  int groupConnections = 1;
   // The statement could be read as record places: however it is read, its ties come in file
   // order, so every way gives the same rows in the same order.
   bool tiesInFileOrder = false;
@@ -54,8 +64,22 @@ struct AccessPlan {
 // source by its number (ResolvedTable::source); intent is what the caller reads. Reads nothing.
 // Example: "SELECT O.A FROM ORDERS O ORDER BY O.B" over a dBase file, for pages: ORDERS scanned
 // in place, the result as record places.
+// A statement read whole (pages or every record) that groups a file scanned in place, whose
+// other tables are keyed copies, is grouped in parallel as far as parallel allows when it
+// fits (GroupsInParts).
 AccessPlan PlanAccess(const sql::BoundSelect& select, const std::vector<SourceFacts>& sources,
-                      ReadIntent intent);
+                      ReadIntent intent, const Parallelism& parallel = {});
+
+// Whether a statement's grouping gives the same rows when its records are grouped in parts and
+// the parts' results merged: no DISTINCT, a GROUP BY of plain fields (or none, with an
+// aggregate), aggregates COUNT, MIN and MAX of anything and SUM and AVG of whole numbers or of a
+// fixed-decimal field (the sums that are exact in any order), none of them DISTINCT, and every
+// field outside an aggregate one of the GROUP BY.
+bool GroupsInParts(const sql::BoundSelect& select);
+
+// The scale of a SUM or AVG whose operand is a plain fixed-decimal field (summed exactly by
+// qdl_fixed_sum), else -1.
+int FixedSumScale(const sql::BoundSelect& select, const sql::BoundAggregate& aggregate);
 
 // Whether an open result read as `result` is run again before it is read as intent says: a
 // result of record places read whole would cost a read of the file per record, and streamed

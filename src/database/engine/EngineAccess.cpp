@@ -24,6 +24,11 @@ EngineAccess::EngineAccess(EngineConfig config, std::shared_ptr<TableFormats> fo
       servers_(ConnectServer, [this](ServerSession& session) { WatchServer(session); }) {
   if (config_.engine.loadCache)
     store_.EnableLoadCache(DefaultCacheDirectory(), config_.engine.cacheMegabytes << 20);
+  if (config_.engine.connections > 0) {
+    Parallelism parallel = LocalStore::DefaultParallelism();
+    parallel.connections = config_.engine.connections;
+    store_.SetParallelism(parallel);
+  }
 }
 
 EngineAccess::~EngineAccess() = default;

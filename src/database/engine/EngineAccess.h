@@ -65,6 +65,9 @@ class EngineAccess : public DatabaseAccess {
                            const StopToken& stop = StopToken()) override;
   void SetProgressHandler(ProgressHandler handler) override;
   void SetStopToken(std::optional<StopToken> stop) override;
+  // How far grouped statements are spread over connections; the configuration's Connections
+  // by default.
+  void SetParallelism(const Parallelism& parallel) { store_.SetParallelism(parallel); }
   bool QueryIsOpen() const override { return result_ != nullptr; }
   std::uint64_t ResultId() const override { return resultId_; }
 

@@ -266,6 +266,17 @@ EngineConfig ParseEngineConfig(const QString& text, const QString& fileName) {
                    .arg(value));
         }
         config.engine.cacheMegabytes = megabytes;
+      } else if (Is(key, "Connections")) {
+        bool ok = false;
+        const int connections = value.toInt(&ok);
+        if (!ok || connections < 1 || connections > MostConnections) {
+          Fail(fileName, number,
+               QCoreApplication::translate("qdl::Engine",
+                                           "Connections must be a number from 1 to %1, not %2")
+                   .arg(MostConnections)
+                   .arg(value));
+        }
+        config.engine.connections = connections;
       } else {
         Fail(fileName, number,
              QCoreApplication::translate("qdl::Engine", "unknown key %1 in [Engine]").arg(key));

@@ -52,10 +52,15 @@ struct DirectoryConfig {
 // The largest CacheSize, a terabyte: its size in bytes is far from overflowing.
 inline constexpr qint64 MostCacheMegabytes = 1 << 20;
 
-// The [Engine] section: Cache=ON|OFF and CacheSize=megabytes, for the cache of loaded tables.
+// The most connections a grouped statement may be spread over (Connections).
+inline constexpr int MostConnections = 64;
+
+// The [Engine] section: Cache=ON|OFF and CacheSize=megabytes, for the cache of loaded tables;
+// Connections=N, the most connections a grouped statement over a big file is spread over.
 struct EngineSettings {
   bool loadCache = true;
   qint64 cacheMegabytes = 1024;  // at most MostCacheMegabytes
+  int connections = 0;           // 0: as many as the machine's cores, up to a few
 };
 
 // The engine configuration file: the drive map, the database aliases and the engine settings.
@@ -74,7 +79,7 @@ struct EngineConfig {
 //   [Drives]            C=/   D=/mnt/data
 //   [Alias DEMO]        Driver=STANDARD  Path=C:\USR\SHARE\QUENDEL\SAMPLES  CodePage=866
 //   [Directory D:\RU]   CodePage=cp1251
-//   [Engine]            Cache=OFF  CacheSize=512
+//   [Engine]            Cache=OFF  CacheSize=512  Connections=4
 // Section names and keys are compared without letter case; ";" and "#" start comment lines.
 // Throws DatabaseError naming the file, the line and the key of the first bad entry, e.g.
 // "engine.ini, line 7: unknown key Paht in [Alias DEMO]".

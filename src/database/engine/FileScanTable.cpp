@@ -258,6 +258,13 @@ bool PassesConditions(ScanCursor& cursor, const ScanTable& table) {
       });
 }
 
+// Moves to the next live record of the scan's range.
+void Advance(ScanCursor& cursor, const ScanTable& table) {
+  cursor.atEnd = !cursor.reader->Next();
+  if (!cursor.atEnd && table.source->end >= 0)
+    cursor.atEnd = cursor.reader->RecordPlace().value_or(0) >= table.source->end;
+}
+
 // Reads the next record of the file, asking the progress every few thousand.
 void ReadRecord(ScanCursor& cursor, const ScanTable& table) {
   constexpr sqlite3_int64 rowsBetweenQuestions = 4096;
@@ -266,7 +273,22 @@ void ReadRecord(ScanCursor& cursor, const ScanTable& table) {
       !progress(table.source->shownName, cursor.row)) {
     throw CanceledError();
   }
-  cursor.atEnd = !cursor.reader->Next();
+  Advance(cursor, table);
+}
+
+// Makes the first record of the scan's range current.
+void StartRange(ScanCursor& cursor, const ScanTable& table) {
+  const FileScanModule::Source& source = *table.source;
+  if (source.first > 0) {
+    // Next goes on after the place Seek went to, live or deleted. A file shorter than its
+    // header says holds no records from there: the range is empty, as one scan would find.
+    cursor.reader->Seek(source.first - 1);
+    if (cursor.reader->RecordPlace() != source.first - 1) {
+      cursor.atEnd = true;
+      return;
+    }
+  }
+  Advance(cursor, table);
 }
 
 // Passes over the records that fail a pushed condition, from the current one on.
@@ -281,8 +303,9 @@ int Filter(sqlite3_vtab_cursor* base, int, const char* plan, int argc, sqlite3_v
   return Guarded(table, [&] {
     cursor->reader.reset();
     cursor->conditions = ConditionsOf(*table, plan, argc, argv);
-    cursor->reader =
-        table->module->Formats().OpenReader(table->source->hostPath, table->source->codePage);
+    cursor->reader = table->source->opened ? std::move(table->source->opened)
+                                           : table->module->Formats().OpenReader(
+                                                 table->source->hostPath, table->source->codePage);
     if (cursor->reader->Fields().size() != table->source->fields.size()) {
       throw TableError(QCoreApplication::translate("qdl::Engine", "%1 changed while it was read")
                            .arg(table->source->hostPath));
@@ -290,7 +313,7 @@ int Filter(sqlite3_vtab_cursor* base, int, const char* plan, int argc, sqlite3_v
     cursor->row = 0;
     cursor->values.assign(table->source->columns.size(), Value());
     cursor->valueRows.assign(table->source->columns.size(), -1);
-    cursor->atEnd = !cursor->reader->Next();
+    StartRange(*cursor, *table);
     SkipFailing(*cursor, *table);
     return SQLITE_OK;
   });
@@ -373,11 +396,20 @@ FileScanModule::~FileScanModule() {
 void FileScanModule::Create(const QString& table, const QString& hostPath, const FieldList& fields,
                             const std::vector<bool>& used, double rows,
                             std::optional<int> codePage) {
-  Source source{hostPath, QFileInfo(hostPath).fileName(), fields, {}, rows, codePage};
+  Source source;
+  source.hostPath = hostPath;
+  source.shownName = QFileInfo(hostPath).fileName();
+  source.fields = fields;
+  source.rows = rows;
+  source.codePage = codePage;
   for (size_t i = 0; i < fields.size() && i < used.size(); ++i) {
     if (used[i])
       source.columns.push_back(static_cast<int>(i));
   }
+  Create(table, std::move(source));
+}
+
+void FileScanModule::Create(const QString& table, Source source) {
   sources_.insert_or_assign(table, std::move(source));
   const QByteArray create =
       ("CREATE VIRTUAL TABLE " + sql::SqliteDialect().QuoteIdentifier(table).Text() +

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -53,9 +54,19 @@ class FileScanModule {
     std::vector<int> columns;  // the field of each column
     double rows = 0;
     std::optional<int> codePage;
+    // The records a scan gives, by their places: from first up to end (-1: the last). Only for
+    // a reader that goes back to a record by its place.
+    std::int64_t first = 0;
+    std::int64_t end = -1;
+    // The reader the first scan takes rather than opening one: a scan on another thread opens
+    // nothing itself.
+    mutable std::unique_ptr<TableReader> opened;
   };
-  // For the module's callbacks.
+  // The same with every fact of the source given.
+  void Create(const QString& table, Source source);
+  // The source of a virtual table of the module, by its name; null for none.
   const Source* Find(const QString& table) const;
+  // For the module's callbacks.
   TableFormats& Formats() { return *formats_; }
   void NoteFailure(std::exception_ptr failure) { failure_ = std::move(failure); }
 

@@ -330,6 +330,14 @@ bool KeyedTables::Create(const QString& name, const QString& source, int keyColu
   return true;
 }
 
+void KeyedTables::ShareWith(SqliteConnection& other, const QString& name) {
+  Q_ASSERT(tables_.count(name) == 1);
+  // Registering again on the same connection replaces the module with itself.
+  sqlite3_create_module_v2(other.Handle(), moduleName, &keyedModule, this, nullptr);
+  other.Execute("CREATE VIRTUAL TABLE " + sql::SqliteDialect().QuoteIdentifier(name) + " USING " +
+                sql::EscapedSql::FromTrusted(QLatin1String(moduleName)));
+}
+
 void KeyedTables::Drop(const QString& name) {
   if (tables_.count(name) == 0)
     return;

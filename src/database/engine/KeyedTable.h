@@ -30,6 +30,10 @@ class KeyedTables {
   // number, or one value twice. Throws DatabaseError when SQLite fails.
   bool Create(const QString& name, const QString& source, int keyColumn);
   void Drop(const QString& name);
+  // Makes a keyed table of this connection a virtual table of another too, of the same name,
+  // reading the same rows: they are only read while both connections live. Throws
+  // DatabaseError.
+  void ShareWith(SqliteConnection& other, const QString& name);
 
   // What a virtual table of the module holds.
   struct Cell {

@@ -4,7 +4,10 @@
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
 #include "database/engine/AccessPlan.h"
+#include "database/engine/FixedSum.h"
+#include "database/engine/GroupedSql.h"
 #include "database/engine/Postgres.h"
+#include "database/engine/RangeWorkers.h"
 #include "database/engine/RecordPlacesResult.h"
 #include "database/engine/RecordScan.h"
 #include "database/engine/StatementRows.h"
@@ -15,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace qdl::db {
 
@@ -134,38 +139,6 @@ void AppendCell(MaterializedResult& result, sqlite3_stmt* statement, int column,
   result.Append(StatementValue(statement, column, type));
 }
 
-// The digits after the point that every value of a field has: dBase N and F, Paradox BCD, a
-// SQLite column declared NUMERIC(p,s) or DECIMAL(p,s); -1 for the others.
-int FixedScale(const Field& field) {
-  const NativeType& native = field.native;
-  switch (native.kind) {
-    case TableKind::DBase:
-      if ((native.type == QLatin1String("N") || native.type == QLatin1String("F")) &&
-          native.decimals > 0) {
-        return native.decimals;
-      }
-      return -1;
-    case TableKind::Paradox:
-      return field.type == TypeCode::BCD ? native.decimals : -1;
-    case TableKind::Sqlite: {
-      const QString declared = native.type.toUpper().simplified().remove(QLatin1Char(' '));
-      if (!declared.startsWith(QLatin1String("NUMERIC(")) &&
-          !declared.startsWith(QLatin1String("DECIMAL("))) {
-        return -1;
-      }
-      const qsizetype comma = declared.indexOf(QLatin1Char(','));
-      const qsizetype close = declared.indexOf(QLatin1Char(')'));
-      if (comma < 0 || close < comma)
-        return -1;
-      bool ok = false;
-      const int scale = declared.mid(comma + 1, close - comma - 1).toInt(&ok);
-      return ok && scale >= 0 && scale <= 30 ? scale : -1;
-    }
-    default:
-      return -1;
-  }
-}
-
 // The scale of a select item that is a plain field.
 int ItemScale(const sql::BoundSelect& select, const sql::BoundSelectItem& item) {
   if (!item.expr || item.expr->kind != sql::BoundKind::Column)
@@ -191,7 +164,37 @@ struct Prepared {
   sql::EscapedSql placesSql;
   // With an ORDER BY: its keys and the record place of each row, in file order.
   sql::EscapedSql keysSql;
+  // When the statement is grouped in parallel: the parts over ranges of the scanned file, and
+  // the statement merging them.
+  std::optional<RangeStatement> parts;
+  int partColumns = 0;
+  sql::EscapedSql mergeSql;
 };
+
+// The statement grouped in parts over ranges of its scanned file, when each of its other
+// tables did become a keyed copy that other connections can probe; else nothing, and it runs
+// on the store's connection.
+std::optional<RangeStatement> RangesOf(LocalStore& store, const AccessPlan& plan,
+                                       const std::vector<sql::EmittedTable>& emitted) {
+  RangeStatement ranges;
+  ranges.connections = plan.groupConnections;
+  for (size_t t = 0; t < emitted.size(); ++t) {
+    const QString& table = emitted[t].table;
+    if (plan.tables.at(t).access == TableAccess::ScannedInPlace) {
+      ranges.scanTable = table;
+    } else if (!table.isEmpty() && store.Keyed().Find(table) != nullptr) {
+      if (std::find(ranges.keyedTables.begin(), ranges.keyedTables.end(), table) ==
+          ranges.keyedTables.end()) {
+        ranges.keyedTables.push_back(table);
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (ranges.scanTable.isEmpty())
+    return std::nullopt;
+  return ranges;
+}
 
 Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnector& postgres,
                  const QString& database, const QString& text, ReadIntent intent) {
@@ -200,16 +203,18 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   EngineResolver resolver(config, store, postgres, database);
   Prepared prepared;
   prepared.bound = sql::Bind(parsed, text, resolver);
-  prepared.plan = PlanAccess(prepared.bound, resolver.Facts(), intent);
+  prepared.plan = PlanAccess(prepared.bound, resolver.Facts(), intent, store.ParallelismOf());
   std::vector<sql::EmittedTable> emitted;
   for (size_t t = 0; t < prepared.bound.tables.size(); ++t)
     emitted.push_back(resolver.Prepare(prepared.bound.tables[t], prepared.plan.tables.at(t)));
   const bool fileOrderTies = prepared.plan.tiesInFileOrder;
-  prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies);
+  prepared.sql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect(), fileOrderTies,
+                                 ExactSums(prepared.bound, emitted));
   {
     // How many rows there are does not hang on their order, and a count need not sort them.
     auto orderBy = std::move(prepared.bound.orderBy);
-    prepared.unorderedSql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect());
+    prepared.unorderedSql = sql::EmitSelect(prepared.bound, emitted, sql::SqliteDialect(), false,
+                                            ExactSums(prepared.bound, emitted));
     prepared.countSql = "SELECT COUNT(*) FROM (" + prepared.unorderedSql + ")";
     prepared.bound.orderBy = std::move(orderBy);
   }
@@ -219,6 +224,16 @@ Prepared Prepare(const EngineConfig& config, LocalStore& store, const PgConnecto
   if ((intent == ReadIntent::InPasses || intent == ReadIntent::InTurn) && fileOrderTies &&
       !prepared.bound.where)
     prepared.recordPlaces = resolver.Place(prepared.bound.tables.at(0).resolved.source);
+  if (prepared.plan.groupConnections > 1) {
+    prepared.parts = RangesOf(store, prepared.plan, emitted);
+    if (prepared.parts) {
+      GroupedParts parts = EmitGroupedParts(prepared.bound, emitted);
+      prepared.parts->sql = std::move(parts.partSql);
+      prepared.parts->columns = parts.columns;
+      prepared.partColumns = parts.columns;
+      prepared.mergeSql = std::move(parts.mergeSql);
+    }
+  }
   if (prepared.plan.result == ResultAccess::RecordPlaces) {
     prepared.recordPlaces = resolver.Place(prepared.bound.tables.at(0).resolved.source);
     prepared.placesSql =
@@ -316,12 +331,38 @@ std::unique_ptr<ResultSet> RunForRecordPlaces(const EngineConfig& config, LocalS
                                               std::move(order), hostPath, identity, opener);
 }
 
+// Groups the statement on several connections and puts the rows of their parts into the
+// store's table of parts, which the merge statement reads.
+void GroupInParts(LocalStore& store, const Prepared& prepared) {
+  const QString table = QString::fromLatin1(partsTable);
+  store.CreateTransient(table, prepared.partColumns);
+  sql::EscapedSql insert =
+      "INSERT INTO " + sql::SqliteDialect().QuoteIdentifier(table) + " VALUES (";
+  for (int c = 0; c < prepared.partColumns; ++c)
+    insert += c == 0 ? sql::EscapedSql("?") : sql::EscapedSql(", ?");
+  SqliteStatement statement(store.Connection(), insert + ")");
+  store.Connection().Execute("BEGIN");
+  try {
+    RunOverRanges(store, *prepared.parts, [&](sqlite3_stmt* row) {
+      for (int c = 0; c < prepared.partColumns; ++c)
+        sqlite3_bind_value(statement.Handle(), c + 1, sqlite3_column_value(row, c));
+      statement.Step();
+      statement.Reset();
+    });
+    store.Connection().Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(store.Connection().Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore& store,
                                          const PgConnector& postgres, const QString& database,
                                          const QString& text, QStringList* sourceFiles,
-                                         ReadIntent intent, ResultAccess* access) {
+                                         ReadIntent intent, ResultAccess* access,
+                                         int* groupConnections) {
   Q_ASSERT(intent != ReadIntent::InTurn &&
            intent != ReadIntent::InPasses);  // RunLocalQueryInTurn's
   struct DropAfter {
@@ -333,6 +374,8 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
     *sourceFiles = prepared.sourceFiles;
   if (access != nullptr)
     *access = prepared.plan.result;
+  if (groupConnections != nullptr)
+    *groupConnections = prepared.parts ? prepared.parts->connections : 1;
   std::vector<ResultColumn> columns;
   for (const auto& item : prepared.bound.items)
     columns.push_back({item.label, item.expr->type, item.size, ItemScale(prepared.bound, item)});
@@ -340,7 +383,9 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
     return RunForRecordPlaces(config, store, prepared, std::move(columns));
   Q_ASSERT(prepared.plan.result == ResultAccess::Stored);
   auto result = std::make_unique<MaterializedResult>(columns);
-  SqliteStatement statement(store.Connection(), prepared.sql);
+  if (prepared.parts)
+    GroupInParts(store, prepared);
+  SqliteStatement statement(store.Connection(), prepared.parts ? prepared.mergeSql : prepared.sql);
   sqlite3_stmt* handle = statement.Handle();
   const auto step = [&] {
     try {

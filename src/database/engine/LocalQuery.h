@@ -24,7 +24,9 @@ using PgConnector = std::function<PgConnection&(const AliasConfig&)>;
 // result, or, where the plan reads it as record places (a statement of plain fields over one
 // table file whose records can be found again, read as pages), only the places of its records,
 // reading each row when asked (RecordPlacesResult); ties of its ORDER BY come in file order
-// either way. access, when given, receives how the result is read.
+// either way. access, when given, receives how the result is read. A grouped statement over a
+// big file scanned in place may be grouped in parts on several connections and merged
+// (AccessPlan::groupConnections); groupConnections, when given, receives on how many it ran.
 // Example: RunLocalQuery(config, store, pg, "", "SELECT COUNT(*) FROM \"C:\\T.DB\"").
 // Throws DatabaseError with the position of a syntax error, the unknown table or column, or the
 // engine's words. sourceFiles, when given, receives the host files the statement reads.
@@ -32,7 +34,8 @@ std::unique_ptr<ResultSet> RunLocalQuery(const EngineConfig& config, LocalStore&
                                          const PgConnector& postgres, const QString& database,
                                          const QString& text, QStringList* sourceFiles = nullptr,
                                          ReadIntent intent = ReadIntent::Pages,
-                                         ResultAccess* access = nullptr);
+                                         ResultAccess* access = nullptr,
+                                         int* groupConnections = nullptr);
 
 // The same, read in turn: its rows taken from the statement as they are read (StatementRows).
 // Read in order from the first, nothing of the result is copied; a read further back gets the

@@ -3,6 +3,7 @@
 
 #include "database/DatabaseError.h"
 #include "database/TableFiles.h"
+#include "database/engine/FixedSum.h"
 #include "database/engine/SqliteSchema.h"
 #include "database/engine/StoreCells.h"
 #include "database/localsql/SqlDialect.h"
@@ -10,6 +11,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <thread>
 
 namespace qdl::db {
 
@@ -73,6 +77,25 @@ TypeCode TypeFromDeclaredType(const QString& declared, int& size) {
   return TypeCode::Expression;
 }
 
+void PrepareStoreConnection(SqliteConnection& connection) {
+  sqlite3* db = connection.Handle();
+  // Text comparison is case-sensitive already; LIKE becomes so as well.
+  connection.Execute("PRAGMA case_sensitive_like = ON");
+  connection.Execute("PRAGMA journal_mode = OFF");
+  connection.Execute("PRAGMA synchronous = OFF");
+  sqlite3_create_function_v2(
+      db, "qdl_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+      [](sqlite3_context* c, int n, sqlite3_value** v) { ChangeCase(c, n, v, true); }, nullptr,
+      nullptr, nullptr);
+  sqlite3_create_function_v2(
+      db, "qdl_lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+      [](sqlite3_context* c, int n, sqlite3_value** v) { ChangeCase(c, n, v, false); }, nullptr,
+      nullptr, nullptr);
+  RegisterFixedSums(db);
+  // Attached databases are opened by URI so they can be read-only.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+}
+
 std::unique_ptr<TableReader> LocalStore::OpenReader(const QString& hostPath) {
   return formats_->OpenReader(hostPath, codePageOf_ ? codePageOf_(hostPath) : std::optional<int>());
 }
@@ -82,23 +105,10 @@ LocalStore::LocalStore(std::shared_ptr<TableFormats> formats, CodePageOf codePag
       codePageOf_(std::move(codePageOf)),
       connection_(QStringLiteral(":memory:"), false) {
   sqlite3* db = connection_.Handle();
-  // Text comparison is case-sensitive already; LIKE becomes so as well.
-  connection_.Execute("PRAGMA case_sensitive_like = ON");
-  connection_.Execute("PRAGMA journal_mode = OFF");
-  connection_.Execute("PRAGMA synchronous = OFF");
+  PrepareStoreConnection(connection_);
   // Big sorts (ORDER BY and GROUP BY over files scanned in place) merge in worker threads.
   connection_.Execute("PRAGMA threads = 4");
   // temp_store stays at its default: in-memory temporary b-trees made the join sorter far slower.
-  sqlite3_create_function_v2(
-      db, "qdl_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-      [](sqlite3_context* c, int n, sqlite3_value** v) { ChangeCase(c, n, v, true); }, nullptr,
-      nullptr, nullptr);
-  sqlite3_create_function_v2(
-      db, "qdl_lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-      [](sqlite3_context* c, int n, sqlite3_value** v) { ChangeCase(c, n, v, false); }, nullptr,
-      nullptr, nullptr);
-  // Attached databases are opened by URI so they can be read-only.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
   scans_ = std::make_unique<FileScanModule>(db, formats_);
   keyed_ = std::make_unique<KeyedTables>(connection_);
 }
@@ -306,6 +316,13 @@ void LocalStore::LoadInto(const QString& table, const QString& hostPath, const L
     cache_->Store(connection_, key, table, CreateStatement(table, entry.fields, used));
 }
 
+Parallelism LocalStore::DefaultParallelism() {
+  Parallelism parallel;
+  parallel.connections =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, defaultConnections);
+  return parallel;
+}
+
 void LocalStore::SetProgressHandler(
     std::function<void(const QString& table, qint64 rows)> handler) {
   progress_ = std::move(handler);
@@ -393,6 +410,8 @@ sql::EmittedTable LocalStore::Names(const QString& schema, const QString& table,
   emitted.source = schema.isEmpty()
                        ? dialect.QuoteIdentifier(table)
                        : dialect.QuoteIdentifier(schema) + "." + dialect.QuoteIdentifier(table);
+  if (schema.isEmpty())
+    emitted.table = table;
   for (size_t i = 0; i < fields.size(); ++i) {
     emitted.columns.push_back(loaded[i] ? dialect.QuoteIdentifier(QStringLiteral("f%1").arg(i))
                                         : EscapedSql());
@@ -408,6 +427,17 @@ sql::EmittedTable LocalStore::LoadTransient(TableReader& reader, const std::vect
   for (size_t i = 0; i < loaded.size() && i < used.size(); ++i)
     loaded[i] = used[i];
   return Names(QString(), table, reader.Fields(), loaded);
+}
+
+void LocalStore::CreateTransient(const QString& table, int columns) {
+  const sql::SqlDialect& dialect = sql::SqliteDialect();
+  connection_.Execute("DROP TABLE IF EXISTS " + dialect.QuoteIdentifier(table));
+  EscapedSql create = "CREATE TABLE " + dialect.QuoteIdentifier(table) + " (";
+  for (int c = 0; c < columns; ++c)
+    create += (c > 0 ? EscapedSql(", ") : EscapedSql()) +
+              dialect.QuoteIdentifier(QStringLiteral("c%1").arg(c));
+  connection_.Execute(create + ")");
+  transient_.push_back(table);
 }
 
 void LocalStore::DropTransient() {

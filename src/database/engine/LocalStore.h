@@ -24,6 +24,9 @@
 
 namespace qdl::db {
 
+// Sets up a connection that runs the store's statements: its pragmas and functions.
+void PrepareStoreConnection(SqliteConnection& connection);
+
 // The SQLite column type a field of a type code is stored as: INTEGER, REAL, BLOB or TEXT
 // (nothing for an expression, whose values decide).
 const char* SqliteStorageType(TypeCode type);
@@ -50,6 +53,14 @@ class LocalStore {
   void SetStopToken(std::optional<StopToken> stop);
   // Whether the stop ended a statement since the last call, and forgets it.
   bool TakeCanceled() { return std::exchange(canceled_, false); }
+  // The progress of work on other connections: tells the handler, and says whether the work
+  // goes on (its stop not requested). Called on the store's own thread.
+  bool GoOn(const QString& table, qint64 rows);
+  // How far grouped statements are spread over connections (PlanAccess); by default on as many
+  // as the machine has cores, up to defaultConnections.
+  void SetParallelism(const Parallelism& parallel) { parallel_ = parallel; }
+  const Parallelism& ParallelismOf() const { return parallel_; }
+  static Parallelism DefaultParallelism();
   // Keeps loaded tables of files from minFileBytes up in a cache folder, for later processes too.
   void EnableLoadCache(const QString& directory, qint64 maxBytes,
                        qint64 minFileBytes = cachedFileBytes);
@@ -72,6 +83,12 @@ class LocalStore {
   sql::EmittedTable ScanFile(const QString& hostPath, const std::vector<bool>& used);
   // After a statement failed: rethrows the table error a scan of ScanFile met, if any.
   void RethrowScanFailure() { scans_->RethrowScanFailure(); }
+  // The virtual tables of ScanFile and the keyed copies, for other connections that read them.
+  const FileScanModule& Scans() const { return *scans_; }
+  KeyedTables& Keyed() { return *keyed_; }
+  std::shared_ptr<TableFormats> SharedFormats() const { return formats_; }
+  // Creates a table of untyped columns c0, c1, ... that lives until DropTransient.
+  void CreateTransient(const QString& table, int columns);
 
   // The fields of a table in a SQLite database file, matched without letter case.
   FieldList SqliteFields(const QString& databaseFile, const QString& table);
@@ -126,8 +143,6 @@ class LocalStore {
   QString AttachedSchema(const QString& databaseFile);
 
   std::unique_ptr<TableReader> OpenReader(const QString& hostPath);
-  // Tells the progress and says whether the work goes on (its stop not requested).
-  bool GoOn(const QString& table, qint64 rows);
   // Lets the scans and SQLite's progress handler ask GoOn while a progress or a stop is set.
   void WatchStatements();
 
@@ -149,7 +164,11 @@ class LocalStore {
   std::function<void(const QString&, qint64)> progress_;
   std::optional<StopToken> stop_;
   bool canceled_ = false;
+  Parallelism parallel_ = DefaultParallelism();
 };
+
+// The most connections a grouped statement is spread over by default.
+inline constexpr int defaultConnections = 8;
 
 // How many loaded table files the store keeps for later statements.
 inline constexpr int keptTables = 16;

@@ -9,14 +9,19 @@ namespace {
 
 class Emitter {
  public:
-  Emitter(const std::vector<EmittedTable>& tables, const SqlDialect& dialect)
-      : tables_(tables), dialect_(dialect) {}
+  Emitter(const std::vector<EmittedTable>& tables, const SqlDialect& dialect,
+          const Substitute& substitute = {})
+      : tables_(tables), dialect_(dialect), substitute_(substitute) {}
 
   EscapedSql Correlation(int table) const {
     return dialect_.QuoteIdentifier(QStringLiteral("c%1").arg(table + 1));
   }
 
   EscapedSql Expr(const BoundExpr& expr) const {
+    if (substitute_) {
+      if (std::optional<EscapedSql> instead = substitute_(expr))
+        return *instead;
+    }
     switch (expr.kind) {
       case BoundKind::Column: {
         const auto& column = Cast<BoundColumn>(expr);
@@ -282,13 +287,14 @@ class Emitter {
  private:
   const std::vector<EmittedTable>& tables_;
   const SqlDialect& dialect_;
+  const Substitute substitute_;
 };
 
 }  // namespace
 
 EscapedSql EmitSelect(const BoundSelect& select, const std::vector<EmittedTable>& tables,
-                      const SqlDialect& dialect, bool fileOrderTies) {
-  return Emitter(tables, dialect).Select(select, false, fileOrderTies);
+                      const SqlDialect& dialect, bool fileOrderTies, const Substitute& substitute) {
+  return Emitter(tables, dialect, substitute).Select(select, false, fileOrderTies);
 }
 
 EscapedSql EmitRecordPlaces(const BoundSelect& select, const std::vector<EmittedTable>& tables,
@@ -302,8 +308,8 @@ EscapedSql EmitSortKeys(const BoundSelect& select, const std::vector<EmittedTabl
 }
 
 EscapedSql EmitExpression(const BoundExpr& expr, const std::vector<EmittedTable>& tables,
-                          const SqlDialect& dialect) {
-  return Emitter(tables, dialect).Expr(expr);
+                          const SqlDialect& dialect, const Substitute& substitute) {
+  return Emitter(tables, dialect, substitute).Expr(expr);
 }
 
 }  // namespace qdl::db::sql

@@ -27,6 +27,7 @@ struct PlanCase {
   QString name;
   std::map<QString, DeclaredSource> sources;
   ReadIntent intent = ReadIntent::Pages;
+  int connections = 0;  // 0: not given, the planner's own default
   QStringList statement;
   QStringList expected;
   QString fault;  // a line of the case the reader could not take
@@ -72,6 +73,7 @@ bool ReadSource(const QString& line, PlanCase& test) {
       {QStringLiteral("small"), db::TypeCode::SmallInt},
       {QStringLiteral("text"), db::TypeCode::String},
       {QStringLiteral("float"), db::TypeCode::Float},
+      {QStringLiteral("fixed"), db::TypeCode::Float},
       {QStringLiteral("date"), db::TypeCode::Date}};
   for (const QString& field : line.mid(colon + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const QStringList parts = field.split(QLatin1Char(':'));
@@ -80,6 +82,9 @@ bool ReadSource(const QString& line, PlanCase& test) {
       return false;
     source.fields.push_back(
         {parts[0], type->second, type->second == db::TypeCode::String ? 20 : 0, {}});
+    // A number of two digits after the point, as dBase holds it.
+    if (parts[1] == QLatin1String("fixed"))
+      source.fields.back().native = {db::TableKind::DBase, QStringLiteral("N"), 12, 2};
   }
   test.sources[head[0]] = std::move(source);
   return true;
@@ -107,6 +112,11 @@ std::vector<PlanCase> ReadCases() {
         cases.back().fault = line;
       else
         cases.back().intent = intent->second;
+    } else if (line.startsWith(QLatin1String("-- connections "))) {
+      bool ok = false;
+      cases.back().connections = line.mid(15).trimmed().toInt(&ok);
+      if (!ok || cases.back().connections < 1)
+        cases.back().fault = line;
     } else if (line == QLatin1String("-- plan")) {
       inPlan = true;
     } else if (inPlan) {
@@ -151,7 +161,7 @@ QString FieldNames(const db::FieldList& fields, const std::vector<bool>& chosen)
 
 // The plan in the lines of the table.
 QStringList Described(const db::AccessPlan& plan, const db::sql::BoundSelect& select,
-                      ReadIntent intent) {
+                      ReadIntent intent, bool connectionsGiven) {
   static const std::map<db::TableAccess, QString> accesses = {
       {db::TableAccess::Loaded, QStringLiteral("loaded")},
       {db::TableAccess::KeyedCopy, QStringLiteral("keyed copy")},
@@ -188,6 +198,11 @@ QStringList Described(const db::AccessPlan& plan, const db::sql::BoundSelect& se
   std::sort(again.begin(), again.end());
   lines << QStringLiteral("again: ") +
                (again.isEmpty() ? QStringLiteral("none") : again.join(QLatin1Char(' ')));
+  if (connectionsGiven || plan.groupConnections > 1) {
+    lines << (plan.groupConnections > 1
+                  ? QStringLiteral("grouped on %1 connections").arg(plan.groupConnections)
+                  : QStringLiteral("grouped on one connection"));
+  }
   return lines;
 }
 
@@ -205,9 +220,14 @@ TEST_P(AccessPlans, PlanAsWritten) {
   } catch (const db::DatabaseError& error) {
     FAIL() << error.Message().toStdString();
   }
-  const db::AccessPlan plan = db::PlanAccess(select, resolver.Facts(), test.intent);
+  db::Parallelism parallel;
+  if (test.connections > 0)
+    parallel.connections = test.connections;
+  const db::AccessPlan plan = db::PlanAccess(select, resolver.Facts(), test.intent, parallel);
   ASSERT_EQ(plan.tables.size(), select.tables.size());
-  EXPECT_EQ(Described(plan, select, test.intent).join(QLatin1Char('\n')).toStdString(),
+  EXPECT_EQ(Described(plan, select, test.intent, test.connections > 0)
+                .join(QLatin1Char('\n'))
+                .toStdString(),
             test.expected.join(QLatin1Char('\n')).toStdString());
 }
 

@@ -69,6 +69,11 @@ TEST(EngineConfig, EngineSettings) {
                                             QStringLiteral("e.ini"));
   EXPECT_FALSE(config.engine.loadCache);
   EXPECT_EQ(config.engine.cacheMegabytes, 12);
+  EXPECT_EQ(config.engine.connections, 0);
+  EXPECT_EQ(
+      db::ParseEngineConfig(QStringLiteral("[Engine]\nConnections=3\n"), QStringLiteral("e.ini"))
+          .engine.connections,
+      3);
 }
 
 TEST(EngineConfig, BadEntriesNameFileLineAndKey) {
@@ -101,6 +106,10 @@ TEST(EngineConfig, BadEntriesNameFileLineAndKey) {
        "engine.ini, line 2: CacheSize must be a number of megabytes from 0 to 1048576, not "
        "8796093022208"},
       {"[Engine]\nCachePath=/tmp\n", "engine.ini, line 2: unknown key CachePath in [Engine]"},
+      {"[Engine]\nConnections=0\n",
+       "engine.ini, line 2: Connections must be a number from 1 to 64, not 0"},
+      {"[Engine]\nConnections=many\n",
+       "engine.ini, line 2: Connections must be a number from 1 to 64, not many"},
       {"[Alias A:B]\n", "engine.ini, line 1: an alias name cannot hold a colon: A:B"},
       {"[Drives\n", "engine.ini, line 1: a section name needs a closing ]"},
   };

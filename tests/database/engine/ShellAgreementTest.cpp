@@ -134,6 +134,20 @@ TEST_P(ShellAgreement, SameRowsAsTheShell) {
               expected[i].join(QLatin1String(" | ")).toStdString())
         << "row " << i;
   }
+
+  // Read as pages, on one connection and then grouped in parts on four wherever the plan
+  // allows however small the file: the same rows.
+  std::vector<std::vector<QStringList>> runs;
+  for (const int connections : {1, 4}) {
+    fixture_->Access().SetParallelism({connections, 1});
+    try {
+      runs.push_back(fixture_->Rows(test.lines, test.database));
+    } catch (const db::DatabaseError& error) {
+      ADD_FAILURE() << connections << " connections: " << error.Message().toStdString();
+    }
+  }
+  fixture_->Access().SetParallelism(db::LocalStore::DefaultParallelism());
+  EXPECT_EQ(runs.back(), runs.front()) << "grouped in parts on four connections";
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, ShellAgreement, ::testing::ValuesIn(ReadCases()),

@@ -3,6 +3,7 @@
 
 #include "database/DatabaseError.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace qdl::test {
@@ -10,6 +11,13 @@ namespace qdl::test {
 EngineFixture::EngineFixture(const QString& extraConfig, int customers)
     : formats_(std::make_shared<CountingFormats>()), tables_(MakeSampleTables(customers)) {
   WriteSampleTables(DataDir(), tables_);
+  // ORDERS once more as a dBase file, whose ranges of records statements can be grouped over.
+  for (const SampleTable& table : tables_) {
+    if (table.file == QLatin1String("ORDERS.DB")) {
+      QDir().mkpath(dir_.File(QStringLiteral("DBASE")));
+      WriteTable(dir_.File(QStringLiteral("DBASE/ORDERS.DBF")), table.fields, table.rows);
+    }
+  }
   WriteSqliteFile(SqliteFile(), tables_);
   const QString config = QStringLiteral(
                              "[Drives]\nC=%1\n\n[Alias DEMO]\nDriver=STANDARD\nPath=C:\\DATA\n\n"
