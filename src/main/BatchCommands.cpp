@@ -167,11 +167,11 @@ int BurstReport(db::DatabaseAccess& database, const QString& reportFile, const Q
 class RunReport {
  public:
   RunReport(db::DatabaseAccess& database, const QString& reportFile, std::FILE* err,
-            const ReportRunOptions& run)
+            const ReportRunOptions& run, ReportReading reading = ReportReading::EveryPage)
       : batch_(database, reportFile, err, run) {
     if (batch_.Failure() != 0)
       return;
-    RegenerateSql(batch_.Session(), true);
+    RegenerateSql(batch_.Session(), true, reading);
     ran_ = batch_.Prompter().MessageCount() == 0 && database.QueryIsOpen();
   }
   // 0 when the query ran, else the exit code.
@@ -255,9 +255,14 @@ int PrintReportPdf(db::DatabaseAccess& database, const QString& reportFile, cons
     return BurstReport(database, reportFile, pdfFile, true, err, run);
   // Every page, or more than a few, reads every record, or most of them, in turn.
   constexpr int fewPages = 100;
-  if (fromPage == 0 || toPage - fromPage >= fewPages)
+  const bool everyRecord = fromPage == 0 || toPage - fromPage >= fewPages;
+  if (everyRecord)
     database.PrepareToReadEveryRecord();
-  RunReport report(database, reportFile, err, run);
+  // A grouped report's first pages are laid out from the first records alone; a page further
+  // in walks the groups before it, which reads best from the result stored whole.
+  const bool firstPages = !everyRecord && toPage <= fewPages;
+  RunReport report(database, reportFile, err, run,
+                   firstPages ? ReportReading::FirstPages : ReportReading::EveryPage);
   if (report.Failure() != 0)
     return report.Failure();
   return PrintReportToPdf(report.Session(), pdfFile, fromPage, toPage) ? 0 : 1;

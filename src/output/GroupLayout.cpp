@@ -68,7 +68,8 @@ class GroupWalk {
         engineSums_(!summed_.empty() && OnlySums(kinds_) &&
                     database.ColumnRangeSum(summed_[0], 0, 0).has_value()) {}
 
-  void LayOut(GroupedPages& pages) {
+  // Stops once the page after throughPage begins.
+  void LayOut(GroupedPages& pages, int throughPage) {
     laidOut_ = &pages;
     state_.starts.assign(groups_.size(), 0);
     state_.running.assign(engineSums_ ? 0 : groups_.size() * summed_.size(), TotalTally{});
@@ -76,8 +77,13 @@ class GroupWalk {
     stepStart_ = state_;
     Mark();
     database_.FirstRecord();
-    for (int record = 0; record <= layout_.records; ++record)
+    for (int record = 0; record <= layout_.records; ++record) {
+      if (pages.starts.size() > static_cast<size_t>(throughPage)) {
+        pages.complete = false;
+        return;
+      }
       Step(record);
+    }
   }
 
   PageLines Form(int page) {
@@ -312,14 +318,14 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns) {
 
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
                           int records, int rowsPerPage, bool pagePerGroup, bool totals,
-                          bool keepTogether) {
+                          bool keepTogether, int throughPage) {
   GroupedPages pages;
   pages.keepTogether = keepTogether;
   pages.records = records;
   pages.rowsPerPage = rowsPerPage;
   pages.pagePerGroup = pagePerGroup;
   pages.totals = totals;
-  GroupWalk(database, columns, pages).LayOut(pages);
+  GroupWalk(database, columns, pages).LayOut(pages, std::max(throughPage, 1));
   pages.starts.shrink_to_fit();
   pages.groupStarts.shrink_to_fit();
   pages.running.shrink_to_fit();
@@ -334,7 +340,7 @@ PageLines FormPage(db::DatabaseAccess& database, const std::vector<DisplayedColu
 const GroupedPages& GroupLayoutCache::Pages(db::DatabaseAccess& database,
                                             const std::vector<DisplayedColumn>& columns,
                                             int records, int rowsPerPage, bool pagePerGroup,
-                                            bool totals, bool keepTogether) {
+                                            bool totals, bool keepTogether, int throughPage) {
   Key key{database.ResultId(),
           GroupColumns(columns),
           SummedColumns(database, columns),
@@ -345,10 +351,13 @@ const GroupedPages& GroupLayoutCache::Pages(db::DatabaseAccess& database,
           totals,
           keepTogether};
   key.kinds = KindsOf(columns, key.summed);
-  if (!kept_ || !(kept_->first == key)) {
+  const auto knows = [throughPage](const GroupedPages& pages) {
+    return pages.complete || pages.PageCount() > throughPage;
+  };
+  if (!kept_ || !(kept_->first == key) || !knows(kept_->second)) {
     kept_.reset();
-    GroupedPages pages =
-        LayOutGroups(database, columns, records, rowsPerPage, pagePerGroup, totals, keepTogether);
+    GroupedPages pages = LayOutGroups(database, columns, records, rowsPerPage, pagePerGroup, totals,
+                                      keepTogether, throughPage);
     kept_.emplace(std::move(key), std::move(pages));
   }
   return kept_->second;

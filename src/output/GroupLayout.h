@@ -4,6 +4,7 @@
 #include "output/TotalTally.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct PageStart {
 };
 
 // A grouped report split into pages: only where each page starts; its lines are formed when
-// it is drawn (FormPage).
+// it is drawn (FormPage). A layout that stopped early knows the pages up to one it was asked
+// for, and the start of the page after them.
 struct GroupedPages {
   std::vector<PageStart> starts;
   std::vector<int> groupStarts;     // per page, the first record of each group level
@@ -46,6 +48,7 @@ struct GroupedPages {
   bool pagePerGroup = false;
   bool totals = false;
   bool keepTogether = false;
+  bool complete = true;  // every page is known; else PageCount is only the pages known so far
 
   int PageCount() const { return static_cast<int>(starts.size()); }
   // The record the result stands at when page (from 1) starts.
@@ -72,11 +75,14 @@ std::vector<int> GroupColumns(const std::vector<DisplayedColumn>& columns);
 // figures are walked here (TotalTally). The grand
 // totals line (three rows) follows when totals. With keepTogether, a group that fits on a page
 // (with the headings of the groups around it repeated) but not on what is left of this one
-// starts on the next; a longer group starts on a new page and breaks as without. Moves the
-// current record.
+// starts on the next; a longer group starts on a new page and breaks as without. The walk stops
+// once the page after throughPage begins: pages 1 to throughPage are then as a whole layout has
+// them, having read only the records up to there (incomplete), and a report shorter than that
+// is laid out whole. Moves the current record.
 GroupedPages LayOutGroups(db::DatabaseAccess& database, const std::vector<DisplayedColumn>& columns,
                           int records, int rowsPerPage, bool pagePerGroup, bool totals,
-                          bool keepTogether = false);
+                          bool keepTogether = false,
+                          int throughPage = std::numeric_limits<int>::max());
 
 // The lines of page (from 1) of a layout, formed by the same walk from the page's start.
 // Moves the current record.
@@ -84,13 +90,15 @@ PageLines FormPage(db::DatabaseAccess& database, const std::vector<DisplayedColu
                    const GroupedPages& pages, int page);
 
 // The layout of the open result, kept while it stays open and the layout's inputs stay the same,
-// so that page N is drawn without laying out pages 1 to N - 1 again.
+// so that page N is drawn without laying out pages 1 to N - 1 again. Laid out through
+// throughPage at least (LayOutGroups); a kept layout that stopped short of it is made again.
 class GroupLayoutCache {
  public:
   const GroupedPages& Pages(db::DatabaseAccess& database,
                             const std::vector<DisplayedColumn>& columns, int records,
                             int rowsPerPage, bool pagePerGroup, bool totals,
-                            bool keepTogether = false);
+                            bool keepTogether = false,
+                            int throughPage = std::numeric_limits<int>::max());
   void Clear() { kept_.reset(); }
 
  private:

@@ -7,6 +7,7 @@
 #include "output/ColumnFigures.h"
 #include "output/DeviceArithmetic.h"
 #include "output/DisplayedColumn.h"
+#include "output/FieldCodes.h"
 #include "output/LogoPlacement.h"
 #include "output/PageDrawer.h"
 #include "output/PageMeasures.h"
@@ -23,6 +24,19 @@
 namespace qdl {
 
 namespace {
+
+// Whether the titles or the footer show the count of pages: their text with one count and with
+// another differ.
+bool ShowsPageCount(const PageSettings& page, FieldCodeValues codes) {
+  for (const QString* text : {&page.title, &page.subTitle, &page.footer}) {
+    codes.pages = 1;
+    const QString one = ExpandFieldCodes(*text, codes);
+    codes.pages = 2;
+    if (ExpandFieldCodes(*text, codes) != one)
+      return true;
+  }
+  return false;
+}
 
 // Marks the engine busy for one render and, when a preview render had to wait, asks for the
 // preview again once the render is over.
@@ -280,9 +294,17 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
   }
 
   if (!GroupColumns(plan.columns).empty()) {
+    // A print of some pages lays the groups out only up to its last page, unless the count of
+    // pages is shown; the preview's status shows it.
+    int throughPage = std::numeric_limits<int>::max();
+    if (printMode && toPage != 0 &&
+        !ShowsPageCount(plan.page, ReportFieldCodes(session_, plan.page.title, 0,
+                                                    environment_.today(), environment_.now()))) {
+      throughPage = std::max(fromPage, toPage);
+    }
     plan.grouped = &groups_.Pages(session_.Database(), plan.columns, plan.records, plan.rows,
                                   session_.Definition().options.pagePerGroup, totalsFlag,
-                                  session_.Definition().options.keepGroupsTogether);
+                                  session_.Definition().options.keepGroupsTogether, throughPage);
     plan.pageCount = plan.grouped->PageCount();
   } else {
     // The count reserves three rows for the totals line: when the last page of records lacks

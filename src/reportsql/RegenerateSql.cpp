@@ -25,7 +25,9 @@ bool BuildSqlText(ReportSession& session) {
 
 namespace {
 
-// Whether a shown column starts a group: laying the groups out reads every record.
+// Whether a shown column starts a group: laying the groups out for every page reads every
+// record, and the whole result is then best stored at once; the first pages read only the
+// records up to their end, which the result of a page reading gives without a sort of them all.
 bool Grouped(ReportSession& session) {
   const StringGrid& grid = session.FieldGrid();
   for (int column = 1; column < grid.ColumnCount(); ++column) {
@@ -38,7 +40,7 @@ bool Grouped(ReportSession& session) {
 
 // Opens the query while the window keeps painting and shows how far the reading is; Escape
 // requests the work's stop, which ends it with CanceledError.
-void RunStoppableQuery(ReportSession& session) {
+void RunStoppableQuery(ReportSession& session, ReportReading reading) {
   db::DatabaseAccess& database = session.Database();
   LongWork work(session.Ui());
   struct ClearHandler {
@@ -56,12 +58,14 @@ void RunStoppableQuery(ReportSession& session) {
     session.Ui().HandleLongWorkInput();
   });
   database.SetStopToken(work.Stop());
-  database.OpenQuery(Grouped(session) ? db::ReadIntent::EveryRecord : db::ReadIntent::Pages);
+  database.OpenQuery(reading == ReportReading::EveryPage && Grouped(session)
+                         ? db::ReadIntent::EveryRecord
+                         : db::ReadIntent::Pages);
 }
 
 }  // namespace
 
-void RegenerateSql(ReportSession& session, bool run) {
+void RegenerateSql(ReportSession& session, bool run, ReportReading reading) {
   bool rebuild = true;
   if (session.SqlModified()) {
     switch (session.Ui().AskYesNoCancel(
@@ -106,10 +110,10 @@ void RegenerateSql(ReportSession& session, bool run) {
     }
   }
   if (run)
-    RunSqlView(session);
+    RunSqlView(session, reading);
 }
 
-void RunSqlView(ReportSession& session) {
+void RunSqlView(ReportSession& session, ReportReading reading) {
   BusyCursor busy(session.Ui());
   session.SetPageBox(QStringLiteral("1"));
   session.ResetPreviewScroll();
@@ -118,7 +122,7 @@ void RunSqlView(ReportSession& session) {
   try {
     database.CloseQuery();
     database.SetQueryText(session.SqlLines());
-    RunStoppableQuery(session);
+    RunStoppableQuery(session, reading);
   } catch (const db::CanceledError&) {
     database.CloseQuery();
     busy.Release();
