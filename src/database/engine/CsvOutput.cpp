@@ -149,8 +149,19 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
   scales.reserve(static_cast<size_t>(std::max(columns, 0)));
   for (int c = 0; c < columns; ++c)
     scales.push_back(access.ColumnScale(c));
+  // A text a spreadsheet could run is guarded: only the values of other types go as they are.
+  std::vector<bool> plain;
+  for (int c = 0; c < columns; ++c)
+    plain.push_back(!guarded || (types[c] != TypeCode::String && types[c] != TypeCode::Memo));
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
     for (int c = 0; c < columns; ++c) {
+      // The driver's own text where it is already the field's, with no value made of it.
+      if (plain[c]) {
+        if (const auto text = access.ColumnPlainText(c)) {
+          csv.AddUtf8(*text);
+          continue;
+        }
+      }
       // The engine's own value, read once and written without a text or a QDateTime made first.
       if (WriteValue(csv, access.ColumnValue(c), types[c], scales[c], guarded))
         continue;
