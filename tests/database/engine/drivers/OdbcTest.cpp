@@ -701,6 +701,54 @@ TEST_F(OdbcDrivers, AQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead) {
   }
 }
 
+TEST_F(OdbcDrivers, TextsThatTieOnlyInTheServersCollationComeOnceAcrossTheWindowsEdge) {
+  // MariaDB's default collation ties every case of "smithy" with up to seven blanks after it:
+  // 512 texts that show differently, placed across the window's edge among 150 others.
+  QStringList texts;
+  for (int letters = 0; letters < 64; ++letters) {
+    QString word = QStringLiteral("smithy");
+    for (int i = 0; i < 6; ++i) {
+      if (letters & (1 << i))
+        word[i] = word[i].toUpper();
+    }
+    for (int blanks = 0; blanks < 8; ++blanks)
+      texts << word + QString(blanks, QLatin1Char(' '));
+  }
+  for (int i = 0; i < 150; ++i)
+    texts << QStringLiteral("a%1").arg(i, 3, 10, QLatin1Char('0'));
+  QStringList values;
+  for (int i = 0; i < texts.size(); ++i) {
+    // Scattered in the table, so that no order of storage hides the ties.
+    const int at = static_cast<int>((i * 389LL) % texts.size());
+    values << QStringLiteral("('%1', %2)").arg(texts[at]).arg(texts[at].startsWith('a') ? 0 : 1);
+  }
+  const QSet<QString> expected(texts.begin(), texts.end());
+  ASSERT_EQ(expected.size(), texts.size());
+  const QStringList statements = {
+      QStringLiteral("SELECT name FROM gleich"), QStringLiteral("SELECT name, k FROM gleich"),
+      QStringLiteral("SELECT k, name AS wer FROM gleich ORDER BY k DESC"),
+      QStringLiteral("SELECT name, k FROM gleich ORDER BY 2, name")};
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    ASSERT_EQ(OdbcWrite(source.connection,
+                        {QStringLiteral("DROP TABLE IF EXISTS gleich"),
+                         QStringLiteral("CREATE TABLE gleich (name varchar(20), k integer)"),
+                         QStringLiteral("INSERT INTO gleich VALUES ") +
+                             values.join(QStringLiteral(", "))}),
+              QString());
+    for (const QString& statement : statements) {
+      SCOPED_TRACE(statement.toStdString());
+      const int column = statement.startsWith(QLatin1String("SELECT k")) ? 1 : 0;
+      QStringList seen;
+      for (const QStringList& row : fixture_->Rows(statement, Alias(i)))
+        seen << row[column];
+      EXPECT_EQ(seen.size(), texts.size());
+      EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()), expected);
+    }
+  }
+}
+
 TEST_F(OdbcDrivers, TheServersCountAndTotalsAreThoseOfTheWholeRead) {
   struct Case {
     const char* statement;
