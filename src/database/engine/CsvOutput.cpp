@@ -149,10 +149,14 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
   scales.reserve(static_cast<size_t>(std::max(columns, 0)));
   for (int c = 0; c < columns; ++c)
     scales.push_back(access.ColumnScale(c));
-  // A text a spreadsheet could run is guarded: only the values of other types go as they are.
+  // The types a driver's text may be written as (ResultSet::PlainText); a text a spreadsheet
+  // could run is guarded.
   std::vector<bool> plain;
-  for (int c = 0; c < columns; ++c)
-    plain.push_back(!guarded || (types[c] != TypeCode::String && types[c] != TypeCode::Memo));
+  plain.reserve(static_cast<size_t>(std::max(columns, 0)));
+  for (int c = 0; c < columns; ++c) {
+    const bool text = types[c] == TypeCode::String || types[c] == TypeCode::Memo;
+    plain.push_back(text ? !guarded : types[c] == TypeCode::Date || types[c] == TypeCode::BCD);
+  }
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
     for (int c = 0; c < columns; ++c) {
       // The driver's own text where it is already the field's, with no value made of it.

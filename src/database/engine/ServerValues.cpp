@@ -179,8 +179,8 @@ std::optional<std::string_view> PlainDecimal(std::string_view text) {
   // Past 15 digits a double keeps no exact number: the text is the value.
   if (significant > 15)
     return text;
-  // Below 1e-6 and from 1e21 on the shortest form has an exponent.
-  if (point - sign > 15 || (point == sign + 1 && text[sign] == '0' && firstDigit > point + 6))
+  // Below 1e-6 the shortest form has an exponent (from 1e21 on has more than 15 digits).
+  if (point == sign + 1 && text[sign] == '0' && firstDigit > point + 6)
     return std::nullopt;
   return text.substr(0, end);
 }
