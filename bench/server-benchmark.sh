@@ -153,7 +153,7 @@ SQL
   query+=" WHERE orderno <= 1000000"
   local i
   rm -f "$work/quendel.runs" "$work/client.runs"
-  for i in 1 2 3; do
+  for i in 1 2 3 4 5; do
     run_once "$work/quendel.runs" "$quendel" --engine-config "$work/maria.ini" --query "$query" \
       --database MBENCH
     run_once "$work/client.runs" "${client[@]}" --batch -e "$query"

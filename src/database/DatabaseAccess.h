@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace qdl::db {
@@ -114,6 +115,9 @@ class DatabaseAccess {
   // The exact decimal text of a number the engine holds with more digits than ColumnNumber's
   // double keeps (a server's numeric or money); nothing for every other value.
   virtual std::optional<QString> ColumnExactNumber(int /*column*/) { return std::nullopt; }
+  // The value as the UTF-8 text of its CSV field before quoting, where the engine holds it so
+  // (a driver's text that needs no reading); nothing otherwise. Valid until the next move.
+  virtual std::optional<std::string_view> ColumnPlainText(int /*column*/) { return std::nullopt; }
   // The digits after the point every value of a fixed-decimal column has (2 for numeric(10,2)
   // or N(10,2)); nothing where they vary.
   virtual std::optional<int> ColumnScale(int /*column*/) { return std::nullopt; }

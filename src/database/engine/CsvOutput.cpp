@@ -149,8 +149,23 @@ void WriteQueryCsv(DatabaseAccess& access, QIODevice& out, const RowProgress& pr
   scales.reserve(static_cast<size_t>(std::max(columns, 0)));
   for (int c = 0; c < columns; ++c)
     scales.push_back(access.ColumnScale(c));
+  // The types a driver's text may be written as (ResultSet::PlainText); a text a spreadsheet
+  // could run is guarded.
+  std::vector<bool> plain;
+  plain.reserve(static_cast<size_t>(std::max(columns, 0)));
+  for (int c = 0; c < columns; ++c) {
+    const bool text = types[c] == TypeCode::String || types[c] == TypeCode::Memo;
+    plain.push_back(text ? !guarded : types[c] == TypeCode::Date || types[c] == TypeCode::BCD);
+  }
   for (access.FirstRecord(); !access.AtEnd(); access.NextRecord()) {
     for (int c = 0; c < columns; ++c) {
+      // The driver's own text where it is already the field's, with no value made of it.
+      if (plain[c]) {
+        if (const auto text = access.ColumnPlainText(c)) {
+          csv.AddUtf8(*text);
+          continue;
+        }
+      }
       // The engine's own value, read once and written without a text or a QDateTime made first.
       if (WriteValue(csv, access.ColumnValue(c), types[c], scales[c], guarded))
         continue;

@@ -336,6 +336,13 @@ std::optional<QString> EngineAccess::ColumnExactNumber(int column) {
   }
 }
 
+std::optional<std::string_view> EngineAccess::ColumnPlainText(int column) {
+  Column(column);
+  if (!result_->HasRow(position_))
+    return std::nullopt;
+  return result_->PlainText(position_, column);
+}
+
 std::optional<int> EngineAccess::ColumnScale(int column) {
   const int scale = Column(column).scale;
   return scale >= 0 ? std::optional<int>(scale) : std::nullopt;

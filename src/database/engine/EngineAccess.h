@@ -85,6 +85,7 @@ class EngineAccess : public DatabaseAccess {
   Value ColumnValue(int column) override { return Current(column); }
   std::optional<QDateTime> ColumnDateTime(int column) override;
   std::optional<QString> ColumnExactNumber(int column) override;
+  std::optional<std::string_view> ColumnPlainText(int column) override;
   std::optional<int> ColumnScale(int column) override;
   QString ReadMemoText(int column, int count) override;
   std::optional<double> ColumnSum(int column) override;

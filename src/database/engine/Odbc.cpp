@@ -674,6 +674,27 @@ class OdbcConnection::Reader final : public OdbcRowStream {
     return NarrowCellValue(*cell, type);
   }
 
+  std::optional<std::string_view> PlainText(int row, int column) const override {
+    if (!blocks_ || blocks_->Integers(column) ||
+        IsBinary(described_[static_cast<std::size_t>(column)].sqlType)) {
+      return std::nullopt;
+    }
+    const auto cell = blocks_->Cell(row, column);
+    if (!cell)
+      return std::nullopt;
+    switch (columns_[static_cast<std::size_t>(column)].type) {
+      case TypeCode::String:
+      case TypeCode::Memo:
+        return PlainUtf8(*cell);
+      case TypeCode::Date:
+        return PlainDate(*cell);
+      case TypeCode::BCD:
+        return PlainDecimal(*cell);
+      default:
+        return std::nullopt;
+    }
+  }
+
   // Appends a row of those Next fetched last, texts without a QString made first.
   void AppendTo(MaterializedResult& rows, int row) const {
     for (std::size_t c = 0; c < columns_.size(); ++c) {

@@ -35,6 +35,10 @@ class OdbcRowStream {
   virtual int Next() = 0;
   // A value of the rows Next fetched last, row counted from 0 among them.
   virtual Value Get(int row, int column) const = 0;
+  // A cell of those rows as ResultSet::PlainText gives it.
+  virtual std::optional<std::string_view> PlainText(int /*row*/, int /*column*/) const {
+    return std::nullopt;
+  }
 };
 
 // One connection through the ODBC driver manager, made from an alias's DSN or ConnectionString.

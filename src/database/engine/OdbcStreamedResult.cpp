@@ -64,6 +64,13 @@ Value OdbcStreamedResult::Get(int row, int column) const {
   return stream_->Get(row - blockStart_, column);
 }
 
+std::optional<std::string_view> OdbcStreamedResult::PlainText(int row, int column) const {
+  // Only the block at hand holds the driver's texts.
+  if (again_ || tail_ || row < blockStart_ || row >= blockStart_ + blockRows_)
+    return std::nullopt;
+  return stream_->PlainText(row - blockStart_, column);
+}
+
 int OdbcStreamedResult::RowCount() const {
   if (count_)
     return *count_;

@@ -26,6 +26,7 @@ class OdbcStreamedResult final : public ResultSet {
   int RowCount() const override;
   Value Get(int row, int column) const override;
   bool HasRow(int row) const override;
+  std::optional<std::string_view> PlainText(int row, int column) const override;
   // Runs the statement again from its first row; a result read back is read by index as it is.
   void Restart(PassOrder order = PassOrder::Kept) const override;
 

@@ -38,6 +38,84 @@ QString TieBreakers(const std::vector<ResultColumn>& columns, std::size_t& order
   return keys.join(QStringLiteral(", "));
 }
 
+// The statement's own ORDER BY keys ("name DESC, 2") when each is an output column's number or
+// its label alone, so that they order the same over a derived table of its rows; nothing else.
+std::optional<QString> KeysOfOutputColumns(const QString& bare, const QString& unordered,
+                                           const std::vector<ResultColumn>& columns) {
+  static const QRegularExpression orderBy(
+      QStringLiteral("^ORDER\\s+BY\\s+(.+)$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression key(
+      QStringLiteral(
+          "^\\s*(?:([0-9]+)|([A-Za-z_][A-Za-z0-9_]*)|\"([^\"]+)\")(\\s+(?:ASC|DESC))?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const qsizetype at = bare.indexOf(unordered);
+  if (unordered.isEmpty() || at < 0)
+    return std::nullopt;
+  const auto own = orderBy.match(bare.mid(at + unordered.size()).trimmed());
+  if (!own.hasMatch())
+    return std::nullopt;
+  const QStringList keys = own.captured(1).split(QLatin1Char(','));
+  for (const QString& text : keys) {
+    const auto found = key.match(text);
+    if (!found.hasMatch())
+      return std::nullopt;
+    if (!found.captured(1).isEmpty())
+      continue;  // the server checks the number
+    const QString name = found.captured(2).isEmpty() ? found.captured(3) : found.captured(2);
+    if (std::none_of(columns.begin(), columns.end(), [&](const ResultColumn& column) {
+          return column.label.compare(name, Qt::CaseInsensitive) == 0;
+        })) {
+      return std::nullopt;
+    }
+  }
+  return own.captured(1).trimmed();
+}
+
+// The ordered statement over a derived table of the rows, whose texts are ordered by their bytes
+// last, so that no two rows that show differently tie (MariaDB's collations tie 'Smith' and
+// 'SMITH '): "SELECT * FROM (SELECT ...) qdl_rows ORDER BY own, 1, 2, BINARY qdl_rows."name"".
+// Nothing where no text needs it or the derived table cannot name every column once.
+std::optional<QString> WithTextsInBytes(const OdbcConnection& connection, const QString& bare,
+                                        const QString& unordered, const QString& keys,
+                                        const std::vector<ResultColumn>& columns) {
+  const QString& bytes = connection.Behavior().bytesOrder;
+  if (bytes.isEmpty())
+    return std::nullopt;
+  QString quote = connection.Dialect().identifierQuote;
+  if (quote.isEmpty())
+    quote = QStringLiteral("\"");
+  QStringList texts;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const QString& label = columns[c].label;
+    if (label.isEmpty())
+      return std::nullopt;
+    for (std::size_t other = 0; other < c; ++other) {
+      if (columns[other].label.compare(label, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    }
+    if (columns[c].type == TypeCode::String) {
+      QString name = label;
+      name.replace(quote, quote + quote);
+      texts << bytes.arg(QStringLiteral("qdl_rows.%1%2%1").arg(quote, name));
+    }
+  }
+  if (texts.isEmpty())
+    return std::nullopt;
+  QStringList order;
+  if (unordered != bare) {
+    const auto own = KeysOfOutputColumns(bare, unordered, columns);
+    if (!own)
+      return std::nullopt;
+    order << *own;
+  }
+  if (!keys.isEmpty())
+    order << keys;
+  order << texts;
+  return QStringLiteral("SELECT * FROM (\n%1\n) qdl_rows\nORDER BY %2")
+      .arg(unordered, order.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 std::unique_ptr<OdbcWindowResult> OdbcWindowResult::Open(std::shared_ptr<OdbcConnection> connection,
@@ -59,6 +137,18 @@ std::unique_ptr<OdbcWindowResult> OdbcWindowResult::Open(std::shared_ptr<OdbcCon
     ordered = bare + QStringLiteral("\nORDER BY ") + keys;
   }
   // The constructor is private: only a statement with an order gets a window.
+  if (const auto total = WithTextsInBytes(*connection, bare, unordered, keys, shape->Columns())) {
+    try {
+      return std::unique_ptr<OdbcWindowResult>(
+          new OdbcWindowResult(connection, shown, *total, unordered));
+    } catch (const CanceledError&) {
+      throw;
+    } catch (const DatabaseError&) {
+      if (connection->IsBroken())
+        throw;
+      // A derived table the server refuses: the statement's own shape.
+    }
+  }
   return std::unique_ptr<OdbcWindowResult>(
       new OdbcWindowResult(std::move(connection), shown, ordered, unordered));
 }

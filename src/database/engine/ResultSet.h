@@ -41,6 +41,13 @@ class ResultSet {
   // Whether there is a row at this index; a result that learns its end while its rows are read
   // in order answers without counting them all first.
   virtual bool HasRow(int row) const { return row >= 0 && row < RowCount(); }
+  // A cell of a row HasRow has found as the UTF-8 text the CSV writes for its value (before
+  // quoting), where the result holds it in that form already (see PlainDate, PlainDecimal and
+  // PlainUtf8 of ServerValues); nothing for any other cell, NULL included. Valid until the
+  // result reads further.
+  virtual std::optional<std::string_view> PlainText(int /*row*/, int /*column*/) const {
+    return std::nullopt;
+  }
   // The sum of a column's numbers over every row when the place that holds the rows forms it
   // (a server); nothing means the caller adds the rows itself.
   virtual std::optional<double> ColumnTotal(int /*column*/) const { return std::nullopt; }

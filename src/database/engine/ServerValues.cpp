@@ -1,6 +1,9 @@
 // Server texts read as values without regular expressions: numbers, dates, times.
 #include "database/engine/ServerValues.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
 #include <charconv>
 
 namespace qdl::db {
@@ -128,6 +131,70 @@ bool IsOrdinaryDate(const QString& text) {
       return false;
   }
   return !text.endsWith(QLatin1String(" BC"));
+}
+
+std::optional<std::string_view> PlainDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+    return std::nullopt;
+  const auto year = Digits(text, 0, 4);
+  const auto month = Digits(text, 5, 2);
+  const auto day = Digits(text, 8, 2);
+  // QDate has no year 0: MariaDB's zero dates stay texts.
+  if (!year || !month || !day || *year < 1 || !QDate::isValid(*year, *month, *day))
+    return std::nullopt;
+  return text;
+}
+
+std::optional<std::string_view> PlainDecimal(std::string_view text) {
+  // [-]digits[.digits], no leading zero but a lone one: the form DecimalValue reads exactly.
+  const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+  const std::size_t point = std::min(text.find('.'), text.size());
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (point == sign || (point - sign > 1 && text[sign] == '0') || point + 1 == text.size() ||
+      !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign),
+                   text.begin() + static_cast<std::ptrdiff_t>(point), isDigit) ||
+      (point < text.size() &&
+       !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), isDigit))) {
+    return std::nullopt;
+  }
+  // Trailing zeros of the fraction, and its point, are no digits of the number.
+  std::size_t end = text.size();
+  if (point < text.size()) {
+    while (end > point + 1 && text[end - 1] == '0')
+      --end;
+    if (end == point + 1)
+      end = point;
+  }
+  std::size_t significant = 0;
+  std::size_t firstDigit = std::string_view::npos;
+  for (std::size_t i = sign; i < end; ++i) {
+    if (text[i] == '.' || (firstDigit == std::string_view::npos && text[i] == '0'))
+      continue;
+    if (firstDigit == std::string_view::npos)
+      firstDigit = i;
+    ++significant;
+  }
+  if (significant == 0)
+    return sign == 0 ? std::optional<std::string_view>(text.substr(0, 1)) : std::nullopt;
+  // Past 15 digits a double keeps no exact number: the text is the value.
+  if (significant > 15)
+    return text;
+  // Below 1e-6 the shortest form has an exponent (from 1e21 on has more than 15 digits).
+  if (point == sign + 1 && text[sign] == '0' && firstDigit > point + 6)
+    return std::nullopt;
+  return text.substr(0, end);
+}
+
+std::optional<std::string_view> PlainUtf8(std::string_view text) {
+  // QString::fromUtf8 drops a byte order mark at the start.
+  if (text.starts_with("\xEF\xBB\xBF"))
+    return std::nullopt;
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+      QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).isValidUtf8()) {
+    return text;
+  }
+  return std::nullopt;
 }
 
 }  // namespace qdl::db

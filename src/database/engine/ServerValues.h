@@ -30,4 +30,15 @@ std::optional<Timestamp> ServerTimestamp(std::string_view text);
 // not infinity, not beyond 9999.
 bool IsOrdinaryDate(const QString& text);
 
+// The forms in which a server's text already is what the CSV writes for the value read from it,
+// so that it goes there as it is; nothing where the value is to be read (a zero or BC date, a
+// decimal below 1e-6, -0, a text that is not UTF-8 or opens with a byte order mark):
+//   PlainDate("2024-01-31")            "2024-01-31", a valid date of the years 1 to 9999
+//   PlainDecimal("2328.60")            "2328.6", the shortest form of its double
+//   PlainDecimal("12345678901234567.89") as it is: more than 15 digits stay the server's text
+//   PlainUtf8("Müller")                "Müller"
+std::optional<std::string_view> PlainDate(std::string_view text);
+std::optional<std::string_view> PlainDecimal(std::string_view text);
+std::optional<std::string_view> PlainUtf8(std::string_view text);
+
 }  // namespace qdl::db

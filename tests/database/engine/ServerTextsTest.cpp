@@ -74,5 +74,55 @@ TEST(ServerTexts, Timestamps) {
     EXPECT_EQ(Shown(db::ServerTimestamp(c.text)), c.value) << c.text;
 }
 
+// The texts that go to a CSV as the server wrote them, and the part of them that goes: each
+// is what the CSV writes for the value read from it; "none" must be read first.
+TEST(ServerTexts, PlainForms) {
+  const auto shown = [](const std::optional<std::string_view>& text) {
+    return text ? std::string(*text) : std::string("none");
+  };
+  const Case decimals[] = {
+      {"2328.60", "2328.6"},
+      {"10.00", "10"},
+      {"100", "100"},
+      {"0.00", "0"},
+      {"-0.00", "none"},  // the CSV writes 0
+      {"-7.25", "-7.25"},
+      {"0.000001", "0.000001"},
+      {"0.0000001", "none"},  // written with an exponent
+      {"12345678901234.50", "12345678901234.5"},
+      {"123456789012345.50", "123456789012345.50"},        // 16 digits with the 5
+      {"1234567890.1234567890", "1234567890.1234567890"},  // more than 15 digits: the text
+      {"100000000000000000000", "100000000000000000000"},
+      {"1e5", "none"},
+      {".5", "none"},
+      {"007", "none"},
+      {"1.", "none"},
+      {"-", "none"},
+      {"", "none"},
+      {"NaN", "none"},
+  };
+  for (const Case& c : decimals)
+    EXPECT_EQ(shown(db::PlainDecimal(c.text)), c.value) << c.text;
+  const Case dates[] = {
+      {"2024-02-29", "2024-02-29"}, {"0001-01-01", "0001-01-01"}, {"2023-02-29", "none"},
+      {"0000-00-00", "none"},       {"2024-00-15", "none"},       {"2024-05-00", "none"},
+      {"10000-01-01", "none"},      {"2024-1-05", "none"},        {"infinity", "none"},
+  };
+  for (const Case& c : dates)
+    EXPECT_EQ(shown(db::PlainDate(c.text)), c.value) << c.text;
+  const Case texts[] = {
+      {"M\xC3\xBCller", "M\xC3\xBCller"},
+      {"", ""},
+      {"a,\"b\"", "a,\"b\""},
+      {"\xEF\xBB\xBF"
+       "bom",
+       "none"},  // QString::fromUtf8 drops the mark
+      {"M\xC3ller", "none"},
+      {"\xED\xA0\x80", "none"},  // a surrogate
+  };
+  for (const Case& c : texts)
+    EXPECT_EQ(shown(db::PlainUtf8(c.text)), c.value) << c.text;
+}
+
 }  // namespace
 }  // namespace qdl::test

@@ -40,6 +40,7 @@ const ServerBehavior& MariaDbBehavior() {
     b.name = QStringLiteral("MariaDB");
     b.keywords = KeywordDialect::MariaDb;
     b.likeIsCaseSensitive = false;
+    b.bytesOrder = QStringLiteral("BINARY %1");
     // Again before every statement: a statement before may have asked otherwise.
     b.readOnlyTransaction = QStringLiteral("SET SESSION TRANSACTION READ ONLY");
     // The program quotes names with double quotes.

@@ -47,6 +47,10 @@ struct ServerBehavior {
   // come in buffers of that size and whole numbers as integers (SQLite keeps any value of any
   // length in any column: a text in an INTEGER, ten letters in a VARCHAR(5)).
   bool columnsHoldTheirTypes = true;
+  // An ORDER BY key that orders a text by its bytes (%1: the column), where the default collation
+  // lets texts that show differently tie ('Smith' and 'SMITH ' on MariaDB); empty where texts
+  // that tie show alike.
+  QString bytesOrder;
   // The words the server reserves (SqlKeywords), which a heading must be quoted to be.
   KeywordDialect keywords = KeywordDialect::AnyServer;
 };

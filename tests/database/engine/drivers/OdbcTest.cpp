@@ -368,6 +368,113 @@ TEST_F(OdbcDrivers, RowsFetchedInBlocksAreTheRowsReadCellByCell) {
   }
 }
 
+// A statement's CSV as --query writes it.
+QByteArray QueryCsv(db::EngineAccess& access, const QString& sql, const QString& alias) {
+  QBuffer csv;
+  csv.open(QIODevice::WriteOnly);
+  db::RunQueryToCsv(access, sql, alias, csv);
+  access.CloseQuery();
+  return csv.data();
+}
+
+TEST_F(OdbcDrivers, AwkwardValuesComeToTheCsvAsReadCellByCell) {
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    const bool maria = source.name == QLatin1String("MariaDB");
+    const bool pg = source.name == QLatin1String("psqlODBC");
+    const bool sqlite = source.name == QLatin1String("SQLite");
+    QStringList texts = {QStringLiteral("'Smith'"),
+                         QStringLiteral("'SMITH  '"),
+                         QStringLiteral("''"),
+                         QStringLiteral("NULL"),
+                         QStringLiteral("'a,b'"),
+                         QStringLiteral("'say \"hi\"'"),
+                         QStringLiteral("'line\nbreak'"),
+                         QStringLiteral("'cr\r\nlf'"),
+                         QStringLiteral("'Zażółć gęślą jaźń €𝄞'"),
+                         QStringLiteral("'\uFEFFbom'"),
+                         QStringLiteral("'=1+2'")};
+    QStringList dates = {QStringLiteral("'2024-02-29'"), QStringLiteral("'0001-01-01'"),
+                         QStringLiteral("'9999-12-31'"), QStringLiteral("NULL"),
+                         QStringLiteral("'1970-01-01'")};
+    if (maria) {
+      dates << QStringLiteral("'0000-00-00'") << QStringLiteral("'2024-00-15'")
+            << QStringLiteral("'2024-05-00'") << QStringLiteral("'0000-01-01'");
+    }
+    if (pg) {
+      dates << QStringLiteral("'infinity'") << QStringLiteral("'-infinity'")
+            << QStringLiteral("'0044-03-15 BC'") << QStringLiteral("'12345-06-07'");
+    }
+    if (sqlite) {
+      dates << QStringLiteral("'not a date'") << QStringLiteral("'2024-13-45'")
+            << QStringLiteral("'2024-1-5'") << QStringLiteral("20240105");
+    }
+    const QStringList decimals = {QStringLiteral("0.00"),
+                                  QStringLiteral("-0.00"),
+                                  QStringLiteral("10.50"),
+                                  QStringLiteral("-7.25"),
+                                  QStringLiteral("100.00"),
+                                  QStringLiteral("0.01"),
+                                  QStringLiteral("NULL"),
+                                  QStringLiteral("-0.10"),
+                                  QStringLiteral("99999999999999.99"),
+                                  QStringLiteral("123456789012345678.90")};
+    const QStringList fine = {QStringLiteral("0.0000001000"),
+                              QStringLiteral("0.0000010000"),
+                              QStringLiteral("-0.0000050000"),
+                              QStringLiteral("1.0000000000"),
+                              QStringLiteral("NULL"),
+                              QStringLiteral("1234567.8901234500"),
+                              QStringLiteral("1234567890.1234567890")};
+    const QStringList wholes = {QStringLiteral("-9223372036854775808"),
+                                QStringLiteral("9223372036854775807"), QStringLiteral("0"),
+                                QStringLiteral("NULL"), QStringLiteral("-1")};
+    const QStringList stamps = {QStringLiteral("'2024-02-29 23:59:59'"),
+                                QStringLiteral("'2000-01-01 00:00:00'"), QStringLiteral("NULL")};
+    QStringList statements = {
+        QStringLiteral("DROP TABLE IF EXISTS seltsam"),
+        QStringLiteral("CREATE TABLE seltsam (n integer, t varchar(40)%1, d date, betrag "
+                       "numeric(20,2), fein numeric(20,10), gross bigint, zeit %2, wert double "
+                       "precision, lang %3)")
+            .arg(maria ? QStringLiteral(" CHARACTER SET utf8mb4") : QString(),
+                 maria ? QStringLiteral("datetime") : QStringLiteral("timestamp"),
+                 maria ? QStringLiteral("longtext") : QStringLiteral("text"))};
+    QStringList values;
+    // Every value of each list meets every other list's somewhere among the rows.
+    const int rows = static_cast<int>(texts.size() * dates.size());
+    for (int row = 0; row < rows; ++row) {
+      const auto pick = [row](const QStringList& list) {
+        return list[row % static_cast<int>(list.size())];
+      };
+      values << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, 'x')")
+                    .arg(row)
+                    .arg(texts[row / static_cast<int>(dates.size())], pick(dates), pick(decimals),
+                         pick(fine), pick(wholes), pick(stamps),
+                         row % 4 == 0   ? QStringLiteral("-0.0")
+                         : row % 4 == 1 ? QStringLiteral("NULL")
+                                        : QString::number(row / 7.0, 'g', 17));
+    }
+    statements << QStringLiteral("INSERT INTO seltsam VALUES ") + values.join(QStringLiteral(", "));
+    if (maria)
+      statements.prepend(QStringLiteral("SET SESSION sql_mode = 'ANSI_QUOTES'"));
+    ASSERT_EQ(OdbcWrite(source.connection, statements), QString());
+
+    db::EngineAccess& access = fixture_->Access();
+    const QString columns = QStringLiteral("n, t, d, betrag, fein, gross, zeit, wert");
+    const QByteArray streamed = QueryCsv(
+        access, QStringLiteral("SELECT %1 FROM seltsam ORDER BY n").arg(columns), Alias(i));
+    // The long text has no size to bind: these rows are read cell by cell.
+    QByteArray cells = QueryCsv(
+        access, QStringLiteral("SELECT lang, %1 FROM seltsam ORDER BY n").arg(columns), Alias(i));
+    ASSERT_TRUE(cells.startsWith("lang,"));
+    cells.remove(0, 5);
+    cells.replace("\r\nx,", "\r\n");
+    EXPECT_TRUE(streamed.startsWith("n,t,d,betrag,fein,gross,zeit,wert\r\n0,"));
+    EXPECT_EQ(QString::fromUtf8(streamed), QString::fromUtf8(cells));
+  }
+}
+
 TEST_F(OdbcDrivers, AValueLongerThanItsColumnSaysComesWhole) {
   // SQLite keeps any length in a VARCHAR(5); the long value comes in the second block.
   const QString longText = QString(20000, QChar(0x17C)) + QStringLiteral("koniec");
@@ -590,6 +697,54 @@ TEST_F(OdbcDrivers, AQueryGivesEveryRowOnceAcrossItsWindowAndTheWholeRead) {
       for (int row = windowTestRows - 300; row < windowTestRows - 240; ++row)
         EXPECT_EQ(Whole(again->Get(row, 0)), seen[static_cast<size_t>(row)]) << "row " << row;
       EXPECT_FALSE(dynamic_cast<const db::OdbcWindowResult&>(*again).ReadWhole());
+    }
+  }
+}
+
+TEST_F(OdbcDrivers, TextsThatTieOnlyInTheServersCollationComeOnceAcrossTheWindowsEdge) {
+  // MariaDB's default collation ties every case of "smithy" with up to seven blanks after it:
+  // 512 texts that show differently, placed across the window's edge among 150 others.
+  QStringList texts;
+  for (int letters = 0; letters < 64; ++letters) {
+    QString word = QStringLiteral("smithy");
+    for (int i = 0; i < 6; ++i) {
+      if (letters & (1 << i))
+        word[i] = word[i].toUpper();
+    }
+    for (int blanks = 0; blanks < 8; ++blanks)
+      texts << word + QString(blanks, QLatin1Char(' '));
+  }
+  for (int i = 0; i < 150; ++i)
+    texts << QStringLiteral("a%1").arg(i, 3, 10, QLatin1Char('0'));
+  QStringList values;
+  for (int i = 0; i < texts.size(); ++i) {
+    // Scattered in the table, so that no order of storage hides the ties.
+    const int at = static_cast<int>((i * 389LL) % texts.size());
+    values << QStringLiteral("('%1', %2)").arg(texts[at]).arg(texts[at].startsWith('a') ? 0 : 1);
+  }
+  const QSet<QString> expected(texts.begin(), texts.end());
+  ASSERT_EQ(expected.size(), texts.size());
+  const QStringList statements = {
+      QStringLiteral("SELECT name FROM gleich"), QStringLiteral("SELECT name, k FROM gleich"),
+      QStringLiteral("SELECT k, name AS wer FROM gleich ORDER BY k DESC"),
+      QStringLiteral("SELECT name, k FROM gleich ORDER BY 2, name")};
+  for (size_t i = 0; i < sources_->size(); ++i) {
+    const Source& source = (*sources_)[i];
+    SCOPED_TRACE(source.name.toStdString());
+    ASSERT_EQ(OdbcWrite(source.connection,
+                        {QStringLiteral("DROP TABLE IF EXISTS gleich"),
+                         QStringLiteral("CREATE TABLE gleich (name varchar(20), k integer)"),
+                         QStringLiteral("INSERT INTO gleich VALUES ") +
+                             values.join(QStringLiteral(", "))}),
+              QString());
+    for (const QString& statement : statements) {
+      SCOPED_TRACE(statement.toStdString());
+      const int column = statement.startsWith(QLatin1String("SELECT k")) ? 1 : 0;
+      QStringList seen;
+      for (const QStringList& row : fixture_->Rows(statement, Alias(i)))
+        seen << row[column];
+      EXPECT_EQ(seen.size(), texts.size());
+      EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()), expected);
     }
   }
 }
