@@ -689,7 +689,7 @@ class OdbcConnection::Reader final : public OdbcRowStream {
       case TypeCode::Date:
         return PlainDate(*cell);
       case TypeCode::BCD:
-        return PlainDecimal(*cell);
+        return PlainDecimal(*cell, columns_[static_cast<std::size_t>(column)].scale);
       default:
         return std::nullopt;
     }
@@ -775,6 +775,11 @@ class OdbcConnection::Reader final : public OdbcRowStream {
           column.size = 0;
         }
       }
+      // A fixed-decimal column keeps its scale in the CSV, as the server's own client prints it;
+      // SQLite holds any number in a DECIMAL column, so there the value says.
+      if ((type == SQL_DECIMAL || type == SQL_NUMERIC) && digits >= 0 &&
+          owner_.behavior_->columnsHoldTheirTypes)
+        column.scale = digits;
       SQLLEN isUnsigned = SQL_FALSE;
       SQLColAttributeW(statement_->handle, c, SQL_DESC_UNSIGNED, nullptr, 0, nullptr, &isUnsigned);
       columns_.push_back(column);

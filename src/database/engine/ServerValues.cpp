@@ -145,7 +145,7 @@ std::optional<std::string_view> PlainDate(std::string_view text) {
   return text;
 }
 
-std::optional<std::string_view> PlainDecimal(std::string_view text) {
+std::optional<std::string_view> PlainDecimal(std::string_view text, int scale) {
   // [-]digits[.digits], no leading zero but a lone one: the form DecimalValue reads exactly.
   const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
   const std::size_t point = std::min(text.find('.'), text.size());
@@ -156,6 +156,15 @@ std::optional<std::string_view> PlainDecimal(std::string_view text) {
       (point < text.size() &&
        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), isDigit))) {
     return std::nullopt;
+  }
+  if (scale >= 0) {
+    const std::size_t decimals = point < text.size() ? text.size() - point - 1 : 0;
+    // A negative zero is written 0, with its decimals.
+    const bool zero = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(sign), text.end(),
+                                  [](char c) { return c == '0' || c == '.'; });
+    if (decimals != static_cast<std::size_t>(scale) || (sign == 1 && zero))
+      return std::nullopt;
+    return text;
   }
   // Trailing zeros of the fraction, and its point, are no digits of the number.
   std::size_t end = text.size();

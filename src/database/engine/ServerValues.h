@@ -36,9 +36,11 @@ bool IsOrdinaryDate(const QString& text);
 //   PlainDate("2024-01-31")            "2024-01-31", a valid date of the years 1 to 9999
 //   PlainDecimal("2328.60")            "2328.6", the shortest form of its double
 //   PlainDecimal("12345678901234567.89") as it is: more than 15 digits stay the server's text
+//   PlainDecimal("2328.60", 2)         "2328.60": with the column's scale, a text of exactly that
+//                                      many decimals, as the CSV writes a fixed-decimal column
 //   PlainUtf8("Müller")                "Müller"
 std::optional<std::string_view> PlainDate(std::string_view text);
-std::optional<std::string_view> PlainDecimal(std::string_view text);
+std::optional<std::string_view> PlainDecimal(std::string_view text, int scale = -1);
 std::optional<std::string_view> PlainUtf8(std::string_view text);
 
 }  // namespace qdl::db

@@ -103,6 +103,20 @@ TEST(ServerTexts, PlainForms) {
   };
   for (const Case& c : decimals)
     EXPECT_EQ(shown(db::PlainDecimal(c.text)), c.value) << c.text;
+  // With the column's scale: the text only where it has exactly those decimals.
+  const struct {
+    const char* text;
+    int scale;
+    const char* value;
+  } scaled[] = {
+      {"2328.60", 2, "2328.60"}, {"2328.6", 2, "none"},
+      {"10", 0, "10"},           {"10.0", 0, "none"},
+      {"0.00", 2, "0.00"},       {"-0.00", 2, "none"},  // the CSV writes 0.00
+      {"-0.10", 2, "-0.10"},     {"123456789012345678.90", 2, "123456789012345678.90"},
+      {"007.00", 2, "none"},
+  };
+  for (const auto& c : scaled)
+    EXPECT_EQ(shown(db::PlainDecimal(c.text, c.scale)), c.value) << c.text << " " << c.scale;
   const Case dates[] = {
       {"2024-02-29", "2024-02-29"}, {"0001-01-01", "0001-01-01"}, {"2023-02-29", "none"},
       {"0000-00-00", "none"},       {"2024-00-15", "none"},       {"2024-05-00", "none"},

@@ -472,6 +472,13 @@ TEST_F(OdbcDrivers, AwkwardValuesComeToTheCsvAsReadCellByCell) {
     cells.replace("\r\nx,", "\r\n");
     EXPECT_TRUE(streamed.startsWith("n,t,d,betrag,fein,gross,zeit,wert\r\n0,"));
     EXPECT_EQ(QString::fromUtf8(streamed), QString::fromUtf8(cells));
+    // A numeric(20,2) keeps its two decimals, as the server's own client prints it; SQLite keeps
+    // numbers in it as numbers.
+    if (!sqlite) {
+      for (const char* amount : {",10.50,", ",100.00,", ",0.00,", ",-0.10,", ",0.01,"})
+        EXPECT_TRUE(streamed.contains(amount)) << amount;
+      EXPECT_FALSE(streamed.contains(",10.5,"));
+    }
   }
 }
 
