@@ -3,6 +3,7 @@
 // the whole result stored in order.
 #include "database/engine/RecordOrder.h"
 #include "database/support/EngineFixture.h"
+#include "database/support/OrderLimitsFor.h"
 #include "definition/GridLayout.h"
 #include "definition/ReportSession.h"
 #include "output/ReportEngine.h"
@@ -22,21 +23,8 @@ namespace qdl {
 namespace {
 
 using test::CanvasCall;
+using test::OrderLimitsFor;
 using Page = std::vector<QString>;
-
-// The limits of the orders made while it lives.
-class OrderLimitsFor {
- public:
-  explicit OrderLimitsFor(db::OrderLimits limits) : saved_(db::DefaultOrderLimits()) {
-    db::DefaultOrderLimits() = limits;
-  }
-  ~OrderLimitsFor() { db::DefaultOrderLimits() = saved_; }
-  OrderLimitsFor(const OrderLimitsFor&) = delete;
-  OrderLimitsFor& operator=(const OrderLimitsFor&) = delete;
-
- private:
-  db::OrderLimits saved_;
-};
 
 // The calls of a print job, a page each from the start of the job (and the move to the top of
 // the page after it) on, every call written out in full.

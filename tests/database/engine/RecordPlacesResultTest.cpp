@@ -6,6 +6,7 @@
 #include "database/TableFiles.h"
 #include "database/engine/RecordOrder.h"
 #include "database/support/EngineFixture.h"
+#include "database/support/OrderLimitsFor.h"
 #include "platform/SystemLocale.h"
 
 #include <QDir>
@@ -19,20 +20,6 @@
 
 namespace qdl::test {
 namespace {
-
-// The limits of the orders made while it lives.
-class OrderLimitsFor {
- public:
-  explicit OrderLimitsFor(db::OrderLimits limits) : saved_(db::DefaultOrderLimits()) {
-    db::DefaultOrderLimits() = limits;
-  }
-  ~OrderLimitsFor() { db::DefaultOrderLimits() = saved_; }
-  OrderLimitsFor(const OrderLimitsFor&) = delete;
-  OrderLimitsFor& operator=(const OrderLimitsFor&) = delete;
-
- private:
-  db::OrderLimits saved_;
-};
 
 // Every way a sorted result finds its rows: the ends known from the statement's pass, heaps
 // further in, the whole sort in memory, and the whole sort through temporary files.
