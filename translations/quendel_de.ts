@@ -1386,6 +1386,14 @@ Anweisung: %3</translation>
         <source>Preview Error</source>
         <translation>Vorschaufehler</translation>
     </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportFile</name>

@@ -1388,6 +1388,14 @@ Instruction : %3</translation>
         <source>Preview Error</source>
         <translation>Erreur d&apos;aperçu</translation>
     </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
 </context>
 <context>
     <name>qdl::ReportFile</name>

@@ -320,8 +320,9 @@ RenderOutcome ReportEngine::Render(Canvas& canvas, int fromPage, int toPage,
         QCoreApplication::translate("qdl::ReportEngine",
                                     "ERROR: Page %1 is past the end: the report has %2.")
             .arg(fromPage)
-            .arg(plan.pageCount == 1 ? QStringLiteral("1 page")
-                                     : QStringLiteral("%1 pages").arg(plan.pageCount));
+            .arg(plan.pageCount == 1 ? QCoreApplication::translate("qdl::ReportEngine", "1 page")
+                                     : QCoreApplication::translate("qdl::ReportEngine", "%1 pages")
+                                           .arg(plan.pageCount));
     session_.Ui().ShowMessage(text);
     return {RenderResult::Refused, text, true};
   }

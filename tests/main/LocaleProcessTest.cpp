@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ ProgramRun RunIn(const QString& locale, const QString& program, const QStringLis
   environment.insert(QStringLiteral("LANG"), locale);
   environment.insert(QStringLiteral("LC_ALL"), locale);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  // A session's own runtime folder, or Qt's warning about it opens standard error.
+  static const QTemporaryDir runtime;
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
@@ -182,6 +186,13 @@ TEST_F(LocaleProcessTest, MessagesForAPersonAreInTheLanguage) {
         "langage SQL\n",
         "SQL error at position 8 (line 1, column 8): the character '#' is not part of the SQL "
         "language\n"}},
+      {{QStringLiteral("--pdf"), QStringLiteral("past.pdf"), report, QStringLiteral("--pages"),
+        QStringLiteral("500-600")},
+       1,
+       {"ERROR: Page 500 is past the end: the report has 1 page.\n",
+        "FEHLER: Seite 500 liegt hinter dem Ende: Der Bericht hat 1 Seite.\n",
+        "ERREUR : la page 500 est au-delà de la fin : le rapport en compte 1 page.\n",
+        "ERROR: Page 500 is past the end: the report has 1 page.\n"}},
       {{QStringLiteral("--dump-table"), QStringLiteral(":DEMO:EMPLOYEE.DB"),
         QStringLiteral("--schema")},
        0,
