@@ -2402,6 +2402,10 @@ Anweisung: %3</translation>
         <source>%1 is being written by another process (%2); try again once it has finished</source>
         <translation>%1 wird gerade von einem anderen Prozess (%2) geschrieben; versuchen Sie es erneut, wenn er fertig ist</translation>
     </message>
+    <message>
+        <source>record %1</source>
+        <translation>Datensatz %1</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TableLinks</name>

@@ -2404,6 +2404,10 @@ Instruction : %3</translation>
         <source>%1 is being written by another process (%2); try again once it has finished</source>
         <translation>%1 est en cours d’écriture par un autre processus (%2) ; réessayez une fois qu’il aura terminé</translation>
     </message>
+    <message>
+        <source>record %1</source>
+        <translation>l&apos;enregistrement %1</translation>
+    </message>
 </context>
 <context>
     <name>qdl::TableLinks</name>

@@ -213,8 +213,9 @@ bool DbaseReader::Next() {
       chunkFirst_ = current_;
       chunkCount_ = std::min(perChunk, records_ - current_);
       chunk_.resize(chunkCount_ * header_.recordLength);
-      dbf_->ReadExact(header_.headerLength + chunkFirst_ * header_.recordLength, chunk_.data(),
-                      chunk_.size(), QStringLiteral("record %1").arg(current_ + 1));
+      dbf_->ReadExact(
+          header_.headerLength + chunkFirst_ * header_.recordLength, chunk_.data(), chunk_.size(),
+          QCoreApplication::translate("qdl::TableFiles", "record %1").arg(current_ + 1));
     }
     record_ = chunk_.constData() + (current_ - chunkFirst_) * header_.recordLength;
     if (record_[0] == '*')
