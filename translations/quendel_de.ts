@@ -182,6 +182,14 @@ Optionen:
   --help                 diesen Text ausgeben und beenden
 </translation>
     </message>
+    <message>
+        <source>The report has no parameter %1</source>
+        <translation>Der Bericht hat keinen Parameter %1</translation>
+    </message>
+    <message>
+        <source>Missing parameter: %1 (give it with --param &quot;%1=VALUE&quot;)</source>
+        <translation>Fehlender Parameter: %1 (geben Sie ihn mit --param &quot;%1=WERT&quot; an)</translation>
+    </message>
 </context>
 <context>
     <name>qdl::BatchOutput</name>
@@ -1256,6 +1264,10 @@ Anweisung: %3</translation>
     <message>
         <source>it is not a regular file (a pipe, a device or a socket)</source>
         <translation>es ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>Missing parameter: %1</source>
+        <translation>Fehlender Parameter: %1</translation>
     </message>
 </context>
 <context>

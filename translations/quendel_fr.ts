@@ -184,6 +184,14 @@ Options :
   --help                 afficher ce texte et quitter
 </translation>
     </message>
+    <message>
+        <source>The report has no parameter %1</source>
+        <translation>Le rapport n&apos;a pas de paramètre %1</translation>
+    </message>
+    <message>
+        <source>Missing parameter: %1 (give it with --param &quot;%1=VALUE&quot;)</source>
+        <translation>Paramètre manquant : %1 (donnez-le avec --param &quot;%1=VALEUR&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>qdl::BatchOutput</name>
@@ -1258,6 +1266,10 @@ Instruction : %3</translation>
     <message>
         <source>it is not a regular file (a pipe, a device or a socket)</source>
         <translation>ce n&apos;est pas un fichier ordinaire (un tube, un périphérique ou un socket)</translation>
+    </message>
+    <message>
+        <source>Missing parameter: %1</source>
+        <translation>Paramètre manquant : %1</translation>
     </message>
 </context>
 <context>

@@ -50,12 +50,13 @@ std::optional<QString> GiveParameters(ReportSession& session, const ParameterVal
     const QString& label = entry.first;
     if (std::none_of(parameters.begin(), parameters.end(),
                      [&label](const ReportParameter& p) { return p.label == label; }))
-      return QStringLiteral("The report has no parameter %1").arg(label);
+      return QCoreApplication::translate("qdl::Batch", "The report has no parameter %1").arg(label);
   }
   for (const ReportParameter& parameter : parameters) {
     const auto found = given.find(parameter.label);
     if (found == given.end())
-      return QStringLiteral("Missing parameter: %1 (give it with --param \"%1=VALUE\")")
+      return QCoreApplication::translate(
+                 "qdl::Batch", "Missing parameter: %1 (give it with --param \"%1=VALUE\")")
           .arg(parameter.label);
     if (const auto problem =
             ParameterValueProblem(parameter.label, found->second, parameter.typeCode))

@@ -25,7 +25,8 @@ std::optional<std::vector<QString>> ConsolePrompter::AskParameters(
   std::vector<QString> values;
   for (const ParameterQuestion& question : request.questions) {
     if (question.value.isEmpty()) {
-      Write(QStringLiteral("Missing parameter: %1").arg(question.label));
+      Write(QCoreApplication::translate("qdl::Platform", "Missing parameter: %1")
+                .arg(question.label));
       return std::nullopt;
     }
     values.push_back(question.value);
