@@ -8,7 +8,21 @@
 
 namespace qdl::db {
 
+namespace {
+
+// SQLite's count of the memory it holds takes one mutex of the whole process at every allocation,
+// which the connections grouping a statement in parts then wait on in turn (a grouping of 100,000
+// groups on 8 connections took 2.0 s instead of 0.65 s). Nothing here reads that count. It can
+// only be set before SQLite starts: once, before the first connection.
+void LeaveMemoryUncounted() {
+  static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  static_cast<void>(configured);
+}
+
+}  // namespace
+
 SqliteConnection::SqliteConnection(const QString& file, bool readOnly, const QString& shown) {
+  LeaveMemoryUncounted();
   sqlite3* db = nullptr;
   const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                     SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
