@@ -90,8 +90,9 @@ CONF
 /usr/sbin/cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" &
 cupsd_pid=$!
 export CUPS_SERVER=127.0.0.1:$port HOME=$dir/home
+# lpstat -r exits 0 whether or not the scheduler runs: its words say which.
 for _ in $(seq 100); do
-  lpstat -r >/dev/null 2>&1 && break
+  [[ "$(lpstat -r 2>/dev/null)" == "scheduler is running" ]] && break
   sleep 0.1
 done
 # The queue's PDF keeps its text for pdftotext only when cups-filters renders the job's PDF to
