@@ -48,6 +48,25 @@ void SetSheetHeaderImage(const PendingWorkbook& workbook, lxw_worksheet* sheet,
   workbook.Check(worksheet_set_header_opt(sheet, image.right ? "&R&G" : "&L&G", &header));
 }
 
+void SetNumberForm(lxw_format* format, NumberForm form) {
+  switch (form) {
+    case NumberForm::Currency:
+      format_set_num_format(format, CurrencyNumberFormat().constData());
+      break;
+    case NumberForm::Date:
+      format_set_num_format(format, "yyyy-mm-dd");
+      break;
+    case NumberForm::Time:
+      format_set_num_format(format, "hh:mm:ss");
+      break;
+    case NumberForm::Timestamp:
+      format_set_num_format(format, "yyyy-mm-dd hh:mm:ss");
+      break;
+    case NumberForm::General:
+      break;
+  }
+}
+
 QByteArray CurrencyNumberFormat() {
   const auto literal = [](QString text) {
     text.remove(QLatin1Char('"'));
@@ -72,6 +91,17 @@ void ApplyHighlightStyle(lxw_format* format, const HighlightStyle& style) {
     format_set_pattern(format, LXW_PATTERN_SOLID);
     format_set_bg_color(format, static_cast<lxw_color_t>(*style.background));
   }
+}
+
+lxw_format* CellFormatCache::Of(NumberForm form, const HighlightStyle& style) {
+  const Key key{form, style.bold, style.text.value_or(NoColor), style.background.value_or(NoColor)};
+  if (auto found = made_.find(key); found != made_.end())
+    return found->second;
+  lxw_format* format = workbook_add_format(workbook_);
+  SetNumberForm(format, form);
+  ApplyHighlightStyle(format, style);
+  made_.emplace(key, format);
+  return format;
 }
 
 }  // namespace qdl

@@ -9,7 +9,10 @@
 
 #include <xlsxwriter.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 
 namespace qdl {
 
@@ -63,7 +66,28 @@ void SetSheetHeaderImage(const PendingWorkbook& workbook, lxw_worksheet* sheet,
 // German.
 QByteArray CurrencyNumberFormat();
 
+// The number formats of the cells both workbooks write.
+enum class NumberForm : std::uint8_t { General, Currency, Date, Time, Timestamp };
+
+// Gives a cell format the number format of a form (the currency's: CurrencyNumberFormat).
+void SetNumberForm(lxw_format* format, NumberForm form);
+
 // Gives a cell format a highlight's bold, text colour and background.
 void ApplyHighlightStyle(lxw_format* format, const HighlightStyle& style);
+
+// The cell formats of a workbook by number form and highlight style, each made when first asked
+// for; the workbook owns them.
+class CellFormatCache {
+ public:
+  explicit CellFormatCache(lxw_workbook* workbook) : workbook_(workbook) {}
+
+  lxw_format* Of(NumberForm form, const HighlightStyle& style);
+
+ private:
+  static constexpr std::uint32_t NoColor = 0xFFFFFFFFU;
+  using Key = std::tuple<NumberForm, bool, std::uint32_t, std::uint32_t>;
+  lxw_workbook* workbook_;
+  std::map<Key, lxw_format*> made_;
+};
 
 }  // namespace qdl

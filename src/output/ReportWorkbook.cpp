@@ -71,44 +71,6 @@ QString SheetNameFor(const QString& value, int number, const std::vector<QString
 
 namespace {
 
-enum class NumberForm : std::uint8_t { General, Currency, Date, Timestamp };
-
-// The formats of the cells by number form and style; the workbook owns them.
-class Formats {
- public:
-  explicit Formats(lxw_workbook* workbook) : workbook_(workbook) {}
-
-  lxw_format* Of(NumberForm form, const HighlightStyle& style) {
-    const Key key{form, style.bold, style.text.value_or(NoColor),
-                  style.background.value_or(NoColor)};
-    if (auto found = made_.find(key); found != made_.end())
-      return found->second;
-    lxw_format* format = workbook_add_format(workbook_);
-    switch (form) {
-      case NumberForm::Currency:
-        format_set_num_format(format, CurrencyNumberFormat().constData());
-        break;
-      case NumberForm::Date:
-        format_set_num_format(format, "yyyy-mm-dd");
-        break;
-      case NumberForm::Timestamp:
-        format_set_num_format(format, "yyyy-mm-dd hh:mm:ss");
-        break;
-      case NumberForm::General:
-        break;
-    }
-    ApplyHighlightStyle(format, style);
-    made_.emplace(key, format);
-    return format;
-  }
-
- private:
-  static constexpr std::uint32_t NoColor = 0xFFFFFFFFU;
-  using Key = std::tuple<NumberForm, bool, std::uint32_t, std::uint32_t>;
-  lxw_workbook* workbook_;
-  std::map<Key, lxw_format*> made_;
-};
-
 HighlightStyle Bold() {
   HighlightStyle style;
   style.bold = true;
@@ -437,7 +399,7 @@ class ReportSheets {
   db::DatabaseAccess& database_;
   const ReportWorkbookInput& input_;
   const PendingWorkbook& book_;
-  Formats formats_;
+  CellFormatCache formats_;
   lxw_row_t rowsPerSheet_;
   lxw_worksheet* sheet_ = nullptr;
   lxw_row_t row_ = 0;

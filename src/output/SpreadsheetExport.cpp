@@ -46,33 +46,11 @@ void ExportQueryCsv(db::DatabaseAccess& database, const QString& hostPath,
 
 namespace {
 
-// The number formats of the cells.
-enum class NumberForm : std::uint8_t { General, Currency, Date, Time, Timestamp };
-
-void SetNumberForm(lxw_format* format, NumberForm form) {
-  switch (form) {
-    case NumberForm::Currency:
-      format_set_num_format(format, CurrencyNumberFormat().constData());
-      break;
-    case NumberForm::Date:
-      format_set_num_format(format, "yyyy-mm-dd");
-      break;
-    case NumberForm::Time:
-      format_set_num_format(format, "hh:mm:ss");
-      break;
-    case NumberForm::Timestamp:
-      format_set_num_format(format, "yyyy-mm-dd hh:mm:ss");
-      break;
-    case NumberForm::General:
-      break;
-  }
-}
-
 // The formats the cells use: one a number form, and one a number form and highlight style,
 // made when first used. The workbook owns them all.
 class CellFormats {
  public:
-  explicit CellFormats(lxw_workbook* workbook) : workbook_(workbook) {
+  explicit CellFormats(lxw_workbook* workbook) : styled_(workbook) {
     heading = workbook_add_format(workbook);
     format_set_bold(heading);
     for (const NumberForm form :
@@ -87,16 +65,7 @@ class CellFormats {
   lxw_format* Of(NumberForm form) {
     if (style_.IsEmpty())
       return plain_.at(static_cast<size_t>(form));
-    const Key key{form, style_.bold, style_.text.value_or(NoColor),
-                  style_.background.value_or(NoColor)};
-    auto found = styled_.find(key);
-    if (found != styled_.end())
-      return found->second;
-    lxw_format* format = workbook_add_format(workbook_);
-    SetNumberForm(format, form);
-    ApplyHighlightStyle(format, style_);
-    styled_.emplace(key, format);
-    return format;
+    return styled_.Of(form, style_);
   }
   // The style the cells written next are in.
   void SetStyle(const HighlightStyle& style) { style_ = style; }
@@ -105,11 +74,8 @@ class CellFormats {
   lxw_format* heading = nullptr;
 
  private:
-  static constexpr std::uint32_t NoColor = 0xFFFFFFFFU;
-  using Key = std::tuple<NumberForm, bool, std::uint32_t, std::uint32_t>;
-  lxw_workbook* workbook_;
   std::array<lxw_format*, 5> plain_{};
-  std::map<Key, lxw_format*> styled_;
+  CellFormatCache styled_;
   HighlightStyle style_;
 };
 
