@@ -2,6 +2,7 @@
 #include "database/engine/ScanConditions.h"
 
 #include "database/engine/LocalStore.h"
+#include "database/engine/StoredOrder.h"
 
 #include <QLatin1StringView>
 
@@ -31,26 +32,14 @@ int Sign(auto a, auto b) {
   return a < b ? -1 : a > b ? 1 : 0;
 }
 
-// A whole number against a real without rounding either, as SQLite compares them.
-int CompareWholeToReal(std::int64_t whole, double real) {
-  if (real < -9223372036854775808.0)
-    return 1;
-  if (real >= 9223372036854775808.0)
-    return -1;
-  const auto truncated = static_cast<std::int64_t>(real);
-  if (whole != truncated)
-    return Sign(whole, truncated);
-  return Sign(static_cast<double>(whole), real);
-}
-
 int CompareNumbers(const StoredCell& a, const StoredCell& b) {
   if (a.storage == SQLITE_INTEGER && b.storage == SQLITE_INTEGER)
     return Sign(a.whole, b.whole);
   if (a.storage == SQLITE_FLOAT && b.storage == SQLITE_FLOAT)
     return Sign(a.real, b.real);
   if (a.storage == SQLITE_INTEGER)
-    return CompareWholeToReal(a.whole, b.real);
-  return -CompareWholeToReal(b.whole, a.real);
+    return CompareWholeReal(a.whole, b.real);
+  return -CompareWholeReal(b.whole, a.real);
 }
 
 // Texts by their bytes (the BINARY collation), blobs by theirs.

@@ -22,7 +22,8 @@ int Rank(int storage) {
   }
 }
 
-// A whole number against a real without losing digits of either, as SQLite does.
+}  // namespace
+
 int CompareWholeReal(std::int64_t whole, double real) {
   if (real < -9223372036854775808.0)
     return 1;
@@ -36,8 +37,6 @@ int CompareWholeReal(std::int64_t whole, double real) {
     return asReal < real ? -1 : 1;
   return 0;
 }
-
-}  // namespace
 
 int CompareStored(const StoredCell& a, const StoredCell& b) {
   const int rankA = Rank(a.storage);

@@ -13,6 +13,10 @@ namespace qdl::db {
 // by byte, a shorter one first when one starts the other. Negative, zero or positive.
 int CompareStored(const StoredCell& a, const StoredCell& b);
 
+// A whole number against a real without rounding either, as SQLite compares them. Negative, zero
+// or positive.
+int CompareWholeReal(std::int64_t whole, double real);
+
 // How one key of an ORDER BY runs.
 struct SortDirection {
   bool descending = false;
